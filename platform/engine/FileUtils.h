@@ -1,0 +1,62 @@
+#pragma once
+// File access of the engine: the writable directory, search paths, whole-file reads and
+// property-list files for dictionaries and arrays.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Array;
+class Data;
+class Dictionary;
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+    // Drops the shared object (tests); the next getInstance() starts afresh.
+    static void destroyInstance();
+
+    // The writable directory, always ending in "/". Created with mode 0700 on first use.
+    // Default: $VOSK_WRITABLE_DIR, else $HOME/.local/share/vosk/.
+    std::string getWritablePath();
+    void setWritablePath(const std::string& path);
+
+    // Search paths for packaged files; each gets a trailing "/" and the empty root is searched last.
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path);
+    const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+
+    bool isAbsolutePath(const std::string& path) const;
+    // Absolute paths come back unchanged; otherwise the first search path holding the file;
+    // the name itself when none does.
+    std::string fullPathForFilename(const std::string& filename);
+    void purgeCachedEntries();
+
+    bool isFileExist(const std::string& path);
+    // Whole file as bytes; false (and an empty buffer) when it cannot be read.
+    bool getFileData(const std::string& path, std::vector<unsigned char>& out);
+    // Autoreleased; null when the file cannot be read.
+    Data* getDataFromFile(const std::string& path);
+    bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes, int mode = 0600);
+
+    // Property lists (XML written; XML and binary read). Values become engine texts, integers,
+    // doubles, booleans, arrays and dictionaries. Autoreleased; null when the file is absent,
+    // unreadable or not a property list of that kind.
+    Dictionary* createDictionaryWithContentsOfFile(const std::string& path);
+    Array* createArrayWithContentsOfFile(const std::string& path);
+    // Written atomically (temporary file and rename) with mode 0600.
+    bool writeToFile(Dictionary* dictionary, const std::string& path);
+    bool writeToFile(Array* array, const std::string& path);
+
+    // Creates a directory and its parents with the given mode (umask honoured).
+    bool createDirectory(const std::string& path, int mode = 0700);
+    bool removeFile(const std::string& path);
+
+private:
+    FileUtils() = default;
+    std::string m_writablePath;
+    std::vector<std::string> m_searchPaths;
+    std::vector<std::pair<std::string, std::string>> m_fullPathCache;
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "support/TestSupport.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace testsupport {
+
+TempDir::TempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "vosk-test-XXXXXX").string();
+    char* made = mkdtemp(tmpl.data());
+    m_path = made ? std::string(made) + "/" : std::string("/tmp/");
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    if (m_path != "/tmp/") std::filesystem::remove_all(m_path, ec);
+}
+
+ScopedClock::ScopedClock(time_t start) : m_previous(engine::Clock::source()) {
+    m_clock.setSeconds(start);
+    engine::Clock::setSource(&m_clock);
+}
+
+ScopedClock::~ScopedClock() { engine::Clock::setSource(m_previous); }
+
+time_t localMoment(int year, int month, int day, int hour, int minute, int second) {
+    struct tm t {};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    t.tm_isdst = -1;
+    return mktime(&t);
+}
+
+std::string sharedFixturesDir() {
+    const char* env = getenv("VOSK_SHARED_FIXTURES");
+    std::string dir = env && *env ? env : VOSK_SHARED_FIXTURES;
+    struct stat st {};
+    if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return "";
+    return dir;
+}
+
+std::string sourceDir() { return VOSK_SOURCE_DIR; }
+std::string binaryDir() { return VOSK_BINARY_DIR; }
+
+std::string runCommand(const std::string& command, int* exitCode) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) {
+        if (exitCode) *exitCode = -1;
+        return out;
+    }
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    int rc = pclose(p);
+    if (exitCode) *exitCode = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    return out;
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream f(path, std::ios::binary);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+}  // namespace testsupport

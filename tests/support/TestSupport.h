@@ -1,0 +1,50 @@
+#pragma once
+// Helpers shared by the test folders: temporary directories, a pinned clock, fixture paths.
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+#include "engine/Clock.h"
+
+namespace testsupport {
+
+// A fresh directory under the system temp dir, removed with its contents on destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    // Ends in "/".
+    const std::string& path() const { return m_path; }
+private:
+    std::string m_path;
+};
+
+// Installs a manual clock for the scope; restores the system clock after.
+class ScopedClock {
+public:
+    explicit ScopedClock(time_t start);
+    ~ScopedClock();
+    engine::ManualClock& clock() { return m_clock; }
+    void set(time_t t) { m_clock.setSeconds(t); }
+    void advance(double seconds) { m_clock.advanceSeconds(seconds); }
+private:
+    engine::ManualClock m_clock;
+    engine::ClockSource* m_previous;
+};
+
+// Local moment for a calendar time in the process time zone (tests run with TZ=Asia/Tokyo).
+time_t localMoment(int year, int month, int day, int hour, int minute, int second);
+
+// ../shared/fixtures, or "" when that folder is absent.
+std::string sharedFixturesDir();
+std::string sourceDir();
+std::string binaryDir();
+
+// Runs a shell command, returns its standard output (tests compare against openssl/base64).
+std::string runCommand(const std::string& command, int* exitCode = nullptr);
+void writeFile(const std::string& path, const std::string& bytes);
+std::string readFile(const std::string& path);
+
+}  // namespace testsupport
