@@ -103,6 +103,23 @@ TEST_F(StorageModelTest, SaveWritesOneRowWithKeyOneAndTextsUnchanged) {
     EXPECT_EQ(text(dm->select_ar("SELECT name FROM u_user_info")->objectAtIndex(0), "name"), "O'Neil");
 }
 
+TEST_F(StorageModelTest, HostilePropertyValuesRoundTrip) {
+    const std::string values[] = {"O'Neil", "'); DELETE FROM u_user_info; --", std::string("a\0b", 3),
+                                  "日本語「テキスト」", std::string(1 << 20, '\''), "\"; --", ""};
+    for (const std::string& v : values) {
+        Storage user;
+        user.load("user", "", "");
+        user.setProperty("name", String::create(v));
+        user.setProperty("comment", String::create(v));
+        user.save();
+        Storage back;
+        back.load("user", "", "");
+        EXPECT_EQ(text(back.getProperties(), "name"), v);
+        EXPECT_EQ(text(back.getProperties(), "comment"), v);
+        EXPECT_EQ(dm->select_ar("SELECT * FROM u_user_info")->count(), 1u);
+    }
+}
+
 TEST_F(StorageModelTest, SetListSavesAndRemoveAllEmptiesTableAndPropertyRow) {
     Storage friends;
     friends.load("friend", "friend_user_id", "u_friend.friend_user_id");
