@@ -5,7 +5,7 @@
 #include "services/AppConfig.h"
 
 namespace {
-std::string s_uuid, s_version, s_deviceInfo, s_userAgent;
+std::string s_uuid, s_version, s_deviceInfo, s_userAgent, s_guid, s_openedURL;
 }
 
 const char* NativeCodeLauncher::getUUID() {
@@ -27,3 +27,11 @@ const char* NativeCodeLauncher::getUserAgent() {
     s_userAgent = AppConfig::instance().userAgent();
     return s_userAgent.c_str();
 }
+
+void NativeCodeLauncher::setGuid(const char* userId) { s_guid = userId ? userId : ""; }
+
+void NativeCodeLauncher::openURL(const char* url) { s_openedURL = url ? url : ""; }
+
+const std::string& NativeCodeLauncher::lastGuid() { return s_guid; }
+
+const std::string& NativeCodeLauncher::lastOpenedURL() { return s_openedURL; }

@@ -1,6 +1,15 @@
 #include "UI/BaseScene.h"
 
+#include "UI/DataLayer.h"
+#include "UI/RunningScene.h"
+#include "engine/Director.h"
+
 namespace N_UI {
+
+int BaseScene::sInitScene = 0;
+int BaseScene::sInitLayer = 0;
+bool BaseScene::sIsShowH = true;
+bool BaseScene::sIsShowF = true;
 
 namespace {
 BaseScene* s_current = nullptr;
@@ -17,6 +26,7 @@ BaseScene* BaseScene::get() { return s_current; }
 
 BaseScene::~BaseScene() {
     for (engine::Object* d : m_dialogs) d->release();
+    engine::safeRelease(m_layer);
     if (s_current == this) s_current = nullptr;
 }
 
@@ -33,6 +43,28 @@ void BaseScene::removeModalDlg() {
     m_dialogs.pop_back();
     m_barsEnabled = true;
     top->release();
+}
+
+
+void BaseScene::replaceScene(EScene scene, int layer, bool showHeader, bool showFooter) {
+    sInitScene = scene;
+    sInitLayer = layer;
+    sIsShowH = showHeader;
+    sIsShowF = showFooter;
+    engine::Director* director = engine::Director::getInstance();
+    director->setContentScaleFactor(director->getFrameSize().width > 320 ? 2.0f : 1.0f);
+    director->setAnimationInterval(1.0 / 60);
+    BaseScene* host = create();
+    host->m_selectedButton = scene;
+    host->m_showHeader = showHeader;
+    host->m_showFooter = showFooter;
+    RunningScene::replace(host, 1.0f);
+}
+
+void BaseScene::replaceLayer(DataLayer* layer, bool showHeader, bool showFooter) {
+    engine::assignRetained(m_layer, layer);
+    m_showHeader = showHeader;
+    m_showFooter = showFooter;
 }
 
 }  // namespace N_UI

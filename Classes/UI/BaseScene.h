@@ -8,8 +8,20 @@
 
 namespace N_UI {
 
+class DataLayer;
+
 class BaseScene : public engine::Object {
 public:
+    // Scene numbers; the footer buttons use the same numbers.
+    enum EScene { kSceneHome = 0, kSceneQuest, kSceneUnit, kSceneVillage, kSceneShop, kSceneSummon };
+    typedef EScene EBtn;
+
+    // Start state of the next host scene.
+    static int sInitScene;
+    static int sInitLayer;
+    static bool sIsShowH;
+    static bool sIsShowF;
+
     // A new host scene that becomes the current one (the previous one is forgotten).
     static BaseScene* create();
     // The host scene while it exists, else null.
@@ -26,10 +38,28 @@ public:
     size_t modalDlgCount() const { return m_dialogs.size(); }
     bool areBarsEnabled() const { return m_barsEnabled; }
 
+    // Replaces the running scene by a new host scene that opens scene's screen number layer,
+    // with a 1-second fade. The content scale becomes 2 on screens wider than 320, else 1.
+    static void replaceScene(EScene scene, int layer, bool showHeader, bool showFooter);
+
+    // Shows button as the selected footer button.
+    void changeButton(EBtn button) { m_selectedButton = button; }
+    int getSelectedButton() const { return m_selectedButton; }
+
+    // Replaces the current screen layer (retained), with the bars shown or hidden.
+    void replaceLayer(DataLayer* layer, bool showHeader, bool showFooter);
+    DataLayer* getCurrentLayer() const { return m_layer; }
+    bool isHeaderShown() const { return m_showHeader; }
+    bool isFooterShown() const { return m_showFooter; }
+
 private:
     BaseScene() = default;
     std::vector<engine::Object*> m_dialogs;
     bool m_barsEnabled = true;
+    int m_selectedButton = -1;
+    DataLayer* m_layer = nullptr;
+    bool m_showHeader = true;
+    bool m_showFooter = true;
 };
 
 }  // namespace N_UI

@@ -1,0 +1,27 @@
+#pragma once
+// Screen descriptors: the layout's custom class names with their loaders and the bar flags, and
+// the loading operation that builds a screen from one.
+#include <cstdint>
+
+#include "engine/Object.h"
+
+namespace N_UI {
+
+class DataLayer;
+
+// Headless loaders make the node of their class directly (autoreleased).
+typedef engine::Object* (*LoadFunc)();
+
+struct LoaderInfo {
+    int32_t count;
+    const char* const* className;
+    const LoadFunc* loadFunc;
+    bool header;
+    bool footer;
+};
+
+// The screen of the descriptor's first class, built from its layout (first name + ".ccbi");
+// null when the descriptor names no class or its root is not a screen. Autoreleased.
+DataLayer* loadCCB2(const LoaderInfo& info);
+
+}  // namespace N_UI
