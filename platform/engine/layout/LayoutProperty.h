@@ -21,7 +21,7 @@
 namespace engine {
 
 struct LayoutProperty {
-    enum Type {
+    enum Type : int {
         kPosition = 0,
         kSize,
         kPoint,
