@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/layout/LayoutReader.h"
+#include "engine/layout/LayoutFileReader.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -70,7 +70,7 @@ void BM_ReadLayout(benchmark::State& state) {
         for (int i = 0; i < kRepeats; ++i) {
             engine::LayoutDocument doc;
             std::string error;
-            if (!engine::LayoutReader::read(bytes, doc, error)) {
+            if (!engine::LayoutFileReader::read(bytes, doc, error)) {
                 state.SkipWithError(error.c_str());
                 return;
             }

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/layout/LayoutReader.h"
+#include "engine/layout/LayoutFileReader.h"
 #include "engine/layout/LayoutText.h"
-#include "engine/layout/LayoutWriter.h"
+#include "engine/layout/LayoutFileWriter.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (print) {
         std::vector<unsigned char> bytes(input.begin(), input.end());
-        if (!engine::LayoutReader::read(bytes, doc, error)) {
+        if (!engine::LayoutFileReader::read(bytes, doc, error)) {
             fprintf(stderr, "%s: %s\n", inPath, error.c_str());
             return 1;
         }
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<unsigned char> bytes;
-    if (!engine::LayoutWriter::write(doc, bytes, error)) {
+    if (!engine::LayoutFileWriter::write(doc, bytes, error)) {
         fprintf(stderr, "%s: %s\n", inPath, error.c_str());
         return 1;
     }

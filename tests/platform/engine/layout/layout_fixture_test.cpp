@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/LayoutWriter.h"
+#include "engine/layout/LayoutFileReader.h"
+#include "engine/layout/LayoutFileWriter.h"
 #include "support/TestSupport.h"
 
 using namespace engine;
@@ -52,14 +52,14 @@ TEST(LayoutFixtures, EveryFileReadsAndWritesBackToTheSameBytes) {
         LayoutDocument doc;
         std::string error;
         std::vector<std::string> strings;
-        ASSERT_TRUE(LayoutReader::read(bytes, doc, error, &strings)) << error;
+        ASSERT_TRUE(LayoutFileReader::read(bytes, doc, error, &strings)) << error;
         std::vector<unsigned char> again;
-        ASSERT_TRUE(LayoutWriter::write(doc, again, error, &strings)) << error;
+        ASSERT_TRUE(LayoutFileWriter::write(doc, again, error, &strings)) << error;
         EXPECT_EQ(again, bytes);
         std::vector<unsigned char> fresh;
-        ASSERT_TRUE(LayoutWriter::write(doc, fresh, error)) << error;
+        ASSERT_TRUE(LayoutFileWriter::write(doc, fresh, error)) << error;
         LayoutDocument back;
-        ASSERT_TRUE(LayoutReader::read(fresh, back, error)) << error;
+        ASSERT_TRUE(LayoutFileReader::read(fresh, back, error)) << error;
         EXPECT_EQ(back, doc);
     }
 }
@@ -191,7 +191,7 @@ TEST(LayoutFixtures, EveryTreeMatchesItsEditorSource) {
         SCOPED_TRACE(name);
         LayoutDocument doc;
         std::string error;
-        ASSERT_TRUE(LayoutReader::read(bytesOf(fixtureDir() + name + ".ccbi"), doc, error)) << error;
+        ASSERT_TRUE(LayoutFileReader::read(bytesOf(fixtureDir() + name + ".ccbi"), doc, error)) << error;
         std::string xml = testsupport::readFile(fixtureDir() + name + ".ccb");
         PlistRoot ccb;
         plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &ccb.node);

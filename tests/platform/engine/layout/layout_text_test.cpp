@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/layout/LayoutReader.h"
+#include "engine/layout/LayoutFileReader.h"
 #include "engine/layout/LayoutText.h"
-#include "engine/layout/LayoutWriter.h"
+#include "engine/layout/LayoutFileWriter.h"
 #include "support/TestSupport.h"
 
 using namespace engine;
@@ -43,7 +43,7 @@ TEST(LayoutText, EveryPublishedLayoutPrintsAndParsesBackToItself) {
             ++seen;
             LayoutDocument doc, back;
             std::string error;
-            ASSERT_TRUE(LayoutReader::read(bytesOf(dir + n), doc, error)) << error;
+            ASSERT_TRUE(LayoutFileReader::read(bytesOf(dir + n), doc, error)) << error;
             std::string text = LayoutText::print(doc);
             ASSERT_TRUE(LayoutText::parse(text, back, error)) << error << "\n" << text;
             EXPECT_EQ(back, doc) << text;
@@ -59,7 +59,7 @@ TEST(LayoutText, AuthoredLayoutCompiledAtBuildTimeReadsBackAsAuthored) {
     LayoutDocument authored, compiled;
     std::string error;
     ASSERT_TRUE(LayoutText::parse(source, authored, error)) << error;
-    ASSERT_TRUE(LayoutReader::read(
+    ASSERT_TRUE(LayoutFileReader::read(
         bytesOf(testsupport::binaryDir() + "/layouts/platform/engine/layout/layouts/timeline_layer.ccbi"), compiled,
         error))
         << error;

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class LayoutWriter {
+class LayoutFileWriter {
 public:
     // False with `error` set when the document cannot be written as it stands (a member name
     // without an assignment target, a text longer than 65535 bytes, a negative count-like value,

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class LayoutReader {
+class LayoutFileReader {
 public:
     // Deeper node graphs are refused (a guard for the reader's recursion).
     static constexpr int kMaxDepth = 128;

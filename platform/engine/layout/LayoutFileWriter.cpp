@@ -1,4 +1,4 @@
-#include "engine/layout/LayoutWriter.h"
+#include "engine/layout/LayoutFileWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -242,7 +242,7 @@ std::vector<std::string> stringTable(const std::vector<std::pair<std::string, si
 
 }  // namespace
 
-bool LayoutWriter::write(const LayoutDocument& doc, std::vector<unsigned char>& out,
+bool LayoutFileWriter::write(const LayoutDocument& doc, std::vector<unsigned char>& out,
                          std::string& error, const std::vector<std::string>* stringOrder) {
     out.clear();
     error.clear();

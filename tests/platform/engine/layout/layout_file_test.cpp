@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/LayoutWriter.h"
+#include "engine/layout/LayoutFileReader.h"
+#include "engine/layout/LayoutFileWriter.h"
 #include "support/TestSupport.h"
 
 using namespace engine;
@@ -74,7 +74,7 @@ private:
 std::string readError(const std::vector<unsigned char>& bytes) {
     LayoutDocument doc;
     std::string error;
-    if (LayoutReader::read(bytes, doc, error)) return "";
+    if (LayoutFileReader::read(bytes, doc, error)) return "";
     EXPECT_FALSE(error.empty());
     return error;
 }
@@ -107,7 +107,7 @@ LayoutDocument smallDocument() {
 
 }  // namespace
 
-TEST(LayoutReader, RefusesWhatIsNotALayoutFileOfThisVersion) {
+TEST(LayoutFileReader, RefusesWhatIsNotALayoutFileOfThisVersion) {
     EXPECT_NE(readError({}).find("bad magic"), std::string::npos);
     EXPECT_NE(readError(Bytes().raw("ibcd").u(5).done()).find("bad magic"), std::string::npos);
     EXPECT_NE(readError(Bytes().raw("PK\3\4").done()).find("bad magic"), std::string::npos);
@@ -116,7 +116,7 @@ TEST(LayoutReader, RefusesWhatIsNotALayoutFileOfThisVersion) {
     EXPECT_NE(readError(Bytes().raw("ibcc").done()).find("truncated"), std::string::npos);
 }
 
-TEST(LayoutReader, RefusesBadIndexesTypesAndCounts) {
+TEST(LayoutFileReader, RefusesBadIndexesTypesAndCounts) {
     struct Case {
         const char* what;
         std::vector<unsigned char> bytes;
@@ -153,7 +153,7 @@ TEST(LayoutReader, RefusesBadIndexesTypesAndCounts) {
     }
 }
 
-TEST(LayoutReader, RefusesNestingDeeperThanTheLimitWithoutExhaustingTheStack) {
+TEST(LayoutFileReader, RefusesNestingDeeperThanTheLimitWithoutExhaustingTheStack) {
     Bytes b;
     b.header({"CCNode"}).u(0).s(-1);
     for (int i = 0; i < 5000; ++i) b.u(0).u(0).u(0).u(0).u(0).u(1);
@@ -161,10 +161,10 @@ TEST(LayoutReader, RefusesNestingDeeperThanTheLimitWithoutExhaustingTheStack) {
     EXPECT_NE(readError(b.done()).find("nested too deeply"), std::string::npos);
 }
 
-TEST(LayoutReader, EveryPrefixOfAFileIsRefusedAsTruncated) {
+TEST(LayoutFileReader, EveryPrefixOfAFileIsRefusedAsTruncated) {
     std::vector<unsigned char> bytes;
     std::string error;
-    ASSERT_TRUE(LayoutWriter::write(smallDocument(), bytes, error)) << error;
+    ASSERT_TRUE(LayoutFileWriter::write(smallDocument(), bytes, error)) << error;
     for (size_t n = 0; n < bytes.size(); ++n) {
         std::vector<unsigned char> cut(bytes.begin(), bytes.begin() + static_cast<long>(n));
         std::string e = readError(cut);
@@ -173,11 +173,11 @@ TEST(LayoutReader, EveryPrefixOfAFileIsRefusedAsTruncated) {
             << n << ": " << e;
     }
     LayoutDocument doc;
-    EXPECT_TRUE(LayoutReader::read(bytes, doc, error)) << error;
+    EXPECT_TRUE(LayoutFileReader::read(bytes, doc, error)) << error;
     EXPECT_EQ(doc, smallDocument());
 }
 
-TEST(LayoutWriter, RefusesDocumentsTheFormatCannotCarry) {
+TEST(LayoutFileWriter, RefusesDocumentsTheFormatCannotCarry) {
     struct Case {
         const char* what;
         void (*damage)(LayoutDocument&);
@@ -206,13 +206,13 @@ TEST(LayoutWriter, RefusesDocumentsTheFormatCannotCarry) {
         c.damage(doc);
         std::vector<unsigned char> out;
         std::string error;
-        EXPECT_FALSE(LayoutWriter::write(doc, out, error));
+        EXPECT_FALSE(LayoutFileWriter::write(doc, out, error));
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
         EXPECT_TRUE(out.empty());
     }
 }
 
-TEST(LayoutWriter, NumbersAndScriptControlSurviveTheRoundTrip) {
+TEST(LayoutFileWriter, NumbersAndScriptControlSurviveTheRoundTrip) {
     LayoutDocument doc = smallDocument();
     doc.scriptControlled = true;
     doc.root.controllerName = "MainController";
@@ -235,16 +235,16 @@ TEST(LayoutWriter, NumbersAndScriptControlSurviveTheRoundTrip) {
 
     std::vector<unsigned char> bytes;
     std::string error;
-    ASSERT_TRUE(LayoutWriter::write(doc, bytes, error)) << error;
+    ASSERT_TRUE(LayoutFileWriter::write(doc, bytes, error)) << error;
     LayoutDocument back;
-    ASSERT_TRUE(LayoutReader::read(bytes, back, error)) << error;
+    ASSERT_TRUE(LayoutFileReader::read(bytes, back, error)) << error;
     EXPECT_EQ(back, doc);
     EXPECT_TRUE(std::signbit(back.root.children[0].customProperties[1].value.floats[0]));
 }
 
 // Bytes flipped, cut and repeated in the editor's files: each read either succeeds with a
 // document the writer can write and read back unchanged, or fails with a message.
-TEST(LayoutReader, SeededMutationsOfTheFixturesNeverCrash) {
+TEST(LayoutFileReader, SeededMutationsOfTheFixturesNeverCrash) {
     std::string dir = testsupport::sharedFixturesDir();
     if (dir.empty()) GTEST_SKIP() << "no ../shared/fixtures";
     dir += "/ccbi/";
@@ -282,16 +282,16 @@ TEST(LayoutReader, SeededMutationsOfTheFixturesNeverCrash) {
         }
         LayoutDocument doc;
         std::string error;
-        if (!LayoutReader::read(bytes, doc, error)) {
+        if (!LayoutFileReader::read(bytes, doc, error)) {
             ASSERT_FALSE(error.empty());
             ++refused;
             continue;
         }
         ++accepted;
         std::vector<unsigned char> again;
-        ASSERT_TRUE(LayoutWriter::write(doc, again, error)) << error;
+        ASSERT_TRUE(LayoutFileWriter::write(doc, again, error)) << error;
         LayoutDocument back;
-        ASSERT_TRUE(LayoutReader::read(again, back, error)) << error;
+        ASSERT_TRUE(LayoutFileReader::read(again, back, error)) << error;
         ASSERT_EQ(back, doc);
     }
     EXPECT_GT(refused, 0);

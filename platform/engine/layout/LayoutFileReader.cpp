@@ -1,4 +1,4 @@
-#include "engine/layout/LayoutReader.h"
+#include "engine/layout/LayoutFileReader.h"
 
 #include <climits>
 #include <cstdint>
@@ -200,7 +200,7 @@ private:
     }
 
     void readNode(LayoutNode& node, int depth) {
-        if (depth >= LayoutReader::kMaxDepth) m_in.fail("node graph nested too deeply");
+        if (depth >= LayoutFileReader::kMaxDepth) m_in.fail("node graph nested too deeply");
         node.className = cached("class name");
         if (node.className.empty()) m_in.fail("node without a class name");
         if (m_doc.scriptControlled) node.controllerName = cached("controller name");
@@ -266,7 +266,7 @@ private:
 
 }  // namespace
 
-bool LayoutReader::read(const unsigned char* bytes, size_t size, LayoutDocument& out,
+bool LayoutFileReader::read(const unsigned char* bytes, size_t size, LayoutDocument& out,
                         std::string& error, std::vector<std::string>* strings) {
     out = LayoutDocument();
     error.clear();
