@@ -1,0 +1,94 @@
+#include "engine/Director.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "engine/AutoreleasePool.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+
+namespace engine {
+
+namespace {
+// A phone-sized frame until the host sets the real one.
+const Size kDefaultFrameSize(640.f, 960.f);
+}  // namespace
+
+Director* Director::getInstance() {
+    // Never destroyed: worker threads post to its scheduler's queue until the process ends.
+    static Director* s_director = new Director();
+    return s_director;
+}
+
+Director::Director() : m_scheduler(new Scheduler()), m_frameSize(kDefaultFrameSize) {}
+
+Director::~Director() { m_scheduler->release(); }
+
+void Director::mainLoop(float dt) {
+    m_scheduler->beginFrame();
+    m_scheduler->drainMainThreadQueue();
+    if (!m_paused) m_scheduler->update(dt);
+    m_scheduler->endFrame();
+    ++m_totalFrames;
+    m_totalTime += dt;
+    m_deltaTime = dt;
+    AutoreleasePool::current()->drain();
+}
+
+void Director::mainLoop() { mainLoop(static_cast<float>(m_animationInterval)); }
+
+void Director::runFrames(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) mainLoop(dt);
+}
+
+bool Director::runUntil(const std::function<bool()>& cond, float dt, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (cond()) return true;
+        mainLoop(dt);
+    }
+    return cond();
+}
+
+void Director::runRealTime(double seconds) {
+    const int64_t budget = std::llround(seconds * 1e6);
+    int64_t spent = 0;
+    int64_t last = Clock::micros();
+    while (spent < budget) {
+        const int64_t interval = std::llround(m_animationInterval * 1e6);
+        int64_t now = Clock::micros();
+        if (now - last < interval) {
+            std::this_thread::sleep_for(std::chrono::microseconds(interval - (now - last)));
+            now = Clock::micros();
+        }
+        int64_t passed = now - last;
+        // A clock that stands still (or steps back) must not stall the loop.
+        if (passed <= 0) passed = interval;
+        last = now;
+        spent += passed;
+        mainLoop(static_cast<float>(passed / 1e6));
+    }
+}
+
+void Director::setAnimationInterval(double interval) {
+    if (!(interval > 0.0)) {
+        log("Director: ignored animation interval %f", interval);
+        return;
+    }
+    m_animationInterval = interval;
+}
+
+void Director::reset() {
+    m_scheduler->unscheduleAll();
+    m_scheduler->setTimeScale(1.f);
+    m_totalFrames = 0;
+    m_totalTime = 0.0;
+    m_deltaTime = 0.f;
+    m_frameSize = kDefaultFrameSize;
+    m_contentScaleFactor = 1.f;
+    m_animationInterval = 1.0 / 60.0;
+    m_paused = false;
+}
+
+}  // namespace engine
