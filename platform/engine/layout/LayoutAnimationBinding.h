@@ -3,6 +3,7 @@
 // for its node class; the player never sees node types.
 #include <string>
 
+#include "engine/Geometry.h"
 #include "engine/layout/LayoutCallbackKeyframe.h"
 #include "engine/layout/LayoutProperty.h"
 #include "engine/layout/LayoutSoundKeyframe.h"
@@ -23,7 +24,7 @@ public:
     virtual void setAnimatedValue(Object* node, const std::string& name, LayoutProperty::Type type,
                                   const LayoutValue& value) = 0;
     // The content size of the node's parent, for positions given relative to it.
-    virtual void parentSize(Object* node, float& width, float& height) = 0;
+    virtual Size parentSize(Object* node) = 0;
     // A callback point of the running sequence has been reached.
     virtual void callback(const LayoutCallbackKeyframe& keyframe) = 0;
     virtual void sound(const LayoutSoundKeyframe& /*keyframe*/) {}

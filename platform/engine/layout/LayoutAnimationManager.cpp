@@ -114,10 +114,10 @@ LayoutValue LayoutAnimationManager::toNodeUnits(const Entry& entry, const std::s
         if (b.name == name) unit = b.value.ints[0];
     LayoutValue v = fileValue;
     if (type == LayoutProperty::kPosition) {
-        float w = 0, h = 0;
-        if (m_binding) m_binding->parentSize(entry.node, w, h);
-        LayoutUnits::position(fileValue.floats[0], fileValue.floats[1], unit, w, h, m_resolutionScale, v.floats[0],
-                              v.floats[1]);
+        Size parent = m_binding ? m_binding->parentSize(entry.node) : Size();
+        Point p = LayoutUnits::position(fileValue.floats[0], fileValue.floats[1], unit, parent, m_resolutionScale);
+        v.floats[0] = p.x;
+        v.floats[1] = p.y;
         v.ints[0] = 0;
     } else if (type == LayoutProperty::kScaleLock) {
         v.floats[0] = LayoutUnits::scaled(fileValue.floats[0], unit, m_resolutionScale);

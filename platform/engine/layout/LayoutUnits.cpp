@@ -8,49 +8,25 @@ namespace {
 float percentOf(float whole, float percent) { return static_cast<float>(static_cast<int>(whole * percent / 100.0f)); }
 }  // namespace
 
-void LayoutUnits::position(float x, float y, int type, float parentWidth, float parentHeight,
-                           float resolutionScale, float& outX, float& outY) {
-    outX = x;
-    outY = y;
+Point LayoutUnits::position(float x, float y, int type, const Size& parent, float resolutionScale) {
     switch (type) {
-        case LayoutProperty::kTopLeft: outY = parentHeight - y; break;
-        case LayoutProperty::kTopRight:
-            outX = parentWidth - x;
-            outY = parentHeight - y;
-            break;
-        case LayoutProperty::kBottomRight: outX = parentWidth - x; break;
-        case LayoutProperty::kPercentOfParent:
-            outX = percentOf(parentWidth, x);
-            outY = percentOf(parentHeight, y);
-            break;
-        case LayoutProperty::kPositionMultiplyResolution:
-            outX = x * resolutionScale;
-            outY = y * resolutionScale;
-            break;
-        default: break;
+        case LayoutProperty::kTopLeft: return Point(x, parent.height - y);
+        case LayoutProperty::kTopRight: return Point(parent.width - x, parent.height - y);
+        case LayoutProperty::kBottomRight: return Point(parent.width - x, y);
+        case LayoutProperty::kPercentOfParent: return Point(percentOf(parent.width, x), percentOf(parent.height, y));
+        case LayoutProperty::kPositionMultiplyResolution: return Point(x * resolutionScale, y * resolutionScale);
+        default: return Point(x, y);
     }
 }
 
-void LayoutUnits::size(float width, float height, int type, float parentWidth, float parentHeight,
-                       float resolutionScale, float& outWidth, float& outHeight) {
-    outWidth = width;
-    outHeight = height;
+Size LayoutUnits::size(float width, float height, int type, const Size& parent, float resolutionScale) {
     switch (type) {
-        case LayoutProperty::kRelativeToContainer:
-            outWidth = parentWidth - width;
-            outHeight = parentHeight - height;
-            break;
-        case LayoutProperty::kPercentSize:
-            outWidth = percentOf(parentWidth, width);
-            outHeight = percentOf(parentHeight, height);
-            break;
-        case LayoutProperty::kHorizontalPercent: outWidth = percentOf(parentWidth, width); break;
-        case LayoutProperty::kVerticalPercent: outHeight = percentOf(parentHeight, height); break;
-        case LayoutProperty::kSizeMultiplyResolution:
-            outWidth = width * resolutionScale;
-            outHeight = height * resolutionScale;
-            break;
-        default: break;
+        case LayoutProperty::kRelativeToContainer: return Size(parent.width - width, parent.height - height);
+        case LayoutProperty::kPercentSize: return Size(percentOf(parent.width, width), percentOf(parent.height, height));
+        case LayoutProperty::kHorizontalPercent: return Size(percentOf(parent.width, width), height);
+        case LayoutProperty::kVerticalPercent: return Size(width, percentOf(parent.height, height));
+        case LayoutProperty::kSizeMultiplyResolution: return Size(width * resolutionScale, height * resolutionScale);
+        default: return Size(width, height);
     }
 }
 

@@ -39,10 +39,9 @@ struct FakeBinding : LayoutAnimationBinding {
         n->values[name] = v;
         ++n->sets;
     }
-    void parentSize(Object* node, float& w, float& h) override {
+    Size parentSize(Object* node) override {
         auto* p = static_cast<FakeNode*>(node)->parent;
-        w = p ? p->width : rootWidth;
-        h = p ? p->height : rootHeight;
+        return p ? Size(p->width, p->height) : Size(rootWidth, rootHeight);
     }
     void callback(const LayoutCallbackKeyframe& kf) override {
         events.push_back(kf.name);
@@ -96,13 +95,19 @@ private:
         n->parent = parent;
         nodes.push_back(n);
         if (!parent) manager->setRootNode(n);
-        float pw = parent ? parent->width : binding.rootWidth, ph = parent ? parent->height : binding.rootHeight;
+        Size parentSize = parent ? Size(parent->width, parent->height) : Size(binding.rootWidth, binding.rootHeight);
         for (const auto& p : ln.properties) {
             LayoutValue v = p.value;
-            if (p.type == LayoutProperty::kPosition)
-                LayoutUnits::position(p.value.floats[0], p.value.floats[1], p.value.ints[0], pw, ph, 1, v.floats[0], v.floats[1]);
-            if (p.type == LayoutProperty::kSize)
-                LayoutUnits::size(p.value.floats[0], p.value.floats[1], p.value.ints[0], pw, ph, 1, n->width, n->height);
+            if (p.type == LayoutProperty::kPosition) {
+                Point at = LayoutUnits::position(p.value.floats[0], p.value.floats[1], p.value.ints[0], parentSize, 1);
+                v.floats[0] = at.x;
+                v.floats[1] = at.y;
+            }
+            if (p.type == LayoutProperty::kSize) {
+                Size size = LayoutUnits::size(p.value.floats[0], p.value.floats[1], p.value.ints[0], parentSize, 1);
+                n->width = size.width;
+                n->height = size.height;
+            }
             n->values[p.name] = v;
         }
         manager->addNode(n, ln);
@@ -189,22 +194,16 @@ TEST(LayoutEasing, CurvesAtChosenPoints) {
 }
 
 TEST(LayoutUnits, CornersPercentagesAndResolution) {
-    float x, y;
-    LayoutUnits::position(10, 20, LayoutProperty::kTopRight, 200, 100, 2, x, y);
-    EXPECT_EQ(x, 190);
-    EXPECT_EQ(y, 80);
-    LayoutUnits::position(33.3f, 50, LayoutProperty::kPercentOfParent, 455, 101, 2, x, y);
-    EXPECT_EQ(x, 151);  // cut to whole points
-    EXPECT_EQ(y, 50);
-    LayoutUnits::position(3, 4, LayoutProperty::kPositionMultiplyResolution, 0, 0, 2, x, y);
-    EXPECT_EQ(x, 6);
-    EXPECT_EQ(y, 8);
-    LayoutUnits::size(20, 30, LayoutProperty::kRelativeToContainer, 320, 480, 1, x, y);
-    EXPECT_EQ(x, 300);
-    EXPECT_EQ(y, 450);
-    LayoutUnits::size(50, 30, LayoutProperty::kHorizontalPercent, 321, 480, 1, x, y);
-    EXPECT_EQ(x, 160);
-    EXPECT_EQ(y, 30);
+    EXPECT_EQ(LayoutUnits::position(10, 20, LayoutProperty::kTopLeft, Size(200, 100), 2), Point(10, 80));
+    EXPECT_EQ(LayoutUnits::position(10, 20, LayoutProperty::kTopRight, Size(200, 100), 2), Point(190, 80));
+    EXPECT_EQ(LayoutUnits::position(10, 20, LayoutProperty::kBottomRight, Size(200, 100), 2), Point(190, 20));
+    // Percentages are cut to whole points.
+    EXPECT_EQ(LayoutUnits::position(33.3f, 50, LayoutProperty::kPercentOfParent, Size(455, 101), 2), Point(151, 50));
+    EXPECT_EQ(LayoutUnits::position(3, 4, LayoutProperty::kPositionMultiplyResolution, Size(), 2), Point(6, 8));
+    EXPECT_EQ(LayoutUnits::size(20, 30, LayoutProperty::kRelativeToContainer, Size(320, 480), 1), Size(300, 450));
+    EXPECT_EQ(LayoutUnits::size(50, 30, LayoutProperty::kHorizontalPercent, Size(321, 480), 1), Size(160, 30));
+    EXPECT_EQ(LayoutUnits::size(50, 25, LayoutProperty::kVerticalPercent, Size(321, 481), 1), Size(50, 120));
+    EXPECT_EQ(LayoutUnits::size(50, 25, LayoutProperty::kSizeMultiplyResolution, Size(), 2), Size(100, 50));
     EXPECT_EQ(LayoutUnits::scaled(24, LayoutProperty::kScaleMultiplyResolution, 1.5f), 36);
 }
 
