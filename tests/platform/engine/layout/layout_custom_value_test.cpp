@@ -45,3 +45,44 @@ TEST(LayoutCustomValue, EachKindReadsAsEveryOther) {
     EXPECT_EQ(LayoutCustomValue::create(prop(LayoutProperty::kPosition, 1, 0, "")), nullptr);
     AutoreleasePool::current()->drain();
 }
+
+// ---- member binding with kind checks ---------------------------------------------------------
+
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "engine/layout/LayoutMemberBinding.h"
+
+TEST(LayoutMemberBinding, BindsTheRightKindAndLogsTheRest) {
+    std::vector<std::string> lines;
+    Log::setSink([&](const std::string& line) { lines.push_back(line); });
+    long before = Object::liveObjects();
+    {
+        String* member = nullptr;
+        auto* first = new String("a");
+        auto* second = new String("b");
+        auto* wrongKind = new Integer(3);
+
+        EXPECT_TRUE(LayoutMemberBinding::bind(member, first, "Classes/UI/UI_Pointer", "onAssignCCBMemberVariable", 32));
+        EXPECT_EQ(member, first);
+        EXPECT_EQ(first->retainCount(), 2u);
+        EXPECT_TRUE(LayoutMemberBinding::bind(member, second, "Classes/UI/UI_Pointer", "onAssignCCBMemberVariable", 32));
+        EXPECT_EQ(first->retainCount(), 1u);  // the one bound before is let go
+        EXPECT_TRUE(lines.empty());
+
+        EXPECT_FALSE(LayoutMemberBinding::bind(member, wrongKind, "jni/../../Classes/UI/UI_Pointer", "onAssignCCBMemberVariable", 32));
+        EXPECT_EQ(member, nullptr);
+        EXPECT_EQ(second->retainCount(), 1u);
+        EXPECT_FALSE(LayoutMemberBinding::bind(member, nullptr, "Classes/UI/UI_TapSprite", "f", 111));
+        EXPECT_EQ(lines, (std::vector<std::string>{"jni/../../Classes/UI/UI_Pointer function:onAssignCCBMemberVariable line:32",
+                                                   "Classes/UI/UI_TapSprite function:f line:111"}));
+        first->release();
+        second->release();
+        wrongKind->release();
+    }
+    Log::setSink(nullptr);
+    EXPECT_EQ(Object::liveObjects(), before);
+}
