@@ -1,0 +1,29 @@
+#include "app/NativeCodeLauncher.h"
+
+#include <string>
+
+#include "services/AppConfig.h"
+
+namespace {
+std::string s_uuid, s_version, s_deviceInfo, s_userAgent;
+}
+
+const char* NativeCodeLauncher::getUUID() {
+    s_uuid = AppConfig::instance().deviceUuid();
+    return s_uuid.c_str();
+}
+
+const char* NativeCodeLauncher::getVersion() {
+    s_version = AppConfig::instance().appVersion();
+    return s_version.c_str();
+}
+
+const char* NativeCodeLauncher::getDeviceInfo() {
+    s_deviceInfo = AppConfig::instance().deviceInfo();
+    return s_deviceInfo.c_str();
+}
+
+const char* NativeCodeLauncher::getUserAgent() {
+    s_userAgent = AppConfig::instance().userAgent();
+    return s_userAgent.c_str();
+}
