@@ -9,6 +9,8 @@
 #include "model/Collection.h"
 #include "model/ModelContainer.h"
 #include "model/RowValue.h"
+#include "model/UnitAbility.h"
+#include "model/UnitAbilityEffect.h"
 #include "model/UnitMaster.h"
 #include "services/DataManager.h"
 #include "services/GameUtil.h"
@@ -220,22 +222,20 @@ Dictionary* UnitBox::getUnitStatusWithExp(std::string unitId, std::string exp) {
     return result;
 }
 
-std::vector<std::string> UnitBox::activeAbilityIds(Dictionary* unit, Dictionary* master) {
+std::vector<std::string> UnitBox::activeAbilityIds(Dictionary* unit, Dictionary* master, Collection* collection,
+                                                   Accessory* accessories) {
     std::vector<std::string> ids;
     std::string unitId = RowValue::text(unit, "unit_id");
 
-    Collection* collection = Collection::getInstance();
     Dictionary* entry = collection->getItem("u_collection.unit_id", unitId);
     if (entry)
         for (int n = 1; n <= 3; ++n) {
             std::string key = "ability_" + std::to_string(n);
             if (RowValue::intOf(entry, key) != 0) ids.push_back(RowValue::text(master, key));
         }
-    Collection::destroyInstance();
 
     std::string accessoryUid = RowValue::text(unit, "accessory_uid");
     if (atoi(accessoryUid.c_str()) != 0) {
-        Accessory* accessories = Accessory::getInstance();
         if (Dictionary* info = accessories->getAccessoryInfoFromUid(accessoryUid)) {
             std::string list = RowValue::text(info, "ability_id");
             size_t start = 0;
@@ -247,14 +247,18 @@ std::vector<std::string> UnitBox::activeAbilityIds(Dictionary* unit, Dictionary*
                 start = comma + 1;
             }
         }
-        Accessory::destroyInstance();
     }
     return ids;
 }
 
 void UnitBox::_validate(Array* units, bool fillDefaults) {
     if (!units) return;
+    // Held for the whole list: each model reads its row count when it is made.
     UnitMaster* masters = UnitMaster::getInstance();
+    Collection* collection = Collection::getInstance();
+    Accessory* accessories = Accessory::getInstance();
+    UnitAbility::getInstance();
+    UnitAbilityEffect::getInstance();
     for (engine::Object* o : *units) {
         auto* unit = dynamic_cast<Dictionary*>(o);
         if (!unit) continue;
@@ -269,7 +273,7 @@ void UnitBox::_validate(Array* units, bool fillDefaults) {
         Dictionary* master = masters->getItem("m_unit.unit_id", unitId);
         // A kind the master does not know keeps its own values and gets no abilities.
         std::vector<std::string> abilities;
-        if (master) abilities = activeAbilityIds(unit, master);
+        if (master) abilities = activeAbilityIds(unit, master, collection, accessories);
         if (!abilities.empty()) {
             Dictionary* buffed = GameUtil::buffedUnitStatus(unitId, RowValue::text(unit, "level"), abilities);
             unit->setObject(String::create(RowValue::text(buffed, "atk")), "buffed_atk");
@@ -282,5 +286,9 @@ void UnitBox::_validate(Array* units, bool fillDefaults) {
                             "buffed_atk_spd");
         }
     }
+    UnitAbilityEffect::destroyInstance();
+    UnitAbility::destroyInstance();
+    Accessory::destroyInstance();
+    Collection::destroyInstance();
     UnitMaster::destroyInstance();
 }

@@ -14,6 +14,9 @@ class Array;
 class Dictionary;
 }
 
+class Accessory;
+class Collection;
+
 class UnitBox : public StorageModel {
     VOSK_MODEL_ACCESSOR(UnitBox)
 public:
@@ -66,6 +69,7 @@ public:
     void _validate(engine::Array* units, bool fillDefaults);
 
 private:
-    std::vector<std::string> activeAbilityIds(engine::Dictionary* unit, engine::Dictionary* master);
+    std::vector<std::string> activeAbilityIds(engine::Dictionary* unit, engine::Dictionary* master,
+                                              Collection* collection, Accessory* accessories);
     void storeFlag(const std::string& unitUid, const char* key, const char* value);
 };
