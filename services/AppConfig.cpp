@@ -12,6 +12,8 @@ const char* const kDefaultDeviceUuid = "0000000000000001";
 const char* const kDefaultAppVersion = "1.0.0";
 const char* const kDefaultDeviceInfo = "Linux headless";
 const char* const kDefaultUserAgent = "Vosk/1.0.0 (Linux; headless)";
+// Must match the key the server builds its database files with.
+const char* const kDefaultDatabaseKey = "Qm4Xr8Vt2Lp6Hd9N";
 
 std::string fromEnvironment(const char* name, const char* fallback) {
     const char* value = getenv(name);
@@ -35,4 +37,5 @@ void AppConfig::reload() {
     m_appVersion = fromEnvironment("VOSK_APP_VERSION", kDefaultAppVersion);
     m_deviceInfo = fromEnvironment("VOSK_DEVICE_INFO", kDefaultDeviceInfo);
     m_userAgent = fromEnvironment("VOSK_USER_AGENT", kDefaultUserAgent);
+    m_databaseKey = fromEnvironment("VOSK_DB_KEY", kDefaultDatabaseKey);
 }

@@ -35,6 +35,11 @@ public:
     const std::string& userAgent() const { return m_userAgent; }
     void setUserAgent(const std::string& v) { m_userAgent = v; }
 
+    // Passphrase of the encrypted local databases (16 ASCII letters and digits); the server builds
+    // its database files with the same one. Environment: VOSK_DB_KEY. Never log it.
+    const std::string& databaseKey() const { return m_databaseKey; }
+    void setDatabaseKey(const std::string& key) { m_databaseKey = key; }
+
 private:
     AppConfig();
     AppConfig(const AppConfig&) = delete;
@@ -47,4 +52,5 @@ private:
     std::string m_appVersion;
     std::string m_deviceInfo;
     std::string m_userAgent;
+    std::string m_databaseKey;
 };
