@@ -27,3 +27,24 @@ const char* NativeCodeLauncher::getUserAgent() {
     s_userAgent = AppConfig::instance().userAgent();
     return s_userAgent.c_str();
 }
+
+namespace {
+
+std::vector<NativeCodeLauncher::LocalNotificationCall>& notificationCalls() {
+    static std::vector<NativeCodeLauncher::LocalNotificationCall> list;
+    return list;
+}
+
+}  // namespace
+
+void NativeCodeLauncher::localNotification(const char* text, int id, int delaySeconds) {
+    notificationCalls().push_back({true, text ? text : "", id, delaySeconds});
+}
+
+void NativeCodeLauncher::cancelLocalNotification(int id) { notificationCalls().push_back({false, "", id, 0}); }
+
+const std::vector<NativeCodeLauncher::LocalNotificationCall>& NativeCodeLauncher::localNotificationCalls() {
+    return notificationCalls();
+}
+
+void NativeCodeLauncher::clearLocalNotificationCalls() { notificationCalls().clear(); }
