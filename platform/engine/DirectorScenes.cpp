@@ -1,6 +1,8 @@
 // The director's scene stack and its moments.
 #include "engine/Director.h"
 #include "engine/GLView.h"
+#include "engine/KeypadDispatcher.h"
+#include "engine/TouchDispatcher.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/TransitionScene.h"

@@ -2,6 +2,7 @@
 // File access of the engine: the writable directory, search paths, whole-file reads and
 // property-list files for dictionaries and arrays.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -17,8 +18,10 @@ public:
     static void destroyInstance();
 
     // The writable directory, always ending in "/". Created with mode 0700 on first use.
-    // Default: $VOSK_WRITABLE_DIR, else $HOME/.local/share/vosk/.
+    // Default: $VOSK_WRITABLE_DIR, else $HOME/.local/share/vosk/. A relative path is taken from the
+    // current directory, so it never goes through the search paths.
     std::string getWritablePath();
+    // An empty path goes back to the default.
     void setWritablePath(const std::string& path);
 
     // Search paths for packaged files; each gets a trailing "/" and the empty root is searched last.
@@ -37,11 +40,18 @@ public:
     bool getFileData(const std::string& path, std::vector<unsigned char>& out);
     // Autoreleased; null when the file cannot be read.
     Data* getDataFromFile(const std::string& path);
+    // Atomic: written beside the target, synced, then renamed over it.
     bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes, int mode = 0600);
 
     // Property lists (XML written; XML and binary read). Values become engine texts, integers,
     // doubles, booleans, arrays and dictionaries. Autoreleased; null when the file is absent,
     // unreadable or not a property list of that kind.
+    // Reading: an integer outside int becomes a Double (exact up to 2^53), beyond that its
+    // decimal text; data becomes a text of its bytes; a date becomes its UTC text
+    // "YYYY-MM-DDTHH:MM:SSZ". Dictionary keys keep the file's order.
+    // Writing: texts that are not valid XML text (bad UTF-8, control bytes, zeros) and engine
+    // Data are written as data, so they read back as the same bytes; other object kinds and
+    // entries whose key is not valid XML text are skipped.
     Dictionary* createDictionaryWithContentsOfFile(const std::string& path);
     Array* createArrayWithContentsOfFile(const std::string& path);
     // Written atomically (temporary file and rename) with mode 0600.
@@ -50,13 +60,17 @@ public:
 
     // Creates a directory and its parents with the given mode (umask honoured).
     bool createDirectory(const std::string& path, int mode = 0700);
+    // False when nothing was removed (a missing file included).
     bool removeFile(const std::string& path);
 
 private:
     FileUtils() = default;
+    bool ensureWritablePath();
+
     std::string m_writablePath;
-    std::vector<std::string> m_searchPaths;
-    std::vector<std::pair<std::string, std::string>> m_fullPathCache;
+    bool m_writableReady = false;
+    std::vector<std::string> m_searchPaths{""};
+    std::unordered_map<std::string, std::string> m_fullPathCache;
 };
 
 }  // namespace engine

@@ -19,6 +19,14 @@ void GLView::resetTouches() {
     m_touches.clear();
 }
 
+void GLView::reset() {
+    resetTouches();
+    m_designSize = Size();
+    m_policy = kResolutionUnKnown;
+    m_dpi = 160;
+    updateScale();
+}
+
 void GLView::setFrameSize(float width, float height) {
     if (width <= 0 || height <= 0) return;
     m_frameSize = Size(width, height);

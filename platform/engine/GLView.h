@@ -56,6 +56,8 @@ public:
     size_t activeTouchCount() const { return m_touches.size(); }
     // Forgets every finger without telling anyone (scene teardown in tests).
     void resetTouches();
+    // No design resolution, default DPI, no fingers down (the frame size stays).
+    void reset();
 
 private:
     void updateScale();

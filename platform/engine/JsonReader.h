@@ -2,6 +2,8 @@
 // JSON node trees. Members keep document order; numbers keep their double value.
 #include <string>
 
+struct cJSON;
+
 namespace engine {
 
 class JsonNode {
@@ -49,6 +51,9 @@ public:
     static JsonNode* parse(const char* text, size_t length);
     static JsonNode* parse(const std::string& text) { return parse(text.data(), text.size()); }
     static void dispose(JsonNode* root);
+
+private:
+    static JsonNode* copyTree(const ::cJSON* src);
 };
 
 }  // namespace engine

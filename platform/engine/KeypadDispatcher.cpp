@@ -32,6 +32,12 @@ void KeypadDispatcher::removeDelegate(KeypadDelegate* delegate) {
     if (!m_locked) flush();
 }
 
+void KeypadDispatcher::removeAllDelegates() {
+    for (auto* list : {&m_entries, &m_pending})
+        for (Entry& e : *list) e.removed = true;
+    if (!m_locked) flush();
+}
+
 size_t KeypadDispatcher::delegateCount() const {
     size_t n = 0;
     for (const Entry& e : m_entries) if (!e.removed) ++n;

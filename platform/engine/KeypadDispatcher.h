@@ -19,6 +19,7 @@ public:
     ~KeypadDispatcher() override;
     void addDelegate(KeypadDelegate* delegate);
     void removeDelegate(KeypadDelegate* delegate);
+    void removeAllDelegates();
     bool isRegistered(KeypadDelegate* delegate) const;
     // False when nobody listened.
     bool dispatchKeypadMSG(Key key);

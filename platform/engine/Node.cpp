@@ -365,7 +365,10 @@ void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, 
     m_scheduler->scheduleSelector(selector, this, interval, repeat, delay, !m_running);
 }
 
-void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) { schedule(selector, 0, 0, delay); }
+void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) {
+    if (!selector || !m_scheduler) return;
+    m_scheduler->scheduleSelector(selector, this, 0, 0, delay, !m_running);
+}
 
 void Node::unschedule(SEL_SCHEDULE selector) {
     if (selector && m_scheduler) m_scheduler->unscheduleSelector(selector, this);

@@ -20,7 +20,7 @@ protected:
     void TearDown() override { resetAll(); }
 
     static void resetAll() {
-        engine::Director::resetInstance();
+        engine::Director::getInstance()->reset();
         engine::AnimationCache::purgeSharedAnimationCache();
         engine::SpriteFrameCache::purgeSharedSpriteFrameCache();
         engine::TextureCache::purgeSharedTextureCache();
@@ -35,11 +35,11 @@ protected:
     engine::Scene* runScene() {
         engine::Scene* s = engine::Scene::create();
         director()->runWithScene(s);
-        director()->step(0);
+        director()->mainLoop(0);
         return s;
     }
     void frames(int n, float dt = 1.0f / 60) {
-        for (int i = 0; i < n; ++i) director()->step(dt);
+        director()->runFrames(n, dt);
     }
 };
 

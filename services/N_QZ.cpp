@@ -1,0 +1,222 @@
+#include "services/N_QZ.h"
+
+#include <openssl/evp.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace N_QZ {
+
+namespace {
+
+const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+struct DecodeTable {
+    signed char v[256];
+    DecodeTable() {
+        std::memset(v, -1, sizeof v);
+        for (int i = 0; i < 64; ++i) v[static_cast<unsigned char>(kAlphabet[i])] = static_cast<signed char>(i);
+    }
+};
+
+void keyBytes(unsigned char key[32], const std::string& text) {
+    std::memset(key, 0, 32);
+    std::memcpy(key, text.data(), text.size() < 32 ? text.size() : 32);
+}
+
+struct CipherCtxFree {
+    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+
+// Runs AES-256-CBC with a zero IV and no padding over whole blocks of `in`.
+void aesCbc(std::string& out, const std::string& in, const std::string& keyText, bool encrypt) {
+    out.clear();
+    if (in.empty()) return;
+    unsigned char key[32];
+    keyBytes(key, keyText);
+    const unsigned char iv[16] = {0};
+    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(EVP_CIPHER_CTX_new());
+    if (!ctx) return;
+    int ok = EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key, iv, encrypt ? 1 : 0);
+    OPENSSL_cleanse(key, sizeof key);
+    if (ok != 1) return;
+    EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
+    out.resize(in.size() + 16);
+    int n = 0, tail = 0;
+    auto* dst = reinterpret_cast<unsigned char*>(&out[0]);
+    if (EVP_CipherUpdate(ctx.get(), dst, &n, reinterpret_cast<const unsigned char*>(in.data()),
+                         static_cast<int>(in.size())) != 1 ||
+        EVP_CipherFinal_ex(ctx.get(), dst + n, &tail) != 1) {
+        out.clear();
+        return;
+    }
+    out.resize(static_cast<size_t>(n + tail));
+}
+
+// The last partial block is completed with zero bytes.
+bool aesEncrypt(std::string& out, const std::string& plain, const std::string& keyText) {
+    std::string filled(plain);
+    filled.resize((plain.size() + 15) / 16 * 16, '\0');
+    aesCbc(out, filled, keyText, true);
+    return true;
+}
+
+// A tail shorter than one block cannot be decrypted on its own and is dropped.
+bool aesDecrypt(std::string& out, const std::string& cipher, const std::string& keyText) {
+    aesCbc(out, cipher.substr(0, cipher.size() / 16 * 16), keyText, false);
+    return true;
+}
+
+}  // namespace
+
+void base64Encode(std::string& out, const std::string& input, bool lineBreaks) {
+    const size_t n = input.size();
+    size_t chars = (n + 2) / 3 * 4;
+    if (lineBreaks) chars += chars / 64 * 2;
+    std::string res(chars, '\0');
+    size_t o = 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(input.data());
+    size_t i = 0;
+    for (; i + 3 <= n; i += 3) {
+        if (lineBreaks && i > 0 && i % 48 == 0) {
+            res[o++] = '\r';
+            res[o++] = '\n';
+        }
+        res[o++] = kAlphabet[p[i] >> 2];
+        res[o++] = kAlphabet[((p[i] & 0x03) << 4) | (p[i + 1] >> 4)];
+        res[o++] = kAlphabet[((p[i + 1] & 0x0f) << 2) | (p[i + 2] >> 6)];
+        res[o++] = kAlphabet[p[i + 2] & 0x3f];
+    }
+    if (i < n) {
+        if (lineBreaks && i > 0 && i % 48 == 0) {
+            res[o++] = '\r';
+            res[o++] = '\n';
+        }
+        res[o++] = kAlphabet[p[i] >> 2];
+        if (i + 1 < n) {
+            res[o++] = kAlphabet[((p[i] & 0x03) << 4) | (p[i + 1] >> 4)];
+            res[o++] = kAlphabet[(p[i + 1] & 0x0f) << 2];
+        } else {
+            res[o++] = kAlphabet[(p[i] & 0x03) << 4];
+            res[o++] = '=';
+        }
+        res[o++] = '=';
+    }
+    res.resize(o);
+    out.swap(res);
+}
+
+void base64Decode(std::string& out, const std::string& input) {
+    static const DecodeTable table;
+    std::string res((input.size() + 3) / 4 * 3, '\0');
+    size_t o = 0;
+    unsigned int group = 0;
+    int count = 0;
+    for (unsigned char c : input) {
+        signed char v = table.v[c];
+        if (v < 0) continue;
+        group = (group << 6) | static_cast<unsigned int>(v);
+        if (++count == 4) {
+            res[o++] = static_cast<char>(group >> 16);
+            res[o++] = static_cast<char>(group >> 8);
+            res[o++] = static_cast<char>(group);
+            group = 0;
+            count = 0;
+        }
+    }
+    if (count == 3) {
+        res[o++] = static_cast<char>(group >> 10);
+        res[o++] = static_cast<char>(group >> 2);
+    } else if (count == 2) {
+        res[o++] = static_cast<char>(group >> 4);
+    }
+    res.resize(o);
+    out.swap(res);
+}
+
+void urlEnc(std::string& out, const std::string& input) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string res;
+    res.reserve(input.size() * 3);
+    for (unsigned char c : input) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+            c == '-' || c == '_') {
+            res.push_back(static_cast<char>(c));
+        } else {
+            res.push_back('%');
+            res.push_back(hex[c >> 4]);
+            res.push_back(hex[c & 0x0f]);
+        }
+    }
+    out.swap(res);
+}
+
+void md5(std::string& out, const std::string& input) {
+    static const char hex[] = "0123456789abcdef";
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    out.clear();
+    if (EVP_Digest(input.data(), input.size(), digest, &len, EVP_md5(), nullptr) != 1) return;
+    out.resize(len * 2);
+    for (unsigned int i = 0; i < len; ++i) {
+        out[2 * i] = hex[digest[i] >> 4];
+        out[2 * i + 1] = hex[digest[i] & 0x0f];
+    }
+}
+
+void encParam2(std::string& out, const std::string& plain, const std::string& key) {
+    std::string keyHex;
+    md5(keyHex, key);
+    std::string cipher;
+    aesEncrypt(cipher, plain, keyHex);
+    OPENSSL_cleanse(&keyHex[0], keyHex.size());
+    base64Encode(out, cipher, true);
+}
+
+void encParam(std::string& out, const std::string& plain, const std::string& key) {
+    std::string sealed;
+    encParam2(sealed, plain, key);
+    urlEnc(out, sealed);
+}
+
+void base64EncParam(std::string& out, const std::string& bytes) {
+    std::string b64;
+    base64Encode(b64, bytes, true);
+    urlEnc(out, b64);
+}
+
+void decParam(std::string& out, const std::string& sealed, const std::string& key) {
+    std::string cipher;
+    base64Decode(cipher, sealed);
+    std::string plain;
+    aesDecrypt(plain, cipher, key);
+    if (!plain.empty()) {
+        auto last = static_cast<unsigned char>(plain.back());
+        if (last == 0) {
+            plain.resize(plain.find('\0'));
+        } else if (last < 32) {
+            // A fill count larger than the text leaves nothing rather than running off the start.
+            plain.resize(last < plain.size() ? plain.size() - last : 0);
+        }
+    }
+    out.swap(plain);
+}
+
+void numberFormat(std::string& out, const char* digits) {
+    std::string res = digits ? digits : "";
+    size_t start = (!res.empty() && (res[0] == '-' || res[0] == '+')) ? 1 : 0;
+    for (size_t n = res.size() >= 3 ? res.size() - 3 : 0; n > start; n = n >= 3 ? n - 3 : 0)
+        res.insert(n, 1, ',');
+    out.swap(res);
+}
+
+std::string intNumberFormat(int value) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%d", value);
+    std::string out;
+    numberFormat(out, buf);
+    return out;
+}
+
+}  // namespace N_QZ
