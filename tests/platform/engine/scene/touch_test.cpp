@@ -123,6 +123,7 @@ TEST_F(TouchTest, CancellationReachesOnlyTheClaimingDelegateAndOthersOnRequest) 
     d->removeDelegate(pan);
     d->addTargetedDelegate(pan, -129, false);
     add("list2", kTouchesOneByOne, 0, false);
+    log.clear();
     view()->touchBegin(2, Point(5, 5));
     EXPECT_EQ(log, (std::vector<std::string>{"pan.began", "list2.began", "list.began"}));
     log.clear();
