@@ -16,7 +16,12 @@
 
 class SceneFixture : public ::testing::Test {
 protected:
-    void SetUp() override { resetAll(); }
+    // A 640 x 960 phone showing a 320 x 480 design, as the game sets it up.
+    void SetUp() override {
+        resetAll();
+        director()->setFrameSize(640, 960);
+        view()->setDesignResolutionSize(320, 480, engine::kResolutionShowAll);
+    }
     void TearDown() override { resetAll(); }
 
     static void resetAll() {
