@@ -1,4 +1,7 @@
 #include "SceneFixture.h"
+#include "engine/Clock.h"
+#include "engine/HostLoop.h"
+#include "engine/actions/MoveBy.h"
 #include "engine/Layer.h"
 #include "engine/Scheduler.h"
 #include "engine/TouchDispatcher.h"
@@ -140,4 +143,23 @@ TEST_F(DirectorScenesTest, AddingToARunningSceneEntersAndFinishesAtOnce) {
     LoggedScene* child = LoggedScene::create(&log, "c");  // any node will do
     s->addChild(child);
     EXPECT_EQ(log, (std::vector<std::string>{"c.enter", "c.finish"}));
+}
+
+TEST_F(DirectorScenesTest, HostLoopStepsFramesWithAVirtualClock) {
+    ManualClock clock(1000000);
+    ClockSource* previous = Clock::source();
+    Clock::setSource(&clock);
+    HostLoop host(&clock, 0.1f);
+    Scene* s = runScene();
+    Node* n = Node::create();
+    s->addChild(n);
+    n->runAction(MoveBy::create(1, Point(10, 0)));
+    host.stepSeconds(0.5f);
+    EXPECT_NEAR(n->getPositionX(), 5, 1e-3);
+    EXPECT_EQ(Clock::millis(), 1000 + 500);
+    EXPECT_TRUE(host.stepUntil([n] { return n->numberOfRunningActions() == 0; }, 100));
+    EXPECT_FALSE(host.stepUntil([] { return false; }, 3));
+    EXPECT_EQ(host.framesStepped(), 13u);
+    EXPECT_FALSE(host.backKey());
+    Clock::setSource(previous);
 }
