@@ -131,6 +131,8 @@ void Director::reset() {
     purgeScenes();
     m_purgeRequested = false;
     m_animating = true;
+    m_displayStats = false;
+    m_glDefaultsSet = 0;
     m_actionManager->removeAllActions();
     m_touchDispatcher->removeAllDelegates();
     m_touchDispatcher->setDispatchEvents(true);

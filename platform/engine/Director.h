@@ -94,6 +94,11 @@ public:
     bool isSendCleanupToScene() const { return m_sendCleanupToScene; }
     // Ends every scene at the next frame.
     void end();
+    // Nothing to set up without GL; counted so that a context-loss path can be checked.
+    void setGLDefaultValues() { ++m_glDefaultsSet; }
+    unsigned int glDefaultsSetCount() const { return m_glDefaultsSet; }
+    void setDisplayStats(bool on) { m_displayStats = on; }
+    bool isDisplayStats() const { return m_displayStats; }
     void stopAnimation() { m_animating = false; }
     void startAnimation() { m_animating = true; }
     bool isAnimating() const { return m_animating; }
@@ -121,6 +126,8 @@ private:
     bool m_sendCleanupToScene = false;
     bool m_purgeRequested = false;
     bool m_animating = true;
+    bool m_displayStats = false;
+    unsigned int m_glDefaultsSet = 0;
     unsigned int m_totalFrames = 0;
     double m_totalTime = 0.0;
     float m_deltaTime = 0.f;
