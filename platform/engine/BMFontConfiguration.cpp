@@ -94,9 +94,8 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& fntP
             haveCommon = m_lineHeight > 0;
         } else if (tag == "page") {
             auto file = f.find("file");
-            // Only the page's own file name, found beside the .fnt.
-            if (num(f, "id", -1) == 0 && file != f.end() && file->second.find("..") == std::string::npos)
-                m_atlasName = dir + file->second;
+            // The page image lies beside the .fnt.
+            if (num(f, "id", -1) == 0 && file != f.end() && !file->second.empty()) m_atlasName = dir + file->second;
         } else if (tag == "char") {
             const int id = num(f, "id", -1);
             const int w = num(f, "width", -1), h = num(f, "height", -1);

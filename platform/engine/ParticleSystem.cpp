@@ -96,8 +96,8 @@ bool ParticleSystem::initWithDictionary(Dictionary* d, const std::string& direct
     m_endColor = color("finishColor");
     m_sourcePosition = Point(PlistValues::number(d, "sourcePositionx"), PlistValues::number(d, "sourcePositiony"));
     const std::string tex = PlistValues::text(d, "textureFileName");
-    // Only a file beside the plist; an embedded image needs no file.
-    if (!tex.empty() && tex.find("..") == std::string::npos) {
+    // The image lies beside the plist; a missing one leaves the system without a texture.
+    if (!tex.empty()) {
         m_textureFile = directory + tex;
         if (Texture2D* t = TextureCache::getInstance()->addImage(m_textureFile)) setTexture(t);
     }
