@@ -35,3 +35,24 @@ void NativeCodeLauncher::openURL(const char* url) { s_openedURL = url ? url : ""
 const std::string& NativeCodeLauncher::lastGuid() { return s_guid; }
 
 const std::string& NativeCodeLauncher::lastOpenedURL() { return s_openedURL; }
+
+namespace {
+
+std::vector<NativeCodeLauncher::LocalNotificationCall>& notificationCalls() {
+    static std::vector<NativeCodeLauncher::LocalNotificationCall> list;
+    return list;
+}
+
+}  // namespace
+
+void NativeCodeLauncher::localNotification(const char* text, int id, int delaySeconds) {
+    notificationCalls().push_back({true, text ? text : "", id, delaySeconds});
+}
+
+void NativeCodeLauncher::cancelLocalNotification(int id) { notificationCalls().push_back({false, "", id, 0}); }
+
+const std::vector<NativeCodeLauncher::LocalNotificationCall>& NativeCodeLauncher::localNotificationCalls() {
+    return notificationCalls();
+}
+
+void NativeCodeLauncher::clearLocalNotificationCalls() { notificationCalls().clear(); }
