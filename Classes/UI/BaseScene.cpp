@@ -1,8 +1,9 @@
 #include "UI/BaseScene.h"
 
 #include "UI/DataLayer.h"
-#include "UI/RunningScene.h"
 #include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/TransitionFade.h"
 
 namespace N_UI {
 
@@ -16,9 +17,20 @@ BaseScene* s_current = nullptr;
 }
 
 BaseScene* BaseScene::create() {
-    auto* scene = new BaseScene();
-    s_current = scene;
-    scene->autorelease();
+    auto* layer = new BaseScene();
+    layer->init();
+    // The start state the last replaceScene left.
+    layer->m_selectedButton = sInitScene;
+    layer->m_showHeader = sIsShowH;
+    layer->m_showFooter = sIsShowF;
+    s_current = layer;
+    layer->autorelease();
+    return layer;
+}
+
+engine::Scene* BaseScene::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(create());
     return scene;
 }
 
@@ -54,11 +66,7 @@ void BaseScene::replaceScene(EScene scene, int layer, bool showHeader, bool show
     engine::Director* director = engine::Director::getInstance();
     director->setContentScaleFactor(director->getFrameSize().width > 320 ? 2.0f : 1.0f);
     director->setAnimationInterval(1.0 / 60);
-    BaseScene* host = create();
-    host->m_selectedButton = scene;
-    host->m_showHeader = showHeader;
-    host->m_showFooter = showFooter;
-    RunningScene::replace(host, 1.0f);
+    director->replaceScene(engine::TransitionFade::create(1.0f, BaseScene::scene()));
 }
 
 void BaseScene::replaceLayer(DataLayer* layer, bool showHeader, bool showFooter) {

@@ -4,13 +4,17 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/Layer.h"
+
+namespace engine {
+class Scene;
+}
 
 namespace N_UI {
 
 class DataLayer;
 
-class BaseScene : public engine::Object {
+class BaseScene : public engine::Layer {
 public:
     // Scene numbers; the footer buttons use the same numbers.
     enum EScene { kSceneHome = 0, kSceneQuest, kSceneUnit, kSceneVillage, kSceneShop, kSceneSummon };
@@ -24,6 +28,8 @@ public:
 
     // A new host scene that becomes the current one (the previous one is forgotten).
     static BaseScene* create();
+    // A new scene holding a new host scene.
+    static engine::Scene* scene();
     // The host scene while it exists, else null.
     static BaseScene* get();
 

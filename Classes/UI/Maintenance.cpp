@@ -1,17 +1,22 @@
 #include "UI/Maintenance.h"
 
+#include "engine/Scene.h"
+
 namespace N_UI {
 
 Maintenance* Maintenance::create() {
     auto* layer = new Maintenance();
+    layer->init();
     layer->autorelease();
     return layer;
 }
 
-engine::Object* Maintenance::scene() {
+engine::Scene* Maintenance::scene() {
     Maintenance* layer = create();
     layer->setLayoutFile("Maintenance.ccbi");
-    return layer;
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(layer);
+    return scene;
 }
 
 }  // namespace N_UI

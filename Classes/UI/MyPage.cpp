@@ -13,6 +13,7 @@ const LoaderInfo MyPage::kLoaderInfo = {1, MyPage::kClassName, MyPage::kLoadFunc
 
 MyPage* MyPage::create() {
     auto* page = new MyPage();
+    page->init();
     page->autorelease();
     return page;
 }

@@ -3,14 +3,16 @@
 // the session calls and the loading-animation flag; the screen framework completes the class.
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/Layer.h"
 #include "engine/Selector.h"
+#include "services/CacheManagerDelegateProtocol.h"
 
 class HttpManagerResponse;
 
 namespace N_UI {
 
-class NetworkLayer : public engine::Object {
+// A download view too: a screen reacts only through the delegate operations it overrides.
+class NetworkLayer : public engine::Layer, public CacheManagerDelegateProtocol {
 public:
     NetworkLayer() = default;
     ~NetworkLayer() override;

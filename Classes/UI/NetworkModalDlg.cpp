@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Director.h"
+
 namespace N_UI {
 
 namespace {
@@ -26,6 +28,7 @@ NetworkModalDlg* NetworkModalDlg::show(const char* title, const char* message, e
     dlg->m_first = firstButton ? firstButton : "";
     dlg->m_second = secondButton ? secondButton : "";
     dlg->m_noClose = noClose;
+    dlg->m_contentScale = engine::Director::getInstance()->getContentScaleFactor();
     dlg->m_callback = callback;
     dlg->m_target = target;
     if (target) target->retain();

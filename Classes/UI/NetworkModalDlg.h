@@ -44,6 +44,8 @@ public:
     bool hasSecondButtonText() const { return m_hasSecond; }
     bool noClose() const { return m_noClose; }
     bool isOpen() const { return m_open; }
+    // The director's content scale factor while the dialog was made (its layout is made for 2).
+    float contentScaleAtShow() const { return m_contentScale; }
     engine::Object* target() const { return m_target; }
     engine::SEL_CallFuncI callback() const { return m_callback; }
 
@@ -60,6 +62,7 @@ private:
     bool m_hasSecond = false;
     bool m_noClose = false;
     bool m_open = false;
+    float m_contentScale = 0.f;
     engine::Object* m_target = nullptr;  // retained while the dialog is open
     engine::SEL_CallFuncI m_callback = nullptr;
 };

@@ -1,17 +1,22 @@
 #include "UI/StartScene.h"
 
+#include "engine/Scene.h"
+
 namespace N_UI {
 
 StartScene* StartScene::create() {
     auto* layer = new StartScene();
+    layer->init();
     layer->autorelease();
     return layer;
 }
 
-engine::Object* StartScene::scene() {
+engine::Scene* StartScene::scene() {
     StartScene* layer = create();
     layer->setLayoutFile("Start.ccbi");
-    return layer;
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(layer);
+    return scene;
 }
 
 }  // namespace N_UI

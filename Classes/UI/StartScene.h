@@ -2,14 +2,17 @@
 // The start (title) screen.
 #include "UI/DataLayer.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace N_UI {
 
 class StartScene : public DataLayer {
 public:
     static StartScene* create();
-    // A new scene holding the start screen from "Start.ccbi". Headless: the screen stands for
-    // its scene. Autoreleased.
-    static engine::Object* scene();
+    // A new scene holding the start screen from "Start.ccbi". Autoreleased.
+    static engine::Scene* scene();
 
 private:
     StartScene() = default;

@@ -19,6 +19,7 @@
 #include <deque>
 #include <thread>
 
+#include "server/PackageCatalog.h"
 #include "server/ServerKeys.h"
 #include "services/N_QZ.h"
 
@@ -304,8 +305,9 @@ struct StandinServer::Impl {
     std::vector<ReceivedRequest> received;
     std::map<std::string, Session> sessions;      // sid -> session
     std::map<std::string, std::string> lastKeys;  // uuid -> key of its last login
+    PackageCatalog catalog;
 
-    ScriptedAnswer answerFor(const std::string& entry) {
+    ScriptedAnswer answerFor(const std::string& entry, const std::string& requestJson = "") {
         std::lock_guard<std::mutex> lock(mutex);
         auto q = oneShot.find(entry);
         if (q != oneShot.end() && !q->second.empty()) {
@@ -316,6 +318,7 @@ struct StandinServer::Impl {
         auto s = standing.find(entry);
         if (s != standing.end()) return s->second;
         if (entry == "/session/login") return ScriptedAnswer::raw("{\"result\":\"OK\",\"user_id\":\"1000001\"}");
+        if (entry == "download/check") return catalog.answerCheck(requestJson);
         return ScriptedAnswer::ok();
     }
 
@@ -428,7 +431,7 @@ struct StandinServer::Impl {
         ScriptedAnswer a;
         if (!known) a = ScriptedAnswer::http(401);
         else if (!r.unsealed) a = ScriptedAnswer::http(400);
-        else a = answerFor(r.func);
+        else a = answerFor(r.func, r.json);
         respond(res, a, session, known ? sid : std::string(), r.time);
         r.answeredStatus = a.status;
         record(std::move(r));
@@ -552,6 +555,8 @@ void StandinServer::forgetSessions() {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->sessions.clear();
 }
+
+PackageCatalog& StandinServer::packages() { return m_impl->catalog; }
 
 std::string StandinServer::sessionKeyOf(const std::string& uuid) const {
     std::lock_guard<std::mutex> lock(m_impl->mutex);

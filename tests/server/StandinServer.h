@@ -5,7 +5,7 @@
 // Script entries are keyed by "/session/login", "/log", the "func" of an "/app" request, or the
 // function name of "/app/multi/<func>". One-shot answers are used first, in the order scripted;
 // then the entry's standing answer; then the built-in one (OK with empty data; the login adds
-// "user_id").
+// "user_id"; "download/check" answers from the package catalog).
 // Requests without a known session cookie get HTTP 401.
 #include <map>
 #include <memory>
@@ -17,6 +17,8 @@
 #include "server/ScriptedAnswer.h"
 
 namespace standin {
+
+class PackageCatalog;
 
 class StandinServer {
 public:
@@ -49,6 +51,9 @@ public:
     void forgetSessions();
     // The key the server holds for the device's current session ("" when none).
     std::string sessionKeyOf(const std::string& uuid) const;
+
+    // The packages "download/check" answers about.
+    PackageCatalog& packages();
 
     struct Impl;
 

@@ -1,0 +1,51 @@
+#pragma once
+// The login driver against the stand-in server: a fresh writable directory, settings, session,
+// package cache and loader for each test, and a view that records what it is told.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/StandinServer.h"
+#include "services/CacheManagerDelegateProtocol.h"
+#include "support/TestSupport.h"
+
+namespace drivertest {
+
+// One call a view received, as text: "error 1 2", "progress 100", "success 2 database-user.zip",
+// "success 3 (null)".
+class RecordingView : public CacheManagerDelegateProtocol {
+public:
+    void onError(CacheManager::ErrorCode code, CacheManagerResult result) override;
+    void onProgress(int percent) override;
+    void onSuccess(CacheManagerResult result, const char* text) override;
+    std::vector<std::string> calls;
+    std::function<void()> onCall;
+};
+
+class DriverTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Steps frames (real time, at most `seconds`) until cond holds.
+    bool pumpUntil(const std::function<bool()>& cond, double seconds = 5.0);
+    // Steps until nothing is on the wire, then a few frames more.
+    void settle();
+    // The loader's login, with view as its view; waits for the answer.
+    void loginWith(RecordingView& view);
+    // A check of name; waits for the answer.
+    void checkWith(RecordingView& view, const char* name);
+
+    // The unsealed JSON of the requests of that func, in order.
+    std::vector<std::string> requestsOf(const std::string& func) const;
+    std::string writable() const { return m_dir.path(); }
+    bool exists(const std::string& path) const;
+
+    testsupport::TempDir m_dir;
+    std::unique_ptr<standin::StandinServer> m_server;
+};
+
+}  // namespace drivertest

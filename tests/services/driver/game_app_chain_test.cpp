@@ -1,0 +1,120 @@
+// The application object's start-up chain through the login driver, against the stand-in server.
+#include "app/GameApp.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
+#include "engine/String.h"
+#include "engine/UserDefault.h"
+#include "server/PackageCatalog.h"
+#include "services/AssetDownLoader.h"
+#include "services/CacheManager.h"
+#include "services/DataManager.h"
+#include "services/driver/DriverFixture.h"
+#include "support/DatabaseFixture.h"
+
+using namespace drivertest;
+using standin::ScriptedAnswer;
+
+namespace {
+
+// A returning player: the packages the server names are the ones this device holds.
+class ChainTest : public DriverTest {
+protected:
+    void SetUp() override {
+        DriverTest::SetUp();
+        engine::UserDefault::getInstance()->setStringForKey("user_id", "1000001");
+        engine::Dictionary* hashes = engine::Dictionary::create();
+        hashes->setObject(engine::String::create("m1"), "database-master.zip");
+        hashes->setObject(engine::String::create("u1"), "database-user.zip");
+        hashes->setObject(engine::String::create("t1"), "resources-tutoHD.zip");
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeToFile(hashes, writable() + "voskdhd.dat"));
+        m_server->packages().setPackage("database-master.zip", "m1");
+        m_server->packages().setPackage("database-user.zip", "u1");
+        m_server->packages().setPackage("resources-tutoHD.zip", "t1");
+        m_server->setStandingAnswer(
+            "/session/login",
+            ScriptedAnswer::raw(R"({"result":"OK","user_id":"1000001","hash":{"resources-tutoHD.zip":"t1",)"
+                                R"("resources-tuto.zip":"t0","database-master.zip":"m1"}})"));
+        storage = writable() + "tmpdir/";
+        engine::FileUtils::getInstance()->createDirectory(storage);
+        testsupport::DatabaseFixture::createPair(storage);
+        testsupport::writeFile(storage + "resources-tutoHD.cpk", "archive");
+        testsupport::writeFile(writable() + "apps.cpk", "archive");
+    }
+
+    // Runs the chain from GameApp::login until it rests, noting each change of state.
+    std::vector<int> runChain() {
+        std::vector<int> states;
+        GameApp::login();
+        states.push_back(AssetDownLoader::getInstance()->state());
+        pumpUntil([&] {
+            int s = AssetDownLoader::getInstance()->state();
+            if (s != states.back()) states.push_back(s);
+            return s == kDownloadComplete && engine::HttpClient::getInstance()->pendingRequestCount() == 0;
+        });
+        settle();
+        return states;
+    }
+
+    std::string storage;
+};
+
+}  // namespace
+
+TEST_F(ChainTest, AReturningPlayerGoesThroughStates012WithNothingToFetch) {
+    RecordingView progress;
+    GameApp::setProgressView(&progress);
+
+    EXPECT_EQ((std::vector<int>{kDownloadLogin, kDownloadChecking, kDownloadComplete}), runChain());
+
+    std::vector<std::string> checked;
+    for (const std::string& json : requestsOf("download/check")) {
+        size_t at = json.find("\"name\":\"");
+        checked.push_back(json.substr(at + 8, json.find('"', at + 8) - at - 8));
+    }
+    EXPECT_EQ((std::vector<std::string>{"database-master.zip", "database-user.zip", "resources-tuto.zip",
+                                        "resources-tutoHD.zip"}),
+              checked);
+    EXPECT_TRUE(DataManager::getInstance()->isOpen());
+    // Both phases ended with an empty download; the progress view saw each.
+    EXPECT_EQ((std::vector<std::string>{"progress 100", "success 3 (null)", "progress 100", "success 3 (null)"}),
+              progress.calls);
+    EXPECT_EQ((std::vector<std::string>{storage + "resources-tutoHD.cpk", writable() + "apps.cpk"}),
+              GameApp::boundArchives());
+    EXPECT_EQ(AssetDownLoader::getInstance()->getView(), GameApp::getInstance());
+}
+
+TEST_F(ChainTest, ALowResolutionScreenChecksTheSDTutorial) {
+    engine::Director::getInstance()->setFrameSize(480, 800);
+    runChain();
+    auto checks = requestsOf("download/check");
+    ASSERT_EQ(4u, checks.size());
+    EXPECT_NE(std::string::npos, checks[3].find("\"name\":\"resources-tutoSD.zip\""));
+}
+
+TEST_F(ChainTest, ErrorsSetState3UnlessAStrongerStateStands) {
+    GameApp* app = GameApp::getInstance();
+    AssetDownLoader* loader = AssetDownLoader::getInstance();
+    const std::pair<int, int> cases[] = {{kDownloadLogin, kDownloadError},
+                                         {kDownloadChecking, kDownloadError},
+                                         {kDownloadMaintenance, kDownloadMaintenance},
+                                         {kDownloadUpdateApp, kDownloadUpdateApp},
+                                         {kDownloadClockWrong, kDownloadClockWrong},
+                                         {kDownloadServerError, kDownloadError}};
+    for (auto c : cases) {
+        loader->setState(c.first);
+        app->onError(CacheManager::kErrorDownload, kCacheManagerResultDownload);
+        EXPECT_EQ(c.second, loader->state()) << c.first;
+    }
+}
+
+TEST_F(ChainTest, AFailedCheckStopsTheChainInState3) {
+    m_server->script("download/check", ScriptedAnswer::malformed(ScriptedAnswer::Malform::DropConnection));
+    GameApp::login();
+    pumpUntil([] { return AssetDownLoader::getInstance()->state() == kDownloadError; });
+    settle();
+    EXPECT_EQ(kDownloadError, AssetDownLoader::getInstance()->state());
+    EXPECT_EQ(1u, requestsOf("download/check").size());
+    EXPECT_FALSE(DataManager::getInstance()->isOpen());
+}
