@@ -14,6 +14,7 @@ const char* const kDefaultDeviceInfo = "Linux headless";
 const char* const kDefaultUserAgent = "Vosk/1.0.0 (Linux; headless)";
 // Must match the key the server builds its database files with.
 const char* const kDefaultDatabaseKey = "Qm4Xr8Vt2Lp6Hd9N";
+const char* const kDefaultStorePageUrl = "market://details?id=com.orvo.zelmora";
 
 std::string fromEnvironment(const char* name, const char* fallback) {
     const char* value = getenv(name);
@@ -38,4 +39,5 @@ void AppConfig::reload() {
     m_deviceInfo = fromEnvironment("VOSK_DEVICE_INFO", kDefaultDeviceInfo);
     m_userAgent = fromEnvironment("VOSK_USER_AGENT", kDefaultUserAgent);
     m_databaseKey = fromEnvironment("VOSK_DB_KEY", kDefaultDatabaseKey);
+    m_storePageUrl = fromEnvironment("VOSK_STORE_URL", kDefaultStorePageUrl);
 }

@@ -40,6 +40,11 @@ public:
     const std::string& databaseKey() const { return m_databaseKey; }
     void setDatabaseKey(const std::string& key) { m_databaseKey = key; }
 
+    // The app's page in the platform's app store, opened for a version-up. Environment:
+    // VOSK_STORE_URL.
+    const std::string& storePageUrl() const { return m_storePageUrl; }
+    void setStorePageUrl(const std::string& url) { m_storePageUrl = url; }
+
 private:
     AppConfig();
     AppConfig(const AppConfig&) = delete;
@@ -53,4 +58,5 @@ private:
     std::string m_deviceInfo;
     std::string m_userAgent;
     std::string m_databaseKey;
+    std::string m_storePageUrl;
 };

@@ -1,0 +1,97 @@
+#pragma once
+// A feature controller under test, the screen that asks it, and a clean stage for each test:
+// fresh writable directory and settings, no dialogs, no running scene, and a content scale
+// other than 2 so that a dialog that leaves it changed shows.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UI/DataLayer.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/Scene.h"
+#include "server/StandinServer.h"
+#include "services/ControllerBase.h"
+#include "services/HttpManagerResponse.h"
+#include "support/TestSupport.h"
+
+namespace controllertest {
+
+// A screen: records each result dictionary delivered to it.
+class Screen : public N_UI::DataLayer {
+public:
+    static Screen* create();
+    ~Screen() override;
+    void onResult(engine::Object* result);
+    std::vector<engine::Dictionary*> results;  // retained
+};
+
+// A controller with one request road, the way the feature controllers build theirs.
+class TestController : public ControllerBase {
+public:
+    static TestController* create();
+
+    // Keeps {"func": func, "params": {"id": "7"}} as the current request under "TEST_<kind>"
+    // ("MULTI_TEST_<kind>" for a multi-request) without sending it.
+    void prepare(engine::Object* target, engine::SEL_CallFuncO callback, const std::string& func, int kind,
+                 bool multi = false);
+    // prepare, then send through the session (multi-requests on its multi road).
+    void fetch(engine::Object* target, engine::SEL_CallFuncO callback, const std::string& func, int kind,
+               bool multi = false);
+    void onCompleted(engine::Object* answer);
+
+    void errorProc(HttpManagerResponse* answer) override;
+    using ControllerBase::errorProc;
+    void sendErrDlgScene(int tag) override;
+
+    int errorProcCalls = 0;
+    int sendErrDlgSceneCalls = 0;
+};
+
+class ControllerTest : public ::testing::Test {
+protected:
+    static constexpr float kScale = 1.5f;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // An answer record for the controller's current request: status and, unless null, the
+    // decoded answer text.
+    HttpManagerResponse* answer(TestController* controller, int status, const char* json,
+                                const char* tag = "TEST_1");
+    // Starts the stand-in server and points the session at it.
+    void startServer();
+    bool pumpUntil(const std::function<bool()>& cond, double seconds = 5.0);
+
+    template <typename T>
+    T* keep(T* obj) {
+        obj->retain();
+        m_kept.push_back(obj);
+        return obj;
+    }
+
+    std::string writable() const { return m_dir.path(); }
+    // The scene the director switches to at the next frame (a transition's own scene inside it);
+    // null when no switch is pending.
+    static engine::Scene* nextScene();
+    // The transition's duration; 0 without a transition.
+    static float nextFade();
+    template <typename T>
+    static T* nextLayer() {
+        engine::Scene* scene = nextScene();
+        if (!scene) return nullptr;
+        for (unsigned int i = 0; i < scene->getChildrenCount(); ++i)
+            if (auto* layer = dynamic_cast<T*>(scene->getChildren()->objectAtIndex(i))) return layer;
+        return nullptr;
+    }
+    int state() const;
+
+    testsupport::TempDir m_dir;
+    std::vector<engine::Object*> m_kept;
+    std::unique_ptr<standin::StandinServer> m_server;
+};
+
+}  // namespace controllertest
