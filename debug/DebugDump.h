@@ -1,0 +1,21 @@
+#pragma once
+// Developer dumps of object trees as indented lines on the debug log. They change no data and
+// cost nothing (no queries either) while the log is switched off.
+#include <string>
+
+namespace engine {
+class Array;
+class Dictionary;
+class Object;
+}
+class ModelContainer;
+
+// Sets out to depth times two spaces and returns it.
+const char* getIndentString(std::string& out, int depth);
+// One line per leaf (text, integer, float, double, boolean); containers dump their elements one
+// level deeper. Objects of any other class (a MasterContainer too) give no line.
+void cclogObject(engine::Object* object, const std::string& name, int depth);
+void cclogArray(engine::Array* array, int depth);
+void cclogDictionary(engine::Dictionary* dictionary, int depth);
+// Every row of a table-backed list, one query per row.
+void cclogModelContainer(ModelContainer* container, int depth);
