@@ -8,15 +8,8 @@
 #include "engine/Value.h"
 #include "model/StorageModel.h"
 #include "services/DataManager.h"
-#include "services/SqlText.h"
-
-#if __has_include("services/JsonWriter.h")
 #include "services/JsonWriter.h"
-#define VOSK_HAVE_JSON_WRITER 1
-#elif __has_include("services/JsonBridge.h")
-#include "services/JsonBridge.h"
-#define VOSK_HAVE_JSON_WRITER 1
-#endif
+#include "services/SqlText.h"
 
 using engine::Array;
 using engine::Dictionary;
@@ -71,13 +64,9 @@ bool ModelContainer::columnText(Object* value, std::string& out) {
     } else if (auto* b = dynamic_cast<engine::Bool*>(value)) {
         out = b->getValue() ? "1" : "0";
     } else {
-#ifdef VOSK_HAVE_JSON_WRITER
         std::string json;
         outputObject(json, value, "");
         out = json;
-#else
-        out.clear();
-#endif
     }
     return true;
 }

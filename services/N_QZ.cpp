@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -17,6 +19,24 @@ struct DecodeTable {
     DecodeTable() {
         std::memset(v, -1, sizeof v);
         for (int i = 0; i < 64; ++i) v[static_cast<unsigned char>(kAlphabet[i])] = static_cast<signed char>(i);
+    }
+};
+
+// Each byte's encoded form, padded to four bytes so that it can be stored in one move.
+struct UrlTable {
+    char form[256][4];
+    unsigned char length[256];
+    UrlTable() {
+        static const char hex[] = "0123456789ABCDEF";
+        for (int c = 0; c < 256; ++c) {
+            bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+                        c == '-' || c == '_';
+            form[c][0] = keep ? static_cast<char>(c) : '%';
+            form[c][1] = keep ? '\0' : hex[c >> 4];
+            form[c][2] = keep ? '\0' : hex[c & 0x0f];
+            form[c][3] = '\0';
+            length[c] = keep ? 1 : 3;
+        }
     }
 };
 
@@ -75,80 +95,99 @@ void base64Encode(std::string& out, const std::string& input, bool lineBreaks) {
     size_t chars = (n + 2) / 3 * 4;
     if (lineBreaks) chars += chars / 64 * 2;
     std::string res(chars, '\0');
-    size_t o = 0;
+    char* const begin = &res[0];
+    char* o = begin;
     const auto* p = reinterpret_cast<const unsigned char*>(input.data());
+    const size_t whole = n / 3 * 3;
     size_t i = 0;
-    for (; i + 3 <= n; i += 3) {
-        if (lineBreaks && i > 0 && i % 48 == 0) {
-            res[o++] = '\r';
-            res[o++] = '\n';
+    while (i < whole) {
+        const size_t end = lineBreaks ? std::min(whole, i + 48) : whole;
+        for (; i < end; i += 3, o += 4) {
+            const uint32_t v = (uint32_t(p[i]) << 16) | (uint32_t(p[i + 1]) << 8) | p[i + 2];
+            o[0] = kAlphabet[v >> 18];
+            o[1] = kAlphabet[(v >> 12) & 0x3f];
+            o[2] = kAlphabet[(v >> 6) & 0x3f];
+            o[3] = kAlphabet[v & 0x3f];
         }
-        res[o++] = kAlphabet[p[i] >> 2];
-        res[o++] = kAlphabet[((p[i] & 0x03) << 4) | (p[i + 1] >> 4)];
-        res[o++] = kAlphabet[((p[i + 1] & 0x0f) << 2) | (p[i + 2] >> 6)];
-        res[o++] = kAlphabet[p[i + 2] & 0x3f];
+        // A line of 48 input bytes is done: break it only when more output follows.
+        if (lineBreaks && i < n && i % 48 == 0) {
+            *o++ = '\r';
+            *o++ = '\n';
+        }
     }
     if (i < n) {
-        if (lineBreaks && i > 0 && i % 48 == 0) {
-            res[o++] = '\r';
-            res[o++] = '\n';
-        }
-        res[o++] = kAlphabet[p[i] >> 2];
+        *o++ = kAlphabet[p[i] >> 2];
         if (i + 1 < n) {
-            res[o++] = kAlphabet[((p[i] & 0x03) << 4) | (p[i + 1] >> 4)];
-            res[o++] = kAlphabet[(p[i + 1] & 0x0f) << 2];
+            *o++ = kAlphabet[((p[i] & 0x03) << 4) | (p[i + 1] >> 4)];
+            *o++ = kAlphabet[(p[i + 1] & 0x0f) << 2];
         } else {
-            res[o++] = kAlphabet[(p[i] & 0x03) << 4];
-            res[o++] = '=';
+            *o++ = kAlphabet[(p[i] & 0x03) << 4];
+            *o++ = '=';
         }
-        res[o++] = '=';
+        *o++ = '=';
     }
-    res.resize(o);
+    res.resize(static_cast<size_t>(o - begin));
     out.swap(res);
 }
 
 void base64Decode(std::string& out, const std::string& input) {
     static const DecodeTable table;
     std::string res((input.size() + 3) / 4 * 3, '\0');
-    size_t o = 0;
-    unsigned int group = 0;
+    char* const begin = &res[0];
+    char* o = begin;
+    const auto* p = reinterpret_cast<const unsigned char*>(input.data());
+    const auto* const end = p + input.size();
+    uint32_t group = 0;
     int count = 0;
-    for (unsigned char c : input) {
-        signed char v = table.v[c];
+    while (p < end) {
+        // Four alphabet characters in a row: the usual case.
+        if (count == 0 && end - p >= 4) {
+            const int a = table.v[p[0]], b = table.v[p[1]], c = table.v[p[2]], d = table.v[p[3]];
+            if ((a | b | c | d) >= 0) {
+                const uint32_t v = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6) | uint32_t(d);
+                o[0] = static_cast<char>(v >> 16);
+                o[1] = static_cast<char>(v >> 8);
+                o[2] = static_cast<char>(v);
+                o += 3;
+                p += 4;
+                continue;
+            }
+        }
+        const signed char v = table.v[*p++];
         if (v < 0) continue;
-        group = (group << 6) | static_cast<unsigned int>(v);
+        group = (group << 6) | static_cast<uint32_t>(v);
         if (++count == 4) {
-            res[o++] = static_cast<char>(group >> 16);
-            res[o++] = static_cast<char>(group >> 8);
-            res[o++] = static_cast<char>(group);
+            o[0] = static_cast<char>(group >> 16);
+            o[1] = static_cast<char>(group >> 8);
+            o[2] = static_cast<char>(group);
+            o += 3;
             group = 0;
             count = 0;
         }
     }
     if (count == 3) {
-        res[o++] = static_cast<char>(group >> 10);
-        res[o++] = static_cast<char>(group >> 2);
+        *o++ = static_cast<char>(group >> 10);
+        *o++ = static_cast<char>(group >> 2);
     } else if (count == 2) {
-        res[o++] = static_cast<char>(group >> 4);
+        *o++ = static_cast<char>(group >> 4);
     }
-    res.resize(o);
+    res.resize(static_cast<size_t>(o - begin));
     out.swap(res);
 }
 
 void urlEnc(std::string& out, const std::string& input) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string res;
-    res.reserve(input.size() * 3);
-    for (unsigned char c : input) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-            c == '-' || c == '_') {
-            res.push_back(static_cast<char>(c));
-        } else {
-            res.push_back('%');
-            res.push_back(hex[c >> 4]);
-            res.push_back(hex[c & 0x0f]);
-        }
+    static const UrlTable table;
+    const auto* p = reinterpret_cast<const unsigned char*>(input.data());
+    const size_t n = input.size();
+    // Room for every byte escaped, plus the slack of the last four-byte store.
+    std::string res(3 * n + 1, '\0');
+    char* const begin = &res[0];
+    char* o = begin;
+    for (size_t i = 0; i < n; ++i) {
+        std::memcpy(o, table.form[p[i]], 4);
+        o += table.length[p[i]];
     }
+    res.resize(static_cast<size_t>(o - begin));
     out.swap(res);
 }
 

@@ -221,7 +221,6 @@ TEST_F(ContainerTest, NestedValuesAreStoredAsJson) {
     r->setObject(items, "profile_comment");
     std::string json;
     ASSERT_TRUE(ModelContainer::columnText(items, json));
-    if (json.empty()) GTEST_SKIP() << "the JSON writer is not part of this build yet";
     EXPECT_EQ(json, "[1,{\"k\":\"a\\\"b\"}]");
     list.addObject(r);
     EXPECT_EQ(text(list.objectForKeyAndValue("friend_user_id", "1", false), "profile_comment"), json);

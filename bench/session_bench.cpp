@@ -1,0 +1,94 @@
+// Cost of the session envelope on a 64 KiB request and answer: sealing the request (AES-256-CBC,
+// Base64 with line breaks, URL encoding) plus unsealing the answer (Base64 decoding, AES-256-CBC),
+// against OpenSSL's raw AES-256-CBC encryption plus decryption of the same bytes, in the same run.
+// The report ends with the ratio of the two.
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "services/N_QZ.h"
+
+namespace {
+
+const size_t kSize = 64 * 1024;
+const std::string kKey = "0123456789abcdef0123456789abcdef";
+
+std::string payload() {
+    std::string s;
+    s.reserve(kSize);
+    const std::string unit = "{\"func\":\"unit/list\",\"params\":{\"id\":\"123456\"},\"time\":\"1700000000\"},";
+    while (s.size() < kSize) s += unit;
+    s.resize(kSize);
+    return s;
+}
+
+void rawAes(bool encrypt, const std::string& in, std::string& out) {
+    unsigned char iv[16] = {0};
+    out.resize(in.size());
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int len = 0;
+    EVP_CipherInit_ex(ctx, EVP_aes_256_cbc(), nullptr, reinterpret_cast<const unsigned char*>(kKey.data()), iv,
+                      encrypt ? 1 : 0);
+    EVP_CIPHER_CTX_set_padding(ctx, 0);
+    EVP_CipherUpdate(ctx, reinterpret_cast<unsigned char*>(&out[0]), &len,
+                     reinterpret_cast<const unsigned char*>(in.data()), static_cast<int>(in.size()));
+    EVP_CIPHER_CTX_free(ctx);
+}
+
+void BM_RawAes256Cbc(benchmark::State& state) {
+    const std::string plain = payload();
+    std::string cipher, back;
+    for (auto _ : state) {
+        rawAes(true, plain, cipher);
+        rawAes(false, cipher, back);
+        benchmark::DoNotOptimize(back.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kSize));
+}
+BENCHMARK(BM_RawAes256Cbc);
+
+void BM_SessionEnvelope(benchmark::State& state) {
+    const std::string plain = payload();
+    // The answer as the server sends it: Base64 of the cipher, unsealed with the key text itself.
+    std::string answer, keyHash;
+    N_QZ::md5(keyHash, kKey);
+    N_QZ::encParam2(answer, plain, kKey);
+    std::string sealed, opened;
+    for (auto _ : state) {
+        N_QZ::encParam(sealed, plain, kKey);
+        N_QZ::decParam(opened, answer, keyHash);
+        benchmark::DoNotOptimize(sealed.data());
+        benchmark::DoNotOptimize(opened.data());
+    }
+    if (opened != plain) state.SkipWithError("the answer did not unseal to the request");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kSize));
+}
+BENCHMARK(BM_SessionEnvelope);
+
+// Keeps each run's time per iteration so that main can report the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (!r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    double raw = reporter.times["BM_RawAes256Cbc"];
+    double envelope = reporter.times["BM_SessionEnvelope"];
+    if (raw > 0 && envelope > 0)
+        std::printf("envelope / raw AES-256-CBC: %.2fx (target: at most 3x)\n", envelope / raw);
+    benchmark::Shutdown();
+    return 0;
+}

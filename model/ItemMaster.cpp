@@ -1,0 +1,14 @@
+#include "model/ItemMaster.h"
+
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "model/RowValue.h"
+
+ItemMaster::ItemMaster() { load("", "", ""); }
+
+ItemMaster::~ItemMaster() = default;
+
+engine::Dictionary* ItemMaster::getItem(const std::string& itemType, const std::string& itemId) {
+    return RowValue::first(
+        queryWhere("m_item", "item_type = ? AND item_id = ? LIMIT 1", {SqlValue(itemType), SqlValue(itemId)}));
+}

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "debug/DebugDump.h"
+#include "engine/Array.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Data.h"
+#include "engine/Dictionary.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "model/MasterContainer.h"
+#include "model/ModelContainer.h"
+#include "services/DataManager.h"
+#include "support/DatabaseFixture.h"
+#include "support/StatementTrace.h"
+
+using engine::Array;
+using engine::Dictionary;
+using engine::String;
+
+namespace {
+
+class DumpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::setSink([this](const std::string& line) { lines.push_back(line); });
+    }
+    void TearDown() override {
+        engine::Log::setSink(nullptr);
+        engine::Log::setEnabled(true);
+        engine::AutoreleasePool::current()->drain();
+    }
+    std::vector<std::string> lines;
+};
+
+}  // namespace
+
+TEST_F(DumpTest, NestedDictionaryGivesOneLinePerLeaf) {
+    Dictionary* d = Dictionary::create();
+    d->setObject(String::create("x"), "a");
+    Array* b = Array::create();
+    b->addObject(engine::Integer::create(1));
+    b->addObject(engine::Integer::create(2));
+    d->setObject(b, "b");
+    Dictionary* c = Dictionary::create();
+    c->setObject(engine::Bool::create(true), "flag");
+    c->setObject(engine::Double::create(0.5), "rate");
+    d->setObject(c, "c");
+    cclogObject(d, "", 0);
+    EXPECT_EQ(lines, (std::vector<std::string>{"  \"a\" : x", "1", "2", "    \"flag\" : true", "    \"rate\" : 0.500000"}));
+    std::string indent;
+    EXPECT_STREQ(getIndentString(indent, 3), "      ");
+}
+
+TEST_F(DumpTest, NullAndOtherClassesGiveNoLine) {
+    cclogObject(nullptr, "x", 0);
+    cclogObject(engine::Data::create(nullptr, 0), "x", 0);
+    MasterContainer master;
+    cclogObject(&master, "m", 0);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(DumpTest, TableListsDumpEveryRowAndNothingRunsWhileSwitchedOff) {
+    DataManager* dm = testsupport::DatabaseFixture::openClean();
+    ASSERT_EQ(dm->insert("INSERT INTO u_deck (deck_id, active) VALUES ('1', '1'), ('2', '0')"), 0);
+    ModelContainer decks("u_deck", "deck_id", "deck_id", nullptr);
+    testsupport::StatementTrace trace(dm->handle());
+    engine::Log::setEnabled(false);
+    cclogObject(&decks, "decks", 0);
+    EXPECT_TRUE(trace.statements().empty());
+    engine::Log::setEnabled(true);
+    cclogObject(&decks, "decks", 0);
+    EXPECT_EQ(lines, (std::vector<std::string>{"    \"deck_id\" : 1", "    \"user_id\" : ", "    \"active\" : 1",
+                                               "    \"leader_pos\" : ", "    \"unit_uid_1\" : ",
+                                               "    \"unit_uid_2\" : ", "    \"unit_uid_3\" : ",
+                                               "    \"unit_uid_4\" : ", "    \"unit_uid_5\" : ",
+                                               "    \"deck_id\" : 2", "    \"user_id\" : ", "    \"active\" : 0",
+                                               "    \"leader_pos\" : ", "    \"unit_uid_1\" : ",
+                                               "    \"unit_uid_2\" : ", "    \"unit_uid_3\" : ",
+                                               "    \"unit_uid_4\" : ", "    \"unit_uid_5\" : "}));
+    EXPECT_EQ(trace.count("LIMIT 1 OFFSET"), 2u) << "one query per row";
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The stand-in game server: speaks the client's envelope on 127.0.0.1 (login with the RSA
+// payload, session cookie, sealed requests and answers) and answers as the test scripts it.
+//
+// Script entries are keyed by "/session/login", "/log", the "func" of an "/app" request, or the
+// function name of "/app/multi/<func>". One-shot answers are used first, in the order scripted;
+// then the entry's standing answer; then the built-in one (OK with empty data; the login adds
+// "user_id").
+// Requests without a known session cookie get HTTP 401.
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/ReceivedRequest.h"
+#include "server/ScriptedAnswer.h"
+
+namespace standin {
+
+class StandinServer {
+public:
+    explicit StandinServer(std::string protocolKey);
+    ~StandinServer();
+    StandinServer(const StandinServer&) = delete;
+    StandinServer& operator=(const StandinServer&) = delete;
+
+    // Binds a free port on 127.0.0.1 and serves on its own threads. False when it cannot bind.
+    bool start();
+    void stop();
+    bool isRunning() const;
+    int port() const { return m_port; }
+    // "http://127.0.0.1:<port>"
+    std::string baseUrl() const;
+
+    // Writes the sealed public-key file "vosk_public" into dir.
+    bool writeKeyFile(const std::string& dir) const;
+    const std::string& protocolKey() const { return m_protocolKey; }
+
+    void script(const std::string& entry, ScriptedAnswer answer);
+    void setStandingAnswer(const std::string& entry, ScriptedAnswer answer);
+    void clearScripts();
+
+    std::vector<ReceivedRequest> requests() const;
+    size_t requestCount() const;
+    void clearRequests();
+
+    // Every session becomes unknown (the next request gets 401).
+    void forgetSessions();
+    // The key the server holds for the device's current session ("" when none).
+    std::string sessionKeyOf(const std::string& uuid) const;
+
+    struct Impl;
+
+private:
+    std::string m_protocolKey;
+    int m_port = 0;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace standin

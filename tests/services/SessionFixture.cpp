@@ -1,0 +1,136 @@
+#include "services/SessionFixture.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
+#include "engine/NotificationCenter.h"
+#include "engine/String.h"
+#include "engine/UserDefault.h"
+#include "services/AppCacheData.h"
+#include "services/AppConfig.h"
+#include "services/CacheManager.h"
+#include "services/HttpManager.h"
+
+namespace sessiontest {
+
+Deliveries::~Deliveries() {
+    for (Delivery& d : m_list) engine::safeRelease(d.dictionary);
+}
+
+void Deliveries::add(const std::string& via, engine::Object* object) {
+    Delivery d;
+    d.via = via;
+    auto* answer = dynamic_cast<HttpManagerResponse*>(object);
+    if (answer) {
+        d.tag = answer->getTag();
+        d.status = answer->getStatus();
+        d.hasJson = answer->getJson() != nullptr;
+        engine::Dictionary* dict = answer->getDictionary();
+        if (dict) {
+            dict->retain();
+            d.dictionary = dict;
+            auto* result = dynamic_cast<engine::String*>(dict->objectForKey("result"));
+            d.result = result ? result->str() : "";
+        }
+    }
+    m_list.push_back(d);
+}
+
+Requester* Requester::create() {
+    auto* r = new Requester();
+    r->autorelease();
+    return r;
+}
+
+RecordingController* RecordingController::create() {
+    auto* r = new RecordingController();
+    r->autorelease();
+    return r;
+}
+
+RecordingLayer* RecordingLayer::create() {
+    auto* r = new RecordingLayer();
+    r->autorelease();
+    return r;
+}
+
+void SessionTest::SetUp() {
+    engine::FileUtils::getInstance()->setWritablePath(m_dir.path());
+    engine::FileUtils::getInstance()->setSearchPaths({m_dir.path()});
+    engine::UserDefault::purgeSharedUserDefault();
+    AppCacheData::GetInstance()->clear();
+    AppConfig::instance().reload();
+    HttpManager::destroyInstance();
+    CacheManager::destroyInstance();
+
+    engine::HttpClient::getInstance()->setTimeoutForConnect(2);
+    engine::HttpClient::getInstance()->setTimeoutForRead(5);
+    engine::Director::getInstance()->setFrameSize(640, 1136);
+
+    m_server.reset(new standin::StandinServer(AppConfig::instance().protocolKey()));
+    ASSERT_TRUE(m_server->start());
+    ASSERT_TRUE(m_server->writeKeyFile(m_dir.path()));
+    AppConfig::instance().setServerBaseUrl(m_server->baseUrl());
+}
+
+void SessionTest::TearDown() {
+    settle();
+    for (engine::Object* o : m_kept) o->release();
+    m_kept.clear();
+    HttpManager::destroyInstance();
+    CacheManager::destroyInstance();
+    engine::AutoreleasePool::current()->drain();
+    m_server.reset();
+    engine::UserDefault::purgeSharedUserDefault();
+    engine::FileUtils::getInstance()->setSearchPaths({});
+    AppConfig::instance().reload();
+}
+
+bool SessionTest::pumpUntil(const std::function<bool()>& cond, double seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        engine::Director::getInstance()->mainLoop(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void SessionTest::settle() {
+    pumpUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; });
+    engine::Director::getInstance()->runFrames(3, 1.0f / 60);
+}
+
+engine::Dictionary* SessionTest::request(const std::string& func,
+                                         std::vector<std::pair<std::string, std::string>> params) {
+    engine::Dictionary* d = engine::Dictionary::create();
+    d->setObject(engine::String::create(func), "func");
+    engine::Dictionary* p = engine::Dictionary::create();
+    for (auto& kv : params) p->setObject(engine::String::create(kv.second), kv.first);
+    d->setObject(p, "params");
+    return d;
+}
+
+void SessionTest::login() {
+    Requester* r = keep(Requester::create());
+    HttpManager::getInstance()->checkLogin(r, ANSWER_SEL(Requester));
+    ASSERT_TRUE(pumpUntil([r] { return r->deliveries.size() == 1; }));
+    ASSERT_EQ("OK", r->deliveries.last().result);
+}
+
+std::string SessionTest::storedKey() const {
+    return engine::UserDefault::getInstance()->getStringForKey("PrivateKey", "");
+}
+
+std::vector<standin::ReceivedRequest> SessionTest::requestsTo(const std::string& path) const {
+    std::vector<standin::ReceivedRequest> out;
+    for (auto& r : m_server->requests())
+        if (r.path == path) out.push_back(r);
+    return out;
+}
+
+}  // namespace sessiontest
