@@ -2,6 +2,7 @@
 
 #include "engine/Array.h"
 #include "model/ModelQuery.h"
+#include "model/RowValue.h"
 
 Fountain::Fountain() { bindMasterTable("m_fountain", "fountain_id"); }
 
@@ -10,11 +11,11 @@ Fountain::~Fountain() = default;
 engine::Array* Fountain::getAllList() { return query("m_fountain"); }
 
 engine::Dictionary* Fountain::getRecord(const std::string& fountainId) {
-    return ModelQuery::first(queryWhere("m_fountain", "fountain_id = ?", {fountainId}));
+    return RowValue::first(queryWhere("m_fountain", "fountain_id = ?", {fountainId}));
 }
 
 engine::Dictionary* Fountain::getRecordType(const std::string& fountainType) {
-    return ModelQuery::first(queryWhere("m_fountain", "fountain_type = ?", {fountainType}));
+    return RowValue::first(queryWhere("m_fountain", "fountain_type = ?", {fountainType}));
 }
 
 engine::Dictionary* Fountain::getLevelUpInfo(const std::string& fountainId, const std::string& level) {

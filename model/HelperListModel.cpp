@@ -4,6 +4,7 @@
 #include "engine/Dictionary.h"
 #include "model/ModelContainer.h"
 #include "model/ModelQuery.h"
+#include "model/RowValue.h"
 
 using engine::Array;
 using engine::Dictionary;
@@ -20,7 +21,8 @@ Array* HelperListModel::getList() {
     for (engine::Object* o : list->objects()) {
         auto* helper = dynamic_cast<Dictionary*>(o);
         std::string unitId;
-        if (!helper || !ModelQuery::valueText(helper->objectForKey("unit_id"), unitId)) continue;
+        if (!helper || !RowValue::has(helper, "unit_id")) continue;
+        unitId = RowValue::text(helper, "unit_id");
         Dictionary* master = ModelQuery::row("SELECT cost, rarity, race_id FROM m_unit WHERE unit_id = ?", {unitId});
         if (master) mergeDictionary(helper, master);
     }

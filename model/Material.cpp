@@ -5,6 +5,7 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "model/ModelQuery.h"
+#include "model/RowValue.h"
 
 using engine::Array;
 using engine::Dictionary;
@@ -22,7 +23,7 @@ void Material::addItem(const std::string& recipeMaterialId, const std::string& n
                           {recipeMaterialId, num});
         return;
     }
-    int current = ModelQuery::intValue(stored, "num");
+    int current = RowValue::intOf(stored, "num");
     if (current >= kMaxCount) return;
     int amount = std::atoi(num.c_str());
     if (amount > kMaxCount - current) amount = kMaxCount - current;
@@ -38,8 +39,9 @@ void Material::useItem(const std::string& recipeMaterialId, const std::string& n
 void Material::updateItem(Dictionary* material) {
     if (!material || material->count() == 0) return;
     std::string id, num;
-    if (!ModelQuery::valueText(material->objectForKey("recipe_material_id"), id)) return;
-    if (!ModelQuery::valueText(material->objectForKey("num"), num)) return;
+    if (!RowValue::has(material, "recipe_material_id") || !RowValue::has(material, "num")) return;
+    id = RowValue::text(material, "recipe_material_id");
+    num = RowValue::text(material, "num");
     ModelQuery::write("UPDATE u_recipe_material SET num = ? WHERE recipe_material_id = ?", {num, id});
 }
 

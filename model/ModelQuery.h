@@ -8,8 +8,6 @@
 namespace engine {
 class Array;
 class Dictionary;
-class Object;
-class String;
 }  // namespace engine
 
 class ModelQuery {
@@ -18,19 +16,10 @@ public:
     static engine::Array* rows(const std::string& sql, const SqlValues& values = {});
     // The first row of rows(sql, values), or null.
     static engine::Dictionary* row(const std::string& sql, const SqlValues& values = {});
-    static engine::Dictionary* first(engine::Array* rows);
     // Runs one writing statement; 0 on success.
     static int write(const std::string& sql, const SqlValues& values);
 
     // The local date-time of now as the tables store it ("YYYY-MM-DD HH:MM:SS"): validity
     // windows compare their texts with it.
     static std::string localNow();
-
-    // The text under key (empty when absent or not a text).
-    static std::string text(engine::Dictionary* row, const std::string& key);
-    // Its integer value with atoi rules (0 when absent).
-    static int intValue(engine::Dictionary* row, const std::string& key);
-    // The text of a value as a table would store it: texts unchanged, numbers in decimal;
-    // false for null.
-    static bool valueText(engine::Object* value, std::string& out);
 };

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/String.h"
 #include "model/ModelQuery.h"
+#include "model/RowValue.h"
 #include "services/StringUtil.h"
 
 using engine::Array;
@@ -34,7 +35,7 @@ void QuestArea::mergeSql(const std::string&, std::string& sql) {
 }
 
 Dictionary* QuestArea::getMasterDataWithAreaId(const std::string& areaId) {
-    return ModelQuery::first(queryWhere("m_quest_area", "area_id = ?", {areaId}));
+    return RowValue::first(queryWhere("m_quest_area", "area_id = ?", {areaId}));
 }
 
 Array* QuestArea::getAreaListWithWorldId(const std::string& worldId) {
@@ -45,7 +46,7 @@ Array* QuestArea::getAreaListWithWorldId(const std::string& worldId) {
 }
 
 int QuestArea::getProgress(const std::string& areaId) {
-    return ModelQuery::intValue(getItem("u_quest_area.area_id", areaId), "progress");
+    return RowValue::intOf(getItem("u_quest_area.area_id", areaId), "progress");
 }
 
 void QuestArea::setProgress(const std::string& areaId, const std::string& progress) {
@@ -58,8 +59,7 @@ void QuestArea::setProgress(const std::string& areaId, const std::string& progre
 void QuestArea::unlockArea(Array* ids) {
     if (!ids) return;
     for (Object* o : ids->objects()) {
-        std::string id;
-        if (!ModelQuery::valueText(o, id)) continue;
+        std::string id = RowValue::textOf(o);
         // An area opened before keeps its clear state and story progress.
         if (m_list->objectForKeyAndValue("u_quest_area.area_id", id, false)) continue;
         Dictionary* row = Dictionary::create();
@@ -106,7 +106,7 @@ int QuestArea::tipsOnLose(const std::string& areaId) {
     Dictionary* row = ModelQuery::row("SELECT navi_ids FROM m_quest_lose_navi WHERE area_id = ?", {areaId});
     if (!row) return 0;
     std::vector<std::string> ids;
-    for (const std::string& piece : StringUtil::split(ModelQuery::text(row, "navi_ids"), ','))
+    for (const std::string& piece : StringUtil::split(RowValue::text(row, "navi_ids"), ','))
         if (!piece.empty()) ids.push_back(piece);
     if (ids.empty()) return 0;
     return std::atoi(ids[engine::Random::below(ids.size())].c_str());

@@ -2,6 +2,7 @@
 
 #include "engine/Array.h"
 #include "model/ModelQuery.h"
+#include "model/RowValue.h"
 #include "services/DataManager.h"
 
 QuestEvent::QuestEvent() { load("quest_event", "event_id", "u_quest_event.event_id"); }
@@ -18,7 +19,7 @@ void QuestEvent::mergeSql(const std::string&, std::string& sql) {
 
 std::string QuestEvent::endDatetime(const std::string& eventId) {
     std::string now = ModelQuery::localNow();
-    return ModelQuery::text(ModelQuery::row("SELECT m.end_datetime FROM m_quest_event_timetable m WHERE m.event_id = ? "
+    return RowValue::text(ModelQuery::row("SELECT m.end_datetime FROM m_quest_event_timetable m WHERE m.event_id = ? "
                                             "AND m.start_datetime <= ? AND m.end_datetime >= ?",
                                             {eventId, now, now}),
                             "end_datetime");

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "model/ModelQuery.h"
+#include "model/RowValue.h"
 #include "services/DataManager.h"
 
 using engine::Array;
@@ -36,7 +37,7 @@ const int kSubQuest = 2;
 const int kSpecialQuest = 4;
 
 String* firstText(Array* rows, const char* key) {
-    Dictionary* row = ModelQuery::first(rows);
+    Dictionary* row = RowValue::first(rows);
     if (!row) return nullptr;
     return dynamic_cast<String*>(row->objectForKey(key));
 }
@@ -116,7 +117,7 @@ void QuestStage::updateTimeAttack(const std::string& stageId, const std::string&
         engine::log("quest stage %s: time attack of a stage that is not open", stageId.c_str());
         return;
     }
-    if (ModelQuery::intValue(stored, "timeattack_star") < std::atoi(star.c_str()))
+    if (RowValue::intOf(stored, "timeattack_star") < std::atoi(star.c_str()))
         stored->setObject(String::create(star), "timeattack_star");
     stored->setObject(String::create(record), "timeattack_record");
     m_list->addObject(stored);
@@ -189,13 +190,13 @@ int QuestStage::getSubQuestCount(const std::string& areaId) {
     int n = 0;
     for (Object* o : getStageListWithAreaId(areaId)->objects()) {
         auto* row = dynamic_cast<Dictionary*>(o);
-        if (ModelQuery::intValue(row, "stage_clear") == 0 && ModelQuery::intValue(row, "quest_type") == kSubQuest) ++n;
+        if (RowValue::intOf(row, "stage_clear") == 0 && RowValue::intOf(row, "quest_type") == kSubQuest) ++n;
     }
     return n;
 }
 
 int QuestStage::getAreaId(const std::string& stageId) {
-    return ModelQuery::intValue(getItem("u_quest_stage.stage_id", stageId), "area_id");
+    return RowValue::intOf(getItem("u_quest_stage.stage_id", stageId), "area_id");
 }
 
 String* QuestStage::getSubStageIdWithAbility(const std::string& abilityId, const std::string& quantity) {
@@ -211,15 +212,15 @@ Array* QuestStage::getSubStageIds(const std::string& abilityId) {
 
 Dictionary* QuestStage::specialQuestRow(const std::string& stageId) {
     Dictionary* row = getItem("m_quest_stage.stage_id", stageId);
-    if (ModelQuery::intValue(row, "quest_type") != kSpecialQuest) return nullptr;
+    if (RowValue::intOf(row, "quest_type") != kSpecialQuest) return nullptr;
     return row;
 }
 
 String* QuestStage::getLimitSpecialQuest(const std::string& stageId) {
     Dictionary* row = specialQuestRow(stageId);
     if (!row) return nullptr;
-    std::string limitType = ModelQuery::text(row, "limit_type");
-    std::string limitValue = ModelQuery::text(row, "limit_value");
+    std::string limitType = RowValue::text(row, "limit_type");
+    std::string limitValue = RowValue::text(row, "limit_value");
     String* subject =
         firstText(ModelQuery::rows("SELECT subject FROM m_quest_limit WHERE limit_type = ?", {limitType}), "subject");
     if (!subject) return nullptr;
@@ -231,7 +232,7 @@ String* QuestStage::getEffectSpecialQuest(const std::string& stageId) {
     Dictionary* row = specialQuestRow(stageId);
     if (!row) return nullptr;
     return firstText(ModelQuery::rows("SELECT subject FROM m_battle_stage_effecttype WHERE effect_type = ?",
-                                      {ModelQuery::text(row, "effect_type")}),
+                                      {RowValue::text(row, "effect_type")}),
                      "subject");
 }
 
@@ -244,8 +245,8 @@ Array* QuestStage::getRuleSpecialQuest(const std::string& stageId) {
     Array* result = Array::create();
     for (Object* o : rules->objects()) {
         auto* rule = dynamic_cast<Dictionary*>(o);
-        std::string value = std::to_string(ModelQuery::intValue(rule, "rule_value"));
-        result->addObject(String::create(fillConversion(ModelQuery::text(rule, "subject"), value)));
+        std::string value = std::to_string(RowValue::intOf(rule, "rule_value"));
+        result->addObject(String::create(fillConversion(RowValue::text(rule, "subject"), value)));
     }
     return result;
 }

@@ -4,6 +4,7 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "model/ModelQuery.h"
+#include "model/RowValue.h"
 
 using engine::Dictionary;
 using engine::String;
@@ -24,8 +25,7 @@ void QuestWorld::setCurrentWorldId(int worldId) { m_currentWorldId = worldId; }
 void QuestWorld::unlockWorld(engine::Array* ids) {
     if (!ids) return;
     for (engine::Object* o : ids->objects()) {
-        std::string id;
-        if (!ModelQuery::valueText(o, id)) continue;
+        std::string id = RowValue::textOf(o);
         // A world opened before keeps its clear state.
         if (m_list->objectForKeyAndValue("u_quest_world.world_id", id, false)) continue;
         Dictionary* row = Dictionary::create();

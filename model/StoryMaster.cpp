@@ -3,6 +3,7 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "model/ModelQuery.h"
+#include "model/RowValue.h"
 #include "services/DataManager.h"
 
 StoryMaster::StoryMaster() { bindMasterTable("m_quest_story", "story_id"); }
@@ -13,7 +14,7 @@ int StoryMaster::getStoryId(const std::string& areaId, const std::string& storyT
     if (areaId == "0" || storyType == "0") return 0;
     engine::Array* rows = DataManager::getInstance()->select(
         "SELECT * FROM m_quest_story WHERE area_id = ? AND story_type = ?", {areaId, storyType});
-    int id = rows->count() == 1 ? ModelQuery::intValue(ModelQuery::first(rows), "story_id") : 0;
+    int id = rows->count() == 1 ? RowValue::intOf(RowValue::first(rows), "story_id") : 0;
     rows->release();
     return id;
 }

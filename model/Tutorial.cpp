@@ -6,6 +6,7 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "model/ModelQuery.h"
+#include "model/RowValue.h"
 #include "services/DataManager.h"
 
 using engine::Array;
@@ -65,7 +66,7 @@ Array* Tutorial::getHelper() { return queryWhere("m_tutorial_battle_helper", "tu
 int Tutorial::getUnitTotalExp(const std::string&) {
     int total = 0;
     for (Object* o : queryWhere("m_tutorial_quest_stage", "tutorial_id = ?", {tutorialId()})->objects())
-        total += ModelQuery::intValue(dynamic_cast<Dictionary*>(o), "unit_exp");
+        total += RowValue::intOf(dynamic_cast<Dictionary*>(o), "unit_exp");
     return total;
 }
 
@@ -76,10 +77,10 @@ Dictionary* Tutorial::getUserStatus(bool next) {
     // Past the first battle the status carries that battle's rewards.
     if (checkpoint > kStatusCheckpoint && stages->count() > kStatusStageRow) {
         auto* stage = dynamic_cast<Dictionary*>(stages->Array::objectAtIndex(kStatusStageRow));
-        exp += ModelQuery::intValue(stage, "user_exp");
-        money += ModelQuery::intValue(stage, "money");
-        mana += ModelQuery::intValue(stage, "village_point");
-        stamina += ModelQuery::intValue(stage, "stamina");
+        exp += RowValue::intOf(stage, "user_exp");
+        money += RowValue::intOf(stage, "money");
+        mana += RowValue::intOf(stage, "village_point");
+        stamina += RowValue::intOf(stage, "stamina");
     }
     Dictionary* status = Dictionary::create();
     status->setObject(String::create(std::to_string(exp)), "exp");
@@ -90,7 +91,7 @@ Dictionary* Tutorial::getUserStatus(bool next) {
 }
 
 Dictionary* Tutorial::getQuestStageMaster(const std::string& stageId) {
-    return ModelQuery::first(
+    return RowValue::first(
         queryWhere("m_tutorial_quest_stage", "tutorial_id = ? AND tutorial_stage_id = ?", {tutorialId(), stageId}));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Array.h"
 #include "model/ModelQuery.h"
+#include "model/RowValue.h"
 
 Upgrade::Upgrade() { bindMasterTable("m_upgrade", "upgrade_id"); }
 
@@ -10,5 +11,5 @@ Upgrade::~Upgrade() = default;
 engine::Array* Upgrade::getAllList() { return query("m_upgrade"); }
 
 engine::Dictionary* Upgrade::getRecord(const std::string& upgradeId) {
-    return ModelQuery::first(queryWhere("m_upgrade", "upgrade_id = ?", {upgradeId}));
+    return RowValue::first(queryWhere("m_upgrade", "upgrade_id = ?", {upgradeId}));
 }

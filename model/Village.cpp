@@ -4,6 +4,7 @@
 #include "engine/Dictionary.h"
 #include "model/ModelContainer.h"
 #include "model/ModelQuery.h"
+#include "model/RowValue.h"
 
 using engine::Array;
 using engine::Dictionary;
@@ -20,10 +21,8 @@ public:
 
     void removeObject(Object* object, bool = true) override {
         auto* row = dynamic_cast<Dictionary*>(object);
-        std::string type, id;
-        if (!row || !ModelQuery::valueText(row->objectForKey("village_type"), type) ||
-            !ModelQuery::valueText(row->objectForKey("village_type_id"), id))
-            return;
+        if (!row || !RowValue::has(row, "village_type") || !RowValue::has(row, "village_type_id")) return;
+        std::string type = RowValue::text(row, "village_type"), id = RowValue::text(row, "village_type_id");
         write("DELETE FROM u_village WHERE village_type = ? AND village_type_id = ?", {type, id});
     }
 };
@@ -48,10 +47,10 @@ Array* Village::getAllList() { return ModelQuery::rows(kBuildingColumns); }
 void Village::updateItem(Dictionary* building) {
     if (!building || building->count() == 0) return;
     std::string type, id, level, value;
-    ModelQuery::valueText(building->objectForKey("village_type"), type);
-    ModelQuery::valueText(building->objectForKey("village_type_id"), id);
-    ModelQuery::valueText(building->objectForKey("level"), level);
-    ModelQuery::valueText(building->objectForKey("value"), value);
+    type = RowValue::text(building, "village_type");
+    id = RowValue::text(building, "village_type_id");
+    level = RowValue::text(building, "level");
+    value = RowValue::text(building, "value");
     ModelQuery::write("UPDATE u_village SET level = ?, value = ? WHERE village_type = ? AND village_type_id = ?",
                       {level, value, type, id});
 }
@@ -59,9 +58,9 @@ void Village::updateItem(Dictionary* building) {
 void Village::levelup(Dictionary* building) {
     if (!building || building->count() == 0) return;
     std::string type, id, level;
-    ModelQuery::valueText(building->objectForKey("village_type"), type);
-    ModelQuery::valueText(building->objectForKey("village_type_id"), id);
-    ModelQuery::valueText(building->objectForKey("level"), level);
+    type = RowValue::text(building, "village_type");
+    id = RowValue::text(building, "village_type_id");
+    level = RowValue::text(building, "level");
     ModelQuery::write("UPDATE u_village SET level = ? WHERE village_type = ? AND village_type_id = ?",
                       {level, type, id});
 }
