@@ -4,13 +4,13 @@
 
 #include "UI/MyPage.h"
 #include "engine/Array.h"
-#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/String.h"
 #include "model/Model.h"
 #include "services/AssetDownLoader.h"
 #include "services/CacheManager.h"
 #include "services/DataManager.h"
+#include "services/GameUtil.h"
 #include "services/HttpManager.h"
 
 namespace {
@@ -25,9 +25,6 @@ const char* const kTutorialHDPackage = "resources-tutoHD.zip";
 const char* const kTutorialSDPackage = "resources-tutoSD.zip";
 
 bool contains(const char* text, const char* part) { return std::string(text).find(part) != std::string::npos; }
-
-// The resolution the login reports.
-bool isHD() { return engine::Director::getInstance()->getFrameSize().width > 480.0f; }
 
 }  // namespace
 
@@ -98,7 +95,7 @@ void GameApp::onSuccess(CacheManagerResult result, const char* text) {
         if (!text) return;
         if (contains(text, kMasterPackage)) loader->check(kUserPackage);
         else if (contains(text, kUserPackage)) loader->download();
-        else if (contains(text, kTutorialPackage)) loader->check(isHD() ? kTutorialHDPackage : kTutorialSDPackage);
+        else if (contains(text, kTutorialPackage)) loader->check(GameUtil::isHD() ? kTutorialHDPackage : kTutorialSDPackage);
         else loader->download();
         return;
     case 3:

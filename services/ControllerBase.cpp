@@ -103,16 +103,16 @@ Model* ControllerBase::getModel() { return m_model; }
 
 void ControllerBase::setModel(Model* model) { m_model = model; }
 
-bool ControllerBase::getDownloadCheckSkipFlg() const { return m_downloadCheckSkip; }
+bool ControllerBase::getDownloadCheckSkipFlg() const { return m_downloadCheckSkipFlg; }
 
-void ControllerBase::setDownloadCheckSkipFlg(bool flag) { m_downloadCheckSkip = flag; }
+void ControllerBase::setDownloadCheckSkipFlg(bool flag) { m_downloadCheckSkipFlg = flag; }
 
 void ControllerBase::callbackFromJS(webview::PageView* view, engine::String* /*message*/) {
     if (view) view->destroy();
 }
 
 void ControllerBase::setRetryFlg(bool flag) {
-    m_retry = flag;
+    m_retryFlg = flag;
     m_retryCount = 0;
 }
 
@@ -163,7 +163,7 @@ void ControllerBase::onControllerError(HttpManagerResponse* answer) {
         return;
     }
     m_lastFailedTag = answer->getTag();
-    if (m_hiddenDialog) {
+    if (m_hiddenDialogFlg) {
         markFailed();
         return;
     }
@@ -184,7 +184,7 @@ void ControllerBase::onControllerError(HttpManagerResponse* answer) {
         markFailed();
         return;
     }
-    if (m_retry) {
+    if (m_retryFlg) {
         ++m_retryCount;
         if (m_retryCount >= 4) {
             showDialog(kRetryTitle, kRetryText, callfuncI_selector(ControllerBase::dialogRetryCallback), kRetryButton);
@@ -254,7 +254,7 @@ bool ControllerBase::checkResponseCode(const char* code, const char* /*result*/)
 }
 
 void ControllerBase::errorProc(HttpManagerResponse* answer) {
-    if (m_hiddenDialog) {
+    if (m_hiddenDialogFlg) {
         markFailed();
         return;
     }

@@ -77,11 +77,11 @@ public:
     // Back to the home screen instead of the start screen.
     void sendErrDlgSceneMypage(int tag);
 
-    void setHiddenDialogFlg(bool flag) { m_hiddenDialog = flag; }
-    bool getHiddenDialogFlg() const { return m_hiddenDialog; }
+    void setHiddenDialogFlg(bool flag) { m_hiddenDialogFlg = flag; }
+    bool getHiddenDialogFlg() const { return m_hiddenDialogFlg; }
     // Also starts the count again.
     void setRetryFlg(bool flag);
-    bool getRetryFlg() const { return m_retry; }
+    bool getRetryFlg() const { return m_retryFlg; }
     int getRetryCount() const { return m_retryCount; }
 
     static bool isReset();
@@ -105,10 +105,10 @@ protected:
     // A failure this class has handled itself (or keeps silent about) ends the start-up load.
     void markFailed();
 
-    bool m_hiddenDialog = false;
-    bool m_retry = false;
+    bool m_hiddenDialogFlg = false;
+    bool m_retryFlg = false;
     int m_retryCount = 0;
-    bool m_downloadCheckSkip = false;
+    bool m_downloadCheckSkipFlg = false;
     Model* m_model = nullptr;  // not owned
     std::string m_lastFailedTag;
     engine::Object* m_target = nullptr;  // not retained
