@@ -3,8 +3,18 @@
 // package issue completes the class (queue, worker, delegate).
 #include <string>
 
+class CacheManagerDelegateProtocol;
+
 class CacheManager {
 public:
+    // Failures reported to the delegate: 1 the login or a package check failed, 2 the download
+    // failed on every try, 3 unpacking failed.
+    enum ErrorCode {
+        kErrorCheck = 1,
+        kErrorDownload = 2,
+        kErrorUncompress = 3,
+    };
+
     static CacheManager* getInstance();
     static void destroyInstance();
 
