@@ -341,7 +341,6 @@ void CacheManager::update() {
     if (m_worker.joinable()) m_worker.join();
 
     m_job = Job();
-    m_job.name = name;
     m_job.url = m_resourceBase + name + (hash.empty() ? "" : "?" + hash);
     m_job.storagePath = m_storagePath;
     m_job.password = AppConfig::instance().protocolKey();

@@ -145,7 +145,6 @@ private:
 
     // What the worker uses, copied on the main thread before it starts.
     struct Job {
-        std::string name;
         std::string url;
         std::string storagePath;
         std::string password;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -328,6 +329,9 @@ TEST_F(CacheTest, DestroyingTheManagerStopsARunningWorker) {
 }
 
 TEST_F(CacheTest, AWorkerThatCannotStartReportsErrorTwo) {
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "sanitizers need the address space this test takes away";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     host("a.zip", {{"a.txt", "a"}});
     m_cache->init();
@@ -349,6 +353,8 @@ TEST_F(CacheTest, AWorkerThatCannotStartReportsErrorTwo) {
         bool reported = m_delegate.errors() == 1 && m_delegate.calls.back().value == CacheManager::kErrorDownload;
         std::fprintf(stderr, "running=%d reported=%d\n", running, reported);
         std::fflush(stderr);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir.path(), ignored);  // _exit skips the fixture's clean-up
         ::_exit(!running && reported ? 0 : 1);
     };
     EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "running=0 reported=1");
