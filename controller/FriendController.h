@@ -1,10 +1,9 @@
 #pragma once
-// The friend list's controller; its requests (and its hold on the friend model) come with the
-// friend list.
+// The friend list's controller; its requests come with the friend list. Holds the friend model.
 #include "services/ControllerBase.h"
 
 class FriendController : public ControllerBase {
 public:
-    FriendController() = default;
-    ~FriendController() override = default;
+    FriendController();
+    ~FriendController() override;
 };

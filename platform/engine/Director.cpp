@@ -1,13 +1,19 @@
 #include "engine/Director.h"
 
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <thread>
 
+#include "engine/ActionManager.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Clock.h"
+#include "engine/GLView.h"
+#include "engine/KeypadDispatcher.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/TouchDispatcher.h"
 
 namespace engine {
 
@@ -22,14 +28,56 @@ Director* Director::getInstance() {
     return s_director;
 }
 
-Director::Director() : m_scheduler(new Scheduler()), m_frameSize(kDefaultFrameSize) {}
+// The action manager runs ahead of every other per-frame update.
+const int kActionManagerPriority = INT_MIN;
 
-Director::~Director() { m_scheduler->release(); }
+Director::Director()
+    : m_scheduler(new Scheduler()),
+      m_actionManager(new ActionManager()),
+      m_touchDispatcher(new TouchDispatcher()),
+      m_keypadDispatcher(new KeypadDispatcher()),
+      m_glView(new GLView()) {
+    m_glView->setFrameSize(kDefaultFrameSize.width, kDefaultFrameSize.height);
+    m_scheduler->scheduleUpdateForTarget(m_actionManager, kActionManagerPriority, false);
+}
+
+Director::~Director() {
+    purgeScenes();
+    m_scheduler->unscheduleAllForTarget(m_actionManager);
+    m_glView->release();
+    m_keypadDispatcher->release();
+    m_touchDispatcher->release();
+    m_actionManager->release();
+    m_scheduler->release();
+}
+
+void Director::setFrameSize(float width, float height) { m_glView->setFrameSize(width, height); }
+Size Director::getFrameSize() const { return m_glView->getFrameSize(); }
+Size Director::getWinSize() const { return m_glView->getDesignResolutionSize(); }
+Size Director::getWinSizeInPixels() const { return getWinSize() * m_contentScaleFactor; }
+Size Director::getVisibleSize() const { return m_glView->getVisibleSize(); }
+Point Director::getVisibleOrigin() const { return m_glView->getVisibleOrigin(); }
+Point Director::convertToGL(const Point& p) const { return Point(p.x, getWinSize().height - p.y); }
+Point Director::convertToUI(const Point& p) const { return Point(p.x, getWinSize().height - p.y); }
+
+void Director::setContentScaleFactor(float factor) {
+    if (!(factor > 0.f)) {
+        log("Director: ignored content scale factor %f", factor);
+        return;
+    }
+    m_contentScaleFactor = factor;
+}
 
 void Director::mainLoop(float dt) {
     m_scheduler->beginFrame();
     m_scheduler->drainMainThreadQueue();
     if (!m_paused) m_scheduler->update(dt);
+    if (m_purgeRequested) {
+        m_purgeRequested = false;
+        purgeScenes();
+    }
+    if (m_nextScene) setNextScene();
+    if (m_runningScene) m_runningScene->visit();
     m_scheduler->endFrame();
     ++m_totalFrames;
     m_totalTime += dt;
@@ -80,12 +128,23 @@ void Director::setAnimationInterval(double interval) {
 }
 
 void Director::reset() {
+    purgeScenes();
+    m_purgeRequested = false;
+    m_animating = true;
+    m_displayStats = false;
+    m_glDefaultsSet = 0;
+    m_actionManager->removeAllActions();
+    m_touchDispatcher->removeAllDelegates();
+    m_touchDispatcher->setDispatchEvents(true);
+    m_keypadDispatcher->removeAllDelegates();
+    m_glView->reset();
+    m_glView->setFrameSize(kDefaultFrameSize.width, kDefaultFrameSize.height);
     m_scheduler->unscheduleAll();
+    m_scheduler->scheduleUpdateForTarget(m_actionManager, kActionManagerPriority, false);
     m_scheduler->setTimeScale(1.f);
     m_totalFrames = 0;
     m_totalTime = 0.0;
     m_deltaTime = 0.f;
-    m_frameSize = kDefaultFrameSize;
     m_contentScaleFactor = 1.f;
     m_animationInterval = 1.0 / 60.0;
     m_paused = false;

@@ -13,6 +13,8 @@ typedef void (Object::*SEL_CallFuncND)(Node*, void*);
 typedef void (Object::*SEL_CallFuncO)(Object*);
 typedef void (Object::*SEL_CallFuncI)(int);
 typedef void (Object::*SEL_MenuHandler)(Object*);
+// Controls call their handlers with the sender and the control event mask.
+typedef void (Object::*SEL_CCControlHandler)(Object*, unsigned int);
 
 }  // namespace engine
 
@@ -23,3 +25,4 @@ typedef void (Object::*SEL_MenuHandler)(Object*);
 #define callfuncO_selector(_SELECTOR) static_cast<engine::SEL_CallFuncO>(&_SELECTOR)
 #define callfuncI_selector(_SELECTOR) static_cast<engine::SEL_CallFuncI>(&_SELECTOR)
 #define menu_selector(_SELECTOR) static_cast<engine::SEL_MenuHandler>(&_SELECTOR)
+#define cccontrol_selector(_SELECTOR) static_cast<engine::SEL_CCControlHandler>(&_SELECTOR)

@@ -201,7 +201,7 @@ CREATE TABLE u_quest_event (event_id TEXT PRIMARY KEY, event_clear TEXT);
 CREATE TABLE u_quest_event_info (key INTEGER PRIMARY KEY);
 CREATE TABLE u_tutorial (tutorial_id TEXT PRIMARY KEY);
 CREATE TABLE u_tutorial_info (key INTEGER PRIMARY KEY, tutorial_id TEXT, checkpoint TEXT, finish TEXT,
-  unit_id TEXT);
+  unit_id TEXT, username TEXT);
 CREATE TABLE u_parts_tutorial (parts_tutorial_id TEXT PRIMARY KEY, checkpoint TEXT);
 CREATE TABLE u_stamina_fruit (id TEXT PRIMARY KEY);
 CREATE TABLE u_stamina_fruit_info (key INTEGER PRIMARY KEY, num TEXT, expire_datetime TEXT);

@@ -1,0 +1,110 @@
+// Reading the largest published layout 1,000 times, against reading its bytes from the file
+// into memory 1,000 times in the same run; the ratio is printed at the end.
+#include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/layout/LayoutFileReader.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+constexpr int kRepeats = 1000;
+
+std::string largestLayout() {
+    std::string dir = testsupport::sharedFixturesDir();
+    if (dir.empty()) return "";
+    dir += "/ccbi/";
+    std::string best;
+    off_t bestSize = -1;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d)) {
+            std::string n = e->d_name;
+            struct stat st {};
+            if (n.size() > 5 && n.compare(n.size() - 5, 5, ".ccbi") == 0 && stat((dir + n).c_str(), &st) == 0 &&
+                st.st_size > bestSize) {
+                bestSize = st.st_size;
+                best = dir + n;
+            }
+        }
+        closedir(d);
+    }
+    return best;
+}
+
+std::vector<unsigned char> loadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void BM_LoadBytesIntoMemory(benchmark::State& state) {
+    std::string path = largestLayout();
+    if (path.empty()) {
+        state.SkipWithError("no layout fixtures under ../shared/fixtures/ccbi");
+        return;
+    }
+    for (auto _ : state) {
+        for (int i = 0; i < kRepeats; ++i) {
+            std::vector<unsigned char> bytes = loadBytes(path);
+            benchmark::DoNotOptimize(bytes.data());
+        }
+    }
+    state.SetLabel(path.substr(path.rfind('/') + 1));
+}
+
+void BM_ReadLayout(benchmark::State& state) {
+    std::string path = largestLayout();
+    if (path.empty()) {
+        state.SkipWithError("no layout fixtures under ../shared/fixtures/ccbi");
+        return;
+    }
+    std::vector<unsigned char> bytes = loadBytes(path);
+    for (auto _ : state) {
+        for (int i = 0; i < kRepeats; ++i) {
+            engine::LayoutDocument doc;
+            std::string error;
+            if (!engine::LayoutFileReader::read(bytes, doc, error)) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+            benchmark::DoNotOptimize(doc.root.children.data());
+        }
+    }
+    state.SetLabel(path.substr(path.rfind('/') + 1));
+}
+
+BENCHMARK(BM_LoadBytesIntoMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLayout)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's time per iteration so the ratio can be printed after the run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& r : runs)
+            if (!r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto base = reporter.times.find("BM_LoadBytesIntoMemory");
+    auto read = reporter.times.find("BM_ReadLayout");
+    if (base != reporter.times.end() && read != reporter.times.end() && base->second > 0)
+        printf("reading %d layouts takes %.2f times as long as loading their bytes %d times\n", kRepeats,
+               read->second / base->second, kRepeats);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,5 @@
+#include "controller/AccessoryController.h"
+
+AccessoryController::AccessoryController() = default;
+
+AccessoryController::~AccessoryController() = default;

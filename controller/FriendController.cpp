@@ -1,0 +1,7 @@
+#include "controller/FriendController.h"
+
+#include "model/Friend.h"
+
+FriendController::FriendController() { Friend::getInstance(); }
+
+FriendController::~FriendController() { Friend::destroyInstance(); }

@@ -1,0 +1,7 @@
+#include "controller/TutorialController.h"
+
+#include "model/Tutorial.h"
+
+TutorialController::TutorialController() { Tutorial::getInstance(); }
+
+TutorialController::~TutorialController() { Tutorial::destroyInstance(); }

@@ -1,0 +1,91 @@
+#include "engine/Director.h"
+#include "engine/LayerColor.h"
+#include "engine/LayerGradient.h"
+#include "engine/LayerRGBA.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+namespace {
+template <typename T>
+T* finishInit(T* obj, bool ok) {
+    if (!ok) {
+        delete obj;
+        return nullptr;
+    }
+    obj->autorelease();
+    return obj;
+}
+}  // namespace
+
+LayerRGBA* LayerRGBA::create() {
+    LayerRGBA* l = new LayerRGBA();
+    return finishInit(l, l->init());
+}
+
+LayerColor* LayerColor::create() {
+    LayerColor* l = new LayerColor();
+    return finishInit(l, l->init());
+}
+
+LayerColor* LayerColor::create(const Color4B& color) {
+    LayerColor* l = new LayerColor();
+    return finishInit(l, l->initWithColor(color));
+}
+
+LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
+    LayerColor* l = new LayerColor();
+    return finishInit(l, l->initWithColor(color, width, height));
+}
+
+bool LayerColor::initWithColor(const Color4B& color) {
+    const Size win = Director::getInstance()->getWinSize();
+    return initWithColor(color, win.width, win.height);
+}
+
+bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
+    Layer::init();
+    m_rgba.realColor = m_rgba.displayedColor = Color3B(color.r, color.g, color.b);
+    m_rgba.realOpacity = m_rgba.displayedOpacity = color.a;
+    setContentSize(Size(width > 0 ? width : 0, height > 0 ? height : 0));
+    return true;
+}
+
+LayerGradient* LayerGradient::create() {
+    LayerGradient* l = new LayerGradient();
+    return finishInit(l, l->init());
+}
+
+LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end) {
+    return create(start, end, Point(0, -1));
+}
+
+LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end, const Point& vector) {
+    LayerGradient* l = new LayerGradient();
+    return finishInit(l, l->initWithColor(start, end, vector));
+}
+
+bool LayerGradient::initWithColor(const Color4B& start, const Color4B& end, const Point& vector) {
+    m_endColor = Color3B(end.r, end.g, end.b);
+    m_startOpacity = start.a;
+    m_endOpacity = end.a;
+    m_vector = vector;
+    return LayerColor::initWithColor(Color4B(start.r, start.g, start.b, 255));
+}
+
+Scene::Scene() {
+    m_ignoreAnchorPointForPosition = true;
+    setAnchorPoint(Point(0.5f, 0.5f));
+}
+
+Scene* Scene::create() {
+    Scene* s = new Scene();
+    return finishInit(s, s->init());
+}
+
+bool Scene::init() {
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+// layout_compile IN.layout OUT.ccbi   compiles the text form to a binary layout file
+// layout_compile --print IN.ccbi      prints a binary layout file in the text form
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/layout/LayoutFileReader.h"
+#include "engine/layout/LayoutText.h"
+#include "engine/layout/LayoutFileWriter.h"
+
+namespace {
+
+bool readAll(const char* path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+void makeParents(const std::string& path) {
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        mkdir(path.substr(0, slash).c_str(), 0755);
+}
+
+int usage() {
+    fprintf(stderr, "usage: layout_compile IN.layout OUT.ccbi\n       layout_compile --print IN.ccbi\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) return usage();
+    std::string input;
+    bool print = strcmp(argv[1], "--print") == 0;
+    const char* inPath = print ? argv[2] : argv[1];
+    if (!readAll(inPath, input)) {
+        fprintf(stderr, "%s: cannot read: %s\n", inPath, strerror(errno));
+        return 1;
+    }
+    engine::LayoutDocument doc;
+    std::string error;
+    if (print) {
+        std::vector<unsigned char> bytes(input.begin(), input.end());
+        if (!engine::LayoutFileReader::read(bytes, doc, error)) {
+            fprintf(stderr, "%s: %s\n", inPath, error.c_str());
+            return 1;
+        }
+        fputs(engine::LayoutText::print(doc).c_str(), stdout);
+        return 0;
+    }
+    if (!engine::LayoutText::parse(input, doc, error)) {
+        fprintf(stderr, "%s: %s\n", inPath, error.c_str());
+        return 1;
+    }
+    std::vector<unsigned char> bytes;
+    if (!engine::LayoutFileWriter::write(doc, bytes, error)) {
+        fprintf(stderr, "%s: %s\n", inPath, error.c_str());
+        return 1;
+    }
+    std::string outPath = argv[2];
+    makeParents(outPath);
+    std::string temp = outPath + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            fprintf(stderr, "%s: cannot write\n", temp.c_str());
+            return 1;
+        }
+    }
+    if (rename(temp.c_str(), outPath.c_str()) != 0) {
+        fprintf(stderr, "%s: %s\n", outPath.c_str(), strerror(errno));
+        return 1;
+    }
+    return 0;
+}
