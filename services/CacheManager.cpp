@@ -561,7 +561,7 @@ int CacheManager::mget(int parts, const std::string& url) {
     if (multi) curl_multi_cleanup(multi);
 
     if (ok) {
-        // Parts 1.. are appended to part 0, which becomes the joined package.
+        // The later parts are appended to the first, which becomes the joined package.
         FILE* joined = std::fopen(list[0].path.c_str(), "ab");
         if (!joined) ok = false;
         std::vector<char> block(kJoinBlock);
