@@ -222,7 +222,10 @@ private:
             t_stream = &stream;
             for (int count = 100; count > 0 && waitForRequest(stream); --count) {
                 bool closed = false;
-                if (!process_request(stream, count == 1, closed, nullptr) || closed) break;
+                // Ranges are answered by the routes themselves (the asset host), never sliced again.
+                if (!process_request(stream, count == 1, closed, [](httplib::Request& r) { r.ranges.clear(); }) ||
+                    closed)
+                    break;
             }
             t_stream = nullptr;
         }
@@ -298,6 +301,7 @@ struct StandinServer::Impl {
     RecordingServer http;
     std::thread thread;
     std::string protocolKey;
+    AssetHost assets;
 
     mutable std::mutex mutex;
     std::map<std::string, std::deque<ScriptedAnswer>> oneShot;
@@ -487,6 +491,14 @@ StandinServer::StandinServer(std::string protocolKey)
     impl->http.Post("/session/login", [impl](const httplib::Request& q, httplib::Response& s) { impl->login(q, s); });
     impl->http.Post("/app", [impl](const httplib::Request& q, httplib::Response& s) { impl->app(q, s, ""); });
     impl->http.Post("/log", [impl](const httplib::Request& q, httplib::Response& s) { impl->app(q, s, ""); });
+    impl->http.Get(std::string(AssetHost::kPathPrefix) + "(.+)", [impl](const httplib::Request& q, httplib::Response& s) {
+        // The request line as sent: its target keeps the query text exactly.
+        std::string raw = t_stream ? t_stream->takeRecorded() : std::string();
+        std::string line = raw.substr(0, raw.find("\r\n"));
+        size_t a = line.find(' '), b = line.rfind(' ');
+        std::string target = a != std::string::npos && b > a ? line.substr(a + 1, b - a - 1) : q.path;
+        impl->assets.handle(q, s, target);
+    });
     impl->http.Post(R"(/app/multi/(.+))", [impl](const httplib::Request& q, httplib::Response& s) {
         impl->app(q, s, q.matches.size() > 1 ? q.matches[1].str() : std::string());
     });
@@ -498,6 +510,7 @@ bool StandinServer::start() {
     if (isRunning()) return true;
     ServerKeys::shared();  // make the key pair before the first login arrives
     m_impl->http.stopping = false;
+    m_impl->assets.setStopping(false);
     m_port = m_impl->http.bind_to_any_port("127.0.0.1");
     if (m_port <= 0) return false;
     m_impl->thread = std::thread([this] { m_impl->http.listen_after_bind(); });
@@ -508,6 +521,7 @@ bool StandinServer::start() {
 
 void StandinServer::stop() {
     m_impl->http.stopping = true;
+    m_impl->assets.setStopping(true);
     m_impl->http.stop();
     if (m_impl->thread.joinable()) m_impl->thread.join();
 }
@@ -515,6 +529,10 @@ void StandinServer::stop() {
 bool StandinServer::isRunning() const { return m_impl->thread.joinable() && m_impl->http.is_running(); }
 
 std::string StandinServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+
+AssetHost& StandinServer::assets() { return m_impl->assets; }
+
+std::string StandinServer::resourceBaseUrl() const { return baseUrl() + AssetHost::kPathPrefix; }
 
 bool StandinServer::writeKeyFile(const std::string& dir) const {
     return ServerKeys::shared().writePublicKeyFile(dir, m_protocolKey);

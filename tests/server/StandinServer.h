@@ -7,12 +7,14 @@
 // then the entry's standing answer; then the built-in one (OK with empty data; the login adds
 // "user_id"; "download/check" answers from the package catalog).
 // Requests without a known session cookie get HTTP 401.
+// The asset host (assets()) answers HEAD and GET below "/Resources/production/".
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "server/AssetHost.h"
 #include "server/ReceivedRequest.h"
 #include "server/ScriptedAnswer.h"
 
@@ -46,6 +48,10 @@ public:
     std::vector<ReceivedRequest> requests() const;
     size_t requestCount() const;
     void clearRequests();
+
+    // Packages, faults and the requests it saw; resourceBaseUrl() is its directory.
+    AssetHost& assets();
+    std::string resourceBaseUrl() const;
 
     // Every session becomes unknown (the next request gets 401).
     void forgetSessions();

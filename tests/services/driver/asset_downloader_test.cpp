@@ -26,13 +26,13 @@ using standin::ScriptedAnswer;
 namespace {
 
 std::string hashOf(int index) {
-    engine::Dictionary* entry = CacheManager::getInstance()->getEntry(index);
+    engine::Dictionary* entry = CacheManager::getInstance()->getDownloadEntry(index);
     auto* hash = entry ? dynamic_cast<engine::String*>(entry->objectForKey("hash")) : nullptr;
     return hash ? hash->str() : "<none>";
 }
 
 std::string nameOf(int index) {
-    engine::Dictionary* entry = CacheManager::getInstance()->getEntry(index);
+    engine::Dictionary* entry = CacheManager::getInstance()->getDownloadEntry(index);
     auto* name = entry ? dynamic_cast<engine::String*>(entry->objectForKey("name")) : nullptr;
     return name ? name->str() : "<none>";
 }

@@ -1,0 +1,77 @@
+#pragma once
+// The asset host of the stand-in server: serves packages under "/Resources/production/" with a
+// size query (HEAD with Content-Length) and ranged GETs (206 with Content-Range), and can be
+// switched to misbehave in the ways a real host or network does.
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace standin {
+
+// What the host saw of one request.
+struct AssetRequest {
+    std::string method;  // "HEAD" or "GET"
+    std::string name;    // the path below the prefix
+    bool hasQuery = false;
+    std::string query;   // the text after "?"
+    std::string range;   // the Range header, "" when none
+    std::string userAgent;
+    int status = 0;      // what the host answered
+};
+
+class AssetHost {
+public:
+    static const char* const kPathPrefix;  // "/Resources/production/"
+
+    enum class Fault {
+        None,
+        FullBody,           // a ranged GET gets 200 and the whole file
+        WrongContentRange,  // 206 with the right bytes but a Content-Range one byte off
+        ShortBody,          // 206 with the asked Content-Range but only half the bytes
+        DropMidway,         // half the announced body, then the connection closes
+        HeadWithoutSize,    // a HEAD answered without Content-Length
+        ServerError,        // a GET answered 500
+    };
+
+    void putPackage(const std::string& name, std::string bytes);
+    void removePackage(const std::string& name);
+    void clearPackages();
+
+    // The next `count` requests the fault applies to (HEADs for HeadWithoutSize, GETs for the
+    // others) misbehave; -1: every one until the fault is changed.
+    void setFault(Fault fault, int count = -1);
+    // Bodies go out in chunks of chunkBytes with delayMs after each; 0 turns it off.
+    void setThrottle(size_t chunkBytes, int delayMs);
+
+    std::vector<AssetRequest> requests() const;
+    void clearRequests();
+
+    // While set, bodies still being sent stop at their next chunk.
+    void setStopping(bool stopping) { m_stopping = stopping; }
+
+    // For the server: target is the request line's target as sent ("/Resources/...?...").
+    void handle(const httplib::Request& request, httplib::Response& response, const std::string& target);
+
+private:
+    // Takes the fault for one request of that method, counting it down.
+    Fault takeFault(const std::string& method);
+
+    mutable std::mutex m_mutex;
+    std::map<std::string, std::shared_ptr<const std::string>> m_packages;
+    Fault m_fault = Fault::None;
+    int m_faultCount = 0;
+    size_t m_throttleChunk = 0;
+    int m_throttleDelayMs = 0;
+    std::vector<AssetRequest> m_requests;
+    std::atomic<bool> m_stopping{false};
+};
+
+}  // namespace standin
