@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "LoginChainDemo.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/HostLoop.h"
@@ -11,6 +12,8 @@
 namespace {
 void usage() {
     printf("vosk headless host\n");
+    printf("  (no option)     run the start-up chain against the stand-in server and its asset host\n");
+    printf("  --keep          the same, keeping its work directory\n");
     printf("  --run SECONDS   run the frame loop in real time for SECONDS (an empty scene)\n");
     printf("The build offers: the engine layer (platform/engine), the core library (vosk_core),\n");
     printf("the test suite (ctest in build/) and the benchmarks under build/ (*_bench).\n");
@@ -33,6 +36,11 @@ int main(int argc, char** argv) {
         printf("%u frames in %.2f s\n", director->getTotalFrames(), director->getTotalTime());
         return 0;
     }
+    if (argc == 1 || (argc == 2 && std::strcmp(argv[1], "--keep") == 0)) {
+        LoginChainDemo::Options options;
+        options.keepFiles = argc == 2;
+        return LoginChainDemo().run(options);
+    }
     usage();
-    return argc == 1 ? 0 : 2;
+    return argc == 2 && std::strcmp(argv[1], "--help") == 0 ? 0 : 2;
 }

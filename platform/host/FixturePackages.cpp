@@ -1,0 +1,64 @@
+#include "FixturePackages.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "fixtures/FixtureDatabase.h"
+#include "server/PackageBuilder.h"
+#include "services/N_QZ.h"
+
+namespace {
+
+bool readAll(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
+}
+
+// Bytes that stand for a tutorial's sprites and sounds: no two alike, hardly compressible.
+std::string archiveBytes(const std::string& name, size_t size) {
+    std::string bytes;
+    bytes.reserve(size);
+    unsigned int x = 2166136261u;
+    for (char c : name) x = (x ^ static_cast<unsigned char>(c)) * 16777619u;
+    while (bytes.size() < size) {
+        x = x * 1103515245u + 12345u;
+        bytes += static_cast<char>(x >> 24);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+bool FixturePackages::build(const std::string& dir, const std::string& password, const std::string& databaseKey,
+                            std::vector<Package>& out, std::string& error) {
+    out.clear();
+    if (!FixtureDatabase::createPair(dir, databaseKey, &error)) return false;
+    std::string master, user;
+    if (!readAll(dir + "master.db", master) || !readAll(dir + "user.db", user)) {
+        error = "cannot read the fixture databases in " + dir;
+        return false;
+    }
+    const std::pair<const char*, standin::PackageBuilder::Entries> specs[] = {
+        {"database-master.zip", {{"master.db", master}}},
+        {"database-user.zip", {{"user.db", user}}},
+        {"resources-tuto.zip", {{"resources-tuto.cpk", archiveBytes("tuto", 3u << 20)}}},
+        {"resources-tutoHD.zip", {{"resources-tutoHD.cpk", archiveBytes("tutoHD", 6u << 20)}}},
+        {"resources-tutoSD.zip", {{"resources-tutoSD.cpk", archiveBytes("tutoSD", 2u << 20)}}},
+    };
+    for (const auto& spec : specs) {
+        Package p;
+        p.name = spec.first;
+        p.bytes = standin::PackageBuilder::build(spec.second, password, true, &error);
+        if (p.bytes.empty()) {
+            error = p.name + ": " + error;
+            return false;
+        }
+        N_QZ::md5(p.hash, p.bytes);
+        out.push_back(std::move(p));
+    }
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The packages the host program serves: the master and user databases built from the schema and
+// the tutorial packages (each holding its archive), zipped with the classic zip password
+// encryption under the protocol key.
+#include <string>
+#include <vector>
+
+class FixturePackages {
+public:
+    struct Package {
+        std::string name;   // "database-master.zip", ...
+        std::string bytes;  // the zip file
+        std::string hash;   // the version the server names (MD5 of the zip)
+    };
+
+    // Builds every package, using dir (ending in "/") for the database files; false with error
+    // set when one cannot be made.
+    static bool build(const std::string& dir, const std::string& password, const std::string& databaseKey,
+                      std::vector<Package>& out, std::string& error);
+};

@@ -1,0 +1,212 @@
+#include "LoginChainDemo.h"
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <thread>
+
+#include "FixturePackages.h"
+#include "ProgressPrinter.h"
+#include "app/GameApp.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
+#include "engine/String.h"
+#include "server/AssetHost.h"
+#include "server/PackageCatalog.h"
+#include "server/ScriptedAnswer.h"
+#include "server/StandinServer.h"
+#include "services/AppConfig.h"
+#include "services/AssetDownLoader.h"
+#include "services/CacheManager.h"
+#include "services/DataManager.h"
+#include "services/HttpManager.h"
+
+namespace {
+
+const char* stateText(int state) {
+    switch (state) {
+    case kDownloadLogin: return "login under way";
+    case kDownloadChecking: return "master data loaded; checking the remaining packages";
+    case kDownloadComplete: return "all packages present and the archives bound";
+    case kDownloadError: return "communication or server error";
+    case kDownloadControllerError: return "a controller request failed";
+    case kDownloadMaintenance: return "server maintenance";
+    case kDownloadUpdateApp: return "application update required";
+    case kDownloadClockWrong: return "device clock wrong";
+    case kDownloadServerError: return "other server error";
+    default: return "?";
+    }
+}
+
+std::string jsonMember(const std::string& json, const std::string& name) {
+    std::string key = "\"" + name + "\":\"";
+    size_t at = json.find(key);
+    if (at == std::string::npos) return "";
+    at += key.size();
+    return json.substr(at, json.find('"', at) - at);
+}
+
+// One line per request the stand-in saw since the last call.
+class RequestTrace {
+public:
+    RequestTrace(standin::StandinServer& server, ProgressPrinter& printer) : m_server(server), m_printer(printer) {}
+    void print() {
+        std::vector<standin::ReceivedRequest> all = m_server.requests();
+        std::vector<standin::AssetRequest> assets = m_server.assets().requests();
+        if (m_seen < all.size() || m_seenAssets < assets.size()) m_printer.endLine();
+        for (; m_seen < all.size(); ++m_seen) {
+            const standin::ReceivedRequest& r = all[m_seen];
+            std::string what = r.func == "download/check" ? "download/check " + jsonMember(r.json, "name") : r.func;
+            std::printf("  -> %-40s HTTP %d\n", what.c_str(), r.answeredStatus);
+        }
+        for (; m_seenAssets < assets.size(); ++m_seenAssets) {
+            const standin::AssetRequest& a = assets[m_seenAssets];
+            std::printf("  -> %s %s%s%s %s  HTTP %d\n", a.method.c_str(), a.name.c_str(), a.hasQuery ? "?" : "",
+                        a.query.c_str(), a.range.c_str(), a.status);
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    standin::StandinServer& m_server;
+    ProgressPrinter& m_printer;
+    size_t m_seen = 0;
+    size_t m_seenAssets = 0;
+};
+
+std::string loginAnswer(const std::string& resourceBase, const std::vector<FixturePackages::Package>& packages) {
+    std::string hashes;
+    for (const auto& p : packages) {
+        if (!hashes.empty()) hashes += ",";
+        hashes += "\"" + p.name + "\":\"" + p.hash + "\"";
+    }
+    return R"({"result":"OK","user_id":"1000001","url":{"resource_url":")" + resourceBase + R"("},"hash":{)" +
+           hashes + "}}";
+}
+
+}  // namespace
+
+int LoginChainDemo::run(const Options& options) {
+    char pattern[] = "/tmp/vosk-host-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        std::fprintf(stderr, "vosk_host: cannot make a work directory under /tmp\n");
+        return 1;
+    }
+    const std::string work = std::string(pattern) + "/";
+    const std::string device = work + "device/";
+    const std::string serverDir = work + "server/";
+    std::filesystem::create_directories(device);
+    std::filesystem::create_directories(serverDir);
+
+    AppConfig& config = AppConfig::instance();
+    std::printf("vosk headless host: the start-up chain against the stand-in server\n");
+    std::printf("  work directory %s%s\n", work.c_str(), options.keepFiles ? " (kept)" : "");
+
+    std::vector<FixturePackages::Package> packages;
+    std::string error;
+    if (!FixturePackages::build(serverDir, config.protocolKey(), config.databaseKey(), packages, error)) {
+        std::fprintf(stderr, "vosk_host: %s\n", error.c_str());
+        return 1;
+    }
+    std::map<std::string, size_t> sizes;
+    for (const auto& p : packages) sizes[p.name] = p.bytes.size();
+
+    int status = 1;
+    {
+        standin::StandinServer server(config.protocolKey());
+        if (!server.start() || !server.writeKeyFile(device)) {
+            std::fprintf(stderr, "vosk_host: cannot start the stand-in server on 127.0.0.1\n");
+            return 1;
+        }
+        for (const auto& p : packages) {
+            server.assets().putPackage(p.name, p.bytes);
+            server.packages().setPackage(p.name, p.hash);
+        }
+        server.setStandingAnswer("/session/login",
+                                 standin::ScriptedAnswer::raw(loginAnswer(server.resourceBaseUrl(), packages)));
+        std::printf("  stand-in server %s, %zu packages, its generated key pair\n\n", server.baseUrl().c_str(),
+                    packages.size());
+
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->setWritablePath(device);
+        files->setSearchPaths({device});
+        config.setServerBaseUrl(server.baseUrl());
+        engine::Director* director = engine::Director::getInstance();
+        director->setFrameSize(640, 1136);
+
+        ProgressPrinter printer;
+        GameApp::setProgressView(&printer);
+        RequestTrace trace(server, printer);
+        AssetDownLoader* loader = AssetDownLoader::getInstance();
+
+        auto start = std::chrono::steady_clock::now();
+        auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+        GameApp::login();
+        int shown = loader->state();
+        std::printf("state %d  %s\n", shown, stateText(shown));
+        int restFrames = 0;
+        while (elapsed() < options.timeoutSeconds) {
+            director->mainLoop(1.0f / 60);
+            trace.print();
+            int state = loader->state();
+            if (state != shown) {
+                printer.endLine();
+                std::printf("state %d  %s\n", state, stateText(state));
+                std::fflush(stdout);
+                shown = state;
+            }
+            bool idle = engine::HttpClient::getInstance()->pendingRequestCount() == 0 &&
+                        !CacheManager::getInstance()->isWorkerRunning() &&
+                        CacheManager::getInstance()->getHelper()->pendingMessages() == 0;
+            restFrames = idle && state != kDownloadLogin && state != kDownloadChecking ? restFrames + 1 : 0;
+            if (restFrames > 30) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        double seconds = elapsed();
+        trace.print();
+        printer.endLine();
+
+        int finalState = loader->state();
+        std::printf("\nsummary\n");
+        engine::Dictionary* installed =
+            files->createDictionaryWithContentsOfFile(device + "voskdhd.dat");
+        size_t count = 0, bytes = 0;
+        if (installed) {
+            for (const auto& entry : *installed) {
+                auto* hash = dynamic_cast<engine::String*>(entry.second);
+                std::printf("  installed %-22s %s  %8zu bytes\n", entry.first.c_str(), hash ? hash->getCString() : "",
+                            sizes[entry.first]);
+                ++count;
+                bytes += sizes[entry.first];
+            }
+        }
+        std::printf("  packages  %zu downloaded and unpacked, %zu bytes, in %.2f s\n", count, bytes, seconds);
+        std::printf("  hash list %s%s\n", device.c_str(), installed ? "voskdhd.dat" : "voskdhd.dat (none)");
+        DataManager* db = DataManager::getInstance();
+        unsigned int schemas = db->isOpen() ? db->select_ar("PRAGMA database_list")->count() : 0;
+        std::printf("  database  %s (%u schemas attached)\n", db->isOpen() ? "open" : "not open", schemas);
+        for (const std::string& archive : GameApp::boundArchives())
+            std::printf("  bound     %s\n", archive.c_str());
+        std::printf("  state     %d (%s)\n", finalState, stateText(finalState));
+        status = finalState == kDownloadComplete ? 0 : 1;
+
+        GameApp::setProgressView(nullptr);
+        GameApp::destroyInstance();
+        CacheManager::destroyInstance();  // stops a worker still running
+        DataManager::destroyInstance();
+        HttpManager::destroyInstance();
+        director->runFrames(3, 1.0f / 60);
+        server.stop();
+    }
+    if (!options.keepFiles) {
+        std::error_code ec;
+        std::filesystem::remove_all(work, ec);
+    }
+    return status;
+}
