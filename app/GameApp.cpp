@@ -37,7 +37,9 @@ void GameApp::destroyInstance() {
     if (!s_instance) return;
     GameApp* old = s_instance;
     s_instance = nullptr;
+    // Nothing may report to the application object once it is gone.
     if (AssetDownLoader::getInstance()->getView() == old) AssetDownLoader::getInstance()->setView(nullptr);
+    if (CacheManager::getInstance()->getDelegate() == old) CacheManager::getInstance()->setDelegate(nullptr);
     old->release();
 }
 
