@@ -42,17 +42,17 @@ bool FixturePackages::build(const std::string& dir, const std::string& password,
         error = "cannot read the fixture databases in " + dir;
         return false;
     }
-    const std::pair<const char*, standin::PackageBuilder::Entries> specs[] = {
+    const std::pair<const char*, standin::PackageBuilder::Entries> contents[] = {
         {"database-master.zip", {{"master.db", master}}},
         {"database-user.zip", {{"user.db", user}}},
         {"resources-tuto.zip", {{"resources-tuto.cpk", archiveBytes("tuto", 3u << 20)}}},
         {"resources-tutoHD.zip", {{"resources-tutoHD.cpk", archiveBytes("tutoHD", 6u << 20)}}},
         {"resources-tutoSD.zip", {{"resources-tutoSD.cpk", archiveBytes("tutoSD", 2u << 20)}}},
     };
-    for (const auto& spec : specs) {
+    for (const auto& item : contents) {
         Package p;
-        p.name = spec.first;
-        p.bytes = standin::PackageBuilder::build(spec.second, password, true, &error);
+        p.name = item.first;
+        p.bytes = standin::PackageBuilder::build(item.second, password, true, &error);
         if (p.bytes.empty()) {
             error = p.name + ": " + error;
             return false;
