@@ -1,7 +1,7 @@
 #pragma once
 // The placeholder a sub-file node is read into: it holds the sub-file's root until the reader
-// puts that root in its place (with the placeholder's position, rotation, scale, tag and
-// visibility).
+// puts that root in its place, with the position, rotation, scale, tag and visibility the
+// placeholder sets.
 #include "engine/Node.h"
 
 namespace engine {

@@ -19,7 +19,7 @@ namespace engine {
 class LayoutNodeBinding::StageWatch : public Object {
 public:
     explicit StageWatch(LayoutNodeBinding* binding) : m_binding(binding) {}
-    void update(float) override { m_binding->watchStage(); }
+    void update(float dt) override { m_binding->watchStage(dt); }
 
 private:
     LayoutNodeBinding* m_binding;
@@ -137,14 +137,20 @@ void LayoutNodeBinding::drive() {
     if (root && !root->getActionByTag(LayoutTimelineAction::kTag)) root->runAction(LayoutTimelineAction::create(m_manager));
 }
 
-void LayoutNodeBinding::watchStage() {
+void LayoutNodeBinding::watchStage(float dt) {
     Node* root = dynamic_cast<Node*>(m_manager->getRootNode());
     if (root && !root->isRunning()) return;
-    if (root && m_manager->getRunningSequenceName()) drive();
+    m_manager->retain();
+    if (root && m_manager->getRunningSequenceName() && !root->getActionByTag(LayoutTimelineAction::kTag)) {
+        // The action steps from the next frame; this frame, on stage already, counts too.
+        drive();
+        m_manager->update(dt);
+    }
     // Done waiting. The watch is inside its own update, which touches nothing after this call.
     m_watchScheduler->unscheduleUpdateForTarget(m_watch);
     safeRelease(m_watch);
     safeRelease(m_watchScheduler);
+    m_manager->release();
 }
 
 }  // namespace engine

@@ -40,7 +40,7 @@ private:
     class StageWatch;
     void drive();
     // Called each frame while a sequence waits for its root to come on stage.
-    void watchStage();
+    void watchStage(float dt);
 
     LayoutAnimationManager* m_manager;
     Size m_containerSize;

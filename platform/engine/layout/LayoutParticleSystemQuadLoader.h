@@ -7,6 +7,9 @@ namespace engine {
 
 class LayoutParticleSystemQuadLoader : public LayoutNodeLoader {
 public:
+    // Larger counts in a file are refused (the system keeps its count).
+    static constexpr int kMaxParticles = 100000;
+
     static LayoutParticleSystemQuadLoader* loader();
     Node* createCCNode(Node* parent, LayoutReader* reader) override;
     void onHandlePropTypePoint(Node* node, Node* parent, const char* name, const Point& point, LayoutReader* reader) override;

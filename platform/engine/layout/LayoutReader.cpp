@@ -97,6 +97,7 @@ LayoutReader::~LayoutReader() {
 
 void LayoutReader::reset(Object* owner) {
     m_error.clear();
+    m_depth = 0;
     m_currentClass.clear();
     m_owner = owner;
     safeRelease(m_animationManager);
@@ -298,6 +299,12 @@ void LayoutReader::preloadKeyframeFrames(const LayoutNode& node) {
 }
 
 Node* LayoutReader::buildNode(Scope& scope, const LayoutNode& layoutNode, Node* parent) {
+    if (m_depth >= kMaxTreeDepth) throw Failure{scope.doc->label + ": node tree nested too deeply with its sub-files"};
+    struct Deeper {
+        int& depth;
+        explicit Deeper(int& d) : depth(d) { ++depth; }
+        ~Deeper() { --depth; }
+    } deeper(m_depth);
     LayoutNodeLoader* loader = m_library->getCCNodeLoader(layoutNode.className);
     if (!loader) throw Failure{scope.doc->label + ": no node loader for class '" + layoutNode.className + "'"};
     m_currentClass = layoutNode.className;
@@ -319,12 +326,15 @@ Node* LayoutReader::buildNode(Scope& scope, const LayoutNode& layoutNode, Node* 
     bool placeholder = false;
     if (auto* file = dynamic_cast<LayoutFileNode*>(node)) {
         if (Node* embedded = file->getFileRoot()) {
-            embedded->setPosition(file->getPosition());
-            embedded->setRotation(file->getRotation());
-            embedded->setScaleX(file->getScaleX());
-            embedded->setScaleY(file->getScaleY());
-            embedded->setTag(file->getTag());
-            embedded->setVisible(file->isVisible());
+            // What the placeholder sets wins; what it leaves out stays as the sub-file has it.
+            if (layoutNode.property("position")) embedded->setPosition(file->getPosition());
+            if (layoutNode.property("rotation")) embedded->setRotation(file->getRotation());
+            if (layoutNode.property("scale")) {
+                embedded->setScaleX(file->getScaleX());
+                embedded->setScaleY(file->getScaleY());
+            }
+            if (layoutNode.property("tag")) embedded->setTag(file->getTag());
+            if (layoutNode.property("visible")) embedded->setVisible(file->isVisible());
             embedded->retain();
             file->setFileRoot(nullptr);
             embedded->autorelease();

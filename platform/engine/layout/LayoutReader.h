@@ -46,8 +46,10 @@ class Node;
 
 class LayoutReader : public Object {
 public:
-    // Sub-files nested deeper than this are refused.
-    static constexpr int kMaxSubFileDepth = 32;
+    // Sub-files nested deeper than this are refused, and so are trees deeper than the other
+    // limit once sub-files are in place (guards for the builder's recursion).
+    static constexpr int kMaxSubFileDepth = 16;
+    static constexpr int kMaxTreeDepth = 256;
 
     // The library is retained; the other three are not (they usually are the screen that reads).
     explicit LayoutReader(LayoutNodeLoaderLibrary* library, LayoutMemberVariableAssigner* assigner = nullptr,
@@ -103,6 +105,7 @@ private:
     Object* m_owner = nullptr;
     float m_resolutionScale = 1;
     bool m_reading = false;
+    int m_depth = 0;
 
     std::string m_error;
     std::string m_currentClass;

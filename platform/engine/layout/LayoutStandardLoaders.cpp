@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/ControlButton.h"
+#include "engine/Log.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
@@ -509,7 +510,11 @@ void LayoutParticleSystemQuadLoader::onHandlePropTypeInteger(Node* node, Node* p
                                                              LayoutReader* reader) {
     ParticleSystem* p = dynamic_cast<ParticleSystem*>(node);
     if (p && is(name, "totalParticles")) {
-        if (value > 0) p->setTotalParticles(static_cast<unsigned int>(value));
+        // Each particle costs memory up front: a damaged count must not take it all.
+        if (value > 0 && value <= kMaxParticles)
+            p->setTotalParticles(static_cast<unsigned int>(value));
+        else
+            log("LayoutReader: particle count %d out of range; kept %u", value, p->getTotalParticles());
     } else {
         LayoutNodeLoader::onHandlePropTypeInteger(node, parent, name, value, reader);
     }
