@@ -1,6 +1,6 @@
 #pragma once
 // Scroll views ("CCScrollView"): the content size is the view size; the container is a
-// sub-file; direction, bouncing, clipping and zoom scale.
+// sub-file; direction, bouncing, clipping and the view's own scale.
 #include "engine/layout/LayoutNodeLoader.h"
 
 namespace engine {

@@ -423,9 +423,10 @@ void LayoutScrollViewLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* pa
 
 void LayoutScrollViewLoader::onHandlePropTypeFloat(Node* node, Node* parent, const char* name, float value,
                                                    LayoutReader* reader) {
+    // The editor gives a scroll view one scale for both axes, its own (not the content's zoom).
     ScrollView* v = dynamic_cast<ScrollView*>(node);
     if (v && is(name, "scale"))
-        v->setZoomScale(value);
+        v->setScale(value);
     else
         LayoutNodeLoader::onHandlePropTypeFloat(node, parent, name, value, reader);
 }

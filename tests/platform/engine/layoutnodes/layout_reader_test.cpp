@@ -14,8 +14,13 @@
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
+#include "engine/LayerGradient.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/ParticleSystemQuad.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutCustomValue.h"
 #include "engine/layout/LayoutFileReader.h"
@@ -596,4 +601,116 @@ TEST_F(LayoutReaderTest, SeededMutationsOfThePublishedFilesNeverCrashTheNodeRead
     }
     EXPECT_GT(refused, 0);
     EXPECT_GT(built, 0);
+}
+
+TEST_F(LayoutReaderTest, EveryStandardLoaderSetsWhatTheEditorWrote) {
+    const std::string dir = tempDir();
+    writeBlankPng(dir + "sheet.png", 16, 8);
+    writeSheet(dir + "sheet.plist", "sheet.png", {"a.png", "b.png"});
+    writeBlankPng(dir + "wide.png", 32, 16);
+    FileUtils::getInstance()->addSearchPath(dir);
+    m_reader->setResolutionScale(2);
+    Node* root = m_reader->readNodeGraphFromFile("standard_classes.ccbi", nullptr, Size(320, 480));
+    ASSERT_NE(root, nullptr) << m_reader->getLastError();
+    auto child = [&](unsigned int i) { return static_cast<Node*>(root->getChildren()->objectAtIndex(i)); };
+    ASSERT_EQ(root->getChildrenCount(), 10u);
+    EXPECT_TRUE(static_cast<Layer*>(root)->isTouchEnabled());
+    EXPECT_EQ(root->getContentSize(), Size(300, 200));
+
+    auto* gradient = dynamic_cast<LayerGradient*>(child(0));
+    ASSERT_NE(gradient, nullptr);
+    EXPECT_EQ(gradient->getTag(), 3);
+    EXPECT_EQ(gradient->getAnchorPoint(), Point(0.25f, 0.75f));
+    EXPECT_TRUE(gradient->isIgnoreAnchorPointForPosition());
+    EXPECT_TRUE(gradient->isVisible());  // the desktop-only property is skipped
+    EXPECT_EQ(gradient->getStartColor(), Color3B(10, 20, 30));
+    EXPECT_EQ(gradient->getEndColor(), Color3B(40, 50, 60));
+    EXPECT_EQ(gradient->getStartOpacity(), 70);
+    EXPECT_EQ(gradient->getEndOpacity(), 80);
+    EXPECT_EQ(gradient->getVector(), Point(1, 0));
+
+    auto* color = dynamic_cast<LayerColor*>(child(1));
+    ASSERT_NE(color, nullptr);
+    EXPECT_EQ(color->getColor(), Color3B(1, 2, 3));
+    EXPECT_EQ(color->getOpacity(), 4);
+    EXPECT_FALSE(color->isVisible());
+
+    auto* sprite = dynamic_cast<Sprite*>(child(2));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->isFrameDisplayed(SpriteFrameCache::getInstance()->spriteFrameByName("b.png")));
+    EXPECT_TRUE(sprite->isFlipX());
+    EXPECT_FALSE(sprite->isFlipY());
+    EXPECT_EQ(sprite->getBlendFunc().src, 770u);
+    EXPECT_EQ(sprite->getBlendFunc().dst, 771u);
+    EXPECT_EQ(sprite->getColor(), Color3B(9, 8, 7));
+    EXPECT_EQ(sprite->getOpacity(), 6);
+    EXPECT_FLOAT_EQ(sprite->getRotation(), 30);
+    EXPECT_FLOAT_EQ(sprite->getScaleX(), 4);  // times the resolution scale
+    EXPECT_FLOAT_EQ(sprite->getScaleY(), 6);
+
+    auto* nine = dynamic_cast<Scale9Sprite*>(child(3));
+    ASSERT_NE(nine, nullptr);
+    EXPECT_NE(nine->getTexture(), nullptr);
+    EXPECT_EQ(nine->getPreferredSize(), Size(100, 40));
+    EXPECT_FLOAT_EQ(nine->getInsetLeft(), 4);
+    EXPECT_FLOAT_EQ(nine->getInsetTop(), 2);
+    EXPECT_FLOAT_EQ(nine->getInsetRight(), 6);
+    EXPECT_FLOAT_EQ(nine->getInsetBottom(), 3);
+
+    auto* label = dynamic_cast<LabelTTF*>(child(4));
+    ASSERT_NE(label, nullptr);
+    EXPECT_STREQ(label->getFontName(), "Helvetica");
+    EXPECT_FLOAT_EQ(label->getFontSize(), 24);
+    EXPECT_EQ(label->getDimensions(), Size(150, 20));
+    EXPECT_EQ(label->getHorizontalAlignment(), kTextAlignmentRight);
+    EXPECT_EQ(label->getVerticalAlignment(), kVerticalTextAlignmentCenter);
+    EXPECT_STREQ(label->getString(), "右寄せ");
+
+    auto* button = dynamic_cast<ControlButton*>(child(5));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getTitleForState(kControlStateNormal), "通常");
+    EXPECT_EQ(button->getTitleForState(kControlStateHighlighted), "押下");
+    EXPECT_EQ(button->getTitleColorForState(kControlStateHighlighted), Color3B(255, 0, 0));
+    EXPECT_STREQ(button->getTitleTTFForState(kControlStateNormal), "Helvetica-Bold");
+    EXPECT_FLOAT_EQ(button->getTitleTTFSizeForState(kControlStateNormal), 18);
+    ASSERT_NE(button->getBackgroundSpriteForState(kControlStateNormal), nullptr);
+    EXPECT_NE(button->getBackgroundSpriteForState(kControlStateNormal)->getTexture(), nullptr);
+    EXPECT_EQ(button->getLabelAnchorPoint(), Point(0.5f, 0.4f));
+    EXPECT_EQ(button->getPreferredSize(), Size(120, 48));
+    EXPECT_FALSE(button->getZoomOnTouchDown());
+    EXPECT_FALSE(button->isEnabled());
+
+    auto* scroll = dynamic_cast<ScrollView*>(child(6));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->getViewSize(), Size(150, 200));
+    EXPECT_NE(dynamic_cast<TestPanel*>(scroll->getContainer()), nullptr);
+    EXPECT_EQ(scroll->getDirection(), kScrollViewDirectionVertical);
+    EXPECT_FALSE(scroll->isClippingToBounds());
+    EXPECT_FALSE(scroll->isBounceable());
+    EXPECT_FLOAT_EQ(scroll->getScaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(scroll->getScaleY(), 1.5f);
+    EXPECT_FLOAT_EQ(scroll->getZoomScale(), 1);
+
+    auto* item = dynamic_cast<MenuItemSprite*>(static_cast<Node*>(child(7)->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_NE(item->getNormalImage(), nullptr);
+    EXPECT_NE(item->getSelectedImage(), nullptr);
+    EXPECT_EQ(item->getDisabledImage(), nullptr);
+
+    auto* particles = dynamic_cast<ParticleSystemQuad*>(child(8));
+    ASSERT_NE(particles, nullptr);
+    EXPECT_EQ(particles->getTotalParticles(), 40u);
+    EXPECT_FLOAT_EQ(particles->getLife(), 2);
+    EXPECT_FLOAT_EQ(particles->getLifeVar(), 0.5f);
+    EXPECT_FLOAT_EQ(particles->getEmissionRate(), 20);
+    EXPECT_FLOAT_EQ(particles->getDuration(), 3);
+    EXPECT_EQ(particles->getStartColor(), Color4F(1, 0.5f, 0.25f, 1));
+    EXPECT_EQ(particles->getStartColorVar(), Color4F(0.1f, 0.1f, 0.1f, 0));
+    EXPECT_EQ(particles->getEndColor(), Color4F(0, 0, 0, 1));
+    EXPECT_NE(particles->getTexture(), nullptr);
+    // A count no memory could hold is refused; the system keeps its own.
+    EXPECT_EQ(static_cast<ParticleSystem*>(child(9))->getTotalParticles(), 150u);
+    EXPECT_TRUE(logged("particle count 2000000000 out of range"));
+    EXPECT_FALSE(logged("unexpected property"));
 }
