@@ -8,14 +8,16 @@
 // to its target (the document root or the owner; the reader's assigner when the target does
 // not take it), the custom properties are offered to the node (then to the reader's assigner),
 // the children are built and added, and the node-loaded listener is told (the node itself when
-// it is one, else the reader's listener). Pictures, fonts and sheets that are missing leave
-// the node without them; reading goes on.
+// it is one, else the reader's listener). A sub-file's placeholder passes its custom properties
+// on to the sub-file's root. Pictures, fonts and sheets that are missing leave the node without
+// them; reading goes on. Member names left empty by the editor are not offered.
 //
 // Each document (the file and each sub-file) gets its own timeline manager, kept as its root's
 // user object; callback points of the timelines are resolved once the tree is built, and the
 // auto-play sequence starts. Timelines are stepped by an action on their root while the root
 // is on stage, so pausing or leaving the stage pauses them and cleaning the root up stops them
-// (a timeline started before the root is on stage waits for it).
+// (a timeline started before the root is on stage waits for it). Callback targets (the root,
+// the owner) are not retained, and a manager must not be run once its root is gone.
 //
 // Sub-files are named as the editor wrote them ("ccb/ccb/Header.ccb"): the name with ".ccbi"
 // for its extension is looked for through the search paths, then in the folder of the file
