@@ -1,5 +1,6 @@
-// Reading the largest published layout 1,000 times, against reading its bytes from the file
-// into memory 1,000 times in the same run; the ratio is printed at the end.
+// Reading the largest published layout 1,000 times, as a document and as a node tree (with its
+// sub-files, then dropped), against reading its bytes from the file into memory 1,000 times in
+// the same run; the ratios are printed at the end.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -11,7 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/AutoreleasePool.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/layout/LayoutFileReader.h"
+#include "engine/layout/LayoutLayerLoader.h"
+#include "engine/layout/LayoutNodeLoaderLibrary.h"
+#include "engine/layout/LayoutReader.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -80,8 +87,40 @@ void BM_ReadLayout(benchmark::State& state) {
     state.SetLabel(path.substr(path.rfind('/') + 1));
 }
 
+void BM_ReadLayoutIntoNodes(benchmark::State& state) {
+    std::string path = largestLayout();
+    if (path.empty()) {
+        state.SkipWithError("no layout fixtures under ../shared/fixtures/ccbi");
+        return;
+    }
+    // The published files' own root classes, as layers; their pictures are absent, so quiet.
+    engine::Log::setEnabled(false);
+    engine::LayoutNodeLoaderLibrary* library = engine::LayoutNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
+    for (const char* name : {"TestAnimationsLayer", "TestButtonsLayer", "TestHeaderLayer", "TestLabelsLayer",
+                             "TestMenusLayer", "TestParticleSystemsLayer", "TestScrollViewsLayer", "TestSpritesLayer",
+                             "TimelineCallbackTestLayer"})
+        library->registerCCNodeLoader(name, engine::LayoutLayerLoader::loader());
+    auto* reader = new engine::LayoutReader(library);
+    for (auto _ : state) {
+        for (int i = 0; i < kRepeats; ++i) {
+            engine::Node* root = reader->readNodeGraphFromFile(path.c_str(), nullptr, engine::Size(320, 480));
+            if (!root) {
+                state.SkipWithError(reader->getLastError().c_str());
+                break;
+            }
+            benchmark::DoNotOptimize(root);
+            engine::AutoreleasePool::current()->drain();
+        }
+    }
+    reader->release();
+    engine::AutoreleasePool::current()->drain();
+    engine::Log::setEnabled(true);
+    state.SetLabel(path.substr(path.rfind('/') + 1) + " and its sub-files");
+}
+
 BENCHMARK(BM_LoadBytesIntoMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLayoutIntoNodes)->Unit(benchmark::kMillisecond);
 
 // Keeps each benchmark's time per iteration so the ratio can be printed after the run.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -102,9 +141,15 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto base = reporter.times.find("BM_LoadBytesIntoMemory");
     auto read = reporter.times.find("BM_ReadLayout");
-    if (base != reporter.times.end() && read != reporter.times.end() && base->second > 0)
-        printf("reading %d layouts takes %.2f times as long as loading their bytes %d times\n", kRepeats,
-               read->second / base->second, kRepeats);
+    auto nodes = reporter.times.find("BM_ReadLayoutIntoNodes");
+    if (base != reporter.times.end() && base->second > 0) {
+        if (read != reporter.times.end())
+            printf("reading %d layouts takes %.2f times as long as loading their bytes %d times\n", kRepeats,
+                   read->second / base->second, kRepeats);
+        if (nodes != reporter.times.end())
+            printf("building %d node trees takes %.2f times as long as loading the bytes %d times\n", kRepeats,
+                   nodes->second / base->second, kRepeats);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -28,6 +28,8 @@ public:
     // A callback point of the running sequence has been reached.
     virtual void callback(const LayoutCallbackKeyframe& keyframe) = 0;
     virtual void sound(const LayoutSoundKeyframe& /*keyframe*/) {}
+    // A sequence has just started (the binding makes sure something steps the manager).
+    virtual void sequenceStarted() {}
 };
 
 }  // namespace engine

@@ -56,6 +56,11 @@ LayoutAnimationManager* LayoutAnimationManager::create() {
     return m;
 }
 
+void LayoutAnimationManager::adoptBinding(std::unique_ptr<LayoutAnimationBinding> binding) {
+    m_binding = binding.get();
+    m_ownedBinding = std::move(binding);
+}
+
 void LayoutAnimationManager::setSequences(const std::vector<LayoutSequence>& sequences, int autoPlaySequenceId) {
     m_sequences = sequences;
     m_autoPlaySequenceId = autoPlaySequenceId;
@@ -231,6 +236,7 @@ void LayoutAnimationManager::runAnimationsForSequenceIdTweenDuration(int sequenc
     m_elapsed = 0;
     m_tween = tween;
     m_end = seq.duration + tween;
+    if (m_binding) m_binding->sequenceStarted();
 }
 
 void LayoutAnimationManager::update(float dt) {

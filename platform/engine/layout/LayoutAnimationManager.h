@@ -9,6 +9,7 @@
 // A name or id that is not in the document runs nothing and changes nothing: no completion
 // ever comes for it.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     // ---- set up by the layout reader --------------------------------------------------------
     // Not owned; must outlive the manager.
     void setBinding(LayoutAnimationBinding* binding) { m_binding = binding; }
+    // The same, but the manager keeps the binding and deletes it with itself.
+    void adoptBinding(std::unique_ptr<LayoutAnimationBinding> binding);
+    LayoutAnimationBinding* getBinding() const { return m_binding; }
     void setResolutionScale(float scale) { m_resolutionScale = scale; }
     void setSequences(const std::vector<LayoutSequence>& sequences, int autoPlaySequenceId);
     // The document's root; not retained (the root keeps its manager).
@@ -104,6 +108,7 @@ private:
     void stop();
 
     LayoutAnimationBinding* m_binding = nullptr;
+    std::unique_ptr<LayoutAnimationBinding> m_ownedBinding;
     float m_resolutionScale = 1;
     std::vector<LayoutSequence> m_sequences;
     int m_autoPlaySequenceId = -1;

@@ -1,0 +1,99 @@
+#include "LayoutNodesTest.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/AnimationCache.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#include "support/TestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+void resetAll() {
+    Director::getInstance()->reset();
+    AnimationCache::purgeSharedAnimationCache();
+    SpriteFrameCache::purgeSharedSpriteFrameCache();
+    TextureCache::purgeSharedTextureCache();
+    AutoreleasePool::current()->drain();
+    FileUtils::destroyInstance();
+}
+
+}  // namespace
+
+void LayoutNodesTest::SetUp() {
+    resetAll();
+    director()->setFrameSize(640, 960);
+    director()->getOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
+    FileUtils::getInstance()->setSearchPaths({compiledDir()});
+    Log::setSink([this](const std::string& line) { m_logs.push_back(line); });
+}
+
+void LayoutNodesTest::TearDown() {
+    resetAll();
+    Log::setSink({});
+    if (!m_temp.empty()) testsupport::runCommand("rm -rf '" + m_temp + "'");
+}
+
+std::string LayoutNodesTest::compiledDir() { return testsupport::binaryDir() + "/layouts/platform/engine/layoutnodes/"; }
+
+const std::string& LayoutNodesTest::tempDir() {
+    if (m_temp.empty()) {
+        char pattern[] = "/tmp/layoutnodes-XXXXXX";
+        m_temp = std::string(mkdtemp(pattern)) + "/";
+    }
+    return m_temp;
+}
+
+Node* LayoutNodesTest::stage() {
+    Scene* s = Scene::create();
+    director()->runWithScene(s);
+    director()->mainLoop(0);
+    return s;
+}
+
+bool LayoutNodesTest::logged(const std::string& part) const {
+    for (const auto& l : m_logs)
+        if (l.find(part) != std::string::npos) return true;
+    return false;
+}
+
+void writeBlankPng(const std::string& path, unsigned int width, unsigned int height) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, f);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<unsigned char> row(width * 4, 0);
+    for (unsigned int y = 0; y < height; ++y) png_write_row(png, row.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+}
+
+void writeSheet(const std::string& path, const std::string& image, const std::vector<std::string>& frames) {
+    std::ofstream out(path);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>";
+    int x = 0;
+    for (const auto& f : frames) {
+        out << "<key>" << f << "</key><dict><key>x</key><integer>" << x
+            << "</integer><key>y</key><integer>0</integer><key>width</key><integer>8</integer>"
+               "<key>height</key><integer>8</integer><key>offsetX</key><real>0</real><key>offsetY</key><real>0</real>"
+               "<key>originalWidth</key><integer>8</integer><key>originalHeight</key><integer>8</integer></dict>";
+        x += 8;
+    }
+    out << "</dict><key>metadata</key><dict><key>format</key><integer>0</integer><key>textureFileName</key><string>"
+        << image << "</string></dict></dict></plist>\n";
+}
