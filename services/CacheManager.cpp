@@ -349,12 +349,15 @@ void CacheManager::update() {
 
     m_workerRuns = true;
     try {
+        if (s_threadStartHook) s_threadStartHook();
         m_worker = std::thread(&CacheManager::cacheManagerDownloadAndUncompress, this);
     } catch (const std::system_error&) {
         m_workerRuns = false;
         sendErrorMessage(kErrorDownload);
     }
 }
+
+void (*CacheManager::s_threadStartHook)() = nullptr;
 
 const char* CacheManager::getHash(std::string& out, const char* name) {
     engine::Dictionary* hashes = _load_ccdictionary_new(kHashListFile);

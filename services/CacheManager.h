@@ -138,7 +138,13 @@ public:
 
     Helper* getHelper() const { return m_helper; }
 
+    // Called just before the worker thread is created; it may throw std::system_error as a
+    // failed creation would (lets tests take that road without exhausting the machine).
+    static void setThreadStartHook(void (*hook)()) { s_threadStartHook = hook; }
+
 private:
+    static void (*s_threadStartHook)();
+
     CacheManager();
     CacheManager(const CacheManager&) = delete;
     CacheManager& operator=(const CacheManager&) = delete;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -329,35 +330,17 @@ TEST_F(CacheTest, DestroyingTheManagerStopsARunningWorker) {
 }
 
 TEST_F(CacheTest, AWorkerThatCannotStartReportsErrorTwo) {
-#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "sanitizers need the address space this test takes away";
-#endif
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     host("a.zip", {{"a.txt", "a"}});
     m_cache->init();
     m_cache->setDownloadFileName("a.zip");
-    // Runs in a child process: leaves no address space for a new thread's stack.
-    auto child = [this] {
-        long pages = 0;
-        {
-            std::ifstream statm("/proc/self/statm");
-            statm >> pages;
-        }
-        rlim_t now = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
-        struct rlimit limit;
-        limit.rlim_cur = limit.rlim_max = now + (1 << 20);
-        ::setrlimit(RLIMIT_AS, &limit);
-        m_cache->update();
-        bool running = m_cache->isWorkerRunning();
-        engine::Director::getInstance()->runFrames(2, 1.0f / 60);
-        bool reported = m_delegate.errors() == 1 && m_delegate.calls.back().value == CacheManager::kErrorDownload;
-        std::fprintf(stderr, "running=%d reported=%d\n", running, reported);
-        std::fflush(stderr);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir.path(), ignored);  // _exit skips the fixture's clean-up
-        ::_exit(!running && reported ? 0 : 1);
-    };
-    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "running=0 reported=1");
+    CacheManager::setThreadStartHook([] { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); });
+    m_cache->update();
+    CacheManager::setThreadStartHook(nullptr);
+    EXPECT_FALSE(m_cache->isWorkerRunning());
+    engine::Director::getInstance()->runFrames(2, 1.0f / 60);
+    ASSERT_EQ(m_delegate.errors(), 1);
+    EXPECT_EQ(m_delegate.calls.back().value, CacheManager::kErrorDownload);
+    EXPECT_EQ(recordedHash("a.zip"), "<none>");
 }
 
 }  // namespace cachetest
