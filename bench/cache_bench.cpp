@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -21,6 +20,8 @@
 #include "services/CacheManager.h"
 #include "services/CacheManagerDelegateProtocol.h"
 #include "support/TestSupport.h"
+
+#include "RatioReporter.h"
 
 namespace {
 
@@ -150,29 +151,16 @@ void BM_FourRangeDownloadAndUnpack(benchmark::State& state) {
 }
 BENCHMARK(BM_FourRangeDownloadAndUnpack)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    double plain = reporter.times["BM_PlainGet/min_time:2.000/real_time"];
-    double ranges = reporter.times["BM_FourRangeDownload/min_time:2.000/real_time"];
-    double whole = reporter.times["BM_FourRangeDownloadAndUnpack/min_time:2.000/real_time"];
-    if (plain > 0 && ranges > 0)
-        std::printf("four-range download / plain GET: %.2fx (target: at most 1.2x)\n", ranges / plain);
-    if (plain > 0 && whole > 0)
-        std::printf("download and unpack / plain GET: %.2fx\n", whole / plain);
-    benchmark::Shutdown();
-    return 0;
+    return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
+        double plain = reporter.times["BM_PlainGet/min_time:2.000/real_time"];
+        double ranges = reporter.times["BM_FourRangeDownload/min_time:2.000/real_time"];
+        double whole = reporter.times["BM_FourRangeDownloadAndUnpack/min_time:2.000/real_time"];
+        if (plain > 0 && ranges > 0)
+            std::printf("four-range download / plain GET: %.2fx (target: at most 1.2x)\n", ranges / plain);
+        if (plain > 0 && whole > 0)
+            std::printf("download and unpack / plain GET: %.2fx\n", whole / plain);
+    });
 }

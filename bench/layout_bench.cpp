@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,8 @@
 #include "engine/layout/LayoutNodeLoaderLibrary.h"
 #include "engine/layout/LayoutReader.h"
 #include "support/TestSupport.h"
+
+#include "RatioReporter.h"
 
 namespace {
 
@@ -122,34 +123,19 @@ BENCHMARK(BM_LoadBytesIntoMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLayoutIntoNodes)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration so the ratio can be printed after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
-            if (!r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto base = reporter.times.find("BM_LoadBytesIntoMemory");
-    auto read = reporter.times.find("BM_ReadLayout");
-    auto nodes = reporter.times.find("BM_ReadLayoutIntoNodes");
-    if (base != reporter.times.end() && base->second > 0) {
+    return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
+        auto base = reporter.times.find("BM_LoadBytesIntoMemory");
+        auto read = reporter.times.find("BM_ReadLayout");
+        auto nodes = reporter.times.find("BM_ReadLayoutIntoNodes");
+        if (base == reporter.times.end() || base->second <= 0) return;
         if (read != reporter.times.end())
             printf("reading %d layouts takes %.2f times as long as loading their bytes %d times\n", kRepeats,
                    read->second / base->second, kRepeats);
         if (nodes != reporter.times.end())
             printf("building %d node trees takes %.2f times as long as loading the bytes %d times\n", kRepeats,
                    nodes->second / base->second, kRepeats);
-    }
-    benchmark::Shutdown();
-    return 0;
+    });
 }

@@ -6,10 +6,11 @@
 #include <openssl/evp.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "services/N_QZ.h"
+
+#include "RatioReporter.h"
 
 namespace {
 
@@ -68,27 +69,13 @@ void BM_SessionEnvelope(benchmark::State& state) {
 }
 BENCHMARK(BM_SessionEnvelope);
 
-// Keeps each run's time per iteration so that main can report the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    double raw = reporter.times["BM_RawAes256Cbc"];
-    double envelope = reporter.times["BM_SessionEnvelope"];
-    if (raw > 0 && envelope > 0)
-        std::printf("envelope / raw AES-256-CBC: %.2fx (target: at most 3x)\n", envelope / raw);
-    benchmark::Shutdown();
-    return 0;
+    return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
+        double raw = reporter.times["BM_RawAes256Cbc"];
+        double envelope = reporter.times["BM_SessionEnvelope"];
+        if (raw > 0 && envelope > 0)
+            std::printf("envelope / raw AES-256-CBC: %.2fx (target: at most 3x)\n", envelope / raw);
+    });
 }

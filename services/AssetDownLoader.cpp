@@ -1,7 +1,5 @@
 #include "services/AssetDownLoader.h"
 
-#include <dirent.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -42,15 +40,8 @@ const int kCodeOtherError = 109999;
 // Directories of this loader are private to the app.
 const int kDirectoryMode = 0700;
 
-bool isDirectory(const std::string& path) {
-    DIR* dir = opendir(path.c_str());
-    if (!dir) return false;
-    closedir(dir);
-    return true;
-}
-
 void ensureDirectory(const std::string& path) {
-    if (!isDirectory(path) && !engine::FileUtils::getInstance()->createDirectory(path, kDirectoryMode))
+    if (!engine::FileUtils::createDirectory(path, kDirectoryMode))
         engine::log("AssetDownLoader: cannot create %s", path.c_str());
 }
 

@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Scheduler.h"
 #include "engine/String.h"
 #include "services/AppCacheData.h"
@@ -66,18 +67,6 @@ FILE* createForWriting(const std::string& path) {
     FILE* f = ::fdopen(fd, "wb");
     if (!f) ::close(fd);
     return f;
-}
-
-// Creates dir and its missing parents with mode 0700 (umask honoured); an existing directory
-// counts as success.
-bool makeDirectories(const std::string& dir) {
-    if (dir.empty()) return true;
-    struct stat st;
-    if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
-    size_t slash = dir.find_last_of('/');
-    if (slash != std::string::npos && slash > 0 && !makeDirectories(dir.substr(0, slash))) return false;
-    if (::mkdir(dir.c_str(), 0700) == 0) return true;
-    return errno == EEXIST && ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // An entry name that stays inside the folder it is unpacked into.
@@ -647,7 +636,7 @@ bool CacheManager::unzip(const std::string& path) {
         size_t length = std::strlen(name);
         if (name[length - 1] == '/') {
             target.pop_back();
-            if (!makeDirectories(target)) ok = false;
+            if (!engine::FileUtils::createDirectory(target, 0700)) ok = false;
             continue;
         }
 

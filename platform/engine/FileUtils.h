@@ -58,8 +58,9 @@ public:
     bool writeToFile(Dictionary* dictionary, const std::string& path);
     bool writeToFile(Array* array, const std::string& path);
 
-    // Creates a directory and its parents with the given mode (umask honoured).
-    bool createDirectory(const std::string& path, int mode = 0700);
+    // Creates a directory and its parents with the given mode (umask honoured); an existing
+    // directory counts as success. Touches no shared state, so any thread may call it.
+    static bool createDirectory(const std::string& path, int mode = 0700);
     // False when nothing was removed (a missing file included).
     bool removeFile(const std::string& path);
 

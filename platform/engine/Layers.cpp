@@ -6,36 +6,24 @@
 
 namespace engine {
 
-namespace {
-template <typename T>
-T* finishInit(T* obj, bool ok) {
-    if (!ok) {
-        delete obj;
-        return nullptr;
-    }
-    obj->autorelease();
-    return obj;
-}
-}  // namespace
-
 LayerRGBA* LayerRGBA::create() {
     LayerRGBA* l = new LayerRGBA();
-    return finishInit(l, l->init());
+    return autoreleaseIfInit(l, l->init());
 }
 
 LayerColor* LayerColor::create() {
     LayerColor* l = new LayerColor();
-    return finishInit(l, l->init());
+    return autoreleaseIfInit(l, l->init());
 }
 
 LayerColor* LayerColor::create(const Color4B& color) {
     LayerColor* l = new LayerColor();
-    return finishInit(l, l->initWithColor(color));
+    return autoreleaseIfInit(l, l->initWithColor(color));
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
     LayerColor* l = new LayerColor();
-    return finishInit(l, l->initWithColor(color, width, height));
+    return autoreleaseIfInit(l, l->initWithColor(color, width, height));
 }
 
 bool LayerColor::initWithColor(const Color4B& color) {
@@ -53,7 +41,7 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 
 LayerGradient* LayerGradient::create() {
     LayerGradient* l = new LayerGradient();
-    return finishInit(l, l->init());
+    return autoreleaseIfInit(l, l->init());
 }
 
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end) {
@@ -62,7 +50,7 @@ LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end) {
 
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end, const Point& vector) {
     LayerGradient* l = new LayerGradient();
-    return finishInit(l, l->initWithColor(start, end, vector));
+    return autoreleaseIfInit(l, l->initWithColor(start, end, vector));
 }
 
 bool LayerGradient::initWithColor(const Color4B& start, const Color4B& end, const Point& vector) {
@@ -80,7 +68,7 @@ Scene::Scene() {
 
 Scene* Scene::create() {
     Scene* s = new Scene();
-    return finishInit(s, s->init());
+    return autoreleaseIfInit(s, s->init());
 }
 
 bool Scene::init() {

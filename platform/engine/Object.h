@@ -43,6 +43,17 @@ inline void assignRetained(T*& slot, T* value) {
     slot = value;
 }
 
+// The end of a create(): the new object autoreleased when its init succeeded, else deleted.
+template <typename T>
+inline T* autoreleaseIfInit(T* obj, bool ok) {
+    if (!ok) {
+        delete obj;
+        return nullptr;
+    }
+    obj->autorelease();
+    return obj;
+}
+
 template <typename T>
 inline void safeRelease(T*& slot) {
     if (slot) {

@@ -14,38 +14,28 @@ namespace engine {
 
 namespace {
 unsigned int s_defaultSeed = 1;
-
-template <typename T>
-T* finish(T* p, bool ok) {
-    if (!ok) {
-        delete p;
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
-}
 }  // namespace
 
 void ParticleSystem::setDefaultRandomSeed(unsigned int seed) { s_defaultSeed = seed; }
 
 ParticleSystem* ParticleSystem::create(const std::string& plist) {
     ParticleSystem* p = new ParticleSystem();
-    return finish(p, p->initWithFile(plist));
+    return autoreleaseIfInit(p, p->initWithFile(plist));
 }
 
 ParticleSystem* ParticleSystem::createWithTotalParticles(unsigned int total) {
     ParticleSystem* p = new ParticleSystem();
-    return finish(p, p->initWithTotalParticles(total));
+    return autoreleaseIfInit(p, p->initWithTotalParticles(total));
 }
 
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plist) {
     ParticleSystemQuad* p = new ParticleSystemQuad();
-    return finish(p, p->initWithFile(plist));
+    return autoreleaseIfInit(p, p->initWithFile(plist));
 }
 
 ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(unsigned int total) {
     ParticleSystemQuad* p = new ParticleSystemQuad();
-    return finish(p, p->initWithTotalParticles(total));
+    return autoreleaseIfInit(p, p->initWithTotalParticles(total));
 }
 
 ParticleSystem::~ParticleSystem() { safeRelease(m_texture); }

@@ -14,48 +14,36 @@
 
 namespace engine {
 
-namespace {
-template <typename T>
-T* finishInit(T* obj, bool ok) {
-    if (!ok) {
-        delete obj;
-        return nullptr;
-    }
-    obj->autorelease();
-    return obj;
-}
-}  // namespace
-
 Sprite::Sprite() = default;
 Sprite::~Sprite() { safeRelease(m_texture); }
 
 Sprite* Sprite::create() {
     Sprite* s = new Sprite();
-    return finishInit(s, s->init());
+    return autoreleaseIfInit(s, s->init());
 }
 Sprite* Sprite::create(const std::string& file) {
     Sprite* s = new Sprite();
-    return finishInit(s, s->initWithFile(file));
+    return autoreleaseIfInit(s, s->initWithFile(file));
 }
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
     Sprite* s = new Sprite();
-    return finishInit(s, s->initWithFile(file, rect));
+    return autoreleaseIfInit(s, s->initWithFile(file, rect));
 }
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
     Sprite* s = new Sprite();
-    return finishInit(s, s->initWithTexture(texture));
+    return autoreleaseIfInit(s, s->initWithTexture(texture));
 }
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
     Sprite* s = new Sprite();
-    return finishInit(s, s->initWithTexture(texture, rect));
+    return autoreleaseIfInit(s, s->initWithTexture(texture, rect));
 }
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     Sprite* s = new Sprite();
-    return finishInit(s, s->initWithSpriteFrame(frame));
+    return autoreleaseIfInit(s, s->initWithSpriteFrame(frame));
 }
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     Sprite* s = new Sprite();
-    return finishInit(s, s->initWithSpriteFrameName(name));
+    return autoreleaseIfInit(s, s->initWithSpriteFrameName(name));
 }
 
 bool Sprite::init() { return initWithTexture(nullptr, Rect()); }

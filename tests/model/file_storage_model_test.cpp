@@ -14,6 +14,7 @@
 using engine::Array;
 using engine::Dictionary;
 using engine::String;
+using testsupport::text;
 
 namespace {
 
@@ -21,12 +22,6 @@ Dictionary* item(const char* id) {
     Dictionary* d = Dictionary::create();
     d->setObject(String::create(id), "id");
     return d;
-}
-
-std::string text(engine::Object* o, const char* key) {
-    auto* d = dynamic_cast<Dictionary*>(o);
-    auto* s = d ? dynamic_cast<String*>(d->objectForKey(key)) : nullptr;
-    return s ? s->str() : std::string("<absent>");
 }
 
 class FileModelTest : public ::testing::Test {

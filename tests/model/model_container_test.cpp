@@ -12,6 +12,7 @@
 #include "services/DataManager.h"
 #include "support/DatabaseFixture.h"
 #include "support/StatementTrace.h"
+#include "support/TestSupport.h"
 
 using engine::Array;
 using engine::Dictionary;
@@ -19,6 +20,7 @@ using engine::Object;
 using engine::String;
 using testsupport::DatabaseFixture;
 using testsupport::StatementTrace;
+using testsupport::text;
 
 namespace {
 
@@ -26,12 +28,6 @@ Dictionary* row(std::initializer_list<std::pair<const char*, std::string>> cells
     Dictionary* d = Dictionary::create();
     for (const auto& c : cells) d->setObject(String::create(c.second), c.first);
     return d;
-}
-
-std::string text(Object* o, const char* key) {
-    auto* d = dynamic_cast<Dictionary*>(o);
-    auto* s = d ? dynamic_cast<String*>(d->objectForKey(key)) : nullptr;
-    return s ? s->str() : std::string("<absent>");
 }
 
 class ContainerTest : public ::testing::Test {

@@ -12,19 +12,15 @@
 #include "model/StorageModel.h"
 #include "services/DataManager.h"
 #include "support/DatabaseFixture.h"
+#include "support/TestSupport.h"
 
 using engine::Array;
 using engine::Dictionary;
 using engine::String;
 using testsupport::DatabaseFixture;
+using testsupport::text;
 
 namespace {
-
-std::string text(engine::Object* o, const char* key) {
-    auto* d = dynamic_cast<Dictionary*>(o);
-    auto* s = d ? dynamic_cast<String*>(d->objectForKey(key)) : nullptr;
-    return s ? s->str() : std::string("<absent>");
-}
 
 Dictionary* row(std::initializer_list<std::pair<const char*, std::string>> cells) {
     Dictionary* d = Dictionary::create();

@@ -11,20 +11,16 @@
 #include "services/DataManager.h"
 #include "support/DatabaseFixture.h"
 #include "support/StatementTrace.h"
+#include "support/TestSupport.h"
 
 using engine::Array;
 using engine::Dictionary;
 using engine::String;
 using testsupport::DatabaseFixture;
 using testsupport::StatementTrace;
+using testsupport::text;
 
 namespace {
-
-std::string text(engine::Object* o, const char* key) {
-    auto* d = dynamic_cast<Dictionary*>(o);
-    auto* s = d ? dynamic_cast<String*>(d->objectForKey(key)) : nullptr;
-    return s ? s->str() : std::string("<absent>");
-}
 
 class Storage : public StorageModel {
 public:

@@ -1,17 +1,8 @@
 #include "services/SessionFixture.h"
 
-#include <chrono>
-#include <thread>
-
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/HttpClient.h"
-#include "engine/NotificationCenter.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
-#include "services/AppCacheData.h"
-#include "services/AppConfig.h"
 #include "services/CacheManager.h"
 #include "services/HttpManager.h"
 
@@ -59,50 +50,19 @@ RecordingLayer* RecordingLayer::create() {
 }
 
 void SessionTest::SetUp() {
-    engine::FileUtils::getInstance()->setWritablePath(m_dir.path());
-    engine::FileUtils::getInstance()->setSearchPaths({m_dir.path()});
-    engine::UserDefault::purgeSharedUserDefault();
-    AppCacheData::GetInstance()->clear();
-    AppConfig::instance().reload();
+    resetStage();
     HttpManager::destroyInstance();
     CacheManager::destroyInstance();
-
-    engine::HttpClient::getInstance()->setTimeoutForConnect(2);
-    engine::HttpClient::getInstance()->setTimeoutForRead(5);
     engine::Director::getInstance()->setFrameSize(640, 1136);
-
-    m_server.reset(new standin::StandinServer(AppConfig::instance().protocolKey()));
-    ASSERT_TRUE(m_server->start());
-    ASSERT_TRUE(m_server->writeKeyFile(m_dir.path()));
-    AppConfig::instance().setServerBaseUrl(m_server->baseUrl());
+    startServer();
 }
 
 void SessionTest::TearDown() {
     settle();
-    for (engine::Object* o : m_kept) o->release();
-    m_kept.clear();
+    releaseKept();
     HttpManager::destroyInstance();
     CacheManager::destroyInstance();
-    engine::AutoreleasePool::current()->drain();
-    m_server.reset();
-    engine::UserDefault::purgeSharedUserDefault();
-    engine::FileUtils::getInstance()->setSearchPaths({});
-    AppConfig::instance().reload();
-}
-
-bool SessionTest::pumpUntil(const std::function<bool()>& cond, double seconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        engine::Director::getInstance()->mainLoop(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
-void SessionTest::settle() {
-    pumpUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; });
-    engine::Director::getInstance()->runFrames(3, 1.0f / 60);
+    clearStage();
 }
 
 engine::Dictionary* SessionTest::request(const std::string& func,

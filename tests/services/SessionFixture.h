@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@
 #include "server/StandinServer.h"
 #include "services/ControllerBase.h"
 #include "services/HttpManagerResponse.h"
-#include "support/TestSupport.h"
+#include "support/ServerTest.h"
 
 namespace sessiontest {
 
@@ -71,15 +70,10 @@ public:
 
 #define ANSWER_SEL(cls) static_cast<engine::SEL_CallFuncO>(&cls::onAnswer)
 
-class SessionTest : public ::testing::Test {
+class SessionTest : public testsupport::ServerTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-
-    // Steps frames (real time, at most `seconds`) until cond holds.
-    bool pumpUntil(const std::function<bool()>& cond, double seconds = 5.0);
-    // Steps frames until no transfer is outstanding, then a few more.
-    void settle();
 
     // A request dictionary {"func": func, "params": {name: value...}}.
     static engine::Dictionary* request(const std::string& func,
@@ -87,21 +81,9 @@ protected:
     // Logs in with a fresh requester and waits for the answer.
     void login();
 
-    // Keeps obj alive until the test ends (requesters are autoreleased).
-    template <typename T>
-    T* keep(T* obj) {
-        obj->retain();
-        m_kept.push_back(obj);
-        return obj;
-    }
-
     std::string storedKey() const;
     // Server requests whose path is that one.
     std::vector<standin::ReceivedRequest> requestsTo(const std::string& path) const;
-
-    testsupport::TempDir m_dir;
-    std::vector<engine::Object*> m_kept;
-    std::unique_ptr<standin::StandinServer> m_server;
 };
 
 }  // namespace sessiontest

@@ -17,13 +17,9 @@ using engine::Dictionary;
 using engine::String;
 using testsupport::DatabaseFixture;
 using testsupport::TempDir;
+using testsupport::text;
 
 namespace {
-
-std::string text(Dictionary* row, const char* key) {
-    auto* s = dynamic_cast<String*>(row ? row->objectForKey(key) : nullptr);
-    return s ? s->str() : std::string("<absent>");
-}
 
 Dictionary* firstRow(Array* rows) { return rows && rows->count() ? dynamic_cast<Dictionary*>(rows->objectAtIndex(0)) : nullptr; }
 

@@ -9,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+
 namespace testsupport {
 
 TempDir::TempDir() {
@@ -77,6 +80,12 @@ std::string readFile(const std::string& path) {
     std::stringstream ss;
     ss << f.rdbuf();
     return ss.str();
+}
+
+std::string text(engine::Object* row, const char* key) {
+    auto* d = dynamic_cast<engine::Dictionary*>(row);
+    auto* s = d ? dynamic_cast<engine::String*>(d->objectForKey(key)) : nullptr;
+    return s ? s->str() : std::string("<absent>");
 }
 
 }  // namespace testsupport

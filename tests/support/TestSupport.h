@@ -6,6 +6,10 @@
 
 #include "engine/Clock.h"
 
+namespace engine {
+class Object;
+}
+
 namespace testsupport {
 
 // A fresh directory under the system temp dir, removed with its contents on destruction.
@@ -44,6 +48,9 @@ std::string binaryDir();
 
 // Runs a shell command, returns its standard output (tests compare against openssl/base64).
 std::string runCommand(const std::string& command, int* exitCode = nullptr);
+// The text under key in a dictionary row, "<absent>" when the row or the text is missing.
+std::string text(engine::Object* row, const char* key);
+
 void writeFile(const std::string& path, const std::string& bytes);
 std::string readFile(const std::string& path);
 

@@ -7,6 +7,7 @@
 #include "services/DataManager.h"
 #include "services/StringUtil.h"
 #include "support/DatabaseFixture.h"
+#include "support/TestSupport.h"
 
 using engine::Array;
 using engine::Dictionary;
@@ -57,11 +58,7 @@ void WorldTest::exec(const std::string& sql) { ASSERT_EQ(dm->execute(sql.c_str()
 
 std::string WorldTest::at(int seconds) const { return StringUtil::getStringDateAddSecond(seconds); }
 
-std::string WorldTest::text(engine::Object* row, const char* key) {
-    auto* d = dynamic_cast<Dictionary*>(row);
-    auto* s = d ? dynamic_cast<String*>(d->objectForKey(key)) : nullptr;
-    return s ? s->str() : std::string("<absent>");
-}
+std::string WorldTest::text(engine::Object* row, const char* key) { return testsupport::text(row, key); }
 
 std::vector<std::string> WorldTest::column(Array* rows, const char* key) {
     std::vector<std::string> out;

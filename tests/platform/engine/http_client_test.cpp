@@ -86,19 +86,25 @@ private:
     int m_arrived = 0;
 };
 
+// A TCP socket bound to a free loopback port; the port goes to port.
+int bindLoopback(int& port) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    port = ntohs(addr.sin_port);
+    return fd;
+}
+
 // Accepts one connection and keeps the request bytes exactly as they arrived.
 class RawServer {
 public:
     RawServer() {
-        m_fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        m_fd = bindLoopback(m_port);
         listen(m_fd, 1);
-        socklen_t len = sizeof addr;
-        getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        m_port = ntohs(addr.sin_port);
         m_thread = std::thread([this] { serveOne(); });
     }
     ~RawServer() {
@@ -230,16 +236,7 @@ protected:
 // A port bound but never listened on: connecting is refused, and nobody else can take it meanwhile.
 class RefusingPort {
 public:
-    RefusingPort() {
-        m_fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        m_port = ntohs(addr.sin_port);
-    }
+    RefusingPort() { m_fd = bindLoopback(m_port); }
     ~RefusingPort() { close(m_fd); }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/x"; }
 

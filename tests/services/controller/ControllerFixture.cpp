@@ -1,17 +1,9 @@
 #include "services/controller/ControllerFixture.h"
 
-#include <chrono>
-#include <thread>
-
 #include "UI/NetworkModalDlg.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/HttpClient.h"
 #include "engine/String.h"
 #include "engine/TransitionScene.h"
-#include "engine/UserDefault.h"
-#include "services/AppCacheData.h"
 #include "services/AppConfig.h"
 #include "services/AssetDownLoader.h"
 #include "services/CacheManager.h"
@@ -82,11 +74,7 @@ void TestController::sendErrDlgScene(int tag) {
 }
 
 void ControllerTest::SetUp() {
-    engine::FileUtils::getInstance()->setWritablePath(m_dir.path());
-    engine::FileUtils::getInstance()->setSearchPaths({m_dir.path()});
-    engine::UserDefault::purgeSharedUserDefault();
-    AppCacheData::GetInstance()->clear();
-    AppConfig::instance().reload();
+    resetStage();
     HttpManager::destroyInstance();
     AssetDownLoader::destroyInstance();
     CacheManager::destroyInstance();
@@ -99,21 +87,15 @@ void ControllerTest::SetUp() {
 }
 
 void ControllerTest::TearDown() {
-    pumpUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; });
-    engine::Director::getInstance()->runFrames(3, 1.0f / 60);
+    settle();
     N_UI::NetworkModalDlg::clearHistory();
     engine::Director::getInstance()->reset();
-    for (engine::Object* o : m_kept) o->release();
-    m_kept.clear();
+    releaseKept();
     HttpManager::destroyInstance();
     AssetDownLoader::destroyInstance();
     CacheManager::destroyInstance();
-    engine::AutoreleasePool::current()->drain();
-    m_server.reset();
-    engine::UserDefault::purgeSharedUserDefault();
-    engine::FileUtils::getInstance()->setSearchPaths({});
+    clearStage();
     engine::Director::getInstance()->setContentScaleFactor(1.0f);
-    AppConfig::instance().reload();
 }
 
 HttpManagerResponse* ControllerTest::answer(TestController* controller, int status, const char* json,
@@ -127,25 +109,6 @@ HttpManagerResponse* ControllerTest::answer(TestController* controller, int stat
         a->setJsonRoot(root);
     }
     return a;
-}
-
-void ControllerTest::startServer() {
-    engine::HttpClient::getInstance()->setTimeoutForConnect(2);
-    engine::HttpClient::getInstance()->setTimeoutForRead(5);
-    m_server.reset(new standin::StandinServer(AppConfig::instance().protocolKey()));
-    ASSERT_TRUE(m_server->start());
-    ASSERT_TRUE(m_server->writeKeyFile(m_dir.path()));
-    AppConfig::instance().setServerBaseUrl(m_server->baseUrl());
-}
-
-bool ControllerTest::pumpUntil(const std::function<bool()>& cond, double seconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        engine::Director::getInstance()->mainLoop(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 engine::Scene* ControllerTest::nextScene() {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@
 #include "server/StandinServer.h"
 #include "services/ControllerBase.h"
 #include "services/HttpManagerResponse.h"
-#include "support/TestSupport.h"
+#include "support/ServerTest.h"
 
 namespace controllertest {
 
@@ -51,7 +50,7 @@ public:
     int sendErrDlgSceneCalls = 0;
 };
 
-class ControllerTest : public ::testing::Test {
+class ControllerTest : public testsupport::ServerTest {
 protected:
     static constexpr float kScale = 1.5f;
 
@@ -62,17 +61,6 @@ protected:
     // decoded answer text.
     HttpManagerResponse* answer(TestController* controller, int status, const char* json,
                                 const char* tag = "TEST_1");
-    // Starts the stand-in server and points the session at it.
-    void startServer();
-    bool pumpUntil(const std::function<bool()>& cond, double seconds = 5.0);
-
-    template <typename T>
-    T* keep(T* obj) {
-        obj->retain();
-        m_kept.push_back(obj);
-        return obj;
-    }
-
     std::string writable() const { return m_dir.path(); }
     // The scene the director switches to at the next frame (a transition's own scene inside it);
     // null when no switch is pending.
@@ -88,10 +76,6 @@ protected:
         return nullptr;
     }
     int state() const;
-
-    testsupport::TempDir m_dir;
-    std::vector<engine::Object*> m_kept;
-    std::unique_ptr<standin::StandinServer> m_server;
 };
 
 }  // namespace controllertest

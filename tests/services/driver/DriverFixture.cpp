@@ -1,18 +1,10 @@
 #include "services/driver/DriverFixture.h"
 
-#include <chrono>
-#include <thread>
-
 #include "UI/NetworkModalDlg.h"
 #include "app/AnalyticsManager.h"
 #include "app/GameApp.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/HttpClient.h"
-#include "engine/UserDefault.h"
-#include "services/AppCacheData.h"
-#include "services/AppConfig.h"
 #include "services/AssetDownLoader.h"
 #include "services/CacheManager.h"
 #include "services/DataManager.h"
@@ -36,11 +28,7 @@ void RecordingView::onSuccess(CacheManagerResult result, const char* text) {
 }
 
 void DriverTest::SetUp() {
-    engine::FileUtils::getInstance()->setWritablePath(m_dir.path());
-    engine::FileUtils::getInstance()->setSearchPaths({m_dir.path()});
-    engine::UserDefault::purgeSharedUserDefault();
-    AppCacheData::GetInstance()->clear();
-    AppConfig::instance().reload();
+    resetStage();
     AnalyticsManager::getInstance()->clearEvents();
     GameApp::destroyInstance();
     AssetDownLoader::destroyInstance();
@@ -49,13 +37,7 @@ void DriverTest::SetUp() {
     DataManager::destroyInstance();
     engine::Director::getInstance()->reset();
     engine::Director::getInstance()->setFrameSize(640, 1136);
-    engine::HttpClient::getInstance()->setTimeoutForConnect(2);
-    engine::HttpClient::getInstance()->setTimeoutForRead(5);
-
-    m_server.reset(new standin::StandinServer(AppConfig::instance().protocolKey()));
-    ASSERT_TRUE(m_server->start());
-    ASSERT_TRUE(m_server->writeKeyFile(m_dir.path()));
-    AppConfig::instance().setServerBaseUrl(m_server->baseUrl());
+    startServer();
 }
 
 void DriverTest::TearDown() {
@@ -67,26 +49,7 @@ void DriverTest::TearDown() {
     CacheManager::destroyInstance();
     DataManager::destroyInstance();
     engine::Director::getInstance()->reset();
-    engine::AutoreleasePool::current()->drain();
-    m_server.reset();
-    engine::UserDefault::purgeSharedUserDefault();
-    engine::FileUtils::getInstance()->setSearchPaths({});
-    AppConfig::instance().reload();
-}
-
-bool DriverTest::pumpUntil(const std::function<bool()>& cond, double seconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        engine::Director::getInstance()->mainLoop(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
-void DriverTest::settle() {
-    pumpUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; });
-    engine::Director::getInstance()->runFrames(3, 1.0f / 60);
+    clearStage();
 }
 
 void DriverTest::loginWith(RecordingView& view) {

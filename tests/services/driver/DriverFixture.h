@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "server/StandinServer.h"
 #include "services/CacheManagerDelegateProtocol.h"
-#include "support/TestSupport.h"
+#include "support/ServerTest.h"
 
 namespace drivertest {
 
@@ -25,15 +24,11 @@ public:
     std::function<void()> onCall;
 };
 
-class DriverTest : public ::testing::Test {
+class DriverTest : public testsupport::ServerTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Steps frames (real time, at most `seconds`) until cond holds.
-    bool pumpUntil(const std::function<bool()>& cond, double seconds = 5.0);
-    // Steps until nothing is on the wire, then a few frames more.
-    void settle();
     // The loader's login, with view as its view; waits for the answer.
     void loginWith(RecordingView& view);
     // A check of name; waits for the answer.
@@ -43,9 +38,6 @@ protected:
     std::vector<std::string> requestsOf(const std::string& func) const;
     std::string writable() const { return m_dir.path(); }
     bool exists(const std::string& path) const;
-
-    testsupport::TempDir m_dir;
-    std::unique_ptr<standin::StandinServer> m_server;
 };
 
 }  // namespace drivertest

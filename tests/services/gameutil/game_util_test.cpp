@@ -37,6 +37,7 @@
 using engine::Array;
 using engine::Dictionary;
 using engine::String;
+using testsupport::text;
 
 namespace {
 
@@ -57,11 +58,6 @@ protected:
         for (int uid = from; uid <= to; ++uid)
             exec("INSERT INTO u_unitbox (unit_uid, unit_id, level) VALUES (?, '100', '1')", {std::to_string(uid)});
     }
-    static std::string text(Dictionary* d, const char* key) {
-        auto* s = d ? dynamic_cast<String*>(d->objectForKey(key)) : nullptr;
-        return s ? s->str() : "<absent>";
-    }
-
     DataManager* dm = nullptr;
 };
 

@@ -1,0 +1,45 @@
+#pragma once
+// The stage the session-level fixtures share: a fresh writable directory with settings and
+// cached answers forgotten, the stand-in server on demand, and frame stepping in real time.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+#include "server/StandinServer.h"
+#include "support/TestSupport.h"
+
+namespace testsupport {
+
+class ServerTest : public ::testing::Test {
+protected:
+    // Points the file layer at m_dir and forgets stored settings and cached answers.
+    void resetStage();
+    // Drains what the test left, stops the server and forgets the settings again.
+    void clearStage();
+    // Starts the stand-in server, leaves its key file in m_dir and points the session at it.
+    void startServer();
+
+    // Steps frames (real time, at most `seconds`) until cond holds.
+    bool pumpUntil(const std::function<bool()>& cond, double seconds = 5.0);
+    // Steps until nothing is on the wire, then a few frames more.
+    void settle();
+
+    // Keeps obj alive until releaseKept (requesters are autoreleased).
+    template <typename T>
+    T* keep(T* obj) {
+        obj->retain();
+        m_kept.push_back(obj);
+        return obj;
+    }
+    void releaseKept();
+
+    TempDir m_dir;
+    std::vector<engine::Object*> m_kept;
+    std::unique_ptr<standin::StandinServer> m_server;
+};
+
+}  // namespace testsupport
