@@ -146,11 +146,11 @@ TEST_F(ContainerTest, SortAndLookupColumnsMustBeNames) {
     list.count();
     const char* hostile[] = {"level; DROP TABLE u_unitbox", "level) --", "(SELECT 1)", "level LIMIT 1",
                              "", "level DESC", "level, ", "unit_id ASC, level; --", "a.b.c", "1abc"};
-    for (const char* spec : hostile) {
-        list.sort(spec, true);
-        EXPECT_EQ(list.sortColumns(), std::vector<std::string>{"unit_uid"}) << spec;
-        list.sort(std::vector<std::string>{"level", spec}, {true, true});
-        EXPECT_EQ(list.sortColumns(), std::vector<std::string>{"unit_uid"}) << spec;
+    for (const char* column : hostile) {
+        list.sort(column, true);
+        EXPECT_EQ(list.sortColumns(), std::vector<std::string>{"unit_uid"}) << column;
+        list.sort(std::vector<std::string>{"level", column}, {true, true});
+        EXPECT_EQ(list.sortColumns(), std::vector<std::string>{"unit_uid"}) << column;
     }
     StatementTrace trace(dm->handle());
     EXPECT_EQ(list.objectForKeyAndValue("unit_uid=unit_uid OR 1", "x", true), nullptr);

@@ -186,9 +186,9 @@ private:
         m_doc.autoPlaySequenceId = m_in.readSigned("auto-play sequence");
     }
 
-    void readValue(const char* spec, LayoutValue& value, const char* what) {
+    void readValue(const char* fields, LayoutValue& value, const char* what) {
         int f = 0, n = 0, s = 0;
-        for (const char* c = spec; *c; ++c) {
+        for (const char* c = fields; *c; ++c) {
             switch (*c) {
                 case 'F': value.floats[f++] = m_in.readFloat(what); break;
                 case 'U': value.ints[n++] = static_cast<int>(m_in.readUnsigned(what)); break;
@@ -214,8 +214,8 @@ private:
             for (auto& ap : ns.properties) {
                 ap.name = cached("animated property name");
                 uint32_t type = m_in.readUnsigned("animated property type");
-                const char* spec = LayoutWire::keyframeSpec(static_cast<int>(type));
-                if (!spec)
+                const char* fields = LayoutWire::keyframeSpec(static_cast<int>(type));
+                if (!fields)
                     m_in.fail("property '" + ap.name + "' of type " + std::to_string(type) +
                               " cannot be animated");
                 ap.type = static_cast<LayoutProperty::Type>(type);
@@ -228,7 +228,7 @@ private:
                     kf.easing = static_cast<int>(easing);
                     if (LayoutKeyframe::easingHasOption(kf.easing))
                         kf.easingOption = m_in.readFloat("easing option");
-                    readValue(spec, kf.value, "keyframe value");
+                    readValue(fields, kf.value, "keyframe value");
                 }
             }
         }
@@ -243,12 +243,12 @@ private:
             LayoutProperty& p = i < regular ? node.properties[i] : node.customProperties[i - regular];
             uint32_t type = m_in.readUnsigned("property type");
             p.name = cached("property name");
-            const char* spec = LayoutWire::propertySpec(static_cast<int>(type));
-            if (!spec)
+            const char* fields = LayoutWire::propertySpec(static_cast<int>(type));
+            if (!fields)
                 m_in.fail("unknown property type " + std::to_string(type) + " of '" + p.name + "'");
             p.type = static_cast<LayoutProperty::Type>(type);
             p.platform = m_in.readByte("property platform");
-            readValue(spec, p.value, "property value");
+            readValue(fields, p.value, "property value");
         }
 
         // Grown one by one: a damaged count deep in the graph cannot reserve much ahead.

@@ -123,9 +123,9 @@ public:
     }
 
 private:
-    void writeValue(const char* spec, const LayoutValue& value, const char* what) {
+    void writeValue(const char* fields, const LayoutValue& value, const char* what) {
         int f = 0, n = 0, s = 0;
-        for (const char* c = spec; *c; ++c) {
+        for (const char* c = fields; *c; ++c) {
             switch (*c) {
                 case 'F': m_out.number(value.floats[f++]); break;
                 case 'U': m_out.unsignedInt(value.ints[n++], what); break;
@@ -162,12 +162,12 @@ private:
     }
 
     void writeProperty(const LayoutProperty& p) {
-        const char* spec = LayoutWire::propertySpec(p.type);
-        if (!spec) Emitter::fail("property '" + p.name + "' has unknown type " + std::to_string(p.type));
+        const char* fields = LayoutWire::propertySpec(p.type);
+        if (!fields) Emitter::fail("property '" + p.name + "' has unknown type " + std::to_string(p.type));
         m_out.unsignedInt(p.type, "property type");
         m_out.cached(p.name);
         m_out.byte(p.platform, "platform");
-        writeValue(spec, p.value, "property value");
+        writeValue(fields, p.value, "property value");
     }
 
     void writeNode(const LayoutNode& node, int depth) {
@@ -190,8 +190,8 @@ private:
             m_out.unsignedInt(ns.sequenceId, "node sequence id");
             m_out.unsignedInt(static_cast<int64_t>(ns.properties.size()), "animated property count");
             for (const auto& ap : ns.properties) {
-                const char* spec = LayoutWire::keyframeSpec(ap.type);
-                if (!spec)
+                const char* fields = LayoutWire::keyframeSpec(ap.type);
+                if (!fields)
                     Emitter::fail("property '" + ap.name + "' of type " + std::to_string(ap.type) +
                                   " cannot be animated");
                 m_out.cached(ap.name);
@@ -203,7 +203,7 @@ private:
                     m_out.number(kf.time);
                     m_out.unsignedInt(kf.easing, "easing");
                     if (LayoutKeyframe::easingHasOption(kf.easing)) m_out.number(kf.easingOption);
-                    writeValue(spec, kf.value, "keyframe value");
+                    writeValue(fields, kf.value, "keyframe value");
                 }
             }
         }

@@ -359,11 +359,11 @@ private:
         m_pendingChains.clear();
     }
 
-    void parseValue(Statement& st, int type, const char* spec, LayoutValue& value) {
+    void parseValue(Statement& st, int type, const char* fields, LayoutValue& value) {
         int f = 0, n = 0, s = 0;
-        size_t len = strlen(spec);
+        size_t len = strlen(fields);
         for (size_t k = 0; k < len; ++k) {
-            char c = spec[k];
+            char c = fields[k];
             if (st.atEnd() && k + 1 == len && c == 'U' && optionalTail(type)) {
                 value.ints[n++] = 0;
                 continue;
@@ -408,8 +408,8 @@ private:
             return;
         }
         int type = propertyType(st);
-        const char* spec = LayoutWire::keyframeSpec(type);
-        if (!spec) st.fail(std::string(LayoutWire::typeName(type)) + " properties cannot be animated");
+        const char* fields = LayoutWire::keyframeSpec(type);
+        if (!fields) st.fail(std::string(LayoutWire::typeName(type)) + " properties cannot be animated");
         LayoutAnimatedProperty ap;
         ap.type = static_cast<LayoutProperty::Type>(type);
         ap.name = st.text("property name");
@@ -421,7 +421,7 @@ private:
             kf.easing = LayoutWire::easingNamed(e.c_str());
             if (kf.easing < 0) key.fail("unknown easing '" + e + "'");
             if (LayoutKeyframe::easingHasOption(kf.easing)) kf.easingOption = key.number("easing option");
-            parseValue(key, type, spec, kf.value);
+            parseValue(key, type, fields, kf.value);
             ap.keyframes.push_back(std::move(kf));
         });
         nodeSequence(node, seqId).properties.push_back(std::move(ap));
@@ -570,9 +570,9 @@ private:
         return std::to_string(id);
     }
 
-    void value(int type, const char* spec, const LayoutValue& v) {
+    void value(int type, const char* fields, const LayoutValue& v) {
         int f = 0, n = 0, s = 0;
-        for (const char* c = spec; *c; ++c) {
+        for (const char* c = fields; *c; ++c) {
             m_out += ' ';
             switch (*c) {
                 case 'F': m_out += num(v.floats[f++]); break;

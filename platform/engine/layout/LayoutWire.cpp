@@ -11,7 +11,7 @@ namespace {
 
 struct TypeInfo {
     const char* name;
-    const char* spec;
+    const char* fields;
     const char* keyframe;
 };
 
@@ -55,7 +55,7 @@ const char* const kEasings[LayoutKeyframe::kEasingCount] = {
 }  // namespace
 
 const char* LayoutWire::propertySpec(int type) {
-    return type >= 0 && type < LayoutProperty::kTypeCount ? kTypes[type].spec : nullptr;
+    return type >= 0 && type < LayoutProperty::kTypeCount ? kTypes[type].fields : nullptr;
 }
 
 const char* LayoutWire::keyframeSpec(int type) {

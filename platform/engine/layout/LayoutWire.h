@@ -1,6 +1,6 @@
 #pragma once
 // How each property and keyframe type is laid out in the file, shared by the reader, the
-// writer and the text form. A spec is a string of field codes, in file order:
+// writer and the text form. A field list is a string of field codes, in file order:
 //   F float (into the next float slot)     U unsigned integer (next int slot)
 //   S signed integer (next int slot)       B byte (next int slot)
 //   C cached string (next string slot)
