@@ -54,7 +54,8 @@ void ServerTest::settle() {
 }
 
 void ServerTest::releaseKept() {
-    for (engine::Object* o : m_kept) o->release();
+    // Latest first: what a test made later may point at what it made earlier.
+    for (auto it = m_kept.rbegin(); it != m_kept.rend(); ++it) (*it)->release();
     m_kept.clear();
 }
 

@@ -233,6 +233,7 @@ TEST(GameUtilSort, IntegerValuesInAnExchangeSort) {
     GameUtil::sortCCArray(numbers, "v", false);
     EXPECT_EQ(names(numbers), "-3x910100") << "a row without the key counts as 0";
     GameUtil::sortCCArray(nullptr, "v", false);
+    engine::AutoreleasePool::current()->drain();
 }
 
 class ResourceDeleteTest : public ::testing::Test {
