@@ -9,10 +9,22 @@
 namespace engine {
 
 namespace {
-std::map<std::string, BMFontConfiguration*>& cache() {
-    static std::map<std::string, BMFontConfiguration*> s_cache;
+// Holds one reference to each parsed font, released at exit.
+struct FontCache {
+    std::map<std::string, BMFontConfiguration*> fonts;
+    ~FontCache() { clear(); }
+    void clear() {
+        std::map<std::string, BMFontConfiguration*> old;
+        old.swap(fonts);
+        for (auto& kv : old) kv.second->release();
+    }
+};
+
+FontCache& fontCache() {
+    static FontCache s_cache;
     return s_cache;
 }
+std::map<std::string, BMFontConfiguration*>& cache() { return fontCache().fonts; }
 
 // key=value pairs of one line; values may be quoted.
 std::map<std::string, std::string> fields(const std::string& line) {
@@ -71,10 +83,7 @@ BMFontConfiguration* BMFontConfiguration::create(const std::string& fntFile) {
     return c;
 }
 
-void BMFontConfiguration::purgeCache() {
-    for (auto& kv : cache()) kv.second->release();
-    cache().clear();
-}
+void BMFontConfiguration::purgeCache() { fontCache().clear(); }
 
 bool BMFontConfiguration::parse(const std::string& text, const std::string& fntPath) {
     std::istringstream in(text);

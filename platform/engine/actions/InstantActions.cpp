@@ -93,9 +93,15 @@ CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
     a->m_functionN = std::move(function);
     return autoreleased(a);
 }
+// The base-class target is copied to a local: GCC 12 with -fsanitize=address,vptr miscompiles a
+// member-pointer call on a base-class member (it checks and calls through a stale register).
 void CallFuncN::execute() {
-    if (m_functionN) m_functionN(m_target);
-    else if (m_selectorTarget && m_selectorN) (m_selectorTarget->*m_selectorN)(m_target);
+    if (m_functionN) {
+        m_functionN(m_target);
+        return;
+    }
+    Object* target = m_selectorTarget;
+    if (target && m_selectorN) (target->*m_selectorN)(m_target);
 }
 CallFuncN* CallFuncN::clone() const {
     CallFuncN* a = new CallFuncN();
@@ -113,7 +119,8 @@ CallFuncND* CallFuncND::create(Object* target, SEL_CallFuncND selector, void* da
     return autoreleased(a);
 }
 void CallFuncND::execute() {
-    if (m_selectorTarget && m_selectorND) (m_selectorTarget->*m_selectorND)(m_target, m_data);
+    Object* target = m_selectorTarget;
+    if (target && m_selectorND) (target->*m_selectorND)(m_target, m_data);
 }
 CallFuncND* CallFuncND::clone() const { return create(m_selectorTarget, m_selectorND, m_data); }
 
@@ -126,7 +133,8 @@ CallFuncO* CallFuncO::create(Object* target, SEL_CallFuncO selector, Object* obj
 }
 CallFuncO::~CallFuncO() { safeRelease(m_object); }
 void CallFuncO::execute() {
-    if (m_selectorTarget && m_selectorO) (m_selectorTarget->*m_selectorO)(m_object);
+    Object* target = m_selectorTarget;
+    if (target && m_selectorO) (target->*m_selectorO)(m_object);
 }
 CallFuncO* CallFuncO::clone() const { return create(m_selectorTarget, m_selectorO, m_object); }
 

@@ -8,6 +8,8 @@
 #include "engine/actions/Blink.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/CallFuncN.h"
+#include "engine/actions/CallFuncND.h"
+#include "engine/actions/CallFuncO.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseBackIn.h"
 #include "engine/actions/EaseBackOut.h"
@@ -124,6 +126,29 @@ TEST_F(ActionsTest, SequenceFinishesEachStepAcrossFrameBoundaries) {
     EXPECT_EQ(events, (std::vector<std::string>{"a@30", "b"}));
     EXPECT_FALSE(node->isVisible());
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+// Member callbacks of a derived class, as the scroll view and game screens use them.
+struct CallbackReceiver : Node {
+    std::vector<std::string> calls;
+    void plain() { calls.push_back("plain"); }
+    void withNode(Node* n) { calls.push_back(n ? "node" : "no node"); }
+    void withData(Node*, void* d) { calls.push_back(*static_cast<const char*>(d) == 'x' ? "data" : "bad data"); }
+    void withObject(Object* o) { calls.push_back(o ? "object" : "no object"); }
+};
+
+TEST_F(ActionsTest, MemberCallbacksReachTheirTargetWithTheirArguments) {
+    CallbackReceiver* r = new CallbackReceiver();
+    static const char data = 'x';
+    Node* payload = Node::create();
+    node->runAction(Sequence::create(CallFunc::create(r, callfunc_selector(CallbackReceiver::plain)),
+                                     CallFuncN::create(r, callfuncN_selector(CallbackReceiver::withNode)),
+                                     CallFuncND::create(r, callfuncND_selector(CallbackReceiver::withData), const_cast<char*>(&data)),
+                                     CallFuncO::create(r, callfuncO_selector(CallbackReceiver::withObject), payload), nullptr));
+    frames(1);
+    EXPECT_EQ(r->calls, (std::vector<std::string>{"plain", "node", "data", "object"}));
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    r->release();
 }
 
 TEST_F(ActionsTest, SequenceStepsInsideOrdinaryFrames) {

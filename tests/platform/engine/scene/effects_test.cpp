@@ -101,6 +101,7 @@ TEST_F(EffectsTest, ParticlesEmitAgeAndFinish) {
     EXPECT_EQ(burst->getTextureFile(), dir.path() + "spark.png");  // absent: no texture, no failure
     EXPECT_EQ(burst->getTexture(), nullptr);
     burst->setAutoRemoveOnFinish(true);
+    burst->retain();  // read after it has removed itself
     scene->addChild(burst);
     frames(1, 0.26f);
     EXPECT_EQ(burst->getParticleCount(), 5u);
@@ -110,6 +111,9 @@ TEST_F(EffectsTest, ParticlesEmitAgeAndFinish) {
     frames(4, 0.26f);                           // past the 1 s duration and the last lives
     EXPECT_FALSE(burst->isActive());
     EXPECT_EQ(scene->getChildrenCount(), 0u);  // removed itself
+    EXPECT_EQ(burst->getParent(), nullptr);
+    EXPECT_EQ(burst->retainCount(), 1u);  // only ours: the scene let it go
+    burst->release();
     // A single step advances an effect, as screens do with update(0.5).
     ParticleSystem* p = ParticleSystem::create("long.plist");
     p->update(0.5f);
