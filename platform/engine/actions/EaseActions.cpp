@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/actions/EasingCurves.h"
 #include "engine/actions/EaseBackIn.h"
 #include "engine/actions/EaseBackOut.h"
 #include "engine/actions/EaseBounceIn.h"
@@ -17,7 +18,7 @@
 namespace engine {
 
 namespace {
-const float kPi = 3.14159265358979f;
+using easing::kPi;
 
 template <typename T>
 T* make(ActionInterval* inner) {
@@ -35,21 +36,6 @@ T* makeRate(ActionInterval* inner, float rate) {
     return e;
 }
 
-float bounceTime(float t) {
-    if (t < 1 / 2.75f) return 7.5625f * t * t;
-    if (t < 2 / 2.75f) {
-        t -= 1.5f / 2.75f;
-        return 7.5625f * t * t + 0.75f;
-    }
-    if (t < 2.5f / 2.75f) {
-        t -= 2.25f / 2.75f;
-        return 7.5625f * t * t + 0.9375f;
-    }
-    t -= 2.625f / 2.75f;
-    return 7.5625f * t * t + 0.984375f;
-}
-
-const float kBackOvershoot = 1.70158f;
 }  // namespace
 
 ActionEase::~ActionEase() { safeRelease(m_inner); }
@@ -121,14 +107,13 @@ float EaseExponentialIn::ease(float t) const { return t <= 0 ? 0 : (t >= 1 ? 1 :
 float EaseExponentialOut::ease(float t) const { return t >= 1 ? 1 : (t <= 0 ? 0 : 1 - std::pow(2.0f, -10 * t)); }
 float EaseSineIn::ease(float t) const { return t >= 1 ? 1 : 1 - std::cos(t * kPi / 2); }
 float EaseSineOut::ease(float t) const { return t >= 1 ? 1 : std::sin(t * kPi / 2); }
-float EaseBackIn::ease(float t) const { return t >= 1 ? 1 : t * t * ((kBackOvershoot + 1) * t - kBackOvershoot); }
+float EaseBackIn::ease(float t) const { return t >= 1 ? 1 : easing::backIn(t); }
 float EaseBackOut::ease(float t) const {
     if (t >= 1) return 1;
-    t -= 1;
-    return t * t * ((kBackOvershoot + 1) * t + kBackOvershoot) + 1;
+    return easing::backOut(t);
 }
-float EaseBounceIn::ease(float t) const { return t >= 1 ? 1 : 1 - bounceTime(1 - t); }
-float EaseBounceOut::ease(float t) const { return t >= 1 ? 1 : bounceTime(t); }
+float EaseBounceIn::ease(float t) const { return t >= 1 ? 1 : 1 - easing::bounceOut(1 - t); }
+float EaseBounceOut::ease(float t) const { return t >= 1 ? 1 : easing::bounceOut(t); }
 
 EaseElasticIn* EaseElasticIn::create(ActionInterval* a, float period) {
     EaseElasticIn* e = make<EaseElasticIn>(a);
@@ -137,9 +122,7 @@ EaseElasticIn* EaseElasticIn::create(ActionInterval* a, float period) {
 }
 float EaseElasticIn::ease(float t) const {
     if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
-    const float s = m_period / 4;
-    t -= 1;
-    return -std::pow(2.0f, 10 * t) * std::sin((t - s) * kPi * 2 / m_period);
+    return easing::elasticIn(t, m_period);
 }
 EaseElasticIn* EaseElasticIn::clone() const { return create(m_inner->clone(), m_period); }
 ActionInterval* EaseElasticIn::reverse() const {
@@ -154,8 +137,7 @@ EaseElasticOut* EaseElasticOut::create(ActionInterval* a, float period) {
 }
 float EaseElasticOut::ease(float t) const {
     if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
-    const float s = m_period / 4;
-    return std::pow(2.0f, -10 * t) * std::sin((t - s) * kPi * 2 / m_period) + 1;
+    return easing::elasticOut(t, m_period);
 }
 EaseElasticOut* EaseElasticOut::clone() const { return create(m_inner->clone(), m_period); }
 ActionInterval* EaseElasticOut::reverse() const {

@@ -2,39 +2,24 @@
 
 #include <cmath>
 
+#include "engine/actions/EasingCurves.h"
 #include "engine/layout/LayoutKeyframe.h"
 
 namespace engine {
 
 namespace {
 
-const float kPi = 3.14159265358979f;
-
-float bounceOut(float t) {
-    if (t < 1 / 2.75f) return 7.5625f * t * t;
-    if (t < 2 / 2.75f) {
-        t -= 1.5f / 2.75f;
-        return 7.5625f * t * t + 0.75f;
-    }
-    if (t < 2.5f / 2.75f) {
-        t -= 2.25f / 2.75f;
-        return 7.5625f * t * t + 0.9375f;
-    }
-    t -= 2.625f / 2.75f;
-    return 7.5625f * t * t + 0.984375f;
-}
+using easing::bounceOut;
+using easing::kPi;
 
 float elasticIn(float t, float period) {
     if (t == 0 || t == 1) return t;
-    float s = period / 4;
-    t -= 1;
-    return -std::pow(2.0f, 10 * t) * std::sin((t - s) * kPi * 2 / period);
+    return easing::elasticIn(t, period);
 }
 
 float elasticOut(float t, float period) {
     if (t == 0 || t == 1) return t;
-    float s = period / 4;
-    return std::pow(2.0f, -10 * t) * std::sin((t - s) * kPi * 2 / period) + 1;
+    return easing::elasticOut(t, period);
 }
 
 float elasticInOut(float t, float period) {
@@ -49,7 +34,6 @@ float elasticInOut(float t, float period) {
 }  // namespace
 
 float LayoutEasing::apply(int easing, float option, float t) {
-    const float overshoot = 1.70158f;
     switch (easing) {
         case LayoutKeyframe::kInstant: return t >= 1 ? 1.0f : 0.0f;
         case LayoutKeyframe::kCubicIn: return std::pow(t, option);
@@ -67,12 +51,10 @@ float LayoutEasing::apply(int easing, float option, float t) {
         case LayoutKeyframe::kBounceInOut:
             if (t < 0.5f) return (1 - bounceOut(1 - t * 2)) * 0.5f;
             return bounceOut(t * 2 - 1) * 0.5f + 0.5f;
-        case LayoutKeyframe::kBackIn: return t * t * ((overshoot + 1) * t - overshoot);
-        case LayoutKeyframe::kBackOut:
-            t -= 1;
-            return t * t * ((overshoot + 1) * t + overshoot) + 1;
+        case LayoutKeyframe::kBackIn: return easing::backIn(t);
+        case LayoutKeyframe::kBackOut: return easing::backOut(t);
         case LayoutKeyframe::kBackInOut: {
-            const float o = overshoot * 1.525f;
+            const float o = easing::kBackOvershoot * 1.525f;
             t *= 2;
             if (t < 1) return (t * t * ((o + 1) * t - o)) / 2;
             t -= 2;
