@@ -1,8 +1,10 @@
 #include "support/TestSupport.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,6 +52,26 @@ std::string sharedFixturesDir() {
     struct stat st {};
     if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return "";
     return dir;
+}
+
+std::string layoutFixtureDir() {
+    std::string dir = sharedFixturesDir();
+    return dir.empty() ? dir : dir + "/ccbi/";
+}
+
+std::vector<std::string> layoutFixtureNames() {
+    std::vector<std::string> names;
+    std::string dir = layoutFixtureDir();
+    if (dir.empty()) return names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d)) {
+            std::string n = e->d_name;
+            if (n.size() > 5 && n.compare(n.size() - 5, 5, ".ccbi") == 0) names.push_back(n.substr(0, n.size() - 5));
+        }
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string sourceDir() { return VOSK_SOURCE_DIR; }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "engine/Clock.h"
 
@@ -43,6 +44,9 @@ time_t localMoment(int year, int month, int day, int hour, int minute, int secon
 
 // ../shared/fixtures, or "" when that folder is absent.
 std::string sharedFixturesDir();
+// Its layout folder ("…/ccbi/"), or "" when absent; the layouts there by name without ".ccbi", sorted.
+std::string layoutFixtureDir();
+std::vector<std::string> layoutFixtureNames();
 std::string sourceDir();
 std::string binaryDir();
 

@@ -31,25 +31,9 @@ using namespace engine;
 
 namespace {
 
-std::string fixtureDir() {
-    std::string dir = testsupport::sharedFixturesDir();
-    return dir.empty() ? dir : dir + "/ccbi/";
-}
+std::string fixtureDir() { return testsupport::layoutFixtureDir(); }
 
-std::vector<std::string> fixtureNames() {
-    std::vector<std::string> names;
-    std::string dir = fixtureDir();
-    if (dir.empty()) return names;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d)) {
-            std::string n = e->d_name;
-            if (n.size() > 5 && n.compare(n.size() - 5, 5, ".ccbi") == 0) names.push_back(n.substr(0, n.size() - 5));
-        }
-        closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+std::vector<std::string> fixtureNames() { return testsupport::layoutFixtureNames(); }
 
 // ---- the editor source ----------------------------------------------------------------------
 
