@@ -224,8 +224,9 @@ TEST_F(SessionTest, TransfersWithoutSessionShareOneLoginAndAreAllReplayed) {
     ASSERT_EQ(3u, all.size());
     EXPECT_EQ("/session/login", all[0].path);
     EXPECT_EQ(keyAfterFirst, loginKeyOf(all[0]));
-    EXPECT_EQ("first", all[1].func);
-    EXPECT_EQ("second", all[2].func);
+    // Both replays go out together after the login, so they may arrive in either order.
+    std::set<std::string> replayed{all[1].func, all[2].func};
+    EXPECT_EQ((std::set<std::string>{"first", "second"}), replayed);
     EXPECT_EQ("OK", a->deliveries.last().result);
     EXPECT_EQ("A_1", a->deliveries.last().tag);
     EXPECT_EQ("OK", b->deliveries.last().result);

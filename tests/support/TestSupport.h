@@ -56,6 +56,8 @@ std::string runCommand(const std::string& command, int* exitCode = nullptr);
 std::string text(engine::Object* row, const char* key);
 
 void writeFile(const std::string& path, const std::string& bytes);
+// A transparent RGBA PNG of the given size (pictures for texture and sprite tests).
+void writeBlankPng(const std::string& path, unsigned int width, unsigned int height);
 std::string readFile(const std::string& path);
 
 }  // namespace testsupport
