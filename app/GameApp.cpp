@@ -3,9 +3,9 @@
 #include <string>
 
 #include "UI/MyPage.h"
-#include "engine/Array.h"
-#include "engine/FileUtils.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/device/FileUtils.h"
+#include "engine/base/String.h"
 #include "model/Model.h"
 #include "services/AssetDownLoader.h"
 #include "services/CacheManager.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <thread>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/scene/Director.h"
+#include "engine/device/FileUtils.h"
 #include "server/PackageBuilder.h"
 #include "server/StandinServer.h"
 #include "services/AppConfig.h"

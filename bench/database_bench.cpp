@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Array.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/Dictionary.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
 #include "model/ModelContainer.h"
 #include "services/DataManager.h"
 #include "support/DatabaseFixture.h"

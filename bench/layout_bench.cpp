@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/layout/LayoutFileReader.h"
 #include "engine/layout/LayoutLayerLoader.h"
 #include "engine/layout/LayoutNodeLoaderLibrary.h"

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <typeinfo>
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/Log.h"
-#include "engine/String.h"
-#include "engine/Value.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
+#include "engine/base/Value.h"
 #include "model/ModelContainer.h"
 
 namespace {

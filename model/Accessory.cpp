@@ -1,7 +1,7 @@
 #include "model/Accessory.h"
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
 #include "model/RowValue.h"
 #include "services/DataManager.h"
 

@@ -1,6 +1,6 @@
 #include "model/Banner.h"
 
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 #include "model/ModelQuery.h"
 
 Banner::Banner() { bindMasterTable("m_banner", "banner_id"); }

@@ -2,7 +2,7 @@
 // One battle navigator comment as a small typed record.
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 class BattleNaviContainer : public engine::Object {
 public:

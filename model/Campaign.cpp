@@ -1,6 +1,6 @@
 #include "model/Campaign.h"
 
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 #include "model/ModelQuery.h"
 #include "services/DataManager.h"
 

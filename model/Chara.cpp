@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Dictionary.h"
+#include "engine/base/Dictionary.h"
 #include "model/RowValue.h"
 
 Chara::Chara() { bindMasterTable("m_chara", "chara_id"); }

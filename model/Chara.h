@@ -1,6 +1,6 @@
 #pragma once
 // m_chara: per character-art values the battle needs when it places a unit.
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "model/ModelAccessor.h"
 #include "model/StorageModel.h"
 

@@ -1,8 +1,8 @@
 #include "model/Deck.h"
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 #include "model/ModelContainer.h"
 #include "model/RowValue.h"
 

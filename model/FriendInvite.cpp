@@ -1,7 +1,7 @@
 #include "model/FriendInvite.h"
 
-#include "engine/Array.h"
-#include "engine/Random.h"
+#include "engine/base/Array.h"
+#include "engine/base/Random.h"
 #include "model/ModelQuery.h"
 
 FriendInvite::FriendInvite() = default;

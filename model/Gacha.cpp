@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 #include "services/DataManager.h"
 #include "services/StringUtil.h"
 

@@ -1,6 +1,6 @@
 #include "model/HelpMaster.h"
 
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 #include "services/DataManager.h"
 
 HelpMaster::HelpMaster() { bindMasterTable("m_help", "id"); }

@@ -1,6 +1,6 @@
 #include "model/HelpTitleMaster.h"
 
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 #include "services/DataManager.h"
 
 HelpTitleMaster::HelpTitleMaster() { bindMasterTable("m_help_title", "category_id"); }

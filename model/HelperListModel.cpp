@@ -1,7 +1,7 @@
 #include "model/HelperListModel.h"
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
 #include "model/ModelContainer.h"
 #include "model/ModelQuery.h"
 #include "model/RowValue.h"

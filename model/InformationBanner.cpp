@@ -1,6 +1,6 @@
 #include "model/InformationBanner.h"
 
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 #include "model/ModelQuery.h"
 
 InformationBanner::InformationBanner() { bindMasterTable("m_information_banner", "banner_id"); }

@@ -1,7 +1,7 @@
 #include "model/MasterContainer.h"
 
-#include "engine/Dictionary.h"
-#include "engine/Log.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
 #include "services/DataManager.h"
 #include "services/SqlText.h"
 

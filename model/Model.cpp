@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
-#include "engine/Value.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/base/Value.h"
 #include "model/ModelContainer.h"
 
 using engine::Array;

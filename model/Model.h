@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 class Array;

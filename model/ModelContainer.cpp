@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "engine/Dictionary.h"
-#include "engine/Log.h"
-#include "engine/String.h"
-#include "engine/Value.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
+#include "engine/base/Value.h"
 #include "model/StorageModel.h"
 #include "services/DataManager.h"
 #include "services/JsonWriter.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 
 namespace engine {
 class Dictionary;

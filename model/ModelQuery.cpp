@@ -1,6 +1,6 @@
 #include "model/ModelQuery.h"
 
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 #include "model/RowValue.h"
 #include "services/DataManager.h"
 #include "services/StringUtil.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "controller/PlayerController.h"
-#include "engine/Clock.h"
-#include "engine/Dictionary.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Dictionary.h"
 #include "model/RowValue.h"
 #include "model/User.h"
 #include "services/N_QZ.h"

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/Random.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Random.h"
+#include "engine/base/String.h"
 #include "model/ModelQuery.h"
 #include "model/RowValue.h"
 #include "services/StringUtil.h"

@@ -1,6 +1,6 @@
 #include "model/QuestEvent.h"
 
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 #include "model/ModelQuery.h"
 #include "model/RowValue.h"
 #include "services/DataManager.h"

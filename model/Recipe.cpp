@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 #include "model/ModelQuery.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <limits>
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
-#include "engine/Value.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/base/Value.h"
 
 namespace {
 

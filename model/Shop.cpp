@@ -1,6 +1,6 @@
 #include "model/Shop.h"
 
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 #include "services/StringUtil.h"
 
 Shop::Shop() { load("", "", ""); }

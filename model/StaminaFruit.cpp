@@ -4,8 +4,8 @@
 #include <ctime>
 #include <string>
 
-#include "engine/Clock.h"
-#include "engine/Dictionary.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Dictionary.h"
 #include "model/RowValue.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 #include "model/ModelQuery.h"
 #include "model/RowValue.h"
 #include "services/DataManager.h"

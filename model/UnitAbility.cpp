@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Dictionary.h"
+#include "engine/base/Dictionary.h"
 
 UnitAbility::UnitAbility() { bindMasterTable("m_unit_ability", "ability_id"); }
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/Dictionary.h"
+#include "engine/base/Dictionary.h"
 #include "model/RowValue.h"
 
 UnitAbilityContainer* UnitAbilityContainer::create() {

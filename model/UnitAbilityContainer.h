@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 class Dictionary;

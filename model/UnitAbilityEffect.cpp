@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Dictionary.h"
+#include "engine/base/Dictionary.h"
 
 UnitAbilityEffect::UnitAbilityEffect() { bindMasterTable("m_unit_ability_effect", "ability_effect_id"); }
 

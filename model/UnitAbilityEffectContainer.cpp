@@ -1,6 +1,6 @@
 #include "model/UnitAbilityEffectContainer.h"
 
-#include "engine/Dictionary.h"
+#include "engine/base/Dictionary.h"
 #include "model/RowValue.h"
 
 UnitAbilityEffectContainer* UnitAbilityEffectContainer::create() {

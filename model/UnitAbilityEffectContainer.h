@@ -1,6 +1,6 @@
 #pragma once
 // One effect of an ability (a row of m_unit_ability_effect).
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 class Dictionary;

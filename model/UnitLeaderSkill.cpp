@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Dictionary.h"
+#include "engine/base/Dictionary.h"
 
 UnitLeaderSkill::UnitLeaderSkill() { bindMasterTable("m_unit_leader_skill", "leader_skill_id"); }
 

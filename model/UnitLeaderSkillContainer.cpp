@@ -1,6 +1,6 @@
 #include "model/UnitLeaderSkillContainer.h"
 
-#include "engine/Dictionary.h"
+#include "engine/base/Dictionary.h"
 #include "model/RowValue.h"
 
 UnitLeaderSkillContainer* UnitLeaderSkillContainer::create() {

@@ -2,7 +2,7 @@
 // One leader skill (a row of m_unit_leader_skill): a conditional bonus to units of chosen elements.
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 class Dictionary;

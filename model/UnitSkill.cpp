@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Dictionary.h"
+#include "engine/base/Dictionary.h"
 
 UnitSkill::UnitSkill() { bindMasterTable("m_unit_skill", "skill_id"); }
 

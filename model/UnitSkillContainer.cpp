@@ -1,6 +1,6 @@
 #include "model/UnitSkillContainer.h"
 
-#include "engine/Dictionary.h"
+#include "engine/base/Dictionary.h"
 #include "model/RowValue.h"
 
 UnitSkillContainer* UnitSkillContainer::create() {

@@ -2,7 +2,7 @@
 // One unit skill (a row of m_unit_skill) as typed values for the battle.
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 class Dictionary;

@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "app/NativeCodeLauncher.h"
-#include "engine/Array.h"
-#include "engine/Clock.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
-#include "engine/UserDefault.h"
+#include "engine/base/Array.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/device/UserDefault.h"
 #include "model/RowValue.h"
 #include "model/UserLevelMaster.h"
 #include "services/DataManager.h"

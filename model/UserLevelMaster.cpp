@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
 #include "model/RowValue.h"
 #include "services/DataManager.h"
 

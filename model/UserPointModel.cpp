@@ -1,7 +1,7 @@
 #include "model/UserPointModel.h"
 
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 #include "model/RowValue.h"
 #include "model/User.h"
 

@@ -6,8 +6,8 @@
 // view. Main thread only.
 #include <string>
 
-#include "engine/Dictionary.h"
-#include "engine/Object.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Object.h"
 #include "services/CacheManagerDelegateProtocol.h"
 
 class HttpManagerResponse;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/FileUtils.h"
+#include "engine/device/FileUtils.h"
 
 engine::Dictionary* _load_ccdictionary_new(const char* fileName) {
     if (fileName && *fileName) {

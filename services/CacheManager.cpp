@@ -14,10 +14,10 @@
 #include <cstring>
 #include <system_error>
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Scheduler.h"
-#include "engine/String.h"
+#include "engine/scene/Director.h"
+#include "engine/device/FileUtils.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/String.h"
 #include "services/AppCacheData.h"
 #include "services/AppConfig.h"
 #include "services/CacheFile.h"

@@ -24,8 +24,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Dictionary.h"
-#include "engine/Object.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Object.h"
 
 class CacheManagerDelegateProtocol;
 

@@ -14,9 +14,9 @@
 // which the callbacks here ignore.
 #include <string>
 
-#include "engine/Dictionary.h"
-#include "engine/Object.h"
-#include "engine/Selector.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Object.h"
+#include "engine/base/Selector.h"
 #include "webview/PageViewDelegate.h"
 
 class HttpManagerResponse;

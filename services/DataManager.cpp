@@ -8,10 +8,10 @@
 #include <cctype>
 #include <unordered_map>
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/Log.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
 #include "services/AppConfig.h"
 
 DataManager* DataManager::s_instance = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // The developers' error-dialog facade. Release builds show nothing: every operation is a no-op.
-#include "engine/Selector.h"
+#include "engine/base/Selector.h"
 
 namespace engine {
 class Node;

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/Object.h"
-#include "engine/Selector.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Object.h"
+#include "engine/base/Selector.h"
 
 namespace engine {
 class HttpClient;

@@ -1,8 +1,8 @@
 #pragma once
 // The latest request made under a tag: who asked, where the answer goes, and what was asked.
-#include "engine/Dictionary.h"
-#include "engine/Object.h"
-#include "engine/Selector.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Object.h"
+#include "engine/base/Selector.h"
 
 class HttpManagerRequest : public engine::Object {
 public:

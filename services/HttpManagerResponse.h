@@ -3,10 +3,10 @@
 // tag and the decoded answer (null for failures).
 #include <string>
 
-#include "engine/Dictionary.h"
-#include "engine/JsonReader.h"
-#include "engine/Object.h"
-#include "engine/Selector.h"
+#include "engine/base/Dictionary.h"
+#include "engine/device/JsonReader.h"
+#include "engine/base/Object.h"
+#include "engine/base/Selector.h"
 
 class HttpManagerResponse : public engine::Object {
 public:

@@ -8,10 +8,10 @@
 // Nothing here makes an engine::Float. Read numbers through ValueUtil, which accepts all of them.
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/JsonReader.h"
-#include "engine/Object.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/device/JsonReader.h"
+#include "engine/base/Object.h"
 
 class JsonBridge {
 public:

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <typeinfo>
 
-#include "engine/String.h"
-#include "engine/Value.h"
+#include "engine/base/String.h"
+#include "engine/base/Value.h"
 
 using namespace engine;
 

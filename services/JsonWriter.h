@@ -8,9 +8,9 @@
 // JSON cannot hold (NaN, infinity) are written as null.
 #include <string>
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/Object.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Object.h"
 
 // With a non-empty name the text is prefixed by "name": (a member of an object).
 const char* outputObject(std::string& out, engine::Object* object, const char* name);

@@ -1,7 +1,7 @@
 #include "services/PlistDictionaryFile.h"
 
-#include "engine/Dictionary.h"
-#include "engine/FileUtils.h"
+#include "engine/base/Dictionary.h"
+#include "engine/device/FileUtils.h"
 
 bool _save_ccdictionary(engine::Dictionary* dictionary, const std::string& path) {
     if (!dictionary) return false;

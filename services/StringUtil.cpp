@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/Clock.h"
-#include "engine/String.h"
+#include "engine/base/Clock.h"
+#include "engine/base/String.h"
 
 using namespace engine;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Dictionary.h"
+#include "engine/base/Dictionary.h"
 
 class StringUtil {
 public:

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/String.h"
-#include "engine/Value.h"
+#include "engine/base/String.h"
+#include "engine/base/Value.h"
 
 using namespace engine;
 

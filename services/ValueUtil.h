@@ -3,7 +3,7 @@
 // a Float, a Bool or a decimal text, so "12" and 12 give the same result.
 #include <cstdint>
 
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 class ValueUtil {
 public:

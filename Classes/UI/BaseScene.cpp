@@ -1,9 +1,9 @@
 #include "UI/BaseScene.h"
 
 #include "UI/DataLayer.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
-#include "engine/TransitionFade.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TransitionFade.h"
 
 namespace N_UI {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 namespace engine {
 class Scene;

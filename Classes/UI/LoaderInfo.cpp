@@ -3,7 +3,7 @@
 #include <string>
 
 #include "UI/DataLayer.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace N_UI {
 

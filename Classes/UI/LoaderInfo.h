@@ -3,7 +3,7 @@
 // the loading operation that builds a screen from one.
 #include <cstdint>
 
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace N_UI {
 

@@ -3,8 +3,8 @@
 // the session calls and the loading-animation flag; the screen framework completes the class.
 #include <string>
 
-#include "engine/Layer.h"
-#include "engine/Selector.h"
+#include "engine/scene/Layer.h"
+#include "engine/base/Selector.h"
 #include "services/CacheManagerDelegateProtocol.h"
 
 class HttpManagerResponse;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/Selector.h"
+#include "engine/base/Object.h"
+#include "engine/base/Selector.h"
 
 namespace N_UI {
 

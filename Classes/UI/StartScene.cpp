@@ -1,6 +1,6 @@
 #include "UI/StartScene.h"
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace N_UI {
 

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "LoginChainDemo.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/HostLoop.h"
-#include "engine/Scene.h"
+#include "engine/scene/Director.h"
+#include "engine/device/GLView.h"
+#include "engine/device/HostLoop.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 void usage() {

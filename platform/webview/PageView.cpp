@@ -1,6 +1,6 @@
 #include "webview/PageView.h"
 
-#include "engine/String.h"
+#include "engine/base/String.h"
 #include "webview/PageViewDelegate.h"
 
 namespace webview {

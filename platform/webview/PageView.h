@@ -3,7 +3,7 @@
 // whether it has been closed and which address it was asked to load.
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace webview {
 

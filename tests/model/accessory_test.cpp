@@ -3,9 +3,9 @@
 #include <string>
 
 #include "ModelFixture.h"
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 #include "model/Accessory.h"
 #include "model/ModelContainer.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixture.h"
-#include "engine/Dictionary.h"
+#include "engine/base/Dictionary.h"
 #include "model/Collection.h"
 #include "model/ModelContainer.h"
 #include "model/UnitBox.h"

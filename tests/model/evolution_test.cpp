@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixture.h"
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
 #include "model/Mix.h"
 #include "model/ModelContainer.h"
 #include "model/UnitBox.h"

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "engine/Array.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/Dictionary.h"
-#include "engine/FileUtils.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/device/FileUtils.h"
+#include "engine/base/String.h"
 #include "model/FileStorageModel.h"
 #include "services/PlistDictionaryFile.h"
 #include "support/TestSupport.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/Array.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/Data.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
-#include "engine/Value.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Data.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/base/Value.h"
 #include "model/MasterContainer.h"
 #include "model/ModelContainer.h"
 #include "model/StorageModel.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ModelFixture.h"
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 #include "model/Collection.h"
 #include "model/ModelContainer.h"
 #include "model/UnitBox.h"

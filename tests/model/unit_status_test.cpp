@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ModelFixture.h"
-#include "engine/Dictionary.h"
+#include "engine/base/Dictionary.h"
 #include "model/UnitAbility.h"
 #include "model/UnitAbilityEffect.h"
 #include "model/UnitBox.h"

@@ -1,8 +1,8 @@
 #include "services/SessionFixture.h"
 
-#include "engine/Director.h"
-#include "engine/String.h"
-#include "engine/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "engine/base/String.h"
+#include "engine/device/UserDefault.h"
 #include "services/CacheManager.h"
 #include "services/HttpManager.h"
 

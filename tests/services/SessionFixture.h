@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "UI/NetworkLayer.h"
-#include "engine/Dictionary.h"
-#include "engine/Object.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Object.h"
 #include "server/StandinServer.h"
 #include "services/ControllerBase.h"
 #include "services/HttpManagerResponse.h"

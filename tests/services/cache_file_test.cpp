@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Dictionary.h"
-#include "engine/FileUtils.h"
-#include "engine/String.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/device/FileUtils.h"
+#include "engine/base/String.h"
 #include "services/CacheFile.h"
 #include "support/TestSupport.h"
 

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "engine/Array.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 #include "services/AppConfig.h"
 #include "services/DataManager.h"
 #include "support/DatabaseFixture.h"

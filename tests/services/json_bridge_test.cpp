@@ -4,12 +4,12 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/Array.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/Dictionary.h"
-#include "engine/JsonReader.h"
-#include "engine/String.h"
-#include "engine/Value.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/device/JsonReader.h"
+#include "engine/base/String.h"
+#include "engine/base/Value.h"
 #include "services/JsonBridge.h"
 #include "services/JsonWriter.h"
 #include "services/ValueUtil.h"

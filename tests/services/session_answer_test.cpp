@@ -2,11 +2,11 @@
 // malformed answers and the session's life cycle.
 #include <thread>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/HttpClient.h"
-#include "engine/NotificationCenter.h"
-#include "engine/String.h"
-#include "engine/Value.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/device/HttpClient.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/base/String.h"
+#include "engine/base/Value.h"
 #include "services/AppConfig.h"
 #include "services/HttpManager.h"
 #include "services/HttpManagerRequest.h"

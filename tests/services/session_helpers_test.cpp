@@ -3,11 +3,11 @@
 
 #include <cstdlib>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Dictionary.h"
-#include "engine/FileUtils.h"
-#include "engine/String.h"
-#include "engine/Value.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/device/FileUtils.h"
+#include "engine/base/String.h"
+#include "engine/base/Value.h"
 #include "server/ServerKeys.h"
 #include "services/AppConfig.h"
 #include "services/HttpManager.h"

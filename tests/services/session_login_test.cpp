@@ -2,12 +2,12 @@
 #include <regex>
 #include <set>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/NotificationCenter.h"
-#include "engine/String.h"
-#include "engine/UserDefault.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/scene/Director.h"
+#include "engine/device/FileUtils.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/base/String.h"
+#include "engine/device/UserDefault.h"
 #include "services/AppCacheData.h"
 #include "services/AppConfig.h"
 #include "services/CacheManager.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
-#include "engine/Value.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/base/Value.h"
 #include "services/StringUtil.h"
 #include "support/TestSupport.h"
 

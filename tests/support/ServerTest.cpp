@@ -3,11 +3,11 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/HttpClient.h"
-#include "engine/UserDefault.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/scene/Director.h"
+#include "engine/device/FileUtils.h"
+#include "engine/device/HttpClient.h"
+#include "engine/device/UserDefault.h"
 #include "services/AppCacheData.h"
 #include "services/AppConfig.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 #include "server/StandinServer.h"
 #include "support/TestSupport.h"
 

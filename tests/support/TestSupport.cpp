@@ -14,8 +14,8 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 
 namespace testsupport {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
+#include "engine/base/Clock.h"
 
 namespace engine {
 class Object;

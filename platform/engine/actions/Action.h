@@ -1,6 +1,6 @@
 #pragma once
 // Base of all actions: something a node runs over time through the action manager.
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Calls a member function (or a function object) once. The selector target is retained.
 #include <functional>
-#include "engine/Selector.h"
+#include "engine/base/Selector.h"
 #include "engine/actions/ActionInstant.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <cstdarg>
 
-#include "engine/Log.h"
-#include "engine/Node.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/RepeatForever.h"

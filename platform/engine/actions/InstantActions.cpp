@@ -1,5 +1,5 @@
-#include "engine/Node.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Node.h"
+#include "engine/draw/Sprite.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/CallFuncND.h"

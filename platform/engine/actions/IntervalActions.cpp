@@ -2,8 +2,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "engine/Node.h"
-#include "engine/RGBAProtocol.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/RGBAProtocol.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Blink.h"
 #include "engine/actions/DelayTime.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Jumps along an offset in parabolic hops. Adds up with moves on the same node.
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/actions/ActionInterval.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 // Moves by an offset. Moves running together on one node add up.
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/actions/ActionInterval.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 // Puts the target at a position.
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/actions/ActionInstant.h"
 
 namespace engine {

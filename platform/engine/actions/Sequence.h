@@ -1,7 +1,7 @@
 #pragma once
 // Runs actions one after the other. Each one finishes before the next starts, even within one frame.
 #include <vector>
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 #include "engine/actions/ActionInterval.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 // Runs actions together; the shorter one waits for the longer.
 #include <vector>
-#include "engine/Array.h"
+#include "engine/base/Array.h"
 #include "engine/actions/ActionInterval.h"
 
 namespace engine {

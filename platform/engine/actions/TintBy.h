@@ -1,6 +1,6 @@
 #pragma once
 // Colour shifted by signed amounts.
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/actions/ActionInterval.h"
 
 namespace engine {

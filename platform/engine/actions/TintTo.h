@@ -1,6 +1,6 @@
 #pragma once
 // Colour from the current one to a given one.
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/actions/ActionInterval.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 // for its node class; the player never sees node types.
 #include <string>
 
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "engine/layout/LayoutCallbackKeyframe.h"
 #include "engine/layout/LayoutProperty.h"
 #include "engine/layout/LayoutSoundKeyframe.h"

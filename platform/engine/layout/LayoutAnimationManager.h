@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/Selector.h"
+#include "engine/base/Object.h"
+#include "engine/base/Selector.h"
 #include "engine/layout/LayoutKeyframe.h"
 #include "engine/layout/LayoutNode.h"
 #include "engine/layout/LayoutSequence.h"

@@ -4,7 +4,7 @@
 // way atoi/atof read it; a number reads as an empty text).
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 #include "engine/layout/LayoutProperty.h"
 
 namespace engine {

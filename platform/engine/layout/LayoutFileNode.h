@@ -2,7 +2,7 @@
 // The placeholder a sub-file node is read into: it holds the sub-file's root until the reader
 // puts that root in its place, with the position, rotation, scale, tag and visibility the
 // placeholder sets.
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 

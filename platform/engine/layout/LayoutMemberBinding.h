@@ -11,8 +11,8 @@
 // A node of the expected kind is retained into the member (the one bound before is released).
 // Any other node leaves the member empty and logs "<path> function:<function> line:<line>";
 // reading goes on.
-#include "engine/Log.h"
-#include "engine/Object.h"
+#include "engine/base/Log.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Implemented by whoever takes nodes of a layout by member name (screens, cells, widgets), and
 // by nodes that take their custom properties.
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/Director.h"
-#include "engine/Node.h"
-#include "engine/RGBAProtocol.h"
-#include "engine/Scheduler.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/RGBAProtocol.h"
+#include "engine/base/Scheduler.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteFrame.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutNode.h"
 #include "engine/layout/LayoutTimelineAction.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/Geometry.h"
-#include "engine/Selector.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Selector.h"
 #include "engine/layout/LayoutAnimationBinding.h"
 #include "engine/layout/LayoutResources.h"
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/RGBAProtocol.h"
-#include "engine/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/RGBAProtocol.h"
+#include "engine/draw/Sprite.h"
 #include "engine/layout/LayoutCustomValue.h"
 #include "engine/layout/LayoutReader.h"
 

@@ -17,10 +17,10 @@
 // offered to the node (and to the reader's assigner) once all its properties are read; any other
 // unknown property is logged and skipped. Handlers get null for a picture, sheet, animation or
 // sub-file that is missing, and a null target when a selector resolved to nothing.
-#include "engine/Geometry.h"
-#include "engine/Object.h"
-#include "engine/Selector.h"
-#include "engine/VertexTypes.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
+#include "engine/base/Selector.h"
+#include "engine/draw/VertexTypes.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

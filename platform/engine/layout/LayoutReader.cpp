@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "engine/Data.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
+#include "engine/base/Data.h"
+#include "engine/scene/Director.h"
+#include "engine/device/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutCustomValue.h"
 #include "engine/layout/LayoutFileNode.h"

@@ -29,8 +29,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Geometry.h"
-#include "engine/Object.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
 #include "engine/layout/LayoutDocument.h"
 #include "engine/layout/LayoutResources.h"
 

@@ -1,10 +1,10 @@
 #include "engine/layout/LayoutResources.h"
 
-#include "engine/AnimationCache.h"
-#include "engine/SpriteFrame.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
+#include "engine/draw/AnimationCache.h"
+#include "engine/draw/SpriteFrame.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/draw/Texture2D.h"
+#include "engine/draw/TextureCache.h"
 
 namespace engine {
 

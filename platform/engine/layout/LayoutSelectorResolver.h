@@ -1,8 +1,8 @@
 #pragma once
 // Implemented by layout targets that hand out handlers by selector name: menu items, controls,
 // and the callback points of timelines (called with the layout's root node as sender).
-#include "engine/Object.h"
-#include "engine/Selector.h"
+#include "engine/base/Object.h"
+#include "engine/base/Selector.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // From the units a layout file stores to points: reference corners and percentages of the
 // parent, sizes relative to the container, and values multiplied by the resolution scale.
 // Percentages of the parent are cut to whole points, as the editor's runtime always did.
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 
 namespace engine {
 

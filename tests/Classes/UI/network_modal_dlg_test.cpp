@@ -2,7 +2,7 @@
 
 #include "UI/BaseScene.h"
 #include "UI/NetworkModalDlg.h"
-#include "engine/AutoreleasePool.h"
+#include "engine/base/AutoreleasePool.h"
 
 namespace {
 class Listener : public engine::Object {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 #include "services/DataManager.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "WorldFixture.h"
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
 #include "model/Banner.h"
 #include "model/Campaign.h"
 #include "model/HelpMaster.h"

@@ -1,8 +1,8 @@
 #include "WorldFixture.h"
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 #include "model/Friend.h"
 #include "model/FriendApproval.h"
 #include "model/FriendInvite.h"

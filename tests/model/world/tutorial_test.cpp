@@ -1,9 +1,9 @@
 #include "WorldFixture.h"
 
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
-#include "engine/Value.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/base/Value.h"
 #include "model/BattleNavi.h"
 #include "model/BattleNaviContainer.h"
 #include "model/NaviComment.h"

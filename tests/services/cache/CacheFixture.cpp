@@ -5,11 +5,11 @@
 
 #include <thread>
 
-#include "engine/AutoreleasePool.h"
-#include "engine/Clock.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/String.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/Director.h"
+#include "engine/device/FileUtils.h"
+#include "engine/base/String.h"
 #include "services/AppCacheData.h"
 #include "services/AppConfig.h"
 #include "services/CacheFile.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <system_error>
 
-#include "engine/Clock.h"
-#include "engine/Director.h"
-#include "engine/String.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/Director.h"
+#include "engine/base/String.h"
 #include "services/AppCacheData.h"
 #include "services/HttpManager.h"
 #include "services/cache/CacheFixture.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/Director.h"
-#include "engine/String.h"
+#include "engine/scene/Director.h"
+#include "engine/base/String.h"
 #include "services/cache/CacheFixture.h"
 
 namespace cachetest {

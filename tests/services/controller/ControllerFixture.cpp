@@ -1,9 +1,9 @@
 #include "services/controller/ControllerFixture.h"
 
 #include "UI/NetworkModalDlg.h"
-#include "engine/Director.h"
-#include "engine/String.h"
-#include "engine/TransitionScene.h"
+#include "engine/scene/Director.h"
+#include "engine/base/String.h"
+#include "engine/scene/TransitionScene.h"
 #include "services/AppConfig.h"
 #include "services/AssetDownLoader.h"
 #include "services/CacheManager.h"

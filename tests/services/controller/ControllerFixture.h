@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "UI/DataLayer.h"
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
-#include "engine/Scene.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/scene/Scene.h"
 #include "server/StandinServer.h"
 #include "services/ControllerBase.h"
 #include "services/HttpManagerResponse.h"

@@ -1,11 +1,11 @@
 // A first start: every package fetched from the asset host by the cache's worker, through the
 // application object's chain, to state 2.
 #include "app/GameApp.h"
-#include "engine/Dictionary.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/HttpClient.h"
-#include "engine/String.h"
+#include "engine/base/Dictionary.h"
+#include "engine/scene/Director.h"
+#include "engine/device/FileUtils.h"
+#include "engine/device/HttpClient.h"
+#include "engine/base/String.h"
 #include "server/AssetHost.h"
 #include "server/PackageBuilder.h"
 #include "server/PackageCatalog.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AutoreleasePool.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/layout/LayoutAnimationBinding.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutAnimationManagerDelegate.h"

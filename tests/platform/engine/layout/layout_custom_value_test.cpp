@@ -1,7 +1,7 @@
 // Custom property values keep their kind and convert sensibly when read as another kind.
 #include <gtest/gtest.h>
 
-#include "engine/AutoreleasePool.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/layout/LayoutCustomValue.h"
 
 using namespace engine;
@@ -51,9 +51,9 @@ TEST(LayoutCustomValue, EachKindReadsAsEveryOther) {
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/String.h"
-#include "engine/Value.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
+#include "engine/base/Value.h"
 #include "engine/layout/LayoutMemberBinding.h"
 
 TEST(LayoutMemberBinding, BindsTheRightKindAndLogsTheRest) {

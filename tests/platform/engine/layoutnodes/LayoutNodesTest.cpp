@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <fstream>
 
-#include "engine/AnimationCache.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/FileUtils.h"
-#include "engine/GLView.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
+#include "engine/draw/AnimationCache.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/device/FileUtils.h"
+#include "engine/device/GLView.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/draw/TextureCache.h"
 #include "support/TestSupport.h"
 
 using namespace engine;

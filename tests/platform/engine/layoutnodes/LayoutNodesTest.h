@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/Node.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
 #include "engine/layout/LayoutNodeLoaderLibrary.h"
 #include "engine/layout/LayoutReader.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "LayoutNodesTest.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/FileUtils.h"
-#include "engine/Layer.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/device/FileUtils.h"
+#include "engine/scene/Layer.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteFrameCache.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutAnimationManagerDelegate.h"
 #include "engine/layout/LayoutLayerLoader.h"

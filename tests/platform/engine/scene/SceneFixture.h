@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/AnimationCache.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/Scene.h"
-#include "engine/ShaderCache.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
+#include "engine/draw/AnimationCache.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/scene/Director.h"
+#include "engine/device/GLView.h"
+#include "engine/scene/Scene.h"
+#include "engine/draw/ShaderCache.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/draw/TextureCache.h"
 
 class SceneFixture : public ::testing::Test {
 protected:

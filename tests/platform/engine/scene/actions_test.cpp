@@ -2,9 +2,9 @@
 #include <functional>
 
 #include "SceneFixture.h"
-#include "engine/ActionManager.h"
-#include "engine/NodeRGBA.h"
-#include "engine/Scheduler.h"
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/NodeRGBA.h"
+#include "engine/base/Scheduler.h"
 #include "engine/actions/Blink.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/CallFuncN.h"

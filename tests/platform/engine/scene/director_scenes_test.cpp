@@ -1,11 +1,11 @@
 #include "SceneFixture.h"
-#include "engine/Clock.h"
-#include "engine/HostLoop.h"
+#include "engine/base/Clock.h"
+#include "engine/device/HostLoop.h"
 #include "engine/actions/MoveBy.h"
-#include "engine/Layer.h"
-#include "engine/Scheduler.h"
-#include "engine/TouchDispatcher.h"
-#include "engine/TransitionFade.h"
+#include "engine/scene/Layer.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/TouchDispatcher.h"
+#include "engine/scene/TransitionFade.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 #include "SceneFixture.h"
 #include "support/TestSupport.h"
-#include "engine/BMFontConfiguration.h"
-#include "engine/FileUtils.h"
-#include "engine/FontPaths.h"
-#include "engine/LabelBMFont.h"
-#include "engine/LabelTTF.h"
-#include "engine/TextMetrics.h"
+#include "engine/text/BMFontConfiguration.h"
+#include "engine/device/FileUtils.h"
+#include "engine/device/FontPaths.h"
+#include "engine/text/LabelBMFont.h"
+#include "engine/text/LabelTTF.h"
+#include "engine/text/TextMetrics.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 #include "SceneFixture.h"
 #include "support/TestSupport.h"
-#include "engine/FileUtils.h"
-#include "engine/LayerColor.h"
-#include "engine/LayerGradient.h"
-#include "engine/Scale9Sprite.h"
-#include "engine/SpriteFrame.h"
-#include "engine/TextureCache.h"
+#include "engine/device/FileUtils.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/LayerGradient.h"
+#include "engine/draw/Scale9Sprite.h"
+#include "engine/draw/SpriteFrame.h"
+#include "engine/draw/TextureCache.h"
 
 using namespace engine;
 

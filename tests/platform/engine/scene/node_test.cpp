@@ -1,12 +1,12 @@
 #include <cmath>
 
 #include "SceneFixture.h"
-#include "engine/ActionManager.h"
-#include "engine/Layer.h"
-#include "engine/Node.h"
-#include "engine/NodeRGBA.h"
-#include "engine/Scheduler.h"
-#include "engine/Touch.h"
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/NodeRGBA.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Touch.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveBy.h"

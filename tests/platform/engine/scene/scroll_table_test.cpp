@@ -1,11 +1,11 @@
 #include "SceneFixture.h"
-#include "engine/ScrollView.h"
-#include "engine/ScrollViewDelegate.h"
-#include "engine/TableView.h"
-#include "engine/TableViewCell.h"
-#include "engine/TableViewDataSource.h"
-#include "engine/TableViewDelegate.h"
-#include "engine/Touch.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/ScrollViewDelegate.h"
+#include "engine/widgets/TableView.h"
+#include "engine/widgets/TableViewCell.h"
+#include "engine/widgets/TableViewDataSource.h"
+#include "engine/widgets/TableViewDelegate.h"
+#include "engine/scene/Touch.h"
 
 using namespace engine;
 

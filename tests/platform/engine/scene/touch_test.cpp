@@ -1,9 +1,9 @@
 #include "SceneFixture.h"
-#include "engine/KeypadDispatcher.h"
-#include "engine/Layer.h"
-#include "engine/Set.h"
-#include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
+#include "engine/scene/KeypadDispatcher.h"
+#include "engine/scene/Layer.h"
+#include "engine/base/Set.h"
+#include "engine/scene/Touch.h"
+#include "engine/scene/TouchDispatcher.h"
 
 using namespace engine;
 

@@ -1,0 +1,130 @@
+#pragma once
+// Frame-driven timers and per-frame updates, plus the queue that hands work to the main thread.
+//
+// Rules:
+// - Frames: update(dt) is one frame. Anything scheduled while a frame is open (inside update(), or
+//   between beginFrame() and endFrame(), which the director wraps around its whole frame) starts
+//   counting on the next frame. So a one-shot with delay 0 fires on the next frame, never in the
+//   frame that scheduled it.
+// - Selector timers accumulate scaled frame time and fire at most once per frame, receiving the time
+//   accumulated since their previous call (or since they started counting); the accumulator then
+//   restarts from zero. The first call waits for `delay` when it is above 0, else for `interval`;
+//   later calls wait for `interval` (0 = every frame). `repeat` is the number of calls after the
+//   first (kRepeatForever never stops). Scheduling a (selector, target) pair that is already
+//   scheduled replaces its settings and restarts its count.
+// - Per-frame updates call target->update(dt) in ascending priority (negative, 0, positive; equal
+//   priorities in the order they were scheduled) before any selector timer runs. A second
+//   scheduleUpdateForTarget for the same target is ignored.
+// - Pausing is per target and covers its timers and its update; a paused target's timers do not
+//   accumulate. The `paused` argument only applies when the target has nothing scheduled yet.
+// - Timers retain their target while scheduled, so a target cannot die under its timer; update
+//   targets are not retained and must unschedule themselves before they die.
+// - Unscheduling is safe from inside any callback (the running one included): an entry removed
+//   during a frame does not run for the rest of it, and its target is released once the frame's
+//   callbacks have all returned.
+// - dt given to every callback is multiplied by the time scale.
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Object.h"
+#include "engine/base/Selector.h"
+
+namespace engine {
+
+const unsigned int kRepeatForever = UINT_MAX;
+
+class Scheduler : public Object {
+public:
+    Scheduler() = default;
+    ~Scheduler() override;
+
+    void scheduleSelector(SEL_SCHEDULE selector, Object* target, float interval, unsigned int repeat,
+                          float delay, bool paused);
+    // Repeats forever, no delay.
+    void scheduleSelector(SEL_SCHEDULE selector, Object* target, float interval, bool paused);
+    // One call after delay (repeat 0).
+    void scheduleOnce(SEL_SCHEDULE selector, Object* target, float delay);
+    void unscheduleSelector(SEL_SCHEDULE selector, Object* target);
+    bool isScheduled(SEL_SCHEDULE selector, Object* target) const;
+
+    void scheduleUpdateForTarget(Object* target, int priority, bool paused);
+    void unscheduleUpdateForTarget(Object* target);
+    bool isUpdateScheduled(Object* target) const;
+
+    void unscheduleAllForTarget(Object* target);
+    void unscheduleAll();
+
+    // Has no effect on a target with nothing scheduled.
+    void pauseTarget(Object* target);
+    void resumeTarget(Object* target);
+    bool isTargetPaused(Object* target) const;
+
+    void setTimeScale(float scale) { m_timeScale = scale; }
+    float getTimeScale() const { return m_timeScale; }
+
+    // One frame step.
+    void update(float dt) override;
+    // Frame brackets for the director (update() opens and closes its own frame when called alone).
+    void beginFrame();
+    void endFrame();
+
+    // Thread-safe. The function runs on the main thread when the queue is next drained.
+    void performFunctionInMainThread(std::function<void()> function);
+    // Runs the functions queued so far; those queued meanwhile wait for the next drain.
+    // Returns how many ran.
+    size_t drainMainThreadQueue();
+    size_t pendingMainThreadFunctions() const;
+
+    // Live entries (tests, leak checks).
+    size_t timerCount() const;
+    size_t updateCount() const;
+
+private:
+    struct Timer {
+        Object* target;
+        SEL_SCHEDULE selector;
+        float interval;
+        unsigned int repeat;
+        float delay;
+        double elapsed = 0.0;
+        unsigned int calls = 0;
+        uint64_t stamp;
+        bool removed = false;
+    };
+    struct UpdateEntry {
+        Object* target;
+        int priority;
+        uint64_t stamp;
+        bool removed = false;
+    };
+
+    Timer* findTimer(SEL_SCHEDULE selector, Object* target) const;
+    UpdateEntry* findUpdate(Object* target) const;
+    void noteTarget(Object* target, bool paused);
+    bool hasLiveEntries(Object* target) const;
+    bool isPausedNow(Object* target) const;
+    void removeTimer(Timer* timer);
+    void removeUpdate(UpdateEntry* entry);
+    // Frees removed entries and releases their targets once no callback is running.
+    void collect();
+    bool counts(uint64_t stamp) const { return m_frame > stamp; }
+
+    std::vector<std::unique_ptr<Timer>> m_timers;
+    std::vector<std::unique_ptr<UpdateEntry>> m_updates;
+    std::unordered_map<Object*, bool> m_paused;
+    float m_timeScale = 1.0f;
+    uint64_t m_frame = 0;
+    bool m_frameOpen = false;
+    int m_running = 0;
+    bool m_dirty = false;
+
+    mutable std::mutex m_queueMutex;
+    std::vector<std::function<void()>> m_queue;
+};
+
+}  // namespace engine

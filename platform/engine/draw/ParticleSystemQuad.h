@@ -1,0 +1,13 @@
+#pragma once
+// The quad-drawing particle system that layouts and effects create.
+#include "engine/draw/ParticleSystem.h"
+
+namespace engine {
+
+class ParticleSystemQuad : public ParticleSystem {
+public:
+    static ParticleSystemQuad* create(const std::string& plist);
+    static ParticleSystemQuad* createWithTotalParticles(unsigned int total);
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Shader programs by key, with the engine's standard programs preloaded.
+#include <map>
+#include <string>
+
+#include "engine/base/Object.h"
+
+namespace engine {
+
+class GLProgram;
+
+class ShaderCache : public Object {
+public:
+    static ShaderCache* getInstance();
+    static ShaderCache* sharedShaderCache() { return getInstance(); }
+    static void purgeSharedShaderCache();
+
+    void loadDefaultShaders();
+    void reloadDefaultShaders();
+    // Retained; replaces a program of the same key.
+    void addProgram(GLProgram* program, const std::string& key);
+    GLProgram* programForKey(const std::string& key) const;
+    void removeProgram(const std::string& key);
+
+private:
+    ShaderCache() = default;
+    ~ShaderCache() override;
+    std::map<std::string, GLProgram*> m_programs;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// A texture as headless state: its size in pixels and, through the content scale factor in force
+// when it was made, in points. Image files are read for their size only.
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
+
+namespace engine {
+
+class Texture2D : public Object {
+public:
+    // Zero or negative sizes are refused (null).
+    static Texture2D* create(unsigned int pixelsWide, unsigned int pixelsHigh, float contentScale);
+    bool initWithSize(unsigned int pixelsWide, unsigned int pixelsHigh, float contentScale);
+    // Reads a PNG's header; false (with a log line) for a missing or malformed file.
+    bool initWithPNGFile(const std::string& path, float contentScale);
+    // Width and height of a PNG file without decoding it.
+    static bool readPNGSize(const std::string& path, unsigned int& width, unsigned int& height);
+
+    unsigned int getPixelsWide() const { return m_pixelsWide; }
+    unsigned int getPixelsHigh() const { return m_pixelsHigh; }
+    Size getContentSizeInPixels() const { return Size(static_cast<float>(m_pixelsWide), static_cast<float>(m_pixelsHigh)); }
+    // In points.
+    const Size& getContentSize() const { return m_contentSize; }
+    float getContentScale() const { return m_contentScale; }
+    bool hasPremultipliedAlpha() const { return m_premultiplied; }
+    void setPremultipliedAlpha(bool on) { m_premultiplied = on; }
+    unsigned int getName() const { return m_name; }
+    const std::string& getPath() const { return m_path; }
+    void setAntiAliasTexParameters() {}
+    void setAliasTexParameters() {}
+
+private:
+    unsigned int m_pixelsWide = 0, m_pixelsHigh = 0;
+    Size m_contentSize;
+    float m_contentScale = 1;
+    bool m_premultiplied = false;
+    unsigned int m_name = 0;
+    std::string m_path;
+};
+
+}  // namespace engine

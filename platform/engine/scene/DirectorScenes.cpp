@@ -1,0 +1,124 @@
+// The director's scene stack and its moments.
+#include "engine/scene/Director.h"
+#include "engine/device/GLView.h"
+#include "engine/scene/KeypadDispatcher.h"
+#include "engine/scene/TouchDispatcher.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TransitionScene.h"
+
+namespace engine {
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) {
+        log("Director::runWithScene: null scene");
+        return;
+    }
+    if (m_runningScene || !m_sceneStack.empty()) {
+        log("Director::runWithScene: a scene is already running; replacing it");
+        replaceScene(scene);
+        return;
+    }
+    pushScene(scene);
+    startAnimation();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        log("Director::replaceScene: null scene");
+        return;
+    }
+    if (m_sceneStack.empty()) {
+        pushScene(scene);
+        return;
+    }
+    m_sendCleanupToScene = true;
+    scene->retain();
+    m_sceneStack.back()->release();
+    m_sceneStack.back() = scene;
+    assignRetained(m_nextScene, scene);
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!scene) {
+        log("Director::pushScene: null scene");
+        return;
+    }
+    m_sendCleanupToScene = false;
+    scene->retain();
+    m_sceneStack.push_back(scene);
+    assignRetained(m_nextScene, scene);
+}
+
+void Director::popScene() {
+    if (m_sceneStack.empty()) return;
+    m_sceneStack.back()->release();
+    m_sceneStack.pop_back();
+    if (m_sceneStack.empty()) {
+        end();
+        return;
+    }
+    m_sendCleanupToScene = true;
+    assignRetained(m_nextScene, m_sceneStack.back());
+}
+
+void Director::popToRootScene() {
+    if (m_sceneStack.size() <= 1) {
+        popScene();
+        return;
+    }
+    // The scenes between the root and the running one never show again.
+    while (m_sceneStack.size() > 1) {
+        Scene* top = m_sceneStack.back();
+        m_sceneStack.pop_back();
+        if (top != m_runningScene && top->isRunning()) {
+            top->onExitTransitionDidStart();
+            top->onExit();
+        }
+        if (top != m_runningScene) top->cleanup();
+        top->release();
+    }
+    m_sendCleanupToScene = true;
+    assignRetained(m_nextScene, m_sceneStack.back());
+}
+
+void Director::end() { m_purgeRequested = true; }
+
+void Director::setNextScene() {
+    Scene* next = m_nextScene;
+    m_nextScene = nullptr;  // the reference moves to the running scene
+    const bool runningIsTransition = dynamic_cast<TransitionScene*>(m_runningScene) != nullptr;
+    const bool nextIsTransition = dynamic_cast<TransitionScene*>(next) != nullptr;
+    Scene* old = m_runningScene;
+    m_runningScene = next;
+    // A transition keeps the old scene on stage until it ends.
+    if (!nextIsTransition && old) {
+        old->onExitTransitionDidStart();
+        old->onExit();
+        if (m_sendCleanupToScene) old->cleanup();
+    }
+    if (old) old->release();
+    if (!runningIsTransition && m_runningScene) {
+        m_runningScene->onEnter();
+        m_runningScene->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::purgeScenes() {
+    Scene* running = m_runningScene;
+    m_runningScene = nullptr;
+    if (running) {
+        if (running->isRunning()) {
+            running->onExitTransitionDidStart();
+            running->onExit();
+        }
+        running->cleanup();
+        running->release();
+    }
+    safeRelease(m_nextScene);
+    for (Scene* s : m_sceneStack) s->release();
+    m_sceneStack.clear();
+    m_glView->resetTouches();
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/scene/Layer.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/KeypadDispatcher.h"
+#include "engine/scene/TouchDispatcher.h"
+
+namespace engine {
+
+Layer::Layer() {
+    m_ignoreAnchorPointForPosition = true;
+    setAnchorPoint(Point(0.5f, 0.5f));
+}
+
+Layer* Layer::create() {
+    Layer* l = new Layer();
+    if (!l->init()) { delete l; return nullptr; }
+    l->autorelease();
+    return l;
+}
+
+bool Layer::init() {
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+void Layer::registerWithTouchDispatcher() {
+    TouchDispatcher* d = Director::getInstance()->getTouchDispatcher();
+    if (m_touchMode == kTouchesAllAtOnce) d->addStandardDelegate(this, m_touchPriority);
+    else d->addTargetedDelegate(this, m_touchPriority, true);
+}
+
+void Layer::onEnter() {
+    if (m_touchEnabled) registerWithTouchDispatcher();
+    Node::onEnter();
+    if (m_keypadEnabled) Director::getInstance()->getKeypadDispatcher()->addDelegate(this);
+}
+
+void Layer::onExit() {
+    if (m_touchEnabled) Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
+    if (m_keypadEnabled) Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
+    Node::onExit();
+}
+
+void Layer::setTouchEnabled(bool enabled) {
+    if (m_touchEnabled == enabled) return;
+    m_touchEnabled = enabled;
+    if (!m_running) return;
+    if (enabled) registerWithTouchDispatcher();
+    else Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
+}
+
+void Layer::setTouchMode(int mode) {
+    if (m_touchMode == mode) return;
+    m_touchMode = mode;
+    if (m_touchEnabled && m_running) {
+        setTouchEnabled(false);
+        setTouchEnabled(true);
+    }
+}
+
+void Layer::setTouchPriority(int priority) {
+    if (m_touchPriority == priority) return;
+    m_touchPriority = priority;
+    if (m_touchEnabled && m_running) {
+        setTouchEnabled(false);
+        setTouchEnabled(true);
+    }
+}
+
+void Layer::setKeypadEnabled(bool enabled) {
+    if (m_keypadEnabled == enabled) return;
+    m_keypadEnabled = enabled;
+    if (!m_running) return;
+    KeypadDispatcher* d = Director::getInstance()->getKeypadDispatcher();
+    if (enabled) d->addDelegate(this);
+    else d->removeDelegate(this);
+}
+
+}  // namespace engine

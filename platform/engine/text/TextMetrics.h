@@ -1,0 +1,26 @@
+#pragma once
+// The deterministic text-metric model that stands in for font rendering, so that code fitting
+// texts to widths can be tested. At font size s a narrow character (U+0000..U+036F and the
+// half-width forms U+FF61..U+FFDC, U+FFE8..U+FFEE) advances s/2, any other character s; a line
+// is s high. Lines break at "\n" and, with a width limit, before the character that would cross it.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class TextMetrics {
+public:
+    // UTF-8 decoding; invalid bytes count as one narrow character each. A leading BOM is skipped.
+    static std::vector<unsigned int> codePoints(const std::string& text);
+    static float advance(unsigned int codePoint, float fontSize);
+    // Lines after wrapping at maxWidth (0 = no limit).
+    static std::vector<std::vector<unsigned int>> lines(const std::string& text, float fontSize, float maxWidth);
+    static float lineWidth(const std::vector<unsigned int>& line, float fontSize);
+    // The size of the text laid out at maxWidth (0 = no limit). Empty text has size 0 x 0.
+    static Size measure(const std::string& text, float fontSize, float maxWidth = 0);
+};
+
+}  // namespace engine
