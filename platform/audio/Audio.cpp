@@ -237,10 +237,10 @@ void releaseCueSheet(CueSheet* sheet) {
     State& s = state();
     if (!sheet) return internal::report(kErrorNullHandle);
     // Players still set to the sheet lose it, so they cannot start a released one.
-    const std::string name = sheet->name();
     auto it = std::find_if(s.sheets.begin(), s.sheets.end(),
                            [sheet](const std::unique_ptr<CueSheet>& c) { return c.get() == sheet; });
     if (it == s.sheets.end()) return internal::report(kErrorNullHandle);
+    const std::string name = sheet->name();
     for (auto& p : s.players) p->sheetReleased(sheet);
     s.sheets.erase(it);
     internal::logCall("releaseCueSheet " + name);
