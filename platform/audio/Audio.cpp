@@ -8,7 +8,7 @@
 #include "audio/AudioInternal.h"
 #include "audio/CueSheet.h"
 #include "audio/Player.h"
-#include "audio/Recorder.h"
+#include "audio/AudioLog.h"
 #include "engine/base/Clock.h"
 
 namespace audio {
@@ -46,7 +46,7 @@ struct State {
     bool configurationRegistered = false;
     std::map<std::string, float> volumes;
 
-    // Recorder side.
+    // The log side.
     std::vector<std::string> calls;
     std::vector<PlayerEvent> events;
     std::vector<int> errors;
@@ -314,47 +314,47 @@ void stopRecorderBridge() {
     internal::logCall("stopRecorderBridge");
 }
 
-// --- Recorder ---------------------------------------------------------------------------------
+// --- AudioLog ---------------------------------------------------------------------------------
 
-const std::vector<std::string>& Recorder::calls() { return state().calls; }
-const std::vector<PlayerEvent>& Recorder::events() { return state().events; }
+const std::vector<std::string>& AudioLog::calls() { return state().calls; }
+const std::vector<PlayerEvent>& AudioLog::events() { return state().events; }
 
-std::vector<PlayerEvent> Recorder::started() {
+std::vector<PlayerEvent> AudioLog::started() {
     std::vector<PlayerEvent> out;
     for (const auto& e : state().events)
         if (e.kind == PlayerEvent::kStart) out.push_back(e);
     return out;
 }
 
-const std::vector<int>& Recorder::errors() { return state().errors; }
-const std::vector<std::string>& Recorder::missingImages() { return state().missing; }
-const std::vector<std::pair<std::string, float>>& Recorder::volumeLog() { return state().volumeLog; }
-const std::map<std::string, float>& Recorder::categoryVolumes() { return state().volumes; }
-const InitConfig& Recorder::lastInitConfig() { return state().initConfig; }
-const VoicePoolConfig& Recorder::lastVoicePoolConfig() { return state().poolConfig; }
-int Recorder::mainSteps() { return state().mainSteps; }
-int Recorder::recorderBridgeSampleRate() { return state().bridgeRate; }
-bool Recorder::recorderBridgeRecording() { return state().bridgeRecording; }
-bool Recorder::errorCallbackSet() { return state().errorCallback != nullptr; }
-bool Recorder::userAllocatorSet() { return state().allocate != nullptr; }
+const std::vector<int>& AudioLog::errors() { return state().errors; }
+const std::vector<std::string>& AudioLog::missingImages() { return state().missing; }
+const std::vector<std::pair<std::string, float>>& AudioLog::volumeLog() { return state().volumeLog; }
+const std::map<std::string, float>& AudioLog::categoryVolumes() { return state().volumes; }
+const InitConfig& AudioLog::lastInitConfig() { return state().initConfig; }
+const VoicePoolConfig& AudioLog::lastVoicePoolConfig() { return state().poolConfig; }
+int AudioLog::mainSteps() { return state().mainSteps; }
+int AudioLog::recorderBridgeSampleRate() { return state().bridgeRate; }
+bool AudioLog::recorderBridgeRecording() { return state().bridgeRecording; }
+bool AudioLog::errorCallbackSet() { return state().errorCallback != nullptr; }
+bool AudioLog::userAllocatorSet() { return state().allocate != nullptr; }
 
-int Recorder::liveHandles() {
+int AudioLog::liveHandles() {
     const State& s = state();
     return static_cast<int>(s.sheets.size() + s.players.size() + s.pools.size()) + (s.dbas ? 1 : 0) +
            (s.configurationRegistered ? 1 : 0);
 }
 
-void Recorder::setCueLength(const std::string& cueSheet, int cueId, int64_t ms) {
+void AudioLog::setCueLength(const std::string& cueSheet, int cueId, int64_t ms) {
     state().cueLengths[{cueSheet, cueId}] = ms > 0 ? ms : 0;
 }
 
-int64_t Recorder::cueLength(const std::string& cueSheet, int cueId) {
+int64_t AudioLog::cueLength(const std::string& cueSheet, int cueId) {
     const auto& l = state().cueLengths;
     auto it = l.find({cueSheet, cueId});
     return it == l.end() ? 0 : it->second;
 }
 
-void Recorder::clearLogs() {
+void AudioLog::clearLogs() {
     State& s = state();
     s.calls.clear();
     s.events.clear();

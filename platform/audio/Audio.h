@@ -2,7 +2,7 @@
 // The headless stand-in for the audio middleware: a runtime that is set up once, one configuration
 // image, cue sheets loaded from memory, players that play cues by number, category volumes by name
 // and a main step the game runs once per frame. Nothing is heard: every call is recorded (see
-// Recorder) and playback times advance with the engine's clock (engine::Clock), so tests drive them
+// AudioLog) and playback times advance with the engine's clock (engine::Clock), so tests drive them
 // with a manual clock or the host loop. Main thread only.
 //
 // Errors never throw and never crash: a bad call (null handle, missing image, call before

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "audio/Recorder.h"
+#include "audio/AudioLog.h"
 
 namespace audio {
 namespace internal {

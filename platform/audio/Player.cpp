@@ -3,7 +3,7 @@
 #include "audio/AudioErrors.h"
 #include "audio/AudioInternal.h"
 #include "audio/CueSheet.h"
-#include "audio/Recorder.h"
+#include "audio/AudioLog.h"
 
 namespace audio {
 
@@ -107,7 +107,7 @@ uint32_t Player::start() {
     p->sheet = m_sheet->name();
     p->cueId = m_cueId;
     p->offsetMs = m_startTimeMs;
-    p->lengthMs = Recorder::cueLength(p->sheet, p->cueId);
+    p->lengthMs = AudioLog::cueLength(p->sheet, p->cueId);
     settle(*p, internal::outputRunning());
     PlayerEvent e{PlayerEvent::kStart, m_index, p->sheet, p->cueId, m_startTimeMs, nowMs,
                   m_fadeInMs, m_fadeOutMs, m_fader};

@@ -10,7 +10,7 @@
 #include "UI/HSound.h"
 #include "UI/SoundManager.h"
 #include "audio/Audio.h"
-#include "audio/Recorder.h"
+#include "audio/AudioLog.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Scheduler.h"
@@ -24,7 +24,7 @@
 namespace {
 
 using audio::PlayerEvent;
-using audio::Recorder;
+using audio::AudioLog;
 
 const int kMusic = 0;    // players in creation order
 const int kEffects = 1;
@@ -43,7 +43,7 @@ protected:
         for (const char* name : {"vosk.acf", "vosk_bgm.acb", "vosk_se.acb"})
             testsupport::writeFile(assets.path() + name, std::string("image of ") + name);
         audio::startSoundOutput();
-        Recorder::clearLogs();
+        AudioLog::clearLogs();
     }
     void TearDown() override {
         SoundManager::releaseInstance();
@@ -59,11 +59,11 @@ protected:
     // "sheet#cue" of each cue started on a player, in order.
     static std::vector<std::string> startedOn(int player) {
         std::vector<std::string> out;
-        for (const PlayerEvent& e : Recorder::started())
+        for (const PlayerEvent& e : AudioLog::started())
             if (e.player == player) out.push_back(e.cueSheet + "#" + std::to_string(e.cueId));
         return out;
     }
-    static PlayerEvent lastEvent() { return Recorder::events().back(); }
+    static PlayerEvent lastEvent() { return AudioLog::events().back(); }
     static float category(const char* name) { return audio::getCategoryVolume(name); }
 
     testsupport::TempDir writable;
@@ -78,25 +78,25 @@ TEST_F(SoundTest, StartsTheRuntimeInOrderWithItsRecords) {
         "setErrorCallback", "setUserAllocator", "initialize", "createDbas", "allocateVoicePool",
         "registerConfiguration vosk.acf", "loadCueSheet vosk_bgm.acb", "loadCueSheet vosk_se.acb",
         "createPlayer", "createPlayer", "attachFader"};
-    EXPECT_EQ(expected, Recorder::calls());
-    const audio::InitConfig& init = Recorder::lastInitConfig();
+    EXPECT_EQ(expected, AudioLog::calls());
+    const audio::InitConfig& init = AudioLog::lastInitConfig();
     EXPECT_EQ(60.0f, audio::floatOf(init.words[2]));
     EXPECT_EQ(2400.0f, audio::floatOf(init.words[13]));
     EXPECT_EQ(33947648u, init.words[19]);
     EXPECT_EQ(22050u, init.words[31]);
     EXPECT_EQ(2u, init.words[32]);
-    EXPECT_EQ((std::array<uint32_t, 5>{0, 8, 2, 44100, 0}), Recorder::lastVoicePoolConfig().words);
-    EXPECT_TRUE(Recorder::errors().empty());
+    EXPECT_EQ((std::array<uint32_t, 5>{0, 8, 2, 44100, 0}), AudioLog::lastVoicePoolConfig().words);
+    EXPECT_TRUE(AudioLog::errors().empty());
 
     // Teardown: volumes stored, everything released in the reverse order.
     sound()->setBgmVolume(0.5f);
-    Recorder::clearLogs();
+    AudioLog::clearLogs();
     SoundManager::releaseInstance();
     const std::vector<std::string> down = {
         "detachFader", "freeVoicePool", "releaseCueSheet vosk_se.acb", "releaseCueSheet vosk_bgm.acb",
         "unregisterConfiguration", "destroyDbas", "finalize"};
-    EXPECT_EQ(down, Recorder::calls());
-    EXPECT_EQ(0, Recorder::liveHandles());
+    EXPECT_EQ(down, AudioLog::calls());
+    EXPECT_EQ(0, AudioLog::liveHandles());
     EXPECT_FALSE(audio::isInitialized());
     EXPECT_EQ(0.5f, engine::UserDefault::getInstance()->getFloatForKey("Setting_AudioVolume_BGM", 9));
     EXPECT_EQ(nullptr, SoundManager::peekInstance());
@@ -106,10 +106,10 @@ TEST_F(SoundTest, StepsTheRuntimeOncePerFrameUntilReleased) {
     const size_t updatesBefore = engine::Director::getInstance()->getScheduler()->updateCount();
     sound();
     host.stepFrames(3);
-    EXPECT_EQ(3, Recorder::mainSteps());
+    EXPECT_EQ(3, AudioLog::mainSteps());
     SoundManager::releaseInstance();
     host.stepFrames(2);
-    EXPECT_EQ(3, Recorder::mainSteps());
+    EXPECT_EQ(3, AudioLog::mainSteps());
     EXPECT_EQ(updatesBefore, engine::Director::getInstance()->getScheduler()->updateCount());
 }
 
@@ -166,17 +166,17 @@ TEST_F(SoundTest, CueNumbersPerKindAndSheet) {
     EXPECT_EQ((std::vector<std::string>{"vosk_bgm.acb#4"}), startedOn(kMusic));
 
     // Numbers below 1 start nothing.
-    Recorder::clearLogs();
+    AudioLog::clearLogs();
     sound()->playSe(0);
     sound()->playCv(-1);
-    EXPECT_TRUE(Recorder::started().empty());
+    EXPECT_TRUE(AudioLog::started().empty());
 }
 
 TEST_F(SoundTest, EffectVolumeZeroSilencesPlaysButNotActions) {
     sound()->setSeVolume(0);
     sound()->playSe(2);
     sound()->playCv(2);
-    EXPECT_TRUE(Recorder::started().empty());
+    EXPECT_TRUE(AudioLog::started().empty());
 
     engine::Scene* scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene);
@@ -211,7 +211,7 @@ TEST_F(SoundTest, SameCueWithinFiftyMillisecondsPlaysOnce) {
         sound()->playSe(2);
         advanceMs(c.gapMs);
         sound()->playSe(2);
-        EXPECT_EQ(c.starts, Recorder::started().size()) << c.gapMs << " ms";
+        EXPECT_EQ(c.starts, AudioLog::started().size()) << c.gapMs << " ms";
         SoundManager::releaseInstance();
     }
 }
@@ -234,20 +234,20 @@ TEST_F(SoundTest, ClockSetBackIsNoRepeat) {
     sound()->playSe(2);
     advanceMs(-60 * 60 * 1000);  // the player set the phone's clock back an hour
     sound()->playSe(2);
-    EXPECT_EQ(2u, Recorder::started().size());
+    EXPECT_EQ(2u, AudioLog::started().size());
 }
 
 TEST_F(SoundTest, SameMusicAgainChangesNothingUntilStopped) {
     sound()->playBgm(3, 0, false);
     host.stepFrames(5);
     sound()->playBgm(3, 0, false);
-    EXPECT_EQ(1u, Recorder::started().size());
+    EXPECT_EQ(1u, AudioLog::started().size());
     EXPECT_EQ(3, sound()->playingBgmId());
 
     sound()->stopBgm(0);
     EXPECT_EQ(0, sound()->playingBgmId());
     sound()->playBgm(3, 0, false);
-    ASSERT_EQ(2u, Recorder::started().size());
+    ASSERT_EQ(2u, AudioLog::started().size());
     EXPECT_EQ(0, lastEvent().startTimeMs);
     EXPECT_EQ(3, sound()->playingBgmId());
 }
@@ -258,7 +258,7 @@ TEST_F(SoundTest, InterruptedTuneResumesAtItsPosition) {
     sound()->playBgm(6, 0, false);
     host.stepFrames(5);
     sound()->playBgm(4, 0, true);
-    ASSERT_EQ(3u, Recorder::started().size());
+    ASSERT_EQ(3u, AudioLog::started().size());
     EXPECT_EQ(4, lastEvent().cueId);
     EXPECT_EQ(1200, lastEvent().startTimeMs);
 
@@ -286,13 +286,13 @@ TEST_F(SoundTest, PauseAndResume) {
     EXPECT_EQ(0, sound()->playingBgmId());
     host.stepFrames(10);  // paused time does not count
     sound()->pauseBgm(0);  // already paused: nothing
-    EXPECT_EQ(1u, std::count_if(Recorder::events().begin(), Recorder::events().end(),
+    EXPECT_EQ(1u, std::count_if(AudioLog::events().begin(), AudioLog::events().end(),
                                 [](const PlayerEvent& e) { return e.kind == PlayerEvent::kPause; }));
 
     // Asking for the current tune un-pauses it where it was.
     sound()->playBgm(2, 0, false);
     EXPECT_EQ(PlayerEvent::kUnpause, lastEvent().kind);
-    EXPECT_EQ(1u, Recorder::started().size());
+    EXPECT_EQ(1u, AudioLog::started().size());
     EXPECT_EQ(2, sound()->playingBgmId());
     sound()->pauseBgm(0);
     sound()->resumeBgm(0);
@@ -307,18 +307,18 @@ TEST_F(SoundTest, PauseAndResume) {
 
     // Nothing to resume after a stop.
     sound()->stopBgm(0);
-    Recorder::clearLogs();
+    AudioLog::clearLogs();
     sound()->resumeBgm(0);
-    EXPECT_TRUE(Recorder::events().empty());
+    EXPECT_TRUE(AudioLog::events().empty());
 }
 
 TEST_F(SoundTest, EndedTuneStartsAgainFromTheBeginning) {
-    Recorder::setCueLength("vosk_bgm.acb", 7, 500);
+    AudioLog::setCueLength("vosk_bgm.acb", 7, 500);
     sound()->playBgm(7, 0, false);
     host.stepFrames(6);
     EXPECT_EQ(0, sound()->playingBgmId());
     sound()->playBgm(7, 0, false);
-    ASSERT_EQ(2u, Recorder::started().size());
+    ASSERT_EQ(2u, AudioLog::started().size());
     EXPECT_EQ(0, lastEvent().startTimeMs);
 }
 
@@ -349,7 +349,7 @@ TEST_F(SoundTest, FadesOfTheStatedLengths) {
     sound()->playBgm(9, 0, false);
     EXPECT_EQ(350, lastEvent().fadeInMs);
     EXPECT_EQ(350, lastEvent().fadeOutMs);
-    EXPECT_TRUE(Recorder::errors().empty());
+    EXPECT_TRUE(AudioLog::errors().empty());
 }
 
 TEST_F(SoundTest, MissingAudioFilesSkipTheirRegistration) {
@@ -362,16 +362,16 @@ TEST_F(SoundTest, MissingAudioFilesSkipTheirRegistration) {
         sound()->playBgm(3, 0, false);
         sound()->playSe(2);
         sound()->playCv(2);
-        const auto& calls = Recorder::calls();
+        const auto& calls = AudioLog::calls();
         EXPECT_EQ(calls.end(), std::find(calls.begin(), calls.end(), c.skipped)) << c.missing;
-        EXPECT_TRUE(Recorder::missingImages().empty()) << "an empty image was handed on";
+        EXPECT_TRUE(AudioLog::missingImages().empty()) << "an empty image was handed on";
         const bool bgmGone = std::string(c.missing) == "vosk_bgm.acb";
         const bool seGone = std::string(c.missing) == "vosk_se.acb";
         EXPECT_EQ(bgmGone ? 0u : 1u, startedOn(kMusic).size()) << c.missing;
         EXPECT_EQ(seGone ? 0u : 2u, startedOn(kEffects).size()) << c.missing;
         EXPECT_EQ(bgmGone ? 0 : 3, sound()->playingBgmId()) << c.missing;
         SoundManager::releaseInstance();
-        EXPECT_EQ(0, audio::Recorder::liveHandles()) << c.missing;
+        EXPECT_EQ(0, audio::AudioLog::liveHandles()) << c.missing;
     }
 }
 
@@ -386,7 +386,7 @@ TEST_F(SoundTest, LongResourcePathsAreNotCut) {
     engine::FileUtils::getInstance()->setSearchPaths({deep});
     sound()->playBgm(1, 0, false);
     EXPECT_EQ(1, sound()->playingBgmId());
-    EXPECT_TRUE(Recorder::missingImages().empty());
+    EXPECT_TRUE(AudioLog::missingImages().empty());
 }
 
 TEST_F(SoundTest, MusicNumberByMood) {

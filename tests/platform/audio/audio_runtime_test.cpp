@@ -7,14 +7,14 @@
 #include "audio/Audio.h"
 #include "audio/CueSheet.h"
 #include "audio/Player.h"
-#include "audio/Recorder.h"
+#include "audio/AudioLog.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 using audio::Player;
 using audio::PlayerEvent;
-using audio::Recorder;
+using audio::AudioLog;
 
 std::vector<int> s_callbackErrors;
 void onError(int id, void*) { s_callbackErrors.push_back(id); }
@@ -38,7 +38,7 @@ protected:
         audio::setErrorCallback(onError, nullptr);
         audio::setUserAllocator(nullptr, nullptr);
         audio::startSoundOutput();
-        Recorder::clearLogs();
+        AudioLog::clearLogs();
         s_callbackErrors.clear();
         ASSERT_TRUE(audio::initialize(audio::InitConfig{}));
         sheet = audio::loadCueSheet("music.acb", image.data(), image.size());
@@ -89,17 +89,17 @@ TEST_F(AudioRuntimeTest, PlaybackTimeFollowsTheEngineClock) {
     EXPECT_EQ(Player::kStop, player->getStatus());
     EXPECT_EQ(-1, player->getTime());
 
-    const std::vector<PlayerEvent> started = Recorder::started();
+    const std::vector<PlayerEvent> started = AudioLog::started();
     ASSERT_EQ(1u, started.size());
     EXPECT_EQ("music.acb", started[0].cueSheet);
     EXPECT_EQ(3, started[0].cueId);
     EXPECT_EQ(250, started[0].startTimeMs);
     EXPECT_EQ(1400000000000LL, started[0].atMs);
-    EXPECT_EQ(4u, Recorder::events().size());  // start, pause, unpause, stop
+    EXPECT_EQ(4u, AudioLog::events().size());  // start, pause, unpause, stop
 }
 
 TEST_F(AudioRuntimeTest, FaderKeepsOneSoundWithoutItPlaybacksOverlap) {
-    Recorder::setCueLength("music.acb", 1, 300);
+    AudioLog::setCueLength("music.acb", 1, 300);
     play(1);
     play(2);  // no fader: both play
     advanceMs(400);
@@ -113,7 +113,7 @@ TEST_F(AudioRuntimeTest, FaderKeepsOneSoundWithoutItPlaybacksOverlap) {
     advanceMs(100);
     play(4);
     EXPECT_EQ(0, player->getTime());  // the time is the new sound's
-    const PlayerEvent e = Recorder::events().back();
+    const PlayerEvent e = AudioLog::events().back();
     EXPECT_TRUE(e.faded);
     EXPECT_EQ(700, e.fadeInMs);
     EXPECT_EQ(900, e.fadeOutMs);
@@ -128,7 +128,7 @@ TEST_F(AudioRuntimeTest, FaderKeepsOneSoundWithoutItPlaybacksOverlap) {
 }
 
 TEST_F(AudioRuntimeTest, ScriptedCueLengthEndsThePlayback) {
-    Recorder::setCueLength("music.acb", 9, 500);
+    AudioLog::setCueLength("music.acb", 9, 500);
     play(9, 200);
     advanceMs(299);
     audio::executeMain();
@@ -137,7 +137,7 @@ TEST_F(AudioRuntimeTest, ScriptedCueLengthEndsThePlayback) {
     audio::executeMain();
     EXPECT_EQ(Player::kPlayEnd, player->getStatus());
     EXPECT_EQ(-1, player->getTime());
-    EXPECT_EQ(2, Recorder::mainSteps());
+    EXPECT_EQ(2, AudioLog::mainSteps());
 }
 
 TEST_F(AudioRuntimeTest, BadCallsReportAndAnswerEmpty) {
@@ -145,7 +145,7 @@ TEST_F(AudioRuntimeTest, BadCallsReportAndAnswerEmpty) {
     EXPECT_EQ(nullptr, audio::loadCueSheet("se.acb", nullptr, 0));
     EXPECT_EQ(nullptr, audio::loadCueSheet("se.acb", image.data(), 0));
     EXPECT_FALSE(audio::registerConfiguration("game.acf", nullptr, 0));
-    EXPECT_EQ((std::vector<std::string>{"se.acb", "se.acb", "game.acf"}), Recorder::missingImages());
+    EXPECT_EQ((std::vector<std::string>{"se.acb", "se.acb", "game.acf"}), AudioLog::missingImages());
 
     // No sheet, a refused cue or a released sheet: nothing starts, not even the previous cue.
     Player* other = audio::createPlayer(audio::PlayerConfig{});
@@ -156,7 +156,7 @@ TEST_F(AudioRuntimeTest, BadCallsReportAndAnswerEmpty) {
     player->setCueId(sheet, 2);
     audio::releaseCueSheet(sheet);
     EXPECT_EQ(0u, player->start());
-    EXPECT_EQ(1u, Recorder::started().size());
+    EXPECT_EQ(1u, AudioLog::started().size());
 
     audio::releaseCueSheet(sheet);  // twice
     audio::destroyPlayer(nullptr);
@@ -166,7 +166,7 @@ TEST_F(AudioRuntimeTest, BadCallsReportAndAnswerEmpty) {
     audio::finalize();
     EXPECT_EQ(nullptr, audio::createPlayer(audio::PlayerConfig{}));
     EXPECT_EQ(nullptr, audio::loadCueSheet("music.acb", image.data(), image.size()));
-    EXPECT_EQ(Recorder::errors(), s_callbackErrors);
+    EXPECT_EQ(AudioLog::errors(), s_callbackErrors);
     EXPECT_EQ(14u, s_callbackErrors.size());  // one for each bad call above
     for (int id : s_callbackErrors) EXPECT_STRNE("unknown error", audio::errorMessage(id));
 }
@@ -182,10 +182,10 @@ TEST_F(AudioRuntimeTest, FinalizeReleasesEverythingAndUsesTheUserAllocator) {
     ASSERT_TRUE(audio::registerConfiguration("game.acf", image.data(), image.size()));
     audio::setCategoryVolume("BGM", 0.25f);
     EXPECT_EQ(1, s_allocations);
-    EXPECT_EQ(5, Recorder::liveHandles());
+    EXPECT_EQ(5, AudioLog::liveHandles());
 
     audio::finalize();
-    EXPECT_EQ(0, Recorder::liveHandles());
+    EXPECT_EQ(0, AudioLog::liveHandles());
     EXPECT_EQ(1, s_frees);
     EXPECT_EQ(1.0f, audio::getCategoryVolume("BGM"));
     audio::setUserAllocator(nullptr, nullptr);
@@ -197,16 +197,16 @@ TEST_F(AudioRuntimeTest, CategoryVolumesAndRecorderBridge) {
     audio::setCategoryVolume("CV", 0.4f);
     EXPECT_FLOAT_EQ(0.1f, audio::getCategoryVolume("SE"));
     EXPECT_FLOAT_EQ(1.0f, audio::getCategoryVolume("JINGLE"));  // never set
-    EXPECT_EQ(3u, Recorder::volumeLog().size());
+    EXPECT_EQ(3u, AudioLog::volumeLog().size());
 
     audio::startRecorderBridge();  // not set up: refused
-    EXPECT_FALSE(Recorder::recorderBridgeRecording());
+    EXPECT_FALSE(AudioLog::recorderBridgeRecording());
     audio::setupRecorderBridge(44100);
     audio::startRecorderBridge();
-    EXPECT_EQ(44100, Recorder::recorderBridgeSampleRate());
-    EXPECT_TRUE(Recorder::recorderBridgeRecording());
+    EXPECT_EQ(44100, AudioLog::recorderBridgeSampleRate());
+    EXPECT_TRUE(AudioLog::recorderBridgeRecording());
     audio::stopRecorderBridge();
-    EXPECT_FALSE(Recorder::recorderBridgeRecording());
+    EXPECT_FALSE(AudioLog::recorderBridgeRecording());
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct PlayerEvent {
     bool faded = false;  // a fader was attached
 };
 
-class Recorder {
+class AudioLog {
 public:
     // Runtime calls in order: "initialize", "createDbas", "registerConfiguration vosk.acf",
     // "loadCueSheet vosk_bgm.acb", "createPlayer", "attachFader", "setErrorCallback", ...
