@@ -26,8 +26,9 @@ struct PlayerEvent {
 
 class AudioLog {
 public:
-    // Runtime calls in order: "initialize", "createDbas", "registerConfiguration vosk.acf",
-    // "loadCueSheet vosk_bgm.acb", "createPlayer", "attachFader", "setErrorCallback", ...
+    // Set-up and tear-down calls in order, e.g. "initialize", "createDbas",
+    // "registerConfiguration vosk.acf", "loadCueSheet vosk_bgm.acb", "createPlayer", "attachFader",
+    // "stopSoundOutput"; plays, stops and pauses are events().
     static const std::vector<std::string>& calls();
     static const std::vector<PlayerEvent>& events();
     static std::vector<PlayerEvent> started();
