@@ -71,3 +71,17 @@ TEST(ToolCommandLines, MakeFixtureDbTakesHelpAnywhereAndOptionsBeforeTheFolder) 
     EXPECT_EQ("make_fixture_db: cannot read " + tmp.path() + "none.sql\n", unreadable.err);
     EXPECT_FALSE(std::filesystem::exists(tmp.path() + "db2"));
 }
+
+// The job count build.sh and test.sh use (read here on its own: running the scripts would build).
+TEST(ToolCommandLines, TheBuildJobCountIsVoskJobsOrEveryCore) {
+    const std::string jobs = "source " + testsupport::sourceDir() + "/tools/jobs.sh && echo \"$vosk_jobs\"";
+    ProgramRun all = ProgramRun::shell("unset VOSK_JOBS; bash -c '" + jobs + "'");
+    EXPECT_EQ(testsupport::runCommand("nproc"), all.out);
+    EXPECT_EQ("4\n", ProgramRun::shell("VOSK_JOBS=4 bash -c '" + jobs + "'").out);
+    for (const char* bad : {"0", "many", "-3", "2x"}) {
+        ProgramRun run = ProgramRun::shell(std::string("VOSK_JOBS=") + bad + " bash -c '" + jobs + "'");
+        EXPECT_EQ(2, run.exitCode) << bad;
+        EXPECT_EQ("", run.out);
+        EXPECT_EQ(std::string("VOSK_JOBS must be a whole number of jobs, 1 or more, not '") + bad + "'\n", run.err);
+    }
+}
