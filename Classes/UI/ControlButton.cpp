@@ -3,10 +3,7 @@
 #include <cstring>
 
 #include "UI/LabelEx.h"
-#if __has_include("UI/SoundManager.h")
 #include "UI/SoundManager.h"
-#define HAVE_SOUND_MANAGER 1
-#endif
 #include "engine/actions/ScaleTo.h"
 #include "engine/base/Log.h"
 #include "engine/draw/Scale9Sprite.h"
@@ -60,9 +57,7 @@ void ControlButton::initialize(int type) {
 
 bool ControlButton::ccTouchBegan(Touch* touch, Event* event) {
     if (!engine::ControlButton::ccTouchBegan(touch, event)) return false;
-#ifdef HAVE_SOUND_MANAGER
     SoundManager::getInstance()->playSe(m_playId != 0 ? m_playId : kDefaultPlayId);
-#endif
     return true;
 }
 

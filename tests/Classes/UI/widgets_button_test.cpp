@@ -279,4 +279,26 @@ TEST_F(WidgetsTest, LayoutWithMissingAndWrongMembersAndOddValuesStillLoads) {
     frames(4, 0.02f);
     EXPECT_NEAR(1.1f, keep->getScale(), 1e-4);
     director()->getOpenGLView()->touchEnd(1, Point(160, 100));
+    EXPECT_EQ((std::vector<int>{1002}), effectCues());
+}
+
+TEST_F(WidgetsTest, PressPlaysTheButtonsEffectOrTheDefaultOne) {
+    WidgetPanel* panel = readPanel("widgets_panel");
+    ASSERT_NE(nullptr, panel);
+    GLView* view = director()->getOpenGLView();
+    auto tap = [&](const Point& at) {
+        view->touchBegin(1, at);
+        view->touchEnd(1, at);
+        advanceMs(100);
+    };
+    tap(Point(160, 240));  // "playId" 5
+    tap(Point(160, 100));  // none: effect 2
+    tap(Point(10, 10));    // on no button
+    panel->btnOk->setEnabled(false);
+    tap(Point(160, 240));  // a disabled button takes no touch
+    EXPECT_EQ((std::vector<int>{1005, 1002}), effectCues());
+    // Presses 100 ms apart each play.
+    tap(Point(160, 100));
+    tap(Point(160, 100));
+    EXPECT_EQ((std::vector<int>{1005, 1002, 1002, 1002}), effectCues());
 }

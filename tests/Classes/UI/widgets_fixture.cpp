@@ -3,11 +3,15 @@
 #include <cstring>
 
 #include "UI/GaugeSpriteLoader.h"
+#include "UI/SoundManager.h"
 #include "UI/WidgetLoaders.h"
+#include "audio/Audio.h"
+#include "audio/AudioLog.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/device/FileUtils.h"
 #include "engine/device/GLView.h"
+#include "engine/device/UserDefault.h"
 #include "engine/draw/AnimationCache.h"
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/draw/TextureCache.h"
@@ -34,6 +38,8 @@ protected:
 };
 
 void resetAll() {
+    SoundManager::releaseInstance();
+    UserDefault::purgeSharedUserDefault();
     Director::getInstance()->reset();
     AnimationCache::purgeSharedAnimationCache();
     SpriteFrameCache::purgeSharedSpriteFrameCache();
@@ -92,12 +98,15 @@ void WidgetsTest::SetUp() {
     testsupport::writeBlankPng(dir.path() + "bar.png", 100, 20);
     FileUtils::getInstance()->setSearchPaths({testsupport::binaryDir() + "/layouts/Classes/UI/", dir.path()});
     Log::setSink([this](const std::string& line) { logs.push_back(line); });
+    // Presses play effects: every test has the sound manager.
+    startSound();
     scene = stage();
 }
 
 void WidgetsTest::TearDown() {
     resetAll();
     Log::setSink({});
+    m_clock.reset();
 }
 
 Scene* WidgetsTest::stage() {
@@ -118,6 +127,23 @@ WidgetPanel* WidgetsTest::readPanel(const char* name) {
     auto* panel = dynamic_cast<WidgetPanel*>(root);
     if (panel) scene->addChild(panel);
     return panel;
+}
+
+void WidgetsTest::startSound() {
+    m_clock = std::make_unique<testsupport::ScopedClock>(1400000000);
+    FileUtils::getInstance()->setWritablePath(m_writable.path());
+    for (const char* name : {"vosk.acf", "vosk_bgm.acb", "vosk_se.acb"})
+        testsupport::writeFile(dir.path() + name, std::string("image of ") + name);
+    audio::startSoundOutput();
+    SoundManager::getInstance();
+    audio::AudioLog::clearLogs();
+}
+
+std::vector<int> WidgetsTest::effectCues() {
+    std::vector<int> cues;
+    for (const audio::PlayerEvent& e : audio::AudioLog::started())
+        if (e.cueSheet == "vosk_se.acb") cues.push_back(e.cueId);
+    return cues;
 }
 
 bool WidgetsTest::logged(const std::string& part) const {

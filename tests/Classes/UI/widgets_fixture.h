@@ -4,6 +4,7 @@
 // WidgetPanel is a panel that binds one widget of each kind from a layout, as screens do.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,18 @@ protected:
     // the panel is added to the stage.
     WidgetPanel* readPanel(const char* name);
     bool logged(const std::string& part) const;
+    // The sound manager over the headless audio runtime with its cue files in the temporary
+    // folder, and the engine clock pinned (the manager's repeat guard reads it).
+    void startSound();
+    void advanceMs(int ms) { m_clock->advance(ms / 1000.0); }
+    // The effect cues started so far, in order.
+    static std::vector<int> effectCues();
 
     testsupport::TempDir dir;
     engine::Scene* scene = nullptr;
     std::vector<std::string> logs;
+
+private:
+    testsupport::TempDir m_writable;
+    std::unique_ptr<testsupport::ScopedClock> m_clock;
 };
