@@ -1,5 +1,7 @@
 #include "UI/BaseScene.h"
 
+#include <algorithm>
+
 #include "UI/DataLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -49,14 +51,28 @@ void BaseScene::addModalDlg(engine::Object* dialog) {
     m_barsEnabled = false;
 }
 
-void BaseScene::removeModalDlg() {
-    if (m_dialogs.empty()) return;
-    engine::Object* top = m_dialogs.back();
-    m_dialogs.pop_back();
-    m_barsEnabled = true;
-    top->release();
+void BaseScene::addModalDlg(engine::Node* dialog, int zOrder) {
+    if (!dialog) return;
+    const engine::Size size = getContentSize();
+    dialog->setPosition(engine::Point(size.width / 2, size.height / 2));
+    dialog->removeFromParentAndCleanup(false);
+    addChild(dialog, zOrder);
+    addModalDlg(static_cast<engine::Object*>(dialog));
 }
 
+void BaseScene::removeModalDlg() {
+    if (!m_dialogs.empty()) removeModalDlg(m_dialogs.back());
+}
+
+void BaseScene::removeModalDlg(engine::Object* dialog) {
+    auto it = std::find(m_dialogs.begin(), m_dialogs.end(), dialog);
+    if (it == m_dialogs.end()) return;
+    m_dialogs.erase(it);
+    if (m_dialogs.empty()) m_barsEnabled = true;
+    auto* node = dynamic_cast<engine::Node*>(dialog);
+    if (node && node->getParent() == this) node->removeFromParentAndCleanup(true);
+    dialog->release();
+}
 
 void BaseScene::replaceScene(EScene scene, int layer, bool showHeader, bool showFooter) {
     sInitScene = scene;

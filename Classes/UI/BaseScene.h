@@ -39,9 +39,15 @@ public:
     bool isShowDialog() const { return !m_dialogs.empty(); }
     // Shows dialog modally on top of the others (retained) and disables the bars.
     void addModalDlg(engine::Object* dialog);
-    // Closes the topmost modal dialog and enables the bars again.
+    // The same for a dialog node: placed at the scene's centre at zOrder, on stage with the scene.
+    void addModalDlg(engine::Node* dialog, int zOrder);
+    // Closes the topmost modal dialog; the bars are enabled again once none is left.
     void removeModalDlg();
+    // Closes that dialog only (the others stay).
+    void removeModalDlg(engine::Object* dialog);
     size_t modalDlgCount() const { return m_dialogs.size(); }
+    // The topmost dialog (the one the back key goes to), or null.
+    engine::Object* getModalDlg() const { return m_dialogs.empty() ? nullptr : m_dialogs.back(); }
     bool areBarsEnabled() const { return m_barsEnabled; }
 
     // Replaces the running scene by a new host scene that opens scene's screen number layer,

@@ -1,0 +1,89 @@
+#include "UI/ModalDlg.h"
+
+#include <cstring>
+
+#include "UI/DialogLayout.h"
+#include "UI/ModalDlgLoader.h"
+#include "engine/base/Log.h"
+
+namespace N_UI {
+
+ModalDlg* ModalDlg::create() {
+    auto* d = new ModalDlg();
+    d->init();
+    d->autorelease();
+    return d;
+}
+
+ModalDlg* ModalDlg::build() {
+    auto* dlg = dynamic_cast<ModalDlg*>(loadDialogLayout(kClassName, ModalDlgLoader::loader()));
+    if (!dlg) engine::log("ModalDlg: the layout %s.ccbi gave no dialog", kClassName);
+    return dlg;
+}
+
+void ModalDlg::show(const char* comment, engine::SEL_CallFuncI member, engine::Object* target, const char* ok,
+                    const char* cancel) {
+    show(nullptr, comment, member, target, ok, cancel);
+}
+
+void ModalDlg::show(const char* title, const char* comment, engine::SEL_CallFuncI member, engine::Object* target,
+                    const char* ok, const char* cancel) {
+    ModalDlg* dlg = build();
+    if (!dlg) return;
+    dlg->setCallback(member, target);
+    dlg->initialize(comment, ok, cancel, title);
+    open(dlg);
+}
+
+void ModalDlg::showBtnGray(const char* comment, engine::SEL_CallFuncI member, engine::Object* target, const char* ok) {
+    ModalDlg* dlg = build();
+    if (!dlg) return;
+    dlg->setCallback(member, target);
+    dlg->setBtnGray();
+    dlg->initialize(comment, ok, nullptr, nullptr);
+    open(dlg);
+}
+
+void ModalDlg::showBright(const char* title, const char* comment, engine::SEL_CallFuncI member, engine::Object* target,
+                          const char* ok, const char* cancel) {
+    ModalDlg* dlg = build();
+    if (!dlg) return;
+    dlg->setCallback(member, target);
+    dlg->setDlgType(1);
+    dlg->initialize(comment, ok, cancel, title);
+    open(dlg);
+}
+
+void ModalDlg::showBattle(engine::Node* layer, const char* comment, engine::SEL_CallFuncI member,
+                          engine::Object* target, const char* ok, const char* cancel) {
+    if (!layer) return;
+    ModalDlg* dlg = build();
+    if (!dlg) return;
+    dlg->setCallback(member, target);
+    dlg->initialize(comment, ok, cancel, nullptr);
+    const engine::Size size = layer->getContentSize();
+    dlg->setPosition(engine::Point(size.width / 2, size.height / 2));
+    layer->addChild(dlg);
+}
+
+engine::SEL_CCControlHandler ModalDlg::onResolveCCBCCControlSelector(engine::Object* target, const char* name) {
+    if (target == this && strcmp(name, "btnPressed") == 0) return cccontrol_selector(ModalDlg::btnPressed);
+    return nullptr;
+}
+
+void ModalDlg::btnPressed(engine::Object* sender, unsigned int) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    answer(node ? node->getTag() : 0);
+}
+
+void ModalDlg::keyBackClickedDlg() { answer(0); }
+
+void ModalDlg::answer(int tag) {
+    // Closing removes the dialog from the holder; it lives on until the frame ends.
+    retain();
+    autorelease();
+    if (m_target && m_member) (m_target->*m_member)(tag);
+    close();
+}
+
+}  // namespace N_UI

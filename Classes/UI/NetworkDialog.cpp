@@ -1,0 +1,135 @@
+#include "UI/NetworkDialog.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "UI/ControlButton.h"
+#include "engine/base/Array.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutMemberBinding.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/LabelTTF.h"
+#include "engine/widgets/Control.h"
+
+namespace N_UI {
+
+namespace {
+const char* const kSource = "Classes/UI/NetworkDialog";
+
+// The window layer a network dialog sits on: swallows every touch that reaches it, over a
+// dimmed back screen.
+class NetworkDialogHost : public engine::Layer {
+public:
+    static NetworkDialogHost* create() {
+        auto* h = new NetworkDialogHost();
+        h->init();
+        h->autorelease();
+        return h;
+    }
+    bool init() override {
+        if (!engine::Layer::init()) return false;
+        setTouchMode(engine::kTouchesOneByOne);
+        setTouchPriority(NetworkDialog::kHostTouchPriority);
+        setTouchEnabled(true);
+        const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+        engine::LayerColor* back =
+            engine::LayerColor::create(engine::Color4B(0, 0, 0, NetworkDialog::kBackScreenOpacity), size.width, size.height);
+        addChild(back, -1);
+        return true;
+    }
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
+};
+
+NetworkDialog* dialogOn(engine::Node* host) {
+    if (!dynamic_cast<NetworkDialogHost*>(host) || !host->getChildren()) return nullptr;
+    engine::Array* children = host->getChildren();
+    for (unsigned int i = 0; i < children->count(); ++i)
+        if (auto* d = dynamic_cast<NetworkDialog*>(children->objectAtIndex(i))) return d;
+    return nullptr;
+}
+}  // namespace
+
+NetworkDialog::~NetworkDialog() {
+    engine::safeRelease(m_title);
+    engine::safeRelease(m_comment);
+    engine::safeRelease(m_btnOK);
+    engine::safeRelease(m_btnCancel);
+}
+
+bool NetworkDialog::onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) {
+    if (target != this) return false;
+    using engine::LayoutMemberBinding;
+    if (strcmp(name, "title") == 0) return LayoutMemberBinding::bind(m_title, node, kSource, __FUNCTION__, __LINE__), true;
+    if (strcmp(name, "comment") == 0)
+        return LayoutMemberBinding::bind(m_comment, node, kSource, __FUNCTION__, __LINE__), true;
+    if (strcmp(name, "btnOK") == 0) return LayoutMemberBinding::bind(m_btnOK, node, kSource, __FUNCTION__, __LINE__), true;
+    if (strcmp(name, "btnCancel") == 0)
+        return LayoutMemberBinding::bind(m_btnCancel, node, kSource, __FUNCTION__, __LINE__), true;
+    return false;
+}
+
+void NetworkDialog::initialize(const char* title, const char* comment, const char* ok, const char* cancel) {
+    setKeypadEnabled(true);
+    if (m_btnOK) m_btnOK->setTouchPriority(kButtonTouchPriority);
+    if (m_btnCancel) m_btnCancel->setTouchPriority(kButtonTouchPriority);
+    if (title && m_title) m_title->setString(title);
+    if (m_comment) m_comment->setString(comment ? comment : "");
+    if (ok && m_btnOK) {
+        m_btnOK->setTitleForState(ok, engine::kControlStateNormal);
+        if (cancel && m_btnCancel) m_btnCancel->setTitleForState(cancel, engine::kControlStateNormal);
+    }
+    if (!cancel) {
+        if (m_btnOK) {
+            m_btnOK->setPositionX(getContentSize().width / 2);
+            m_btnOK->fitButtonWidth();
+        }
+        if (m_btnCancel) m_btnCancel->setVisible(false);
+    } else {
+        if (m_btnOK) m_btnOK->fitLabelSize();
+        if (m_btnCancel) m_btnCancel->fitLabelSize();
+    }
+}
+
+void NetworkDialog::open(engine::Object*) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = director->getRunningScene();
+    if (!scene) {
+        engine::log("NetworkDialog: no running scene to show the dialog on");
+        return;
+    }
+    NetworkDialogHost* host = NetworkDialogHost::create();
+    m_host = host;
+    scene->addChild(host, kHostZOrder);
+    const engine::Size size = director->getWinSize();
+    setPosition(engine::Point(size.width / 2, size.height / 2));
+    host->addChild(this);
+}
+
+void NetworkDialog::close() {
+    engine::Layer* host = m_host;
+    if (!host) return;
+    m_host = nullptr;
+    host->setVisible(false);
+    host->removeFromParentAndCleanup(true);
+}
+
+std::vector<NetworkDialog*> NetworkDialog::openIn(engine::Node* scene) {
+    std::vector<engine::Node*> hosts;
+    if (scene && scene->getChildren()) {
+        engine::Array* children = scene->getChildren();
+        for (unsigned int i = 0; i < children->count(); ++i)
+            if (auto* n = dynamic_cast<engine::Node*>(children->objectAtIndex(i)))
+                if (dialogOn(n)) hosts.push_back(n);
+    }
+    std::stable_sort(hosts.begin(), hosts.end(), [](engine::Node* a, engine::Node* b) {
+        if (a->getZOrder() != b->getZOrder()) return a->getZOrder() < b->getZOrder();
+        return a->getOrderOfArrival() < b->getOrderOfArrival();
+    });
+    std::vector<NetworkDialog*> dialogs;
+    for (engine::Node* h : hosts) dialogs.push_back(dialogOn(h));
+    return dialogs;
+}
+
+}  // namespace N_UI
