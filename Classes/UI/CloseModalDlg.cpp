@@ -32,9 +32,7 @@ CloseModalDlg* CloseModalDlg::create() {
 }
 
 CloseModalDlg* CloseModalDlg::build() {
-    auto* dlg = dynamic_cast<CloseModalDlg*>(loadDialogLayout(kClassName, CloseModalDlgLoader::loader()));
-    if (!dlg) engine::log("CloseModalDlg: the layout %s.ccbi gave no dialog", kClassName);
-    return dlg;
+    return loadDialog<CloseModalDlg, CloseModalDlgLoader>(kClassName);
 }
 
 void CloseModalDlg::show(const char* title, const char* comment, engine::SEL_CallFuncI member, engine::Object* target,
@@ -101,18 +99,9 @@ void CloseModalDlg::completedAnimationSequenceNamed(const char* name) {
     if (name && strcmp(name, "Intro") == 0) Dialog::completedAnimationSequenceNamed(name);
 }
 
-void CloseModalDlg::keyBackClickedDlg() { answer(0); }
+void CloseModalDlg::keyBackClickedDlg() { answer(m_target, m_member, 0); }
 
-void CloseModalDlg::btnPressed(engine::Object* sender, unsigned int) {
-    auto* node = dynamic_cast<engine::Node*>(sender);
-    answer(node ? node->getTag() : 0);
-}
+void CloseModalDlg::btnPressed(engine::Object* sender, unsigned int) { answer(m_target, m_member, tagOf(sender)); }
 
-void CloseModalDlg::answer(int tag) {
-    retain();
-    autorelease();
-    if (m_target && m_member) (m_target->*m_member)(tag);
-    close();
-}
 
 }  // namespace N_UI

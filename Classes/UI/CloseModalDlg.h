@@ -47,8 +47,6 @@ public:
     engine::Scale9Sprite* getBg() const { return m_bg; }
 
 private:
-    void answer(int tag);
-
     engine::Object* m_target = nullptr;
     engine::SEL_CallFuncI m_member = nullptr;
     engine::ControlButton* m_btnClose = nullptr;

@@ -5,6 +5,7 @@
 
 #include "UI/BaseScene.h"
 #include "UI/ControlButton.h"
+#include "UI/DialogLayout.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/draw/Scale9Sprite.h"
@@ -44,15 +45,9 @@ void Dialog::close() {
 
 bool Dialog::onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    using engine::LayoutMemberBinding;
-    if (strcmp(name, "dlgBg") == 0) return LayoutMemberBinding::bind(m_frame, node, kSource, __FUNCTION__, __LINE__), true;
-    if (strcmp(name, "title") == 0) return LayoutMemberBinding::bind(m_title, node, kSource, __FUNCTION__, __LINE__), true;
-    if (strcmp(name, "comment") == 0)
-        return LayoutMemberBinding::bind(m_comment, node, kSource, __FUNCTION__, __LINE__), true;
-    if (strcmp(name, "btnOK") == 0) return LayoutMemberBinding::bind(m_btnOK, node, kSource, __FUNCTION__, __LINE__), true;
-    if (strcmp(name, "btnCancel") == 0)
-        return LayoutMemberBinding::bind(m_btnCancel, node, kSource, __FUNCTION__, __LINE__), true;
-    return false;
+    if (strcmp(name, "dlgBg") == 0)
+        return engine::LayoutMemberBinding::bind(m_frame, node, kSource, __FUNCTION__, __LINE__), true;
+    return bindDialogMember(name, node, m_title, m_comment, m_btnOK, m_btnCancel, kSource);
 }
 
 void Dialog::load(engine::Dictionary* dict) {
@@ -156,6 +151,17 @@ void Dialog::reveal() {
     if (m_title) m_title->setVisible(true);
     if (m_btnOK) m_btnOK->setVisible(m_okShown);
     if (m_btnCancel) m_btnCancel->setVisible(m_cancelShown);
+}
+
+int Dialog::tagOf(engine::Object* sender) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    return node ? node->getTag() : 0;
+}
+
+void Dialog::answer(engine::Object* target, engine::SEL_CallFuncI member, int tag) {
+    keepUntilFrameEnd();
+    if (target && member) (target->*member)(tag);
+    close();
 }
 
 void Dialog::onEnter() {

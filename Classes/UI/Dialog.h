@@ -4,6 +4,7 @@
 // is shown; its texts and buttons appear when it ends. Dialogs live in the host scene's dialog
 // holder (open/close) unless a caller places them itself.
 #include "engine/base/Geometry.h"
+#include "engine/base/Selector.h"
 #include "engine/layout/LayoutAnimationManagerDelegate.h"
 #include "engine/layout/LayoutMemberVariableAssigner.h"
 #include "engine/layout/LayoutSelectorResolver.h"
@@ -80,6 +81,15 @@ public:
 
 protected:
     void reveal();
+    // A button's tag (0 for a sender that is no node).
+    static int tagOf(engine::Object* sender);
+    // Closing takes the dialog out of the holder: it lives on until the frame ends.
+    void keepUntilFrameEnd() {
+        retain();
+        autorelease();
+    }
+    // Calls back (when target and member are set), then closes.
+    void answer(engine::Object* target, engine::SEL_CallFuncI member, int tag);
 
     engine::LayoutAnimationManager* m_animationManager = nullptr;
     engine::Scale9Sprite* m_frame = nullptr;

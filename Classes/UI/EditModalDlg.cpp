@@ -24,9 +24,7 @@ EditModalDlg* EditModalDlg::create() {
 }
 
 EditModalDlg* EditModalDlg::build() {
-    auto* dlg = dynamic_cast<EditModalDlg*>(loadDialogLayout(kClassName, EditModalDlgLoader::loader()));
-    if (!dlg) engine::log("EditModalDlg: the layout %s.ccbi gave no dialog", kClassName);
-    return dlg;
+    return loadDialog<EditModalDlg, EditModalDlgLoader>(kClassName);
 }
 
 void EditModalDlg::show(const char* prompt, SEL_EditResult member, engine::Object* target, const char* ok,
@@ -83,15 +81,13 @@ engine::SEL_CCControlHandler EditModalDlg::onResolveCCBCCControlSelector(engine:
 }
 
 void EditModalDlg::btnPressed(engine::Object* sender, unsigned int) {
-    auto* node = dynamic_cast<engine::Node*>(sender);
-    answer(node ? node->getTag() : 0, m_editBox ? m_editBox->getText() : "");
+    answerWithText(tagOf(sender), m_editBox ? m_editBox->getText() : "");
 }
 
-void EditModalDlg::keyBackClickedDlg() { answer(0, ""); }
+void EditModalDlg::keyBackClickedDlg() { answerWithText(0, ""); }
 
-void EditModalDlg::answer(int tag, const std::string& text) {
-    retain();
-    autorelease();
+void EditModalDlg::answerWithText(int tag, const std::string& text) {
+    keepUntilFrameEnd();
     if (m_target && m_member) (m_target->*m_member)(tag, text);
     close();
 }

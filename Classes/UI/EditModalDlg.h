@@ -53,7 +53,7 @@ public:
     virtual void editBoxReturn(engine::EditBox*) override {}
 
 private:
-    void answer(int tag, const std::string& text);
+    void answerWithText(int tag, const std::string& text);
 
     engine::EditBox* m_editBox = nullptr;
     engine::Object* m_target = nullptr;

@@ -16,9 +16,7 @@ ModalDlg* ModalDlg::create() {
 }
 
 ModalDlg* ModalDlg::build() {
-    auto* dlg = dynamic_cast<ModalDlg*>(loadDialogLayout(kClassName, ModalDlgLoader::loader()));
-    if (!dlg) engine::log("ModalDlg: the layout %s.ccbi gave no dialog", kClassName);
-    return dlg;
+    return loadDialog<ModalDlg, ModalDlgLoader>(kClassName);
 }
 
 void ModalDlg::show(const char* comment, engine::SEL_CallFuncI member, engine::Object* target, const char* ok,
@@ -71,19 +69,9 @@ engine::SEL_CCControlHandler ModalDlg::onResolveCCBCCControlSelector(engine::Obj
     return nullptr;
 }
 
-void ModalDlg::btnPressed(engine::Object* sender, unsigned int) {
-    auto* node = dynamic_cast<engine::Node*>(sender);
-    answer(node ? node->getTag() : 0);
-}
+void ModalDlg::btnPressed(engine::Object* sender, unsigned int) { answer(m_target, m_member, tagOf(sender)); }
 
-void ModalDlg::keyBackClickedDlg() { answer(0); }
+void ModalDlg::keyBackClickedDlg() { answer(m_target, m_member, 0); }
 
-void ModalDlg::answer(int tag) {
-    // Closing removes the dialog from the holder; it lives on until the frame ends.
-    retain();
-    autorelease();
-    if (m_target && m_member) (m_target->*m_member)(tag);
-    close();
-}
 
 }  // namespace N_UI

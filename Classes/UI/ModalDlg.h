@@ -41,9 +41,6 @@ public:
     void keyBackClickedDlg() override;
 
 protected:
-    // Calls back with tag, then closes.
-    void answer(int tag);
-
     engine::Object* m_target = nullptr;
     engine::SEL_CallFuncI m_member = nullptr;
 };

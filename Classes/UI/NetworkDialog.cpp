@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "UI/ControlButton.h"
+#include "UI/DialogLayout.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
-#include "engine/layout/LayoutMemberBinding.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -59,15 +59,7 @@ NetworkDialog::~NetworkDialog() {
 }
 
 bool NetworkDialog::onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) {
-    if (target != this) return false;
-    using engine::LayoutMemberBinding;
-    if (strcmp(name, "title") == 0) return LayoutMemberBinding::bind(m_title, node, kSource, __FUNCTION__, __LINE__), true;
-    if (strcmp(name, "comment") == 0)
-        return LayoutMemberBinding::bind(m_comment, node, kSource, __FUNCTION__, __LINE__), true;
-    if (strcmp(name, "btnOK") == 0) return LayoutMemberBinding::bind(m_btnOK, node, kSource, __FUNCTION__, __LINE__), true;
-    if (strcmp(name, "btnCancel") == 0)
-        return LayoutMemberBinding::bind(m_btnCancel, node, kSource, __FUNCTION__, __LINE__), true;
-    return false;
+    return target == this && bindDialogMember(name, node, m_title, m_comment, m_btnOK, m_btnCancel, kSource);
 }
 
 void NetworkDialog::initialize(const char* title, const char* comment, const char* ok, const char* cancel) {

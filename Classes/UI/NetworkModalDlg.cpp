@@ -18,9 +18,7 @@ NetworkModalDlg* NetworkModalDlg::create() {
 }
 
 NetworkModalDlg* NetworkModalDlg::build() {
-    auto* dlg = dynamic_cast<NetworkModalDlg*>(loadDialogLayout(kClassName, NetworkModalDlgLoader::loader()));
-    if (!dlg) engine::log("NetworkModalDlg: the layout %s.ccbi gave no dialog", kClassName);
-    return dlg;
+    return loadDialog<NetworkModalDlg, NetworkModalDlgLoader>(kClassName);
 }
 
 NetworkModalDlg* NetworkModalDlg::show(const char* comment, engine::SEL_CallFuncI member, engine::Object* target,

@@ -1,20 +1,10 @@
 #pragma once
 // The layout root "ModalDlg" made as an N_UI::NetworkModalDlg.
 #include "UI/NetworkModalDlg.h"
-#include "engine/layout/LayoutLayerLoader.h"
+#include "UI/LayerLoaderOf.h"
 
 namespace N_UI {
 
-class NetworkModalDlgLoader : public engine::LayoutLayerLoader {
-public:
-    static NetworkModalDlgLoader* loader() {
-        auto* l = new NetworkModalDlgLoader();
-        l->autorelease();
-        return l;
-    }
-
-protected:
-    engine::Node* createCCNode(engine::Node*, engine::LayoutReader*) override { return NetworkModalDlg::create(); }
-};
+class NetworkModalDlgLoader : public LayerLoaderOf<NetworkModalDlg, NetworkModalDlgLoader> {};
 
 }  // namespace N_UI

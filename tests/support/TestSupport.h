@@ -61,5 +61,7 @@ void writeFile(const std::string& path, const std::string& bytes);
 // A transparent RGBA PNG of the given size (pictures for texture and sprite tests).
 void writeBlankPng(const std::string& path, unsigned int width, unsigned int height);
 std::string readFile(const std::string& path);
+// A bitmap font description: every printable ASCII character 10 wide, lines 20 high (pixels).
+void writeBitmapFont(const std::string& path);
 
 }  // namespace testsupport

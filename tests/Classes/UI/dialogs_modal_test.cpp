@@ -3,11 +3,15 @@
 #include "UI/BaseScene.h"
 #include "UI/ControlButton.h"
 #include "UI/ModalDlg.h"
+#include "UI/ModalDlgLoader.h"
+#include "UI/WidgetLoaders.h"
 #include "dialogs_fixture.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/draw/Scale9Sprite.h"
 #include "engine/draw/SpriteFrameCache.h"
+#include "engine/layout/LayoutNodeLoaderLibrary.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/widgets/Control.h"
@@ -217,4 +221,31 @@ TEST_F(DialogsTest, GreyButtonAndBattleDialog) {
     tapOn(dlg->getBtnOK());
     EXPECT_EQ((std::vector<int>{0, 1}), listener->tags);
     EXPECT_EQ(battle, dlg->getParent());  // its caller removes it
+}
+
+TEST_F(DialogsTest, MembersOfTheWrongKindAreLoggedAndTheDialogStillWorks) {
+    engine::LayoutNodeLoaderLibrary* library = engine::LayoutNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
+    N_UI::registerWidgetLoaders(library);
+    library->registerCCNodeLoader("ModalDlg", N_UI::ModalDlgLoader::loader());
+    auto* reader = new engine::LayoutReader(library);
+    auto* dlg = dynamic_cast<ModalDlg*>(reader->readNodeGraphFromFile("dialogs_wrong_kinds"));
+    reader->release();
+    ASSERT_NE(nullptr, dlg);
+    EXPECT_TRUE(logged("Classes/UI/Dialog function:onAssignCCBMemberVariable line:"));
+    EXPECT_EQ(nullptr, dlg->getTitle());
+    EXPECT_EQ(nullptr, dlg->getBtnOK());
+    EXPECT_EQ(nullptr, dlg->getBtnCancel());
+    ASSERT_NE(nullptr, dlg->getComment());
+
+    dlg->setCallback(callfuncI_selector(Listener::pressed), listener);
+    dlg->initialize("本文", "OK", nullptr, nullptr);
+    dlg->setBtnOKVisible(true);
+    dlg->sizeToFit();
+    EXPECT_FLOAT_EQ(200, dlg->getBackRect(engine::Size(200, 0)).size.width);
+    N_UI::Dialog::open(dlg);
+    finishIntro();
+    EXPECT_TRUE(dlg->getComment()->isVisible());
+    dlg->keyBackClickedDlg();
+    EXPECT_EQ(std::vector<int>{0}, listener->tags);
+    EXPECT_FALSE(host->isShowDialog());
 }
