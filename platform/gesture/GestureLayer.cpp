@@ -10,13 +10,8 @@
 namespace gesture {
 
 GestureLayer* GestureLayer::create() {
-    auto* layer = new GestureLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    auto* r = new GestureLayer();
+    return engine::autoreleaseIfInit(r, r->init());
 }
 
 GestureLayer::~GestureLayer() {

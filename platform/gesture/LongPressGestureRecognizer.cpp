@@ -7,12 +7,7 @@ namespace gesture {
 
 LongPressGestureRecognizer* LongPressGestureRecognizer::create() {
     auto* r = new LongPressGestureRecognizer();
-    if (!r->init()) {
-        delete r;
-        return nullptr;
-    }
-    r->autorelease();
-    return r;
+    return engine::autoreleaseIfInit(r, r->init());
 }
 
 bool LongPressGestureRecognizer::ccTouchBegan(engine::Touch* touch, engine::Event* event) {

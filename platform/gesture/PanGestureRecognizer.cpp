@@ -7,12 +7,7 @@ namespace gesture {
 
 PanGestureRecognizer* PanGestureRecognizer::create() {
     auto* r = new PanGestureRecognizer();
-    if (!r->init()) {
-        delete r;
-        return nullptr;
-    }
-    r->autorelease();
-    return r;
+    return engine::autoreleaseIfInit(r, r->init());
 }
 
 bool PanGestureRecognizer::ccTouchBegan(engine::Touch* touch, engine::Event* event) {

@@ -10,12 +10,7 @@ namespace gesture {
 
 PinchGestureRecognizer* PinchGestureRecognizer::create() {
     auto* r = new PinchGestureRecognizer();
-    if (!r->init()) {
-        delete r;
-        return nullptr;
-    }
-    r->autorelease();
-    return r;
+    return engine::autoreleaseIfInit(r, r->init());
 }
 
 PinchGestureRecognizer::~PinchGestureRecognizer() {

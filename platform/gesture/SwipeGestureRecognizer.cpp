@@ -10,12 +10,7 @@ namespace gesture {
 
 SwipeGestureRecognizer* SwipeGestureRecognizer::create() {
     auto* r = new SwipeGestureRecognizer();
-    if (!r->init()) {
-        delete r;
-        return nullptr;
-    }
-    r->autorelease();
-    return r;
+    return engine::autoreleaseIfInit(r, r->init());
 }
 
 bool SwipeGestureRecognizer::ccTouchBegan(engine::Touch* touch, engine::Event* event) {

@@ -7,12 +7,7 @@ namespace gesture {
 
 TapGestureRecognizer* TapGestureRecognizer::create() {
     auto* r = new TapGestureRecognizer();
-    if (!r->init()) {
-        delete r;
-        return nullptr;
-    }
-    r->autorelease();
-    return r;
+    return engine::autoreleaseIfInit(r, r->init());
 }
 
 bool TapGestureRecognizer::ccTouchBegan(engine::Touch* touch, engine::Event* event) {

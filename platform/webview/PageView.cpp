@@ -1,8 +1,12 @@
 #include "webview/PageView.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
+#include "engine/base/Scheduler.h"
 #include "engine/base/String.h"
+#include "engine/scene/Director.h"
 #include "webview/PageViewDelegate.h"
 
 namespace webview {
@@ -11,6 +15,17 @@ namespace {
 bool s_creationFails = false;
 int s_liveNative = 0;
 PageViewDelegate* s_receiver = nullptr;
+
+// Views with a native view, by id, for messages that cross threads.
+std::mutex s_liveMutex;
+std::map<unsigned long, PageView*> s_live;
+unsigned long s_lastId = 0;
+
+PageView* liveView(unsigned long id) {
+    std::lock_guard<std::mutex> lock(s_liveMutex);
+    auto it = s_live.find(id);
+    return it == s_live.end() ? nullptr : it->second;
+}
 }  // namespace
 
 PageViewDelegate::~PageViewDelegate() {
@@ -34,6 +49,9 @@ bool PageView::init() {
     if (!s_creationFails) {
         m_native = true;
         ++s_liveNative;
+        std::lock_guard<std::mutex> lock(s_liveMutex);
+        m_nativeId = ++s_lastId;
+        s_live[m_nativeId] = this;
     }
     return true;
 }
@@ -84,8 +102,25 @@ bool PageView::postMessage(const std::string& message) {
     return true;
 }
 
+void PageView::postMessageFromPage(const std::string& message) {
+    unsigned long id;
+    {
+        std::lock_guard<std::mutex> lock(s_liveMutex);
+        id = m_nativeId;
+    }
+    if (id == 0) return;
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([id, message] {
+        if (PageView* view = liveView(id)) view->postMessage(message);
+    });
+}
+
 void PageView::destroy() {
-    if (m_native) --s_liveNative;
+    if (m_native) {
+        --s_liveNative;
+        std::lock_guard<std::mutex> lock(s_liveMutex);
+        s_live.erase(m_nativeId);
+        m_nativeId = 0;
+    }
     m_native = false;
     m_destroyed = true;
 }

@@ -6,7 +6,9 @@
 // - The native view follows the node's visibility and is placed over the node's world rectangle
 //   whenever the content size is set (and by updateRect()).
 // - Page messages go to the plug-in's one receiver (PageViewDelegate::setReceiver), whichever view
-//   sent them; postMessage() is the page's side, called on the main thread.
+//   sent them. postMessage() is the page's side on the main thread; postMessageFromPage() may be
+//   called from any thread and delivers on the main thread at the next frame, when the view still
+//   has its native view then.
 #include <string>
 #include <vector>
 
@@ -44,6 +46,7 @@ public:
     // The page sends a message: handed to the receiver as it is. False when it went nowhere (no
     // native view, no receiver).
     bool postMessage(const std::string& message);
+    void postMessageFromPage(const std::string& message);
 
     // Closes the native view; the node stays.
     void destroy();
@@ -58,6 +61,7 @@ protected:
     PageView() = default;
 
 private:
+    unsigned long m_nativeId = 0;  // 0: none; never reused, so a late message finds no stranger
     bool m_native = false;
     bool m_destroyed = false;
     bool m_nativeVisible = true;

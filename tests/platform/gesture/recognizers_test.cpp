@@ -169,6 +169,7 @@ TEST_F(RecognizerTest, LongPressFiresOnceAfterTheMinimumDuration) {
     loop.stepSeconds(1.0f);
     up(Point(70, 70));
     EXPECT_EQ(1u, receiver->records.size());
+    EXPECT_EQ(3u, below.size());  // the others hear nothing of the lift
     EXPECT_FALSE(press->isRecognizing());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/String.h"
@@ -148,6 +149,25 @@ TEST_F(PageViewTest, TheNativeViewGoesWithTheNodeEvenWhenTheReceiverDropsItMidMe
     closed->loadURL("https://example.test/");
     EXPECT_TRUE(closed->loadedURLs().empty());
     EXPECT_EQ(live, PageView::liveNativeViews());
+}
+
+TEST_F(PageViewTest, AMessageFromThePagesThreadArrivesOnTheMainThreadIfTheViewStillLives) {
+    Screen screen;
+    PageViewDelegate::setReceiver(&screen);
+    PageView* kept = PageView::create();
+    PageView* closed = PageView::create();
+    scene->addChild(kept);
+    scene->addChild(closed);
+    std::thread page([&] {
+        kept->postMessageFromPage("cocos2dx://func;3");
+        closed->postMessageFromPage("cocos2dx://closeDlg");
+    });
+    page.join();
+    EXPECT_TRUE(screen.messages.empty());
+    closed->destroy();  // closed before the message came round
+    frames(1);
+    EXPECT_EQ(std::vector<std::string>{"cocos2dx://func;3"}, screen.messages);
+    EXPECT_EQ(kept, screen.views[0]);
 }
 
 }  // namespace
