@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -225,7 +226,9 @@ VirtualCurrency* currencyFor(const std::string& itemId, StoreError* error) {
 
 void credit(VirtualCurrency* currency, int amount) {
     int& balance = StoreState::get().balances[currency->getItemId()];
-    balance += amount;
+    // Held within int: a wild amount saturates rather than wrapping around.
+    const long long sum = static_cast<long long>(balance) + amount;
+    balance = static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, sum)));
     const int now = balance;
     postItemEvent("CurrencyBalanceChanged", currency, [now, amount](StoreEventHandler* h, VirtualItem* item) {
         h->onCurrencyBalanceChanged(static_cast<VirtualCurrency*>(item), now, amount);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,8 @@ TEST_F(StoreTest, GivingMayTakeAwayAndEachChangeIsAnEvent) {
     EXPECT_EQ(120, StoreInventory::getItemBalance("magic_stone", nullptr));
     frames(1);
     EXPECT_EQ((std::vector<std::string>{"balance magic_stone 150 150", "balance magic_stone 120 -30"}), handler.log);
+    StoreInventory::giveItem("magic_stone", INT_MAX, nullptr);
+    EXPECT_EQ(INT_MAX, StoreInventory::getItemBalance("magic_stone", nullptr));
 }
 
 TEST_F(StoreTest, UnknownItemsAreErrorsNeverNewItems) {
