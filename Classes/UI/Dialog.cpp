@@ -7,6 +7,7 @@
 #include "UI/ControlButton.h"
 #include "UI/DialogLayout.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/draw/Scale9Sprite.h"
 #include "engine/draw/SpriteFrameCache.h"
@@ -37,6 +38,7 @@ Dialog::~Dialog() {
 
 void Dialog::open(engine::Node* node) {
     if (BaseScene* scene = BaseScene::get()) scene->addModalDlg(node, kZOrder);
+    else engine::log("Dialog: no host scene to open the dialog in");
 }
 
 void Dialog::close() {

@@ -36,7 +36,7 @@ public:
     Dialog() = default;
     ~Dialog() override;
 
-    // Into the host scene's dialog holder at z order 11; nothing without a host scene.
+    // Into the host scene's dialog holder at z order 11; without a host scene it is logged and dropped.
     static void open(engine::Node* node);
     // Takes this dialog out of the host scene's holder (the other dialogs stay).
     void close();

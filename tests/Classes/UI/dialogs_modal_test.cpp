@@ -221,6 +221,10 @@ TEST_F(DialogsTest, GreyButtonAndBattleDialog) {
     tapOn(dlg->getBtnOK());
     EXPECT_EQ((std::vector<int>{0, 1}), listener->tags);
     EXPECT_EQ(battle, dlg->getParent());  // its caller removes it
+
+    // Outside the host scene the other dialogs have nowhere to open.
+    ModalDlg::show("本文", callfuncI_selector(Listener::pressed), listener, "OK", nullptr);
+    EXPECT_TRUE(logged("no host scene"));
 }
 
 TEST_F(DialogsTest, MembersOfTheWrongKindAreLoggedAndTheDialogStillWorks) {
