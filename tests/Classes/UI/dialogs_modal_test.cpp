@@ -69,12 +69,14 @@ TEST_F(DialogsTest, AButtonTapCallsBackWithItsTagAndClosesTheDialog) {
         ModalDlg::show("本文", callfuncI_selector(Listener::pressed), listener, "はい", "いいえ");
         ModalDlg* dlg = topModal();
         ASSERT_NE(nullptr, dlg);
+        dlg->retain();  // to look at it once the holder let it go
         finishIntro();
         tapOn(c.ok ? dlg->getBtnOK() : dlg->getBtnCancel());
         EXPECT_EQ(std::vector<int>{c.tag}, listener->tags);
         EXPECT_FALSE(host->isShowDialog());
         EXPECT_EQ(nullptr, dlg->getParent());
         EXPECT_TRUE(host->areBarsEnabled());
+        dlg->release();
     }
 }
 

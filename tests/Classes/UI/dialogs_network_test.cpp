@@ -58,6 +58,7 @@ TEST_F(DialogsTest, NetworkDialogOpensOnItsOwnLayerOfAnyRunningSceneAboveTheLoad
                                                      listener, "はい", "いいえ", false);
         ASSERT_NE(nullptr, dlg);
         engine::Layer* window = dlg->getHost();
+        window->retain();  // to look at it once the scene let it go
         EXPECT_EQ(scene, window->getParent());
         EXPECT_EQ(2480, window->getZOrder());
         EXPECT_EQ(-138, window->getTouchPriority());
@@ -85,6 +86,7 @@ TEST_F(DialogsTest, NetworkDialogOpensOnItsOwnLayerOfAnyRunningSceneAboveTheLoad
         EXPECT_EQ(0, loading->touches);
         EXPECT_EQ(nullptr, window->getParent());
         EXPECT_TRUE(NetworkModalDlg::openIn(scene).empty());
+        window->release();
     }
 }
 
@@ -139,9 +141,11 @@ TEST_F(DialogsTest, NetworkDialogWithoutTargetClosesAndWithoutSceneIsNotShown) {
     NetworkModalDlg* dlg = NetworkModalDlg::show("本文", callfuncI_selector(Listener::pressed), nullptr, "OK", nullptr,
                                                  false);
     ASSERT_NE(nullptr, dlg);
+    dlg->retain();
     loop.stepFrames(1);
     tapOn(dlg->getBtnOK());
     EXPECT_FALSE(dlg->isOpen());
+    dlg->release();
 
     director()->reset();
     EXPECT_EQ(nullptr, NetworkModalDlg::show("本文", callfuncI_selector(Listener::pressed), listener, "OK", nullptr,
