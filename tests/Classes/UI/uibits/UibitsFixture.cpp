@@ -1,0 +1,74 @@
+#include "UibitsFixture.h"
+
+#include <fstream>
+
+#include "UI/QZTextureAtlasMgr.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/device/FileUtils.h"
+#include "engine/device/GLView.h"
+#include "engine/draw/AnimationCache.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/draw/TextureCache.h"
+
+void UibitsFixture::resetAll() {
+    QZTextureAtlasMgr::dispose();
+    engine::Director::getInstance()->reset();
+    engine::AnimationCache::purgeSharedAnimationCache();
+    engine::SpriteFrameCache::purgeSharedSpriteFrameCache();
+    engine::TextureCache::purgeSharedTextureCache();
+    engine::AutoreleasePool::current()->drain();
+    engine::FileUtils::destroyInstance();
+}
+
+void UibitsFixture::SetUp() {
+    resetAll();
+    m_clock.setSeconds(1700000000);
+    m_previousClock = engine::Clock::source();
+    engine::Clock::setSource(&m_clock);
+    director()->setFrameSize(640, 960);
+    director()->getOpenGLView()->setDesignResolutionSize(320, 480, engine::kResolutionShowAll);
+    engine::FileUtils::getInstance()->setSearchPaths({dir(), compiledDir()});
+    engine::Log::setSink([this](const std::string& line) { m_logs.push_back(line); });
+}
+
+void UibitsFixture::TearDown() {
+    resetAll();
+    engine::Log::setSink({});
+    engine::Clock::setSource(m_previousClock);
+}
+
+std::string UibitsFixture::compiledDir() { return testsupport::binaryDir() + "/layouts/Classes/UI/uibits/"; }
+
+engine::Scene* UibitsFixture::runScene() {
+    engine::Scene* s = engine::Scene::create();
+    director()->runWithScene(s);
+    director()->mainLoop(0);
+    return s;
+}
+
+void UibitsFixture::picture(const std::string& name, unsigned int width, unsigned int height) {
+    testsupport::writeBlankPng(dir() + name, width, height);
+}
+
+void UibitsFixture::sheet(const std::string& plist, const std::string& image, const std::vector<std::string>& frames) {
+    picture(image, 8 * static_cast<unsigned int>(frames.size() + 1), 8);
+    std::ofstream out(dir() + plist);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>";
+    int x = 0;
+    for (const auto& f : frames) {
+        out << "<key>" << f << "</key><dict><key>x</key><integer>" << x
+            << "</integer><key>y</key><integer>0</integer><key>width</key><integer>8</integer>"
+               "<key>height</key><integer>8</integer><key>offsetX</key><real>0</real><key>offsetY</key><real>0</real>"
+               "<key>originalWidth</key><integer>8</integer><key>originalHeight</key><integer>8</integer></dict>";
+        x += 8;
+    }
+    out << "</dict><key>metadata</key><dict><key>format</key><integer>0</integer><key>textureFileName</key><string>"
+        << image << "</string></dict></dict></plist>\n";
+}
+
+bool UibitsFixture::logged(const std::string& part) const {
+    for (const auto& l : m_logs)
+        if (l.find(part) != std::string::npos) return true;
+    return false;
+}
