@@ -9,7 +9,8 @@ namespace N_UI {
 
 class DataLayer;
 
-// Headless loaders make the node of their class directly (autoreleased).
+// A new autoreleased node loader for the class (the screen is then read from its layout), or,
+// for screens whose layout is not written yet, the class's node itself.
 typedef engine::Object* (*LoadFunc)();
 
 struct LoaderInfo {
@@ -21,7 +22,8 @@ struct LoaderInfo {
 };
 
 // The screen of the descriptor's first class, built from its layout (first name + ".ccbi");
-// null when the descriptor names no class or its root is not a screen. Autoreleased.
+// null when the descriptor names no class, the layout cannot be read or its root is not a
+// screen. Autoreleased.
 DataLayer* loadCCB2(const LoaderInfo& info);
 
 }  // namespace N_UI

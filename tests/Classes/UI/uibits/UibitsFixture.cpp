@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "UI/Pointer.h"
 #include "UI/QZTextureAtlasMgr.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -17,6 +18,8 @@ void UibitsFixture::resetAll() {
     engine::AnimationCache::purgeSharedAnimationCache();
     engine::SpriteFrameCache::purgeSharedSpriteFrameCache();
     engine::TextureCache::purgeSharedTextureCache();
+    N_UI::Pointer::clearPointerCache();
+    N_UI::Pointer::sIsVisible = false;
     engine::AutoreleasePool::current()->drain();
     engine::FileUtils::destroyInstance();
 }
