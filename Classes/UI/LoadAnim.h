@@ -13,7 +13,8 @@ namespace N_UI {
 
 class LoadAnim {
 public:
-    enum EAnim { kAnimConnecting = 0, kAnimLoading = 1, kAnimZeus = 2, kAnimCount = 3 };
+    enum EAnim { kConnecting = 0, kLoading = 1, kZeus = 2 };
+    static const int kAnimCount = 3;
 
     // "loading_01": the sheet "loading_01.plist" over "loading_01.png".
     static const char* const kAtlasName;

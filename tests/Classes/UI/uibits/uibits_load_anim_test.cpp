@@ -66,8 +66,8 @@ TEST_F(LoadAnimTest, TheZeusLoopRunsOnEveryShownNodeOnItsOwn) {
     writeAssets();
     LoadAnim::setup();
     engine::Scene* scene = runScene();
-    engine::Node* a = LoadAnim::create(LoadAnim::kAnimZeus);
-    engine::Node* b = LoadAnim::create(LoadAnim::kAnimZeus);
+    engine::Node* a = LoadAnim::create(LoadAnim::kZeus);
+    engine::Node* b = LoadAnim::create(LoadAnim::kZeus);
     b->retain();
     scene->addChild(a);
     loop().stepSeconds(0.15f);
@@ -111,14 +111,14 @@ TEST_F(LoadAnimTest, ASheetAnotherScreenStillCountsStaysAfterDispose) {
 TEST_F(LoadAnimTest, WithoutTheSheetTheNodesAreEmpty) {
     // Before setup, and after a setup that found no files: empty nodes, nothing crashes.
     engine::Scene* scene = runScene();
-    engine::Node* before = LoadAnim::create(LoadAnim::kAnimZeus);
+    engine::Node* before = LoadAnim::create(LoadAnim::kZeus);
     ASSERT_NE(nullptr, before);
     EXPECT_EQ(0u, before->getChildrenCount());
     LoadAnim::setup();
-    engine::Node* n = LoadAnim::create(LoadAnim::kAnimZeus);
+    engine::Node* n = LoadAnim::create(LoadAnim::kZeus);
     ASSERT_NE(nullptr, n);
     EXPECT_EQ(0u, n->getChildrenCount());
-    EXPECT_EQ(nullptr, LoadAnim::sThis->getAction(LoadAnim::kAnimZeus));
+    EXPECT_EQ(nullptr, LoadAnim::sThis->getAction(LoadAnim::kZeus));
     scene->addChild(n);
     loop().stepFrames(3);
     LoadAnim::dispose();
