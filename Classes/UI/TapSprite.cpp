@@ -8,9 +8,11 @@
 
 const char* const TapSprite::kNotificationTapAction = "TapSpriteNotificationTapAction";
 
-TapSprite* TapSprite::create(const char* file) {
-    auto* s = new TapSprite();
-    if (!file || !s->initWithFile(file)) {
+namespace {
+
+template <typename Init>
+TapSprite* make(TapSprite* s, const char* name, Init init) {
+    if (!name || !init(s, name)) {
         delete s;
         return nullptr;
     }
@@ -18,14 +20,14 @@ TapSprite* TapSprite::create(const char* file) {
     return s;
 }
 
+}  // namespace
+
+TapSprite* TapSprite::create(const char* file) {
+    return make(new TapSprite(), file, [](TapSprite* s, const char* f) { return s->initWithFile(f); });
+}
+
 TapSprite* TapSprite::createWithFrameName(const char* frame) {
-    auto* s = new TapSprite();
-    if (!frame || !s->initWithSpriteFrameName(frame)) {
-        delete s;
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return make(new TapSprite(), frame, [](TapSprite* s, const char* f) { return s->initWithSpriteFrameName(f); });
 }
 
 void TapSprite::onEnter() {

@@ -1,7 +1,5 @@
 #include "UibitsFixture.h"
 
-#include <fstream>
-
 #include "UI/Pointer.h"
 #include "UI/QZTextureAtlasMgr.h"
 #include "engine/base/AutoreleasePool.h"
@@ -56,18 +54,7 @@ void UibitsFixture::picture(const std::string& name, unsigned int width, unsigne
 
 void UibitsFixture::sheet(const std::string& plist, const std::string& image, const std::vector<std::string>& frames) {
     picture(image, 8 * static_cast<unsigned int>(frames.size() + 1), 8);
-    std::ofstream out(dir() + plist);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>";
-    int x = 0;
-    for (const auto& f : frames) {
-        out << "<key>" << f << "</key><dict><key>x</key><integer>" << x
-            << "</integer><key>y</key><integer>0</integer><key>width</key><integer>8</integer>"
-               "<key>height</key><integer>8</integer><key>offsetX</key><real>0</real><key>offsetY</key><real>0</real>"
-               "<key>originalWidth</key><integer>8</integer><key>originalHeight</key><integer>8</integer></dict>";
-        x += 8;
-    }
-    out << "</dict><key>metadata</key><dict><key>format</key><integer>0</integer><key>textureFileName</key><string>"
-        << image << "</string></dict></dict></plist>\n";
+    testsupport::writeSpriteSheet(dir() + plist, image, frames);
 }
 
 bool UibitsFixture::logged(const std::string& part) const {
