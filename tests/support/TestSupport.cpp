@@ -134,7 +134,13 @@ std::string readFile(const std::string& path) {
     return ss.str();
 }
 
-void writeSpriteSheet(const std::string& path, const std::string& image, const std::vector<std::string>& frames) {
+std::string text(engine::Object* row, const char* key) {
+    auto* d = dynamic_cast<engine::Dictionary*>(row);
+    auto* s = d ? dynamic_cast<engine::String*>(d->objectForKey(key)) : nullptr;
+    return s ? s->str() : std::string("<absent>");
+}
+
+void writeSheet(const std::string& path, const std::string& image, const std::vector<std::string>& frames) {
     std::ofstream out(path);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>";
     int x = 0;
@@ -147,12 +153,6 @@ void writeSpriteSheet(const std::string& path, const std::string& image, const s
     }
     out << "</dict><key>metadata</key><dict><key>format</key><integer>0</integer><key>textureFileName</key><string>"
         << image << "</string></dict></dict></plist>\n";
-}
-
-std::string text(engine::Object* row, const char* key) {
-    auto* d = dynamic_cast<engine::Dictionary*>(row);
-    auto* s = d ? dynamic_cast<engine::String*>(d->objectForKey(key)) : nullptr;
-    return s ? s->str() : std::string("<absent>");
 }
 
 }  // namespace testsupport

@@ -54,7 +54,7 @@ void UibitsFixture::picture(const std::string& name, unsigned int width, unsigne
 
 void UibitsFixture::sheet(const std::string& plist, const std::string& image, const std::vector<std::string>& frames) {
     picture(image, 8 * static_cast<unsigned int>(frames.size() + 1), 8);
-    testsupport::writeSpriteSheet(dir() + plist, image, frames);
+    testsupport::writeSheet(dir() + plist, image, frames);
 }
 
 bool UibitsFixture::logged(const std::string& part) const {

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <fstream>
 
 #include "engine/draw/AnimationCache.h"
 #include "engine/base/AutoreleasePool.h"
@@ -71,5 +72,5 @@ void writeBlankPng(const std::string& path, unsigned int width, unsigned int hei
 }
 
 void writeSheet(const std::string& path, const std::string& image, const std::vector<std::string>& frames) {
-    testsupport::writeSpriteSheet(path, image, frames);
+    testsupport::writeSheet(path, image, frames);
 }
