@@ -22,8 +22,7 @@ struct LoaderInfo {
 };
 
 // The screen of the descriptor's first class, built from its layout (first name + ".ccbi");
-// null when the descriptor names no class, the layout cannot be read or its root is not a
-// screen. Autoreleased.
+// null when the descriptor names no class or its root is not a screen. Autoreleased.
 DataLayer* loadCCB2(const LoaderInfo& info);
 
 }  // namespace N_UI
