@@ -9,6 +9,8 @@
 #include "engine/draw/AnimationCache.h"
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/draw/TextureCache.h"
+#include "engine/layout/LayoutNodeLoaderLibrary.h"
+#include "engine/layout/LayoutReader.h"
 
 void UibitsFixture::resetAll() {
     QZTextureAtlasMgr::dispose();
@@ -55,6 +57,15 @@ void UibitsFixture::picture(const std::string& name, unsigned int width, unsigne
 void UibitsFixture::sheet(const std::string& plist, const std::string& image, const std::vector<std::string>& frames) {
     picture(image, 8 * static_cast<unsigned int>(frames.size() + 1), 8);
     testsupport::writeSheet(dir() + plist, image, frames);
+}
+
+engine::Node* UibitsFixture::readLayout(const char* layout, const char* className, engine::LayoutNodeLoader* loader) {
+    auto* library = engine::LayoutNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
+    library->registerCCNodeLoader(className, loader);
+    auto* reader = new engine::LayoutReader(library);
+    engine::Node* root = reader->readNodeGraphFromFile(layout);
+    reader->release();
+    return root;
 }
 
 bool UibitsFixture::logged(const std::string& part) const {

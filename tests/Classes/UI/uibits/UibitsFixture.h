@@ -14,6 +14,10 @@
 #include "engine/scene/Scene.h"
 #include "support/TestSupport.h"
 
+namespace engine {
+class LayoutNodeLoader;
+}
+
 class UibitsFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -33,6 +37,9 @@ protected:
     void picture(const std::string& name, unsigned int width, unsigned int height);
     // A sheet (format 0) over a new picture `image`, frames of 8 x 8 side by side.
     void sheet(const std::string& plist, const std::string& image, const std::vector<std::string>& frames);
+
+    // The root of a layout of this folder read with one custom class's loader (null when unread).
+    static engine::Node* readLayout(const char* layout, const char* className, engine::LayoutNodeLoader* loader);
 
     bool logged(const std::string& part) const;
     std::vector<std::string> m_logs;

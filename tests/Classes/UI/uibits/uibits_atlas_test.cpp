@@ -135,14 +135,7 @@ namespace {
 
 class BatchNodeTest : public UibitsFixture {
 protected:
-    engine::Node* read() {
-        auto* library = engine::LayoutNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
-        library->registerCCNodeLoader("BatchNode", N_UI::BatchNodeLoader::loader());
-        auto* reader = new engine::LayoutReader(library);
-        engine::Node* root = reader->readNodeGraphFromFile("uibits_batch");
-        reader->release();
-        return root;
-    }
+    engine::Node* read() { return readLayout("uibits_batch", "BatchNode", N_UI::BatchNodeLoader::loader()); }
 };
 
 }  // namespace
