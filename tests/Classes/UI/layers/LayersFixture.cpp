@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <thread>
 
 #include "UI/LoadAnim.h"
@@ -29,16 +28,8 @@ namespace layerstest {
 
 namespace {
 
-class AnimScreenLoader : public engine::LayoutLayerLoader {
-public:
-    static AnimScreenLoader* loader() {
-        auto* l = new AnimScreenLoader();
-        l->autorelease();
-        return l;
-    }
-    engine::Node* createCCNode(engine::Node*, engine::LayoutReader*) override { return AnimScreen::create(); }
-};
-
+// The layer loader of a test screen class.
+template <class T>
 class ScreenLoader : public engine::LayoutLayerLoader {
 public:
     static ScreenLoader* loader() {
@@ -46,7 +37,7 @@ public:
         l->autorelease();
         return l;
     }
-    engine::Node* createCCNode(engine::Node*, engine::LayoutReader*) override { return Screen::create(); }
+    engine::Node* createCCNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
 };
 
 }  // namespace
@@ -244,8 +235,8 @@ std::vector<standin::ReceivedRequest> LayersTest::requestsTo(const std::string& 
 
 N_UI::DataLayer* LayersTest::readScreen(const char* layout) {
     engine::LayoutNodeLoaderLibrary* library = engine::LayoutNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
-    library->registerCCNodeLoader("LayersAnimScreen", AnimScreenLoader::loader());
-    library->registerCCNodeLoader("LayersScreen", ScreenLoader::loader());
+    library->registerCCNodeLoader("LayersAnimScreen", ScreenLoader<AnimScreen>::loader());
+    library->registerCCNodeLoader("LayersScreen", ScreenLoader<Screen>::loader());
     auto* reader = new engine::LayoutReader(library);
     library->release();
     engine::Node* root = reader->readNodeGraphFromFile(layout);
@@ -257,18 +248,7 @@ N_UI::DataLayer* LayersTest::readScreen(const char* layout) {
 
 void LayersTest::writeSheet(const std::string& plist, const std::string& png, const std::vector<std::string>& frames) {
     testsupport::writeBlankPng(m_dir.path() + png, 8 * static_cast<unsigned int>(frames.size()), 8);
-    std::ofstream out(m_dir.path() + plist);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>";
-    int x = 0;
-    for (const auto& f : frames) {
-        out << "<key>" << f << "</key><dict><key>x</key><integer>" << x
-            << "</integer><key>y</key><integer>0</integer><key>width</key><integer>8</integer>"
-               "<key>height</key><integer>8</integer><key>offsetX</key><real>0</real><key>offsetY</key><real>0</real>"
-               "<key>originalWidth</key><integer>8</integer><key>originalHeight</key><integer>8</integer></dict>";
-        x += 8;
-    }
-    out << "</dict><key>metadata</key><dict><key>format</key><integer>0</integer><key>textureFileName</key><string>"
-        << png << "</string></dict></dict></plist>\n";
+    testsupport::writeSheet(m_dir.path() + plist, png, frames);
 }
 
 bool LayersTest::logged(const std::string& part) const {
