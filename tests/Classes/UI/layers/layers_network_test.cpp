@@ -182,12 +182,14 @@ TEST_F(LayersTest, RepliesArrivingTogetherAreQueuedAndDeliveredInOrder) {
     step();
     ASSERT_EQ(3u, screen->arrivedAt.size());
     EXPECT_EQ(3u, screen->pendingReplyCount());
+    step();
+    ASSERT_EQ(1u, screen->deliveredAt.size());
+    EXPECT_FALSE(screen->getLoading());  // the first delivery closes it
     step(40);
     ASSERT_EQ(3u, screen->deliveredAt.size());
     EXPECT_EQ(screen->arrivedAt[0] + 2, screen->deliveredAt[0]);
     EXPECT_EQ(screen->arrivedAt[1] + 2, screen->deliveredAt[1]);
     EXPECT_EQ(screen->arrivedAt[2] + 31, screen->deliveredAt[2]);
-    EXPECT_FALSE(screen->getLoading());  // the first delivery closed it
     EXPECT_EQ(0u, screen->pendingReplyCount());
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(sent[i], screen->replies[i]);
