@@ -15,6 +15,7 @@
 #include "model/Player.h"
 #include "services/HttpManager.h"
 #include "webview/PageView.h"
+#include "webview/PageViewDelegate.h"
 
 using namespace layerstest;
 using standin::ScriptedAnswer;
@@ -357,7 +358,8 @@ TEST_F(LayersTest, BadFailureInputIsLoggedAndChangesNothing) {
 TEST_F(LayersTest, APageMessageClosesThePageView) {
     Screen* screen = keep(Screen::create());
     webview::PageView* view = keep(webview::PageView::create());
-    view->setDelegate(screen);
-    view->postMessage("cocos2dx://closeDlg");
+    webview::PageViewDelegate::setReceiver(screen);
+    EXPECT_TRUE(view->postMessage("cocos2dx://closeDlg"));
     EXPECT_TRUE(view->isDestroyed());
+    webview::PageViewDelegate::setReceiver(nullptr);
 }
