@@ -167,7 +167,7 @@ void Dialog::answer(engine::Object* target, engine::SEL_CallFuncI member, int ta
 }
 
 void Dialog::onEnter() {
-    engine::Layer::onEnter();
+    Layer::onEnter();
     auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject());
     if (manager && !m_animationManager) {
         // Texts and buttons wait for the end of "Intro"; a layout without it shows them at once.
@@ -182,7 +182,7 @@ void Dialog::onEnter() {
 }
 
 void Dialog::onExit() {
-    engine::Layer::onExit();
+    Layer::onExit();
     // The manager retains its delegate: let go so that the dialog can be freed.
     if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
 }

@@ -8,7 +8,7 @@
 #include "engine/layout/LayoutAnimationManagerDelegate.h"
 #include "engine/layout/LayoutMemberVariableAssigner.h"
 #include "engine/layout/LayoutSelectorResolver.h"
-#include "engine/scene/Layer.h"
+#include "UI/Layer.h"
 
 namespace engine {
 class Dictionary;
@@ -21,7 +21,7 @@ namespace N_UI {
 
 class ControlButton;
 
-class Dialog : public engine::Layer,
+class Dialog : public Layer,
                public engine::LayoutSelectorResolver,
                public engine::LayoutMemberVariableAssigner,
                public engine::LayoutAnimationManagerDelegate {

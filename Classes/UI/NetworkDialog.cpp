@@ -5,10 +5,10 @@
 
 #include "UI/ControlButton.h"
 #include "UI/DialogLayout.h"
+#include "UI/ModalLayer.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/widgets/Control.h"
@@ -18,32 +18,8 @@ namespace N_UI {
 namespace {
 const char* const kSource = "Classes/UI/NetworkDialog";
 
-// The window layer a network dialog sits on: swallows every touch that reaches it, over a
-// dimmed back screen.
-class NetworkDialogHost : public engine::Layer {
-public:
-    static NetworkDialogHost* create() {
-        auto* h = new NetworkDialogHost();
-        h->init();
-        h->autorelease();
-        return h;
-    }
-    bool init() override {
-        if (!engine::Layer::init()) return false;
-        setTouchMode(engine::kTouchesOneByOne);
-        setTouchPriority(NetworkDialog::kHostTouchPriority);
-        setTouchEnabled(true);
-        const engine::Size size = engine::Director::getInstance()->getVisibleSize();
-        engine::LayerColor* back =
-            engine::LayerColor::create(engine::Color4B(0, 0, 0, NetworkDialog::kBackScreenOpacity), size.width, size.height);
-        addChild(back, -1);
-        return true;
-    }
-    bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
-};
-
 NetworkDialog* dialogOn(engine::Node* host) {
-    if (!dynamic_cast<NetworkDialogHost*>(host) || !host->getChildren()) return nullptr;
+    if (!dynamic_cast<ModalLayer*>(host) || !host->getChildren()) return nullptr;
     engine::Array* children = host->getChildren();
     for (unsigned int i = 0; i < children->count(); ++i)
         if (auto* d = dynamic_cast<NetworkDialog*>(children->objectAtIndex(i))) return d;
@@ -91,7 +67,9 @@ void NetworkDialog::open(engine::Object*) {
         engine::log("NetworkDialog: no running scene to show the dialog on");
         return;
     }
-    NetworkDialogHost* host = NetworkDialogHost::create();
+    ModalLayer* host = ModalLayer::create();
+    host->setTouchPriority(kHostTouchPriority);
+    host->setBackScreen();
     m_host = host;
     scene->addChild(host, kHostZOrder);
     const engine::Size size = director->getWinSize();
@@ -100,12 +78,14 @@ void NetworkDialog::open(engine::Object*) {
 }
 
 void NetworkDialog::close() {
-    engine::Layer* host = m_host;
+    ModalLayer* host = m_host;
     if (!host) return;
     m_host = nullptr;
     host->setVisible(false);
     host->removeFromParentAndCleanup(true);
 }
+
+bool NetworkDialog::isOpen() const { return m_host != nullptr && m_host->getParent() != nullptr; }
 
 std::vector<NetworkDialog*> NetworkDialog::openIn(engine::Node* scene) {
     std::vector<engine::Node*> hosts;

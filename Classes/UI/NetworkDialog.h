@@ -6,25 +6,24 @@
 
 #include "engine/layout/LayoutMemberVariableAssigner.h"
 #include "engine/layout/LayoutSelectorResolver.h"
-#include "engine/scene/Layer.h"
+#include "UI/Layer.h"
 
 namespace engine {
 class LabelTTF;
 }
+class ModalLayer;
 
 namespace N_UI {
 
 class ControlButton;
 
-class NetworkDialog : public engine::Layer,
+class NetworkDialog : public Layer,
                       public engine::LayoutSelectorResolver,
                       public engine::LayoutMemberVariableAssigner {
 public:
     static const int kHostZOrder = 2480;
     static const int kHostTouchPriority = -138;
     static const int kButtonTouchPriority = -139;
-    // The host's dimmed back screen.
-    static const unsigned char kBackScreenOpacity = 127;
 
     NetworkDialog() = default;
     ~NetworkDialog() override;
@@ -46,8 +45,8 @@ public:
     engine::LabelTTF* getComment() const { return m_comment; }
     ControlButton* getBtnOK() const { return m_btnOK; }
     ControlButton* getBtnCancel() const { return m_btnCancel; }
-    engine::Layer* getHost() const { return m_host; }
-    bool isOpen() const { return m_host != nullptr && m_host->getParent() != nullptr; }
+    ModalLayer* getHost() const { return m_host; }
+    bool isOpen() const;
 
     // The open network dialogs of a scene, the topmost last.
     static std::vector<NetworkDialog*> openIn(engine::Node* scene);
@@ -57,7 +56,7 @@ protected:
     engine::LabelTTF* m_comment = nullptr;
     ControlButton* m_btnOK = nullptr;
     ControlButton* m_btnCancel = nullptr;
-    engine::Layer* m_host = nullptr;  // not retained: the scene holds it, and it holds the dialog
+    ModalLayer* m_host = nullptr;  // not retained: the scene holds it, and it holds the dialog
 };
 
 }  // namespace N_UI

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "UI/DialogLayout.h"
+#include "UI/ModalLayer.h"
 #include "UI/NetworkModalDlgLoader.h"
 #include "engine/base/Log.h"
 

@@ -2,6 +2,7 @@
 
 #include "UI/BaseScene.h"
 #include "UI/ControlButton.h"
+#include "UI/DataLayer.h"
 #include "UI/ModalDlg.h"
 #include "UI/ModalDlgLoader.h"
 #include "UI/WidgetLoaders.h"
@@ -27,6 +28,13 @@ ModalDlg* topModal() {
     N_UI::BaseScene* host = N_UI::BaseScene::get();
     return host ? dynamic_cast<ModalDlg*>(host->getModalDlg()) : nullptr;
 }
+
+// A screen of the host scene that counts its back-button presses.
+class Screen : public N_UI::DataLayer {
+public:
+    void prevPressed(engine::Object*, unsigned int) override { ++backs; }
+    int backs = 0;
+};
 
 }  // namespace
 
@@ -104,9 +112,14 @@ TEST_F(DialogsTest, TwoDialogsOpenTheNewerClosesAloneAndTakesTheBackKey) {
     EXPECT_EQ(2u, host->modalDlgCount());
     finishIntro();
 
-    // The back key goes to the topmost dialog; the older one stays with the bars still off.
-    ASSERT_EQ(newer, host->getModalDlg());
-    dynamic_cast<N_UI::Dialog*>(host->getModalDlg())->keyBackClickedDlg();
+    // The screen below routes the back key to the topmost dialog, not to its own back button;
+    // the older dialog stays with the bars still off.
+    auto* screen = new Screen();
+    screen->init();
+    screen->autorelease();
+    host->addChild(screen);
+    EXPECT_TRUE(loop.backKey());
+    EXPECT_EQ(0, screen->backs);
     EXPECT_EQ(std::vector<int>{0}, listener->tags);
     EXPECT_TRUE(other->tags.empty());
     EXPECT_EQ(older, host->getModalDlg());
@@ -126,6 +139,8 @@ TEST_F(DialogsTest, TwoDialogsOpenTheNewerClosesAloneAndTakesTheBackKey) {
     EXPECT_EQ(std::vector<int>{1}, other->tags);
     EXPECT_FALSE(host->isShowDialog());
     EXPECT_TRUE(host->areBarsEnabled());
+    loop.backKey();  // no dialog left: the screen's own
+    EXPECT_EQ(1, screen->backs);
     other->release();
 }
 

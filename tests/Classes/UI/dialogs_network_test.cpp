@@ -2,6 +2,8 @@
 
 #include "UI/BaseScene.h"
 #include "UI/ControlButton.h"
+#include "UI/ModalLayer.h"
+#include "UI/NetworkLayer.h"
 #include "UI/NetworkModalDlg.h"
 #include "dialogs_fixture.h"
 #include "engine/base/AutoreleasePool.h"
@@ -35,29 +37,29 @@ public:
     int touches = 0;
 };
 
-engine::LayerColor* backScreenOf(engine::Node* host) {
-    for (unsigned int i = 0; i < host->getChildrenCount(); ++i)
-        if (auto* c = dynamic_cast<engine::LayerColor*>(host->getChildren()->objectAtIndex(i))) return c;
-    return nullptr;
-}
-
 }  // namespace
 
 TEST_F(DialogsTest, NetworkDialogOpensOnItsOwnLayerOfAnyRunningSceneAboveTheLoadingLayer) {
     for (bool withHost : {true, false}) {
         runScene(withHost);
         listener->tags.clear();
-        // The loading layer's place: everything at -138 that came first.
-        Catcher* loading = Catcher::create(-138);
+        // A screen below, busy with its loading animation.
         Catcher* below = Catcher::create(0);
         scene->addChild(below);
-        scene->addChild(loading, 2480);
+        auto* screen = new N_UI::NetworkLayer();
+        screen->init();
+        screen->autorelease();
+        scene->addChild(screen);
+        screen->startLoadingAnime(false);
+        ModalLayer* loading = screen->getLoadingLayer();
+        ASSERT_NE(nullptr, loading);
+        ASSERT_EQ(-138, loading->getTouchPriority());
         loop.stepFrames(1);
 
         NetworkModalDlg* dlg = NetworkModalDlg::show("通信エラー", "再試行しますか？", callfuncI_selector(Listener::pressed),
                                                      listener, "はい", "いいえ", false);
         ASSERT_NE(nullptr, dlg);
-        engine::Layer* window = dlg->getHost();
+        ModalLayer* window = dlg->getHost();
         window->retain();  // to look at it once the scene let it go
         EXPECT_EQ(scene, window->getParent());
         EXPECT_EQ(2480, window->getZOrder());
@@ -65,7 +67,7 @@ TEST_F(DialogsTest, NetworkDialogOpensOnItsOwnLayerOfAnyRunningSceneAboveTheLoad
         EXPECT_EQ(-139, dlg->getBtnOK()->getTouchPriority());
         EXPECT_EQ(-139, dlg->getBtnCancel()->getTouchPriority());
         EXPECT_EQ(engine::Point(160, 240), dlg->getPosition());
-        engine::LayerColor* back = backScreenOf(window);
+        engine::LayerColor* back = window->getBackScreen();
         ASSERT_NE(nullptr, back);
         EXPECT_EQ(engine::Color3B::BLACK, back->getColor());
         EXPECT_EQ(127, back->getOpacity());
@@ -83,7 +85,7 @@ TEST_F(DialogsTest, NetworkDialogOpensOnItsOwnLayerOfAnyRunningSceneAboveTheLoad
         EXPECT_EQ(0, below->touches);
         tapOn(dlg->getBtnCancel());
         EXPECT_EQ(std::vector<int>{0}, listener->tags) << withHost;
-        EXPECT_EQ(0, loading->touches);
+        EXPECT_TRUE(screen->getLoading());
         EXPECT_EQ(nullptr, window->getParent());
         EXPECT_TRUE(NetworkModalDlg::openIn(scene).empty());
         window->release();
