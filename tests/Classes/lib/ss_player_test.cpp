@@ -410,27 +410,27 @@ TEST_F(SSPlayerTest, ZeroSizedPartsTurnAboutTheirCorner) {
 }
 
 TEST_F(SSPlayerTest, ChildPartsFollowTheirParentsTransform) {
-    // part2 (child of part1): parent at (10, 0) turned 90 degrees counter-clockwise in the file,
-    // scaled 2; the child sits at (5, 0) in the parent's space, so at (10, 10) in the player's.
+    // part1 at (10, 0), turned 90 degrees counter-clockwise in the file and scaled 2; part2 (its
+    // child) at (5, 0) lands at (10, 10); part3 (part2's child) at (1, 0) at (10, 12).
     ssba::Entry parent = entry(1, 10, 0, 8, 8, ssba::kRotation | ssba::kScaleX | ssba::kScaleY);
     parent.rotation = 90.f;
     parent.scaleX = parent.scaleY = 2.f;
-    ssba::Animation a = animation({"a.png", "b.png"}, 1, {parent, entry(2, 5, 0, 4, 4)}, 30, 0x8);
+    ssba::Animation a = animation({"a.png", "b.png", "a.png"}, 1, {parent, entry(2, 5, 0, 4, 4), entry(3, 1, 0, 2, 2)},
+                                  30, 0x8);
     a.parts[2].parent = 1;
+    a.parts[3].parent = 2;
+    auto placed = [](SSSprite* s) {
+        return engine::pointApplyAffineTransform(s->getAnchorPointInPoints(), s->nodeToParentTransform());
+    };
     SSPlayer* p = play(a);
-    SSSprite* child = partSprite(p, "part2");
-    const engine::Point at = engine::pointApplyAffineTransform(child->getAnchorPointInPoints(),
-                                                               child->nodeToParentTransform());
-    EXPECT_NEAR(at.x, 10.f, 1e-4);
-    EXPECT_NEAR(at.y, 10.f, 1e-4);
-    // Without the hierarchy flag the child stays where the file puts it.
+    EXPECT_TRUE(placed(partSprite(p, "part2")).fuzzyEquals(engine::Point(10, 10), 1e-4f));
+    EXPECT_TRUE(placed(partSprite(p, "part3")).fuzzyEquals(engine::Point(10, 12), 1e-4f));
+    EXPECT_TRUE(placed(partSprite(p, "part1")).fuzzyEquals(engine::Point(10, 0), 1e-4f));
+    // Without the hierarchy flag each part stays where the file puts it.
     a.flags = 0;
     SSPlayer* flat = play(a);
-    SSSprite* alone = partSprite(flat, "part2");
-    const engine::Point there = engine::pointApplyAffineTransform(alone->getAnchorPointInPoints(),
-                                                                  alone->nodeToParentTransform());
-    EXPECT_NEAR(there.x, 5.f, 1e-4);
-    EXPECT_NEAR(there.y, 0.f, 1e-4);
+    EXPECT_TRUE(placed(partSprite(flat, "part2")).fuzzyEquals(engine::Point(5, 0), 1e-4f));
+    EXPECT_TRUE(placed(partSprite(flat, "part3")).fuzzyEquals(engine::Point(1, 0), 1e-4f));
 }
 
 TEST_F(SSPlayerTest, FlipsCarryTheSignOfTheNodeScale) {
