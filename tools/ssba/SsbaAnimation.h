@@ -42,47 +42,47 @@ enum FileFlag : int32_t {
 // User-data kinds.
 enum UserKind : uint16_t { kUserInt = 0x1, kUserRect = 0x2, kUserPoint = 0x4, kUserString = 0x8 };
 
-struct Part {
-    std::string name;
-    int16_t parent = -1;
-    // Outside 0..images-1 (such as -1): no texture.
-    int16_t image = -1;
-    int16_t hidden = 0;
-    int16_t alphaBlend = 0;
-};
-
-struct Corner {
-    int16_t dx = 0, dy = 0;
-};
-
-struct Entry {
-    uint32_t flags = 0;
-    uint16_t part = 0;
-    int16_t srcX = 0, srcY = 0, width = 0, height = 0;
-    int16_t x = 0, y = 0;
-    int16_t originX = 0, originY = 0;
-    float rotation = 0, scaleX = 1, scaleY = 1;
-    uint16_t alpha = 255;
-    Corner corners[4];  // top-left, top-right, bottom-left, bottom-right
-    uint16_t blendType = 0;
-    uint32_t colors[5] = {0, 0, 0, 0, 0};  // all four, top-left, top-right, bottom-left, bottom-right (ARGB)
-};
-
-struct UserDatum {
-    uint16_t kinds = 0;
-    uint16_t part = 0;
-    int32_t integer = 0;
-    int32_t rect[4] = {0, 0, 0, 0};
-    int32_t point[2] = {0, 0};
-    std::string str;
-};
-
-struct Frame {
-    std::vector<Entry> entries;
-    std::vector<UserDatum> userData;
-};
-
 struct Animation {
+    struct Part {
+        std::string name;
+        int16_t parent = -1;
+        // Outside 0..images-1 (such as -1): no texture.
+        int16_t image = -1;
+        int16_t hidden = 0;
+        int16_t alphaBlend = 0;
+    };
+
+    struct Corner {
+        int16_t dx = 0, dy = 0;
+    };
+
+    struct Entry {
+        uint32_t flags = 0;
+        uint16_t part = 0;
+        int16_t srcX = 0, srcY = 0, width = 0, height = 0;
+        int16_t x = 0, y = 0;
+        int16_t originX = 0, originY = 0;
+        float rotation = 0, scaleX = 1, scaleY = 1;
+        uint16_t alpha = 255;
+        Corner corners[4];  // top-left, top-right, bottom-left, bottom-right
+        uint16_t blendType = 0;
+        uint32_t colors[5] = {0, 0, 0, 0, 0};  // all four, top-left, top-right, bottom-left, bottom-right (ARGB)
+    };
+
+    struct UserDatum {
+        uint16_t kinds = 0;
+        uint16_t part = 0;
+        int32_t integer = 0;
+        int32_t rect[4] = {0, 0, 0, 0};
+        int32_t point[2] = {0, 0};
+        std::string str;
+    };
+
+    struct Frame {
+        std::vector<Entry> entries;
+        std::vector<UserDatum> userData;
+    };
+
     int32_t flags = 0;
     int16_t fps = 30;
     std::vector<Part> parts;
@@ -95,5 +95,11 @@ struct Animation {
                static_cast<size_t>(parts[part].image) < images.size();
     }
 };
+
+using Part = Animation::Part;
+using Corner = Animation::Corner;
+using Entry = Animation::Entry;
+using UserDatum = Animation::UserDatum;
+using Frame = Animation::Frame;
 
 }  // namespace ssba
