@@ -1,5 +1,6 @@
 #include "lib/SSImageList.h"
 
+#include "UI/QZTextureAtlasMgr.h"
 #include "engine/base/Log.h"
 #include "engine/device/FileUtils.h"
 #include "engine/draw/Texture2D.h"
@@ -11,15 +12,17 @@ namespace {
 
 SSImageList::ImagePathGenerator s_generator = &SSImageList::defaultImagePathGenerator;
 
-// The use count of a loaded texture: one more user of key.
+// Textures are counted under their texture-cache key, so every list holding one counts it.
 void countTexture(const std::string& key) {
-    (void)key;
+    if (QZTextureAtlasMgr* atlases = QZTextureAtlasMgr::get()) atlases->addNoLoad(key);
 }
 
 // One user fewer; true when nobody counts key any more, so the texture may leave the cache.
 bool uncountTexture(const std::string& key) {
-    (void)key;
-    return true;
+    QZTextureAtlasMgr* atlases = QZTextureAtlasMgr::get();
+    if (!atlases) return true;
+    atlases->remove(key);
+    return atlases->getCount(key) == 0;
 }
 
 }  // namespace

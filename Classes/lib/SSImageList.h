@@ -3,8 +3,9 @@
 // keeps its place (getTexture answers null there), so later image numbers stay right.
 //
 // Textures are loaded through the engine's texture cache and counted with the texture-atlas
-// manager under their full path; emptying the list gives its counts back and takes a texture out
-// of the cache only when no other user still counts it.
+// manager under their cache key (the full path); emptying the list gives its counts back and takes
+// a texture out of the cache only when no other user still counts it. Without a manager (before
+// the application sets it up) a texture leaves the cache with the list.
 #include <string>
 #include <vector>
 

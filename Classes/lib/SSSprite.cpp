@@ -1,6 +1,7 @@
 #include "lib/SSSprite.h"
 
 #include "engine/draw/GLProgram.h"
+#include "engine/draw/RenderState.h"
 #include "engine/draw/VertexTypes.h"
 
 namespace {
@@ -130,4 +131,5 @@ void SSSprite::draw() {
     program->setUniformLocationWith1i(s_selectorLocation, m_colorBlendFunc);
     program->setUniformLocationWith1f(s_alphaLocation, m_alphaRatio);
     ++m_drawCount;
+    engine::RenderState::getInstance()->addDraws(1);
 }

@@ -10,6 +10,7 @@
 
 #include "SsbaAnimation.h"
 #include "SsbaWriter.h"
+#include "UI/QZTextureAtlasMgr.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/device/FileUtils.h"
@@ -37,6 +38,7 @@ protected:
     static void reset() {
         SSBaLoader::releaseInstance();
         engine::AutoreleasePool::current()->drain();
+        QZTextureAtlasMgr::dispose();
         engine::Director::getInstance()->reset();
         engine::TextureCache::purgeSharedTextureCache();
         engine::GLProgram::setLinkShouldFail(false);

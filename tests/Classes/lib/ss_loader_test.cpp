@@ -84,6 +84,36 @@ TEST_F(SSImageListTest, EmptyingTakesItsTexturesOutOfTheCache) {
     list->release();
 }
 
+TEST_F(SSImageListTest, SharedTextureLeavesTheCacheWithItsLastUser) {
+    QZTextureAtlasMgr::setup();
+    png("shared.png");
+    const std::string key = engine::FileUtils::getInstance()->fullPathForFilename("shared.png");
+    SSImageList* first = SSImageList::create();
+    SSImageList* second = SSImageList::create();
+    first->retain();
+    second->retain();
+    first->addTexture("shared.png", "");
+    second->addTexture("shared.png", "");
+    engine::Texture2D* t = first->getTexture(0);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(second->getTexture(0), t);
+    EXPECT_EQ(QZTextureAtlasMgr::get()->getCount(key), 2);
+
+    first->release();
+    engine::AutoreleasePool::current()->drain();  // first destroyed: its count goes, the texture stays
+    EXPECT_EQ(QZTextureAtlasMgr::get()->getCount(key), 1);
+    EXPECT_EQ(engine::TextureCache::getInstance()->textureForKey("shared.png"), t);
+    second->removeAll();
+    EXPECT_EQ(QZTextureAtlasMgr::get()->getCount(key), 0);
+    EXPECT_EQ(engine::TextureCache::getInstance()->textureForKey("shared.png"), nullptr);
+    second->release();
+
+    // A picture that failed to load is not counted.
+    SSImageList* missing = SSImageList::create();
+    missing->addTexture("none.png", "");
+    EXPECT_TRUE(QZTextureAtlasMgr::get()->getCounts().empty());
+}
+
 class SSBaLoaderTest : public AnimationTest {
 protected:
     void SetUp() override {

@@ -4,6 +4,7 @@
 
 #include "AnimationTestFiles.h"
 #include "engine/base/Array.h"
+#include "engine/draw/RenderState.h"
 #include "engine/draw/SpriteBatchNode.h"
 #include "engine/scene/Scene.h"
 #include "lib/SSImageList.h"
@@ -93,6 +94,13 @@ TEST_F(SSPlayerBatchTest, PlayersOfOneTextureShareOneDrawGroup) {
     EXPECT_EQ(h2->getScaleX(), -1.f);
     EXPECT_EQ(p1->getFrameNo(), 1);
     EXPECT_EQ(p1->getChildren(), p1->getPartSprites());
+
+    // Drawn, the five parts of both players are one draw.
+    engine::Director* director = engine::Director::getInstance();
+    director->runWithScene(scene);
+    director->mainLoop(1.f / 30);
+    director->mainLoop(1.f / 30);
+    EXPECT_EQ(engine::RenderState::getInstance()->getDrawsThisFrame(), 1u);
 
     // Steady: nothing new is made frame after frame.
     const unsigned int groupNodes = b->getRenderHolder()->getChildrenCount();

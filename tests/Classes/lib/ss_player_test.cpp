@@ -6,6 +6,7 @@
 
 #include "AnimationTestFiles.h"
 #include "engine/base/Array.h"
+#include "engine/draw/RenderState.h"
 #include "engine/draw/SpriteBatchNode.h"
 #include "engine/draw/Texture2D.h"
 #include "engine/scene/Scene.h"
@@ -494,8 +495,10 @@ TEST_F(SSPlayerTest, CustomShaderIsBuiltOnceAndDrawsWithItsUniforms) {
     s->setColorBlendFunc(SSSprite::kMultiply);
     s->setOpacity(51);
     EXPECT_FLOAT_EQ(s->getAlphaRatio(), 0.2f);
+    const unsigned long draws = engine::RenderState::getInstance()->getTotalDraws();
     s->draw();
     EXPECT_EQ(s->drawCount(), 1u);
+    EXPECT_EQ(engine::RenderState::getInstance()->getTotalDraws(), draws + 1);
     EXPECT_EQ(program->uniformInt("u_selector"), 1);
     EXPECT_FLOAT_EQ(program->uniformFloat("u_alpha"), 0.2f);
     s->changeShaderProgram(false);
