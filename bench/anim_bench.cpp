@@ -1,6 +1,7 @@
-// A full battle field of unit animations: 100 players stepped for 600 frames (on their own and
-// through one batch), against 100 plain sprites updated each frame in the same run. Prints the
-// cost ratio and the share of a 16.7 ms frame the players take.
+// A full battle field of unit animations: 100 players of four characters stepped for 600 frames
+// (on their own and through one batch), against 100 plain sprites updated each frame in the same
+// run. Prints the cost ratio and the share of a 16.7 ms frame the players take; the counter
+// draws_a_frame is the number of draw calls a frame would make.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "SsbaWriter.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/device/FileUtils.h"
+#include "engine/draw/RenderState.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Texture2D.h"
 #include "engine/draw/TextureCache.h"
@@ -30,13 +32,16 @@ const int kUnits = 100;
 const int kFrames = 600;
 const float kDt = 1.0f / 60;
 
-// A unit's walk: 12 parts over two sheets, 30 frames at 30 fps, each part moving and turning.
-ssba::Animation unitAnimation() {
+const int kCharacters = 4;
+
+// A unit's walk: 12 parts cut from the character's sheet, 30 frames at 30 fps, each part moving
+// and turning.
+ssba::Animation unitAnimation(int character) {
     ssba::Animation a;
     a.fps = 30;
-    a.images = {"body.png", "arms.png"};
+    a.images = {"unit_" + std::to_string(character) + ".png"};
     a.parts.push_back({"root", -1, -1, 0, 0});
-    for (int p = 1; p <= 12; ++p) a.parts.push_back({"part" + std::to_string(p), 0, static_cast<int16_t>(p % 2), 0, 0});
+    for (int p = 1; p <= 12; ++p) a.parts.push_back({"part" + std::to_string(p), 0, 0, 0, 0});
     for (int f = 0; f < 30; ++f) {
         ssba::Frame frame;
         for (int p = 1; p <= 12; ++p) {
@@ -75,20 +80,30 @@ private:
     float m_t = 0;
 };
 
+// Four characters, each with its file and sheet; unit u is character u % 4.
 struct Field {
     testsupport::TempDir dir;
-    std::unique_ptr<SSData> data;
-    SSImageList* images = nullptr;
+    std::unique_ptr<SSData> data[kCharacters];
+    SSImageList* images[kCharacters] = {};
 
     Field() {
         FileUtils::getInstance()->setSearchPaths({dir.path()});
-        testsupport::writeBlankPng(dir.path() + "body.png", 64, 64);
-        testsupport::writeBlankPng(dir.path() + "arms.png", 64, 64);
-        data = SSData::create(ssba::encode(unitAnimation()));
-        images = SSImageList::create(data.get(), "");
-        images->retain();
+        for (int c = 0; c < kCharacters; ++c) {
+            testsupport::writeBlankPng(dir.path() + "unit_" + std::to_string(c) + ".png", 64, 64);
+            data[c] = SSData::create(ssba::encode(unitAnimation(c)));
+            images[c] = SSImageList::create(data[c].get(), "");
+            images[c]->retain();
+        }
     }
-    ~Field() { images->release(); }
+    ~Field() {
+        for (SSImageList* l : images) l->release();
+    }
+    SSPlayer* unit(int u) {
+        SSPlayer* p = SSPlayer::create(data[u % kCharacters].get(), images[u % kCharacters], 0);
+        p->setPosition(static_cast<float>(u % 10) * 30, static_cast<float>(u / 10) * 30);
+        p->setFrameNo(u % 30);
+        return p;
+    }
 };
 
 Field& field() {
@@ -110,6 +125,7 @@ void run(benchmark::State& state, Scene* scene) {
     d->mainLoop(0);
     for (auto _ : state)
         for (int i = 0; i < kFrames; ++i) d->mainLoop(kDt);
+    state.counters["draws_a_frame"] = RenderState::getInstance()->getDrawsLastFrame();
     d->reset();
     AutoreleasePool::current()->drain();
 }
@@ -117,27 +133,18 @@ void run(benchmark::State& state, Scene* scene) {
 void BM_UnitPlayers(benchmark::State& state) {
     Field& f = field();
     Scene* scene = stage();
-    for (int u = 0; u < kUnits; ++u) {
-        SSPlayer* p = SSPlayer::create(f.data.get(), f.images, 0);
-        p->setPosition(static_cast<float>(u % 10) * 30, static_cast<float>(u / 10) * 30);
-        p->setFrameNo(u % 30);
-        scene->addChild(p);
-    }
+    for (int u = 0; u < kUnits; ++u) scene->addChild(f.unit(u));
     run(state, scene);
 }
 BENCHMARK(BM_UnitPlayers)->Unit(benchmark::kMillisecond);
 
+// The same field through one batch, the units of each character together in z-order.
 void BM_UnitPlayersBatched(benchmark::State& state) {
     Field& f = field();
     Scene* scene = stage();
     SSPlayerBatch* batch = SSPlayerBatch::create();
     scene->addChild(batch);
-    for (int u = 0; u < kUnits; ++u) {
-        SSPlayer* p = SSPlayer::create(f.data.get(), f.images, 0);
-        p->setPosition(static_cast<float>(u % 10) * 30, static_cast<float>(u / 10) * 30);
-        p->setFrameNo(u % 30);
-        batch->addChild(p, u / 10);
-    }
+    for (int u = 0; u < kUnits; ++u) batch->addChild(f.unit(u), u % kCharacters);
     run(state, scene);
 }
 BENCHMARK(BM_UnitPlayersBatched)->Unit(benchmark::kMillisecond);
@@ -146,7 +153,7 @@ void BM_PlainSprites(benchmark::State& state) {
     Field& f = field();
     Scene* scene = stage();
     for (int u = 0; u < kUnits; ++u) {
-        WalkingSprite* s = WalkingSprite::create(f.images->getTexture(0));
+        WalkingSprite* s = WalkingSprite::create(f.images[u % kCharacters]->getTexture(0));
         s->setPosition(static_cast<float>(u % 10) * 30, static_cast<float>(u / 10) * 30);
         s->scheduleUpdate();
         scene->addChild(s);
