@@ -142,9 +142,9 @@ TEST_F(SsbaMutationTest, EveryMutantIsRefusedOrReadInsideTheFile) {
                 case 3: {  // a stretch repeated in place
                     if (bytes.empty()) break;
                     const size_t from = below(bytes.size()), len = 1 + below(std::min<size_t>(64, bytes.size() - from));
-                    std::vector<unsigned char> piece(bytes.begin() + static_cast<long>(from),
+                    std::vector<unsigned char> stretch(bytes.begin() + static_cast<long>(from),
                                                      bytes.begin() + static_cast<long>(from + len));
-                    bytes.insert(bytes.begin() + static_cast<long>(from), piece.begin(), piece.end());
+                    bytes.insert(bytes.begin() + static_cast<long>(from), stretch.begin(), stretch.end());
                     break;
                 }
                 default:  // bytes dropped from the middle
