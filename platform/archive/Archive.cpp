@@ -43,7 +43,7 @@ Archive* Archive::open(const std::string& path, std::string* error) {
         return a;
     }
     int code = 0;
-    zip_t* z = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &code);
     if (!z) {
         zip_error_t ze;
         zip_error_init_with_code(&ze, code);

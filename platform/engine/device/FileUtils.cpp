@@ -25,6 +25,8 @@ namespace engine {
 namespace {
 
 FileUtils* s_instance = nullptr;
+// Objects replaced by setInstance(): a caller may still hold one, so they live until destroyInstance().
+std::vector<FileUtils*> s_retired;
 
 // Deeper nesting than this is not something we write; it also stops a container that holds
 // itself from recursing without end.
@@ -274,6 +276,8 @@ FileUtils* FileUtils::getInstance() {
 void FileUtils::destroyInstance() {
     delete s_instance;
     s_instance = nullptr;
+    for (FileUtils* old : s_retired) delete old;
+    s_retired.clear();
 }
 
 void FileUtils::setInstance(FileUtils* utils) {
@@ -285,7 +289,7 @@ void FileUtils::setInstance(FileUtils* utils) {
         utils->m_searchPaths = s_instance->m_searchPaths;
         utils->m_fullPathCache.clear();
     }
-    delete s_instance;
+    if (s_instance) s_retired.push_back(s_instance);
     s_instance = utils;
 }
 

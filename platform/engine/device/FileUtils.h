@@ -15,11 +15,11 @@ class Dictionary;
 class FileUtils {
 public:
     static FileUtils* getInstance();
-    // Drops the shared object (tests); the next getInstance() starts afresh.
+    // Drops the shared object and any it replaced (tests); the next getInstance() starts afresh.
     static void destroyInstance();
     // Makes `utils` the shared object (owned from now on): it takes over the writable directory
-    // and the search paths, and the previous object is deleted. Null goes back to fresh plain
-    // file utilities at the next getInstance().
+    // and the search paths. The previous object stays alive (a caller may hold it) until
+    // destroyInstance(). Null goes back to fresh plain file utilities at the next getInstance().
     static void setInstance(FileUtils* utils);
     virtual ~FileUtils() = default;
 
