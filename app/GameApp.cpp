@@ -193,11 +193,11 @@ void GameApp::applicationDidAnnotation(const char* link) {
     size_t cid = query.find("cid=");
     size_t serial = query.find("&serial=");
     if (cid == std::string::npos || serial == std::string::npos) return;
-    size_t idStart = cid + 4;
-    // Keys in reverse order leave no text between them: nothing to store.
-    if (serial < idStart) return;
-    const std::string id = query.substr(idStart, serial - idStart);
+    const size_t idStart = cid + 4;
+    // Keys in reverse order: the id runs to the end (and the serial then holds "&cid=…").
+    const std::string id = serial >= idStart ? query.substr(idStart, serial - idStart) : query.substr(idStart);
     const std::string code = query.substr(serial + 8);
+    // Outside input: only a plain id and serial are kept.
     if (!allOf(id, 1, 20, isDigit) || !allOf(code, 1, 64, isSerialChar)) return;
     engine::UserDefault* settings = engine::UserDefault::getInstance();
     settings->setStringForKey(kCampaignIdKey, id);
