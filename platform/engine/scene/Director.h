@@ -19,6 +19,7 @@
 
 namespace engine {
 
+class Accelerometer;
 class ActionManager;
 class GLView;
 class KeypadDispatcher;
@@ -36,6 +37,7 @@ public:
     ActionManager* getActionManager() const { return m_actionManager; }
     TouchDispatcher* getTouchDispatcher() const { return m_touchDispatcher; }
     KeypadDispatcher* getKeypadDispatcher() const { return m_keypadDispatcher; }
+    Accelerometer* getAccelerometer() const { return m_accelerometer; }
     // The headless GL view: frame size, design resolution, touch entry. It always exists (the
     // shared view); the app hands it over once it has launched.
     GLView* getOpenGLView() const { return m_glView; }
@@ -115,8 +117,8 @@ public:
 
     // Back to the start state for tests: every timer and update dropped, time scale 1, counters 0,
     // settings at their defaults. The main-thread queue is kept (it may hold HTTP completions).
-    // Every scene is ended, every action stopped, every touch and key delegate dropped; the end
-    // hook is dropped and the view counts as not handed over.
+    // Every scene is ended, every action stopped, every touch, key and accelerometer delegate
+    // dropped; the end hook is dropped and the view counts as not handed over.
     void reset();
 
 private:
@@ -130,6 +132,7 @@ private:
     ActionManager* m_actionManager;
     TouchDispatcher* m_touchDispatcher;
     KeypadDispatcher* m_keypadDispatcher;
+    Accelerometer* m_accelerometer;
     GLView* m_glView;
     Scene* m_runningScene = nullptr;
     Scene* m_nextScene = nullptr;

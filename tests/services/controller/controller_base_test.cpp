@@ -22,6 +22,7 @@
 #include "services/controller/ControllerFixture.h"
 #include "support/CaseName.h"
 #include "webview/PageView.h"
+#include "webview/PageViewDelegate.h"
 
 using namespace controllertest;
 using N_UI::NetworkModalDlg;
@@ -380,9 +381,11 @@ TEST_F(ControllerTest, GenericFatalErrorAndTheWayHome) {
 TEST_F(ControllerTest, APageMessageClosesTheWebView) {
     TestController* controller = keep(TestController::create());
     webview::PageView* view = keep(webview::PageView::create());
-    view->setDelegate(controller);
-    view->postMessage("close");
+    webview::PageViewDelegate::setReceiver(controller);
+    EXPECT_TRUE(view->postMessage("close"));
     EXPECT_TRUE(view->isDestroyed());
+    EXPECT_FALSE(view->hasNativeView());
+    webview::PageViewDelegate::setReceiver(nullptr);
 }
 
 TEST_F(ControllerTest, ResetEmptiesTheModel) {
