@@ -12,12 +12,15 @@
 #include "app/AppFileUtils.h"
 #include "app/NativeCodeLauncher.h"
 #include "app/Resolution.h"
+#include "analytics/AnalyticsPlugins.h"
+#include "analytics/AnalyticsProtocol.h"
 #include "archive/Binder.h"
 #include "audio/Audio.h"
 #include "engine/base/Array.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/String.h"
 #include "engine/device/GLView.h"
+#include "engine/device/PluginManager.h"
 #include "engine/device/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "model/Model.h"
@@ -47,6 +50,7 @@ const char* const kTutorialHDPackage = "resources-tutoHD.zip";
 const char* const kTutorialSDPackage = "resources-tutoSD.zip";
 const char* const kPackagedArchive = "apps.cpk";
 const char* const kDeepLinkMarker = ".oxal://?";
+const char* const kAnalyticsPlugin = "AnalyticsFlurry";
 
 bool contains(const char* text, const char* part) { return std::string(text).find(part) != std::string::npos; }
 
@@ -178,7 +182,12 @@ void GameApp::applicationWillEnterForeground() {
     engine::NotificationCenter::getInstance()->postNotification(kForegroundNotification);
 }
 
-void GameApp::loadPlugins() { AnalyticsManager::getInstance(); }
+void GameApp::loadPlugins() {
+    // The plug-ins this build has, loadable by name.
+    engine::PluginManager::getInstance()->registerPlugin(
+        kAnalyticsPlugin, [](const std::string& name) -> engine::Object* { return analytics::AnalyticsPlugins::create(name); });
+    AnalyticsManager::getInstance();
+}
 
 void GameApp::unloadPlugins() { AnalyticsManager::destroyInstance(); }
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "engine/device/PluginProtocol.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 
@@ -26,22 +26,22 @@ void PluginManager::setJavaVM(void* vm) { s_javaVM = vm; }
 void* PluginManager::getJavaVM() { return s_javaVM; }
 
 PluginManager::~PluginManager() {
-    for (auto& kv : m_loaded) delete kv.second;
+    for (auto& kv : m_loaded) kv.second->release();
 }
 
 void PluginManager::registerPlugin(const std::string& name, Factory factory) { m_factories[name] = std::move(factory); }
 
-PluginProtocol* PluginManager::loadPlugin(const std::string& name) {
+Object* PluginManager::loadPlugin(const std::string& name) {
     m_log.push_back("load " + name);
     auto loaded = m_loaded.find(name);
     if (loaded != m_loaded.end()) return loaded->second;
     auto factory = m_factories.find(name);
-    PluginProtocol* plugin = factory != m_factories.end() && factory->second ? factory->second() : nullptr;
+    Object* plugin = factory != m_factories.end() && factory->second ? factory->second(name) : nullptr;
     if (!plugin) {
         log("PluginManager: no plug-in named %s", name.c_str());
         return nullptr;
     }
-    plugin->setPluginName(name);
+    plugin->retain();
     m_loaded[name] = plugin;
     return plugin;
 }
@@ -50,7 +50,7 @@ void PluginManager::unloadPlugin(const std::string& name) {
     m_log.push_back("unload " + name);
     auto loaded = m_loaded.find(name);
     if (loaded == m_loaded.end()) return;
-    delete loaded->second;
+    loaded->second->release();
     m_loaded.erase(loaded);
 }
 
