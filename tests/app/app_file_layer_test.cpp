@@ -11,6 +11,8 @@
 #include "archive/Binder.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/draw/Texture2D.h"
+#include "engine/draw/TextureCache.h"
 #include "server/PackageBuilder.h"
 #include "support/TestSupport.h"
 
@@ -133,6 +135,19 @@ TEST_F(FileLayerTest, ADamagedArchiveOrEntryGivesNoDataAndTheRestStillAnswers) {
     EXPECT_EQ(0ul, size);
     EXPECT_EQ("ok", read("ok.ccbi"));
     EXPECT_NE("<none>", read("Splash.ccbi"));
+}
+
+TEST_F(FileLayerTest, PicturesLoadFromTheArchives) {
+    loginOnly();
+    testsupport::writeBlankPng(writable() + "pic.png", 6, 4);
+    writePackageArchive("resources-A.cpk", "ccbResHD/pic.png", testsupport::readFile(writable() + "pic.png"));
+    GameApp::bind();
+    AppFileUtils::getInstance()->setSearchPaths(GameApp::searchPathsFor(1280));
+    engine::Texture2D* t = engine::TextureCache::getInstance()->addImage("pic.png");
+    ASSERT_NE(nullptr, t);
+    EXPECT_EQ(6u, t->getPixelsWide());
+    EXPECT_EQ(nullptr, engine::TextureCache::getInstance()->addImage("other.png"));
+    engine::TextureCache::getInstance()->removeAllTextures();
 }
 
 }  // namespace
