@@ -4,8 +4,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/device/GLView.h"
 #include "engine/device/PluginManager.h"
-#include "engine/draw/DrawPrimitives.h"
-#include "engine/draw/GLStateCache.h"
+#include "engine/draw/GLState.h"
 #include "engine/draw/ShaderCache.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -24,9 +23,9 @@ void nativeInit(int width, int height) {
         GameApp::getInstance()->run();
         return;
     }
-    engine::GLStateCache::invalidate();
+    engine::GLState::invalidateStateCache();
     engine::ShaderCache::getInstance()->reloadDefaultShaders();
-    engine::DrawPrimitives::init();
+    engine::GLState::initDrawPrimitives();
     engine::TextureCache::getInstance()->reloadAllTextures();
     engine::NotificationCenter::getInstance()->postNotification(GameApp::kContextRestoredNotification);
     director->setGLDefaultValues();
