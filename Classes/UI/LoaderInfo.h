@@ -9,7 +9,8 @@ namespace N_UI {
 
 class DataLayer;
 
-// Headless loaders make the node of their class directly (autoreleased).
+// A new autoreleased node loader for the class (the screen is then read from its layout), or,
+// for screens whose layout is not written yet, the class's node itself.
 typedef engine::Object* (*LoadFunc)();
 
 struct LoaderInfo {

@@ -10,6 +10,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/device/GLView.h"
+#include "engine/draw/RenderState.h"
 #include "engine/scene/KeypadDispatcher.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -95,6 +96,7 @@ void Director::mainLoop(float dt) {
         if (m_endHook) m_endHook();
     }
     if (m_nextScene) setNextScene();
+    RenderState::getInstance()->beginFrame();
     if (m_runningScene) m_runningScene->visit();
     m_scheduler->endFrame();
     ++m_totalFrames;
@@ -160,6 +162,7 @@ void Director::reset() {
     m_keypadDispatcher->removeAllDelegates();
     m_accelerometer->reset();
     m_glView->reset();
+    RenderState::getInstance()->reset();
     m_glView->setFrameSize(kDefaultFrameSize.width, kDefaultFrameSize.height);
     m_scheduler->unscheduleAll();
     m_scheduler->scheduleUpdateForTarget(m_actionManager, kActionManagerPriority, false);
