@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-//PENDING-UIBITS #include "UI/LoadAnim.h"
+#include "UI/LoadAnim.h"
 #include "UI/MyPage.h"
-//PENDING-UIBITS #include "UI/QZTextureAtlasMgr.h"
+#include "UI/QZTextureAtlasMgr.h"
 #include "UI/SplashScene.h"
 #include "app/AnalyticsManager.h"
 #include "app/AppFileUtils.h"
@@ -95,9 +95,9 @@ GameApp::~GameApp() {
     step("file layer");
     if (auto* files = dynamic_cast<AppFileUtils*>(engine::FileUtils::getInstance())) files->app_fsloader_finalize();
     step("loading animation");
-//PENDING-UIBITS     N_UI::LoadAnim::dispose();
+    N_UI::LoadAnim::dispose();
     step("atlas manager");
-//PENDING-UIBITS     QZTextureAtlasMgr::dispose();
+    QZTextureAtlasMgr::dispose();
     step("player");
     Player::dispose();
     step("analytics end");
@@ -154,9 +154,9 @@ bool GameApp::applicationDidFinishLaunching() {
     files->setSearchPaths(searchPathsFor(frameHeight));
 
     step("atlas manager");
-//PENDING-UIBITS     QZTextureAtlasMgr::setup();
+    QZTextureAtlasMgr::setup();
     step("loading animation");
-//PENDING-UIBITS     N_UI::LoadAnim::setup();
+    N_UI::LoadAnim::setup();
 
     step("splash");
     director->runWithScene(N_UI::SplashScene::scene());
