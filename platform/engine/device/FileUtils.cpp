@@ -289,7 +289,8 @@ void FileUtils::setInstance(FileUtils* utils) {
         utils->m_searchPaths = s_instance->m_searchPaths;
         utils->m_fullPathCache.clear();
     }
-    if (s_instance) s_retired.push_back(s_instance);
+    if (!utils) delete s_instance;
+    else if (s_instance) s_retired.push_back(s_instance);
     s_instance = utils;
 }
 
