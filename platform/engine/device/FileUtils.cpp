@@ -25,8 +25,12 @@ namespace engine {
 namespace {
 
 FileUtils* s_instance = nullptr;
-// Objects replaced by setInstance(): a caller may still hold one, so they live until destroyInstance().
-std::vector<FileUtils*> s_retired;
+// Objects replaced by setInstance(): a caller may still hold one, so they live until destroyInstance()
+// (the list itself is never destroyed, so that they stay reachable to the end).
+std::vector<FileUtils*>& retired() {
+    static auto* list = new std::vector<FileUtils*>();
+    return *list;
+}
 
 // Deeper nesting than this is not something we write; it also stops a container that holds
 // itself from recursing without end.
@@ -276,12 +280,13 @@ FileUtils* FileUtils::getInstance() {
 void FileUtils::destroyInstance() {
     delete s_instance;
     s_instance = nullptr;
-    for (FileUtils* old : s_retired) delete old;
-    s_retired.clear();
+    for (FileUtils* old : retired()) delete old;
+    retired().clear();
 }
 
 void FileUtils::setInstance(FileUtils* utils) {
     if (utils == s_instance) return;
+    if (!utils) return destroyInstance();
     if (utils && s_instance) {
         // The settings stay with the shared object, whichever class serves them.
         utils->m_writablePath = s_instance->m_writablePath;
@@ -289,8 +294,7 @@ void FileUtils::setInstance(FileUtils* utils) {
         utils->m_searchPaths = s_instance->m_searchPaths;
         utils->m_fullPathCache.clear();
     }
-    if (!utils) delete s_instance;
-    else if (s_instance) s_retired.push_back(s_instance);
+    if (s_instance) retired().push_back(s_instance);
     s_instance = utils;
 }
 

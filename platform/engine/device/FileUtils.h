@@ -19,8 +19,7 @@ public:
     static void destroyInstance();
     // Makes `utils` the shared object (owned from now on): it takes over the writable directory
     // and the search paths. The previous object stays alive (a caller may hold it) until
-    // destroyInstance(). Null deletes the shared object (tests): the next getInstance() makes
-    // fresh plain file utilities.
+    // destroyInstance(). Null is destroyInstance() (tests).
     static void setInstance(FileUtils* utils);
     virtual ~FileUtils() = default;
 
