@@ -23,7 +23,9 @@
 #include "engine/draw/ShaderCache.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/device/PluginManager.h"
 #include "java/JavaVM.h"
+#include "java/JniHelper.h"
 #include "model/Player.h"
 #include "services/AppConfig.h"
 #include "server/PackageBuilder.h"
@@ -212,6 +214,10 @@ TEST_F(LaunchTest, BackgroundIsAnnouncedBeforePausingAndForegroundAfterResuming)
 }
 
 TEST_F(LaunchTest, ASecondRendererStartRestoresTheGLStateAndLaunchesNothing) {
+    // The library's load hands the Java VM on.
+    EXPECT_EQ(0x00010004, JNI_OnLoad(java::JavaVM::shared(), nullptr));
+    EXPECT_EQ(java::JavaVM::shared(), java::JniHelper::getJavaVM());
+    EXPECT_EQ(static_cast<void*>(java::JavaVM::shared()), engine::PluginManager::getJavaVM());
     nativeInit(720, 1280);
     GameApp* app = GameApp::peekInstance();
     engine::GLState::resetCounts();
