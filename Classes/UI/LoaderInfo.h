@@ -21,6 +21,27 @@ struct LoaderInfo {
     bool footer;
 };
 
+// Cells, dialogs and widget groups: no bar flags.
+struct LoaderInfo2 {
+    int32_t count;
+    const char* const* className;
+    const LoadFunc* loadFunc;
+};
+
+class Reader;
+
+// A cell built many times: getReader (may be null) returns the class's cached reader; fitSize
+// applies the bar flags to the size.
+struct LoaderInfo3 {
+    int32_t count;
+    const char* const* className;
+    const LoadFunc* loadFunc;
+    Reader* (*getReader)(const LoaderInfo3&);
+    bool fitSize;
+    bool header;
+    bool footer;
+};
+
 // The screen of the descriptor's first class, built from its layout (first name + ".ccbi");
 // null when the descriptor names no class or its root is not a screen. Autoreleased.
 DataLayer* loadCCB2(const LoaderInfo& info);
