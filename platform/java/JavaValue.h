@@ -14,37 +14,15 @@ struct JavaValue {
     std::string text;  // a string, or what an object stands for
     std::vector<double> doubles;
 
+    JavaValue() = default;
+    explicit JavaValue(Kind k) : kind(k) {}
+
     static JavaValue none() { return JavaValue(); }
-    static JavaValue ofBool(bool v) {
-        JavaValue j;
-        j.kind = kBool;
-        j.boolean = v;
-        return j;
-    }
-    static JavaValue ofInt(int v) {
-        JavaValue j;
-        j.kind = kInt;
-        j.integer = v;
-        return j;
-    }
-    static JavaValue ofString(const std::string& v) {
-        JavaValue j;
-        j.kind = kString;
-        j.text = v;
-        return j;
-    }
-    static JavaValue ofDoubles(const std::vector<double>& v) {
-        JavaValue j;
-        j.kind = kDoubleArray;
-        j.doubles = v;
-        return j;
-    }
-    static JavaValue ofObject(const std::string& what) {
-        JavaValue j;
-        j.kind = kObject;
-        j.text = what;
-        return j;
-    }
+    static JavaValue ofBool(bool v) { JavaValue j(kBool); j.boolean = v; return j; }
+    static JavaValue ofInt(int v) { JavaValue j(kInt); j.integer = v; return j; }
+    static JavaValue ofString(const std::string& v) { JavaValue j(kString); j.text = v; return j; }
+    static JavaValue ofDoubles(const std::vector<double>& v) { JavaValue j(kDoubleArray); j.doubles = v; return j; }
+    static JavaValue ofObject(const std::string& what) { JavaValue j(kObject); j.text = what; return j; }
 
     // For call logs: texts as they are, numbers in decimal, booleans as true/false.
     std::string describe() const;
