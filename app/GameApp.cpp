@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "UI/MyPage.h"
+#include "UI/MyPage/MyPage.h"
 #include "engine/base/Array.h"
 #include "engine/device/FileUtils.h"
 #include "engine/base/String.h"

@@ -1,6 +1,7 @@
 #pragma once
 // A screen layer built from a layout file. Headless: it keeps which layout it was built from and
 // whether it sits under the header and above the footer.
+#include <set>
 #include <string>
 
 #include "UI/NetworkLayer.h"
@@ -21,7 +22,12 @@ public:
         m_footer = footer;
     }
 
+    // The sprite sheets its layout loaded, counted while the screen lives.
+    void setLoadedAtlas(const std::set<std::string>& sheets) { m_loadedAtlas = sheets; }
+    const std::set<std::string>& getLoadedAtlas() const { return m_loadedAtlas; }
+
 private:
+    std::set<std::string> m_loadedAtlas;
     std::string m_layoutFile;
     bool m_header = false;
     bool m_footer = false;

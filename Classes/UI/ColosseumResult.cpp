@@ -1,0 +1,20 @@
+#include "UI/ColosseumResult.h"
+
+#include "UI/GaugeSpriteLoader.h"
+#include "UI/Unit/UnitItem.h"
+#include "UI/Village/VillageUnlockDlg.h"
+
+namespace N_UI {
+
+const char* const ColosseumResult::kClassName[] = {"ColosseumResult", "UnitItem", "GaugeSprite", "VillageUnlockDlg"};
+const LoadFunc ColosseumResult::kLoadFunc[] = {
+    &loaderFunc<ColosseumResultLoader>,
+    &loaderFunc<UnitItemLoader>,
+    &loaderFunc<GaugeSpriteLoader>,
+    &loaderFunc<VillageUnlockDlgLoader>,
+};
+const LoaderInfo ColosseumResult::kLoaderInfo = {4, ColosseumResult::kClassName, ColosseumResult::kLoadFunc, true, true};
+
+ColosseumResult* ColosseumResult::create() { return createNode<ColosseumResult>(); }
+
+}  // namespace N_UI

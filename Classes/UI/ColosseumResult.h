@@ -1,0 +1,20 @@
+#pragma once
+// The arena result screen. Least form: the screen the host scene opens; its own subsystem completes it.
+#include "UI/DataLayer.h"
+#include "UI/LayerLoaderOf.h"
+#include "UI/LoaderInfo.h"
+
+namespace N_UI {
+
+class ColosseumResult : public DataLayer {
+public:
+    static ColosseumResult* create();
+
+    static const char* const kClassName[];
+    static const LoadFunc kLoadFunc[];
+    static const LoaderInfo kLoaderInfo;
+};
+
+class ColosseumResultLoader : public LayerLoaderOf<ColosseumResultLoader, ColosseumResult> {};
+
+}  // namespace N_UI
