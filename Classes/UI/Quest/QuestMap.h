@@ -13,6 +13,13 @@ public:
     static const char* const kClassName[];
     static const LoadFunc kLoadFunc[];
     static const LoaderInfo kLoaderInfo;
+
+    // Least form: the kind it was prepared for (-1 until then).
+    void initialize(int kind) override { m_kind = kind; }
+    int getKind() const { return m_kind; }
+
+private:
+    int m_kind = -1;
 };
 
 class QuestMapLoader : public LayerLoaderOf<QuestMapLoader, QuestMap> {};

@@ -2,6 +2,7 @@
 
 #include "UI/GaugeSpriteLoader.h"
 #include "UI/Unit/UnitItem.h"
+#include "engine/base/Dictionary.h"
 
 namespace N_UI {
 
@@ -14,5 +15,14 @@ const LoadFunc UnitExp::kLoadFunc[] = {
 const LoaderInfo UnitExp::kLoaderInfo = {3, UnitExp::kClassName, UnitExp::kLoadFunc, true, true};
 
 UnitExp* UnitExp::create() { return createNode<UnitExp>(); }
+
+UnitExp::~UnitExp() { engine::safeRelease(m_result); }
+
+void UnitExp::initialize(int kind) { m_calls.push_back("initialize " + std::to_string(kind)); }
+
+void UnitExp::load(engine::Dictionary* result, const LoaderInfo2*) {
+    m_calls.push_back("load");
+    engine::assignRetained(m_result, result);
+}
 
 }  // namespace N_UI

@@ -4,6 +4,9 @@
 #include "UI/LayerLoaderOf.h"
 #include "UI/LoaderInfo.h"
 
+#include <string>
+#include <vector>
+
 namespace N_UI {
 
 class UnitExp : public DataLayer {
@@ -13,6 +16,17 @@ public:
     static const char* const kClassName[];
     static const LoadFunc kLoadFunc[];
     static const LoaderInfo kLoaderInfo;
+
+    ~UnitExp() override;
+    // Least form: keeps the battle result it is handed and what it was asked, in order.
+    void initialize(int kind) override;
+    void load(engine::Dictionary* result, const LoaderInfo2* info) override;
+    engine::Dictionary* getResult() const { return m_result; }
+    const std::vector<std::string>& calls() const { return m_calls; }
+
+private:
+    engine::Dictionary* m_result = nullptr;
+    std::vector<std::string> m_calls;
 };
 
 class UnitExpLoader : public LayerLoaderOf<UnitExpLoader, UnitExp> {};

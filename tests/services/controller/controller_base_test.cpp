@@ -366,7 +366,7 @@ TEST_F(ControllerTest, GenericFatalErrorAndTheWayHome) {
     // Home instead: the host scene closes its dialog, selects home and shows the home screen.
     engine::FileUtils::getInstance()->addSearchPath(testsupport::binaryDir() + "/resources/apps/");
     N_UI::BaseScene* host = keep(N_UI::BaseScene::create());
-    host->addModalDlg(engine::Dictionary::create());
+    host->addModalDlg(engine::Node::create());
     Screen* screen = keep(Screen::create());
     screen->showLoadingAnime();
     controller->prepare(screen, callfuncO_selector(Screen::onResult), "unit/list", 1);
@@ -376,7 +376,7 @@ TEST_F(ControllerTest, GenericFatalErrorAndTheWayHome) {
     EXPECT_EQ(N_UI::BaseScene::kSceneHome, host->getSelectedButton());
     ASSERT_NE(nullptr, dynamic_cast<N_UI::MyPage*>(host->getCurrentLayer()));
     EXPECT_STREQ("MyPage", static_cast<const char*>(host->getCurrentLayer()->getUserData()));
-    EXPECT_TRUE(host->isHeaderShown() && host->isFooterShown());
+    EXPECT_FALSE(host->getIsTransition());
 }
 
 TEST_F(ControllerTest, APageMessageClosesTheWebView) {
