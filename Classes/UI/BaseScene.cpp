@@ -11,6 +11,7 @@
 #include "UI/LabelEx.h"
 #include "UI/LayerLoaderOf.h"
 #include "UI/MyPage/MyPage.h"
+#include "UI/QZTextureAtlasMgr.h"
 #include "UI/Quest/PlayerExp.h"
 #include "UI/Quest/QuestMap.h"
 #include "UI/Quest/UnitExp.h"
@@ -76,6 +77,8 @@ BaseScene* s_this = nullptr;
 float s_staminaClock = 0;
 
 const char* const kSourcePath = "Classes/UI/BaseScene";
+// The shared user-interface sheet, counted for the scene's whole life.
+const char* const kUiAtlas = "00_ui_atls.plist";
 const char* const kVillageBadgeKeys[] = {"bUpgrade1",  "bUpgrade2",  "bUpgrade3",  "bFountain1",   "bFountain2",
                                          "bFountain3", "bFountain4", "bFountain5", "bRecipeKettle"};
 const engine::Color3B kWhite(255, 255, 255);
@@ -225,12 +228,14 @@ BaseScene::~BaseScene() {
         m_dialogHolder->removeFromParentAndCleanup(true);
         engine::safeRelease(m_dialogHolder);
     }
+    if (QZTextureAtlasMgr* atlases = QZTextureAtlasMgr::get()) atlases->remove(kUiAtlas);
     dropUnusedTextures();
     if (s_this == this) s_this = nullptr;
 }
 
 bool BaseScene::init() {
     if (!engine::Layer::init()) return false;
+    if (QZTextureAtlasMgr* atlases = QZTextureAtlasMgr::get()) atlases->add(kUiAtlas);
     NaviCommentController navi;
     if (engine::Array* rows = navi.getProperties()) {
         for (unsigned int i = 0; i < rows->count(); ++i) {

@@ -1,5 +1,6 @@
 #include "UI/ColosseumResult.h"
 
+#include "UI/BatchNodeLoader.h"
 #include "UI/GaugeSpriteLoader.h"
 #include "UI/Unit/UnitItem.h"
 #include "UI/Village/VillageUnlockDlg.h"
@@ -7,14 +8,15 @@
 
 namespace N_UI {
 
-const char* const ColosseumResult::kClassName[] = {"ColosseumResult", "UnitItem", "GaugeSprite", "VillageUnlockDlg"};
+const char* const ColosseumResult::kClassName[] = {"ColosseumResult", "UnitItem", "BatchNode", "GaugeSprite", "VillageUnlockDlg"};
 const LoadFunc ColosseumResult::kLoadFunc[] = {
     &loaderFunc<ColosseumResultLoader>,
     &loaderFunc<UnitItemLoader>,
+    &loaderFunc<BatchNodeLoader>,
     &loaderFunc<GaugeSpriteLoader>,
     &loaderFunc<VillageUnlockDlgLoader>,
 };
-const LoaderInfo ColosseumResult::kLoaderInfo = {4, ColosseumResult::kClassName, ColosseumResult::kLoadFunc, true, true};
+const LoaderInfo ColosseumResult::kLoaderInfo = {5, ColosseumResult::kClassName, ColosseumResult::kLoadFunc, true, true};
 
 ColosseumResult* ColosseumResult::create() { return createNode<ColosseumResult>(); }
 

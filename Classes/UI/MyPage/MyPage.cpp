@@ -1,5 +1,6 @@
 #include "UI/MyPage/MyPage.h"
 
+#include "UI/BatchNodeLoader.h"
 #include "UI/GaugeSpriteLoader.h"
 #include "UI/Other/BannerList/BannerScrollView.h"
 #include "UI/Other/BannerList/BannerView.h"
@@ -12,13 +13,14 @@ namespace {
 bool s_firstVisit = true;
 }  // namespace
 
-const char* const MyPage::kClassName[] = {"MyPage", "BannerScrollView", "BannerView", "UnitItem", "AccessoryItem",
+const char* const MyPage::kClassName[] = {"MyPage", "BannerScrollView", "BannerView", "UnitItem", "BatchNode",
+                                          "AccessoryItem",
                                           "GaugeSprite"};
 const LoadFunc MyPage::kLoadFunc[] = {
     &loaderFunc<MyPageLoader>,   &loaderFunc<BannerScrollViewLoader>, &loaderFunc<BannerViewLoader>,
-    &loaderFunc<UnitItemLoader>, &loaderFunc<AccessoryItemLoader>,    &loaderFunc<GaugeSpriteLoader>,
+    &loaderFunc<UnitItemLoader>, &loaderFunc<BatchNodeLoader>,    &loaderFunc<AccessoryItemLoader>,    &loaderFunc<GaugeSpriteLoader>,
 };
-const LoaderInfo MyPage::kLoaderInfo = {6, MyPage::kClassName, MyPage::kLoadFunc, true, true};
+const LoaderInfo MyPage::kLoaderInfo = {7, MyPage::kClassName, MyPage::kLoadFunc, true, true};
 
 MyPage* MyPage::create() { return createNode<MyPage>(); }
 

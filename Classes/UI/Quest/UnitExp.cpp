@@ -1,18 +1,20 @@
 #include "UI/Quest/UnitExp.h"
 
+#include "UI/BatchNodeLoader.h"
 #include "UI/GaugeSpriteLoader.h"
 #include "UI/Unit/UnitItem.h"
 #include "engine/base/Dictionary.h"
 
 namespace N_UI {
 
-const char* const UnitExp::kClassName[] = {"UnitExp", "UnitItem", "GaugeSprite"};
+const char* const UnitExp::kClassName[] = {"UnitExp", "UnitItem", "BatchNode", "GaugeSprite"};
 const LoadFunc UnitExp::kLoadFunc[] = {
     &loaderFunc<UnitExpLoader>,
     &loaderFunc<UnitItemLoader>,
+    &loaderFunc<BatchNodeLoader>,
     &loaderFunc<GaugeSpriteLoader>,
 };
-const LoaderInfo UnitExp::kLoaderInfo = {3, UnitExp::kClassName, UnitExp::kLoadFunc, true, true};
+const LoaderInfo UnitExp::kLoaderInfo = {4, UnitExp::kClassName, UnitExp::kLoadFunc, true, true};
 
 UnitExp* UnitExp::create() { return createNode<UnitExp>(); }
 
