@@ -67,7 +67,6 @@ int BaseScene::sInitScene = 0;
 int BaseScene::sInitLayer = 0;
 bool BaseScene::sIsShowH = true;
 bool BaseScene::sIsShowF = true;
-const float BaseScene::kTransTime = 0.2f;
 const float BaseScene::kHeaderHeight = 66;
 
 namespace {
@@ -654,6 +653,7 @@ bool BaseScene::replaceAllLayers(DataLayer* layer, bool header, bool footer) {
 }
 
 void BaseScene::finishExitTrans() {
+    ++m_exitTransFinished;
     if (!m_isTransition) return;
     // Kept alive here: the steps below may end the transition (an enter that finishes at once).
     DataLayer* pending = m_pending;
@@ -714,11 +714,16 @@ void BaseScene::finishExitTrans() {
         default:
             break;
     }
-    pending->enterTransStarted();
+    // Off stage (no area to show it in) its movement could never end: the entry ends now.
+    if (pending->isRunning())
+        pending->enterTransStarted();
+    else
+        finishEnterTrans();
     pending->release();
 }
 
 void BaseScene::finishEnterTrans() {
+    ++m_enterTransFinished;
     if (!m_isTransition) return;
     int kind = m_transKind;
     if (kind == 0 || kind == 1) _pushLayer(m_pending);
@@ -734,7 +739,7 @@ void BaseScene::finishEnterTrans() {
 
 void BaseScene::btnPressed(engine::Object* sender, unsigned int) {
     DataLayer* top = _topLayer();
-    if (m_isTransition || (top && top->isLoadingAnimeShown())) return;
+    if (m_isTransition || (top && top->getLoading())) return;
     auto* pressed = dynamic_cast<engine::Node*>(sender);
     if (!pressed) return;
     int scene = pressed->getTag();
@@ -849,7 +854,10 @@ size_t BaseScene::modalDlgCount() const { return m_dialogHolder->getChildrenCoun
 
 // ---- other ---------------------------------------------------------------------------
 
-void BaseScene::shield(bool on) { showNode(member("topShield"), on); }
+void BaseScene::shield(bool on) {
+    m_shielded = on;
+    showNode(member("topShield"), on);
+}
 
 void BaseScene::changeZorder(int header, int footer, int layerArea) {
     if (m_header) reorderChild(m_header, header);
@@ -996,14 +1004,15 @@ void BaseScene::update(float dt) {
 
 void BaseScene::changeBgPict(EBG kind, int number) {
     m_bgKind = kind;
+    m_bgNumber = number;
     auto* picture = dynamic_cast<engine::Sprite*>(member("bgPict"));
     if (!picture) return;
-    if (kind == -1) {
+    if (kind == kBgHide) {
         picture->setVisible(false);
         return;
     }
     picture->setVisible(true);
-    std::string file = kind == 0 ? format("00_bg_quest_%02d.png", number) : format("00_bg_%02d.png", kind);
+    std::string file = kind == kBgQuest ? format("00_bg_quest_%02d.png", number) : format("00_bg_%02d.png", kind);
     if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(file)) picture->setTexture(texture);
 }
 

@@ -38,8 +38,8 @@ class DataLayer;
 class GaugeSprite;
 class LabelEx;
 
-// Background kinds: -1 none, 0 a quest area's picture, others "00_bg_%02d.png".
-typedef int EBG;
+// Background kinds: -1 hides the picture, 0 a quest area's picture, k > 0 picture k.
+enum EBG : int { kBgHide = -1, kBgQuest = 0 };
 typedef int NaviCommentId;
 
 class BaseScene : public engine::Layer,
@@ -53,7 +53,8 @@ public:
 
     static constexpr int kSceneCount = 6;
     static constexpr int kMaxLayers = 8;
-    static const float kTransTime;
+    // Duration in seconds of a screen's enter and exit movement.
+    static constexpr float kTransTime = 0.2f;
     static const float kHeaderHeight;
     // Z orders inside the scene.
     static constexpr int kZFooter = 5;
@@ -128,6 +129,9 @@ public:
     void finishExitTrans();
     void finishEnterTrans();
     int getTransKind() const { return m_transKind; }
+    // How many ends of exits and entries reached the scene (with or without a transition).
+    int exitTransFinishedCount() const { return m_exitTransFinished; }
+    int enterTransFinishedCount() const { return m_enterTransFinished; }
     DataLayer* getPendingLayer() const { return m_pending; }
 
     DataLayer* _topLayer() const;
@@ -159,6 +163,7 @@ public:
     engine::Layer* getDialogHolder() const { return m_dialogHolder; }
 
     void shield(bool on);
+    bool isShielded() const { return m_shielded; }
     void changeZorder(int header, int footer, int layerArea);
     void resetZorder();
     void setScaleFactor(float factor);
@@ -173,6 +178,7 @@ public:
     void setNaviCommnet(NaviCommentId id);
     void changeBgPict(EBG kind, int number);
     EBG getBgKind() const { return m_bgKind; }
+    int getBgNumber() const { return m_bgNumber; }
     void changeButton(EBtn button);
     int getSelectedButton() const { return m_activeButton; }
     int getActiveScene() const { return m_activeScene; }
@@ -218,7 +224,11 @@ private:
     int m_transKind = 0;
     int m_activeScene = 0;
     int m_activeButton = -1;
-    EBG m_bgKind = -1;
+    EBG m_bgKind = kBgHide;
+    int m_bgNumber = 0;
+    bool m_shielded = false;
+    int m_exitTransFinished = 0;
+    int m_enterTransFinished = 0;
     bool m_villageLocked = false;
     bool m_firstEntry = true;
     bool m_barsEnabled = true;

@@ -1,56 +1,90 @@
 #pragma once
-// A screen layer held by the host scene. Least form: the data hooks, the transition hooks the host
-// scene drives and the sheets its layout loaded; the screen-layers work completes the class
-// (slide movements, back-key routing, sheet counting).
+// The base of every screen the host scene holds: data hooks between screens, the 0.2 s slide
+// transitions the host scene starts, the back key routed to the dialog on top or the screen's
+// back button, and the count of the sprite sheets its layout loaded (released with the screen).
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "UI/BaseScene.h"
+#include "UI/DataObject.h"
 #include "UI/NetworkLayer.h"
-
-namespace engine {
-class Array;
-class Dictionary;
-}  // namespace engine
 
 class ControllerBase;
 
+namespace engine {
+class Dictionary;
+}
+
 namespace N_UI {
 
-struct LoaderInfo2;
-
-class DataLayer : public NetworkLayer {
+class DataLayer : public NetworkLayer, public DataObject {
 public:
     DataLayer() = default;
-    ~DataLayer() override = default;
-
-    // Data-object hooks: nothing by default.
-    virtual void initialize(int) {}
-    virtual void load(engine::Dictionary*, const LoaderInfo2*) {}
+    ~DataLayer() override;
 
     virtual ControllerBase* getController() const { return nullptr; }
+    // The record the user picked here.
     virtual engine::Dictionary* getSelectedDictionary() const { return nullptr; }
+    // What this screen hands to the screen it opens.
     virtual engine::Dictionary* getSendDictionary() const { return nullptr; }
-
-    // The host scene's transition hooks. Least form: each finishes at once.
+    virtual void setType(int /*type*/) {}
+    virtual void setData(std::map<std::string, std::string> /*data*/) {}
+    virtual void resetCache() {}
+    // Slides: in from the right edge, out to it, over the host scene's transition time.
     virtual void enterTransStarted();
     virtual void exitTransStarted();
     virtual void enterTransFinished();
     virtual void exitTransFinished();
-    void setShowTrans(bool on) { m_showTrans = on; }
-    bool isShowTrans() const { return m_showTrans; }
+    // The screen's back button.
+    virtual void prevPressed(engine::Object* /*sender*/, unsigned int /*event*/) {}
+    // The back key while no dialog is up.
+    virtual void keyBackClickedView() { prevPressed(nullptr, 0); }
+    // The back key while this layer is the dialog on top.
+    virtual void keyBackClickedDlg() { pressed(0); }
+    // A button of this layer used as a dialog; 0 is cancel.
+    virtual void pressed(int /*tag*/) {}
 
-    // The layout a start-up screen names for itself.
+    // Ignored while loading or during a transition; a dialog on top takes it first.
+    void keyBackClicked() override;
+    void onEnter() override;
+    void onExit() override;
+
+    // Counts each sheet (sorted order) in the texture-atlas manager until the layer goes.
+    void setLoadedAtlas(const std::set<std::string>& sheets);
+    const std::vector<std::string>& getLoadedAtlas() const { return m_loadedSheets; }
+    // The back key is off while shielded.
+    void shield(bool on);
+    void setScaleFactor(float factor) const;
+    void pushLayer(DataLayer* layer, bool header, bool footer);
+    void popLayer(bool header, bool footer);
+    void replaceLayer(DataLayer* layer, bool header, bool footer);
+    void replaceAllLayers(DataLayer* layer, bool header, bool footer);
+    void setBgPict(EBG kind, int number);
+    void setShowTrans(bool show) { m_showTrans = show; }
+    bool isShowTrans() const { return m_showTrans; }
+    bool isInTrans() const { return m_inTrans; }
+
+    // The layout the least loader built the screen from, and its bar flags.
     const std::string& getLayoutFile() const { return m_layoutFile; }
     void setLayoutFile(const std::string& file) { m_layoutFile = file; }
+    bool hasHeader() const { return m_header; }
+    bool hasFooter() const { return m_footer; }
+    void setBars(bool header, bool footer) {
+        m_header = header;
+        m_footer = footer;
+    }
 
-    // The sprite sheets its layout loaded.
-    void setLoadedAtlas(const std::set<std::string>& sheets) { m_loadedAtlas = sheets; }
-    const std::set<std::string>& getLoadedAtlas() const { return m_loadedAtlas; }
+protected:
+    bool m_inTrans = false;
 
 private:
-    std::set<std::string> m_loadedAtlas;
-    std::string m_layoutFile;
     bool m_showTrans = true;
+    std::vector<std::string> m_loadedSheets;
+    std::string m_layoutFile;
+    bool m_header = false;
+    bool m_footer = false;
 };
 
 }  // namespace N_UI

@@ -218,10 +218,10 @@ TEST_F(HostBarsTest, BackgroundKinds) {
     player(20, 20, 5, 0);
     BaseScene* host = enter(0, 0);
     EXPECT_EQ(-1, host->getBgKind());
-    host->changeBgPict(0, 12);
+    host->changeBgPict(N_UI::kBgQuest, 12);
     EXPECT_EQ(0, host->getBgKind());
     EXPECT_TRUE(shown(host, "bgPict"));
-    host->changeBgPict(-1, 0);
+    host->changeBgPict(N_UI::kBgHide, 0);
     EXPECT_FALSE(shown(host, "bgPict"));
     EXPECT_EQ(-1, host->getBgKind());
 }

@@ -124,7 +124,7 @@ TEST_F(HostLoaderTest, ScreensCarryTheirClassNameAndTheSheetsTheyLoaded) {
     const LoadFunc funcs[] = {nullptr, &loaderFunc<HostProbeLoader>};
     DataLayer* withSheet = loadCCB2(names, funcs, 2, false, false);
     ASSERT_NE(nullptr, withSheet);
-    EXPECT_EQ(std::set<std::string>{"host_sheet.plist"}, withSheet->getLoadedAtlas());
+    EXPECT_EQ(std::vector<std::string>{"host_sheet.plist"}, withSheet->getLoadedAtlas());
 }
 
 TEST_F(HostLoaderTest, FailuresGiveNull) {

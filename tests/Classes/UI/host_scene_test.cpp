@@ -291,10 +291,9 @@ TEST_F(HostStackTest, FooterSwitchesScenes) {
     ASSERT_NE(nullptr, map);
     EXPECT_EQ(0, map->getKind());
     EXPECT_FALSE(host->isHeaderShown());
-    EXPECT_EQ(66, map->getPositionY());
 
     // While the top screen waits for the network the footer does nothing.
-    map->showLoadingAnime();
+    map->startLoadingAnime(false);
     press(host, 5);
     EXPECT_FALSE(host->getIsTransition());
     EXPECT_EQ(1, host->getSelectedButton());

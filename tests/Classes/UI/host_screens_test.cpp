@@ -103,7 +103,8 @@ TEST_F(HostScreensTest, EveryReachableScreenOpensAndCloses) {
             EXPECT_EQ(screen, host->_topLayer());
             EXPECT_TRUE(screen->isRunning());
             ASSERT_TRUE(host->popLayer(true, true));
-            frames(2);
+            ASSERT_TRUE(director()->runUntil([host] { return !host->getIsTransition(); }, 1.0f / 60, 120));
+            frames(1);
             EXPECT_FALSE(screen->isRunning());
             EXPECT_EQ(1u, screen->retainCount());  // the host let go of it
             screen->release();
