@@ -15,6 +15,8 @@
 #include "UI/Quest/PlayerExp.h"
 #include "UI/Quest/QuestMap.h"
 #include "UI/Quest/UnitExp.h"
+#include "UI/ShieldLayer.h"
+#include "UI/ShieldLayerLoader.h"
 #include "UI/Shop/Shop.h"
 #include "UI/StartScene.h"
 #include "UI/Gacha/GachaListScene.h"
@@ -199,6 +201,7 @@ BaseScene* BaseScene::create() {
 engine::Scene* BaseScene::scene() {
     engine::LayoutNodeLoaderLibrary* library = newDefaultCCNodeLoaderLibrary();
     library->registerCCNodeLoader("BaseScene", BaseSceneLoader::loader());
+    library->registerCCNodeLoader("ShieldLayer", ShieldLayerLoader::loader());
     library->registerCCNodeLoader("GaugeSprite", GaugeSpriteLoader::loader());
     auto* reader = new engine::LayoutReader(library);
     engine::Node* root = reader->readNodeGraphFromFile("BaseScene.ccbi", nullptr, fitSize(false, false));
@@ -245,7 +248,7 @@ bool BaseScene::init() {
         }
     }
     m_player = Player::get();
-    m_dialogHolder = engine::Layer::create();
+    m_dialogHolder = ShieldLayer::create();
     m_dialogHolder->retain();
     return true;
 }

@@ -64,7 +64,7 @@ TEST_F(HostScreensTest, FirstScreenTable) {
         {1, 3, {"TutoQuestAreaLayer", "ItemView"}, true, true},
         {1, 4, {"UnitExp", "UnitItem", "BatchNode", "GaugeSprite"}, true, true},
         {2, 0, {"UnitLayer"}, true, true},
-        {3, 0, {"VillageScene", "VillageView", "FountainIcon", "VillageIcon", "GaugeSprite", "QZScrollView"}, false, true},
+        {3, 0, {"VillageScene", "VillageView", "ShieldLayer", "FountainIcon", "VillageIcon", "GaugeSprite", "QZScrollView"}, false, true},
         {4, 0, {"Shop", "ShopStoneItem", "ItemView"}, true, true},
         {5, 0, {"GachaListScene", "GachaListView"}, true, true},
     };
