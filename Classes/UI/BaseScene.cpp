@@ -1147,6 +1147,50 @@ void BaseScene::setupExpDialog(float x, float left, float half) {
     dlg->setVisible(true);
 }
 
+void BaseScene::runSpendStaminaAnimation(engine::Object* target, engine::SEL_CallFunc selector, int spent) {
+    unscheduleUpdate();
+    if (!m_player) return;
+    int current = m_player->getCurrentStamina();
+    int max = m_player->maxStamina();
+    setText("stamina", format("%d/%d", current - spent, max));
+    if (auto* gauge = dynamic_cast<GaugeSprite*>(member("staminaImage"))) {
+        gauge->setMoveType(GaugeSprite::kMoveDown);
+        gauge->setupGaugeInfo(0, max, current, spent);
+        gauge->setCallback(selector, target);
+        gauge->startAnimation();
+    }
+    schedule(schedule_selector(BaseScene::updateStaminaAnimation));
+}
+
+void BaseScene::runRecoveryStaminaAnimation(int amount) {
+    unscheduleUpdate();
+    if (!m_player) return;
+    showNode(member("stamina"), false);
+    int current = m_player->getCurrentStamina();
+    int max = m_player->maxStamina();
+    if (amount > max) amount = max;
+    if (auto* gauge = dynamic_cast<GaugeSprite*>(member("staminaImage"))) {
+        gauge->setMoveType(GaugeSprite::kMoveUp);
+        gauge->setupGaugeInfo(0, max, current, amount);
+        gauge->setCallback(callfunc_selector(BaseScene::endStaminaAnimation), this);
+        gauge->startAnimation();
+    }
+    schedule(schedule_selector(BaseScene::updateStaminaAnimation));
+    showNode(member("stamina"), true);
+    setText("stamina", format("%d/%d", max, max));
+}
+
+void BaseScene::updateStaminaAnimation(float) {
+    if (auto* gauge = dynamic_cast<GaugeSprite*>(member("staminaImage"))) gauge->render();
+}
+
+void BaseScene::endStaminaAnimation() {
+    unschedule(schedule_selector(BaseScene::updateStaminaAnimation));
+    scheduleUpdate();
+    updateHeader();
+    updateFooter();
+}
+
 namespace {
 // The experience gauge's touch box in window coordinates.
 bool inExpBox(engine::Node* node, const engine::Point& at, engine::Rect& box) {

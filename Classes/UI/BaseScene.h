@@ -192,6 +192,12 @@ public:
     void activateVillageBtn(bool on);
     bool isVillageLocked() const { return m_villageLocked; }
     void setupExpDialog(float x, float left, float half);
+    // The stamina gauge runs down by spent, then target's selector is called.
+    void runSpendStaminaAnimation(engine::Object* target, engine::SEL_CallFunc selector, int spent);
+    // The stamina gauge runs up by amount (at most the maximum); the bars refresh at its end.
+    void runRecoveryStaminaAnimation(int amount);
+    void updateStaminaAnimation(float dt);
+    void endStaminaAnimation();
 
     // The bound layout nodes, for the screens and tests.
     engine::Node* member(const std::string& name) const;

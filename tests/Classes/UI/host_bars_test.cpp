@@ -227,3 +227,38 @@ TEST_F(HostBarsTest, BackgroundKinds) {
 }
 
 }  // namespace
+
+namespace {
+
+class SpendTarget : public engine::Object {
+public:
+    void done() { ++calls; }
+    int calls = 0;
+};
+
+TEST_F(HostBarsTest, StaminaGaugeAnimations) {
+    player(15, 20, 5, 0);
+    BaseScene* host = enter(0, 0);
+    auto* gauge = dynamic_cast<N_UI::GaugeSprite*>(host->member("staminaImage"));
+    ASSERT_NE(nullptr, gauge);
+
+    // Spending: the text shows what is left at once, the callback follows the gauge.
+    SpendTarget target;
+    host->runSpendStaminaAnimation(&target, callfunc_selector(SpendTarget::done), 6);
+    EXPECT_EQ("9/20", text(host, "stamina"));
+    EXPECT_EQ(N_UI::GaugeSprite::kMoveDown, gauge->getMoveType());
+    EXPECT_EQ(6, gauge->getRemaining());
+    ASSERT_TRUE(director()->runUntil([&] { return target.calls > 0; }, 1.0f / 60, 600));
+    EXPECT_EQ(1, target.calls);
+
+    // Recovering more than the maximum runs by the maximum; the bars refresh at the end.
+    host->runRecoveryStaminaAnimation(50);
+    EXPECT_EQ("20/20", text(host, "stamina"));
+    EXPECT_EQ(N_UI::GaugeSprite::kMoveUp, gauge->getMoveType());
+    EXPECT_EQ(20, gauge->getRemaining());
+    ASSERT_TRUE(director()->runUntil([&] { return !gauge->isRunning(); }, 1.0f / 60, 1200));
+    frames(1);
+    EXPECT_EQ("15/20", text(host, "stamina"));  // the stored value again
+}
+
+}  // namespace
