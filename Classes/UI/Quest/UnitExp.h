@@ -1,32 +1,19 @@
 #pragma once
-// The unit-experience screen after a quest battle. Least form: the screen the host scene opens; its own subsystem completes it.
-#include "UI/DataLayer.h"
+// The unit-experience screen after a quest battle. Least form: the screen the host scene opens
+// with the battle result; its own subsystem completes it.
+#include "UI/ResultDataLayer.h"
 #include "UI/LayerLoaderOf.h"
 #include "UI/LoaderInfo.h"
 
-#include <string>
-#include <vector>
-
 namespace N_UI {
 
-class UnitExp : public DataLayer {
+class UnitExp : public ResultDataLayer {
 public:
     static UnitExp* create();
 
     static const char* const kClassName[];
     static const LoadFunc kLoadFunc[];
     static const LoaderInfo kLoaderInfo;
-
-    ~UnitExp() override;
-    // Least form: keeps the battle result it is handed and what it was asked, in order.
-    void initialize(int kind) override;
-    void load(engine::Dictionary* result, const LoaderInfo2* info) override;
-    engine::Dictionary* getResult() const { return m_result; }
-    const std::vector<std::string>& calls() const { return m_calls; }
-
-private:
-    engine::Dictionary* m_result = nullptr;
-    std::vector<std::string> m_calls;
 };
 
 class UnitExpLoader : public LayerLoaderOf<UnitExpLoader, UnitExp> {};
