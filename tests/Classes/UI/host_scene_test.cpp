@@ -469,3 +469,20 @@ TEST_F(HostStackTest, DialogHolderAboveEverything) {
 }
 
 }  // namespace
+
+namespace {
+
+class HostBonusTest : public HostStackTest {};
+
+TEST_F(HostBonusTest, LoginBonusAnnouncementReturnsHome) {
+    BaseScene* host = enter(4, 0);
+    ASSERT_EQ(4, host->getSelectedButton());
+    host->bonusAnnounceCallback();
+    EXPECT_EQ(0, host->getSelectedButton());
+    settle(host);
+    EXPECT_NE(nullptr, dynamic_cast<N_UI::MyPage*>(host->_topLayer()));
+    EXPECT_EQ(1, host->layerCount());
+    EXPECT_TRUE(host->isHeaderShown());
+}
+
+}  // namespace
