@@ -16,6 +16,7 @@
 #include "controller/TutorialController.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/device/HostLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
 #include "host_scene_fixture.h"
@@ -483,6 +484,37 @@ TEST_F(HostBonusTest, LoginBonusAnnouncementReturnsHome) {
     EXPECT_NE(nullptr, dynamic_cast<N_UI::MyPage*>(host->_topLayer()));
     EXPECT_EQ(1, host->layerCount());
     EXPECT_TRUE(host->isHeaderShown());
+}
+
+}  // namespace
+
+namespace {
+
+class DialogScreen : public N_UI::DataLayer {
+public:
+    static DialogScreen* create() { return N_UI::createNode<DialogScreen>(); }
+    void pressed(int tag) override { tags.push_back(tag); }
+    std::vector<int> tags;
+};
+
+class HostBackKeyTest : public HostStackTest {};
+
+// Two dialogs up: one back key press reaches the newer one, once.
+TEST_F(HostBackKeyTest, TheBackKeyGoesToTheNewestDialogOnce) {
+    BaseScene* host = enter(0, 0);
+    DialogScreen* older = DialogScreen::create();
+    DialogScreen* newer = DialogScreen::create();
+    older->retain();
+    newer->retain();
+    host->addModalDlg(older, 11);
+    host->addModalDlg(newer, 11);
+    frames(1);
+    engine::HostLoop loop;
+    loop.backKey();
+    EXPECT_TRUE(older->tags.empty());
+    EXPECT_EQ(std::vector<int>{0}, newer->tags);
+    older->release();
+    newer->release();
 }
 
 }  // namespace
