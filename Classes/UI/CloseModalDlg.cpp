@@ -24,15 +24,14 @@ CloseModalDlg::~CloseModalDlg() {
     engine::safeRelease(m_bg);
 }
 
-CloseModalDlg* CloseModalDlg::create() {
-    auto* d = new CloseModalDlg();
-    d->init();
-    d->autorelease();
-    return d;
-}
+const char* const CloseModalDlg::kClassName[] = {"CloseModalDlg"};
+const LoadFunc CloseModalDlg::kLoadFunc[] = {&loaderFunc<CloseModalDlgLoader>};
+const LoaderInfo2 CloseModalDlg::kLoaderInfo = {1, kClassName, kLoadFunc};
+
+CloseModalDlg* CloseModalDlg::create() { return createNode<CloseModalDlg>(); }
 
 CloseModalDlg* CloseModalDlg::build() {
-    return loadDialog<CloseModalDlg, CloseModalDlgLoader>(kClassName);
+    return loadDialog<CloseModalDlg>(kLoaderInfo);
 }
 
 void CloseModalDlg::show(const char* title, const char* comment, engine::SEL_CallFuncI member, engine::Object* target,

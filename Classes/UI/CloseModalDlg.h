@@ -2,6 +2,7 @@
 // A dialog with an extra close button on a background sized to its texts, optionally with a
 // long, left-aligned comment. Its callback receives the pressed button's tag, 0 for the back key.
 #include "UI/Dialog.h"
+#include "UI/LoaderInfo.h"
 #include "engine/base/Selector.h"
 
 namespace engine {
@@ -12,7 +13,10 @@ namespace N_UI {
 
 class CloseModalDlg : public Dialog {
 public:
-    static constexpr const char* kClassName = "CloseModalDlg";
+    // The layout "CloseModalDlg" with its root class.
+    static const char* const kClassName[];
+    static const LoadFunc kLoadFunc[];
+    static const LoaderInfo2 kLoaderInfo;
     // The long comment's box width and font size.
     static constexpr float kAbilityWidth = 280;
     static constexpr float kAbilityFontSize = 12;

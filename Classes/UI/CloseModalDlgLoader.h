@@ -5,6 +5,6 @@
 
 namespace N_UI {
 
-class CloseModalDlgLoader : public LayerLoaderOf<CloseModalDlg, CloseModalDlgLoader> {};
+class CloseModalDlgLoader : public LayerLoaderOf<CloseModalDlgLoader, CloseModalDlg> {};
 
 }  // namespace N_UI

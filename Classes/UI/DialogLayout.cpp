@@ -1,27 +1,12 @@
 #include "UI/DialogLayout.h"
 
 #include <cstring>
-#include <string>
 
 #include "UI/ControlButton.h"
-#include "UI/WidgetLoaders.h"
 #include "engine/layout/LayoutMemberBinding.h"
-#include "engine/layout/LayoutNodeLoader.h"
-#include "engine/layout/LayoutNodeLoaderLibrary.h"
-#include "engine/layout/LayoutReader.h"
 #include "engine/text/LabelTTF.h"
 
 namespace N_UI {
-
-engine::Node* loadDialogLayout(const char* className, engine::LayoutNodeLoader* loader) {
-    engine::LayoutNodeLoaderLibrary* library = engine::LayoutNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
-    registerWidgetLoaders(library);
-    library->registerCCNodeLoader(className, loader);
-    auto* reader = new engine::LayoutReader(library);
-    engine::Node* root = reader->readNodeGraphFromFile((std::string(className) + ".ccbi").c_str());
-    reader->release();
-    return root;
-}
 
 bool bindDialogMember(const char* name, engine::Node* node, engine::LabelTTF*& title, engine::LabelTTF*& comment,
                       ControlButton*& ok, ControlButton*& cancel, const char* source) {

@@ -1,12 +1,11 @@
 #pragma once
-// What the dialogs share of their layouts. loadDialogLayout builds the file "<className>.ccbi"
-// with the framework's widgets and the one loader for className: the one place dialogs read
-// layouts, so the reading can move to the screen descriptors' loading without touching them.
+// What the dialogs share of their layouts: building one from its descriptor, and the binding of
+// the members every dialog panel has.
+#include "UI/LoaderInfo.h"
 #include "engine/base/Log.h"
 
 namespace engine {
 class LabelTTF;
-class LayoutNodeLoader;
 class Node;
 }  // namespace engine
 
@@ -14,14 +13,11 @@ namespace N_UI {
 
 class ControlButton;
 
-// The root (autoreleased), or null when the file cannot be read.
-engine::Node* loadDialogLayout(const char* className, engine::LayoutNodeLoader* loader);
-
-// The layout's root as a T made by Loader; null (logged) when it gives none.
-template <typename T, typename Loader>
-T* loadDialog(const char* className) {
-    T* dialog = dynamic_cast<T*>(loadDialogLayout(className, Loader::loader()));
-    if (!dialog) engine::log("%s: the layout %s.ccbi gave no dialog", className, className);
+// The descriptor's layout with its root as a T (autoreleased); null (logged) when it gives none.
+template <typename T>
+T* loadDialog(const LoaderInfo2& info) {
+    T* dialog = dynamic_cast<T*>(loadCCB(info));
+    if (!dialog) engine::log("%s.ccbi gave no dialog", info.className[0]);
     return dialog;
 }
 

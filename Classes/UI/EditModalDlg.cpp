@@ -16,15 +16,14 @@ EditModalDlg::~EditModalDlg() {
     engine::safeRelease(m_editBox);
 }
 
-EditModalDlg* EditModalDlg::create() {
-    auto* d = new EditModalDlg();
-    d->init();
-    d->autorelease();
-    return d;
-}
+const char* const EditModalDlg::kClassName[] = {"EditModalDlg"};
+const LoadFunc EditModalDlg::kLoadFunc[] = {&loaderFunc<EditModalDlgLoader>};
+const LoaderInfo2 EditModalDlg::kLoaderInfo = {1, kClassName, kLoadFunc};
+
+EditModalDlg* EditModalDlg::create() { return createNode<EditModalDlg>(); }
 
 EditModalDlg* EditModalDlg::build() {
-    return loadDialog<EditModalDlg, EditModalDlgLoader>(kClassName);
+    return loadDialog<EditModalDlg>(kLoaderInfo);
 }
 
 void EditModalDlg::show(const char* prompt, SEL_EditResult member, engine::Object* target, const char* ok,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UI/Dialog.h"
+#include "UI/LoaderInfo.h"
 #include "engine/widgets/EditBoxDelegate.h"
 
 namespace engine {
@@ -14,7 +15,10 @@ namespace N_UI {
 
 class EditModalDlg : public Dialog, public engine::EditBoxDelegate {
 public:
-    static constexpr const char* kClassName = "EditModalDlg";
+    // The layout "EditModalDlg" with its root class.
+    static const char* const kClassName[];
+    static const LoadFunc kLoadFunc[];
+    static const LoaderInfo2 kLoaderInfo;
     static constexpr const char* kFieldPicture = "00_frm_id_wh.png";
     static const int kDefaultInputLimit = 8;
     static const int kEditTouchPriority = -134;

@@ -5,6 +5,6 @@
 
 namespace N_UI {
 
-class EditModalDlgLoader : public LayerLoaderOf<EditModalDlg, EditModalDlgLoader> {};
+class EditModalDlgLoader : public LayerLoaderOf<EditModalDlgLoader, EditModalDlg> {};
 
 }  // namespace N_UI

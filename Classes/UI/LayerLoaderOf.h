@@ -1,15 +1,15 @@
 #pragma once
-// The engine's layer loader whose node factory is T::create(); Loader is the derived loader
-// class, whose loader() this gives. Layouts name the class the loader is registered under.
+// A layout loader whose node factory is T::create(); Self is the named loader class, so that
+// Self::loader() gives that class (struct MyPageLoader : LayerLoaderOf<MyPageLoader, MyPage> {}).
 #include "engine/layout/LayoutLayerLoader.h"
 
 namespace N_UI {
 
-template <typename T, typename Loader>
-class LayerLoaderOf : public engine::LayoutLayerLoader {
+template <class Self, class T, class Base = engine::LayoutLayerLoader>
+class LayerLoaderOf : public Base {
 public:
-    static Loader* loader() {
-        auto* l = new Loader();
+    static Self* loader() {
+        auto* l = new Self();
         l->autorelease();
         return l;
     }
@@ -17,5 +17,27 @@ public:
 protected:
     engine::Node* createCCNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
 };
+
+}  // namespace N_UI
+
+namespace N_UI {
+
+// A descriptor's loader function for loader class L.
+template <class L>
+engine::LayoutNodeLoader* loaderFunc() {
+    return L::loader();
+}
+
+// T made and initialised, autoreleased; null when its init fails.
+template <class T>
+T* createNode() {
+    auto* node = new T();
+    if (!node->init()) {
+        node->release();
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
 
 }  // namespace N_UI

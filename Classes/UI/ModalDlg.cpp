@@ -8,15 +8,14 @@
 
 namespace N_UI {
 
-ModalDlg* ModalDlg::create() {
-    auto* d = new ModalDlg();
-    d->init();
-    d->autorelease();
-    return d;
-}
+const char* const ModalDlg::kClassName[] = {"ModalDlg"};
+const LoadFunc ModalDlg::kLoadFunc[] = {&loaderFunc<ModalDlgLoader>};
+const LoaderInfo2 ModalDlg::kLoaderInfo = {1, kClassName, kLoadFunc};
+
+ModalDlg* ModalDlg::create() { return createNode<ModalDlg>(); }
 
 ModalDlg* ModalDlg::build() {
-    return loadDialog<ModalDlg, ModalDlgLoader>(kClassName);
+    return loadDialog<ModalDlg>(kLoaderInfo);
 }
 
 void ModalDlg::show(const char* comment, engine::SEL_CallFuncI member, engine::Object* target, const char* ok,

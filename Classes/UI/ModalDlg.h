@@ -2,6 +2,7 @@
 // The yes/no or OK dialog used throughout the game: its callback receives the pressed button's
 // tag, 0 for the back key. Opened by the static show operations in one call.
 #include "UI/Dialog.h"
+#include "UI/LoaderInfo.h"
 #include "engine/base/Selector.h"
 
 namespace engine {
@@ -12,7 +13,10 @@ namespace N_UI {
 
 class ModalDlg : public Dialog {
 public:
-    static constexpr const char* kClassName = "ModalDlg";
+    // The layout "ModalDlg" with its root class.
+    static const char* const kClassName[];
+    static const LoadFunc kLoadFunc[];
+    static const LoaderInfo2 kLoaderInfo;
 
     static ModalDlg* create();
     // Null texts keep the layout's; no cancel text gives one centred OK button.

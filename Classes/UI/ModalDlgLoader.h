@@ -5,6 +5,6 @@
 
 namespace N_UI {
 
-class ModalDlgLoader : public LayerLoaderOf<ModalDlg, ModalDlgLoader> {};
+class ModalDlgLoader : public LayerLoaderOf<ModalDlgLoader, ModalDlg> {};
 
 }  // namespace N_UI

@@ -11,15 +11,14 @@ namespace N_UI {
 
 NetworkModalDlg::~NetworkModalDlg() { engine::safeRelease(m_target); }
 
-NetworkModalDlg* NetworkModalDlg::create() {
-    auto* d = new NetworkModalDlg();
-    d->init();
-    d->autorelease();
-    return d;
-}
+const char* const NetworkModalDlg::kClassName[] = {"ModalDlg"};
+const LoadFunc NetworkModalDlg::kLoadFunc[] = {&loaderFunc<NetworkModalDlgLoader>};
+const LoaderInfo2 NetworkModalDlg::kLoaderInfo = {1, kClassName, kLoadFunc};
+
+NetworkModalDlg* NetworkModalDlg::create() { return createNode<NetworkModalDlg>(); }
 
 NetworkModalDlg* NetworkModalDlg::build() {
-    return loadDialog<NetworkModalDlg, NetworkModalDlgLoader>(kClassName);
+    return loadDialog<NetworkModalDlg>(kLoaderInfo);
 }
 
 NetworkModalDlg* NetworkModalDlg::show(const char* comment, engine::SEL_CallFuncI member, engine::Object* target,

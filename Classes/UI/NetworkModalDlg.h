@@ -3,14 +3,17 @@
 // 0 for the back key), closing after the callback unless told to stay. It is built from the
 // "ModalDlg" layout, whose root its own loader makes a NetworkModalDlg.
 #include "UI/NetworkDialog.h"
+#include "UI/LoaderInfo.h"
 #include "engine/base/Selector.h"
 
 namespace N_UI {
 
 class NetworkModalDlg : public NetworkDialog {
 public:
-    // The layout shared with the host scene's dialog.
-    static constexpr const char* kClassName = "ModalDlg";
+    // The layout shared with the host scene's dialog ("ModalDlg"), its root made a NetworkModalDlg.
+    static const char* const kClassName[];
+    static const LoadFunc kLoadFunc[];
+    static const LoaderInfo2 kLoaderInfo;
     // Tags the layout gives the OK and the cancel button; the back key reports 0.
     static constexpr int kFirstButton = 1;
     static constexpr int kSecondButton = 0;

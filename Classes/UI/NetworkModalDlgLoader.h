@@ -5,6 +5,6 @@
 
 namespace N_UI {
 
-class NetworkModalDlgLoader : public LayerLoaderOf<NetworkModalDlg, NetworkModalDlgLoader> {};
+class NetworkModalDlgLoader : public LayerLoaderOf<NetworkModalDlgLoader, NetworkModalDlg> {};
 
 }  // namespace N_UI

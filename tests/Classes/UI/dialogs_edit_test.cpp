@@ -14,7 +14,7 @@ using dialogstest::Listener;
 using N_UI::EditModalDlg;
 
 namespace {
-EditModalDlg* topEdit() { return dynamic_cast<EditModalDlg*>(N_UI::BaseScene::get()->getModalDlg()); }
+EditModalDlg* topEdit() { return dynamic_cast<EditModalDlg*>(N_UI::BaseScene::get()->getTopModalDlg()); }
 }  // namespace
 
 TEST_F(DialogsTest, EditDialogBuildsItsFieldAndShowsItAfterTheIntro) {

@@ -82,7 +82,7 @@ TEST_F(DialogsTest, CloseDialogFitsItsBackgroundAndPlacesTheCloseButton) {
 
 TEST_F(DialogsTest, CloseDialogShowsInTheHostAndItsCloseButtonAnswersZero) {
     N_UI::CloseModalDlg::show("タイトル", "本文", callfuncI_selector(Listener::pressed), listener, "OK", nullptr, false);
-    auto* dlg = dynamic_cast<N_UI::CloseModalDlg*>(host->getModalDlg());
+    auto* dlg = dynamic_cast<N_UI::CloseModalDlg*>(host->getTopModalDlg());
     ASSERT_NE(nullptr, dlg);
     finishIntro();
     EXPECT_FALSE(dlg->getBtnOK()->isVisible());  // okShown false survives the reveal
@@ -92,7 +92,7 @@ TEST_F(DialogsTest, CloseDialogShowsInTheHostAndItsCloseButtonAnswersZero) {
     EXPECT_FALSE(host->isShowDialog());
 
     N_UI::CloseModalDlg::show("タイトル", "本文", callfuncI_selector(Listener::pressed), listener, "OK", nullptr, true);
-    dlg = dynamic_cast<N_UI::CloseModalDlg*>(host->getModalDlg());
+    dlg = dynamic_cast<N_UI::CloseModalDlg*>(host->getTopModalDlg());
     finishIntro();
     tapOn(dlg->getBtnOK());
     EXPECT_EQ((std::vector<int>{0, 1}), listener->tags);
@@ -102,7 +102,7 @@ TEST_F(DialogsTest, CloseDialogShowsInTheHostAndItsCloseButtonAnswersZero) {
 TEST_F(DialogsTest, AbilityCommentIsALongLeftAlignedLabel) {
     N_UI::CloseModalDlg::showAbility("能力", "とても長い説明文", callfuncI_selector(Listener::pressed), listener, "OK",
                                      nullptr, true);
-    auto* dlg = dynamic_cast<N_UI::CloseModalDlg*>(host->getModalDlg());
+    auto* dlg = dynamic_cast<N_UI::CloseModalDlg*>(host->getTopModalDlg());
     ASSERT_NE(nullptr, dlg);
     engine::LabelTTF* comment = dlg->getComment();
     EXPECT_STREQ("とても長い説明文", comment->getString());

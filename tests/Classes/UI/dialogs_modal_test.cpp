@@ -3,16 +3,13 @@
 #include "UI/BaseScene.h"
 #include "UI/ControlButton.h"
 #include "UI/DataLayer.h"
+#include "UI/LoaderInfo.h"
 #include "UI/ModalDlg.h"
-#include "UI/ModalDlgLoader.h"
-#include "UI/WidgetLoaders.h"
 #include "dialogs_fixture.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/draw/Scale9Sprite.h"
 #include "engine/draw/SpriteFrameCache.h"
-#include "engine/layout/LayoutNodeLoaderLibrary.h"
-#include "engine/layout/LayoutReader.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/widgets/Control.h"
@@ -23,10 +20,10 @@ using N_UI::ModalDlg;
 
 namespace {
 
-// The host scene's topmost dialog as a ModalDlg.
+// The host scene's newest dialog as a ModalDlg.
 ModalDlg* topModal() {
     N_UI::BaseScene* host = N_UI::BaseScene::get();
-    return host ? dynamic_cast<ModalDlg*>(host->getModalDlg()) : nullptr;
+    return host ? dynamic_cast<ModalDlg*>(host->getTopModalDlg()) : nullptr;
 }
 
 // A screen of the host scene that counts its back-button presses.
@@ -42,8 +39,8 @@ TEST_F(DialogsTest, ShowOpensCentredInTheHostAndTheIntroRevealsTextsAndButtons) 
     ModalDlg::show("タイトル", "本文", callfuncI_selector(Listener::pressed), listener, "はい", "いいえ");
     ModalDlg* dlg = topModal();
     ASSERT_NE(nullptr, dlg);
-    EXPECT_EQ(host, dlg->getParent());
-    EXPECT_EQ(11, dlg->getZOrder());
+    EXPECT_EQ(host->getDialogHolder(), dlg->getParent());
+    EXPECT_EQ(11, host->getDialogHolder()->getZOrder());
     EXPECT_EQ(engine::Point(160, 240), dlg->getPosition());
     EXPECT_FALSE(host->areBarsEnabled());
     EXPECT_STREQ("タイトル", dlg->getTitle()->getString());
@@ -103,6 +100,13 @@ TEST_F(DialogsTest, OneButtonDialogCentresOKAndTheBackKeyStillAnswersZero) {
 }
 
 TEST_F(DialogsTest, TwoDialogsOpenTheNewerClosesAloneAndTakesTheBackKey) {
+    auto* screen = new Screen();
+    screen->init();
+    screen->autorelease();
+    ASSERT_TRUE(host->replaceLayer(screen, true, true));
+    loop.stepSeconds(1);
+    ASSERT_EQ(screen, host->getCurrentLayer());
+
     auto* other = new Listener();
     ModalDlg::show("古い方", callfuncI_selector(Listener::pressed), other, "OK", nullptr);
     ModalDlg* older = topModal();
@@ -114,16 +118,12 @@ TEST_F(DialogsTest, TwoDialogsOpenTheNewerClosesAloneAndTakesTheBackKey) {
 
     // The screen below routes the back key to the topmost dialog, not to its own back button;
     // the older dialog stays with the bars still off.
-    auto* screen = new Screen();
-    screen->init();
-    screen->autorelease();
-    host->addChild(screen);
     EXPECT_TRUE(loop.backKey());
     EXPECT_EQ(0, screen->backs);
     EXPECT_EQ(std::vector<int>{0}, listener->tags);
     EXPECT_TRUE(other->tags.empty());
-    EXPECT_EQ(older, host->getModalDlg());
-    EXPECT_EQ(host, older->getParent());
+    EXPECT_EQ(older, host->getTopModalDlg());
+    EXPECT_EQ(host->getDialogHolder(), older->getParent());
     EXPECT_FALSE(host->areBarsEnabled());
 
     // Closed through its button, a newer one also goes alone.
@@ -132,7 +132,7 @@ TEST_F(DialogsTest, TwoDialogsOpenTheNewerClosesAloneAndTakesTheBackKey) {
     finishIntro();
     third->getBtnOK()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
     EXPECT_EQ((std::vector<int>{0, 1}), listener->tags);
-    EXPECT_EQ(older, host->getModalDlg());
+    EXPECT_EQ(older, host->getTopModalDlg());
     EXPECT_EQ(1u, host->modalDlgCount());
 
     tapOn(older->getBtnOK());
@@ -245,12 +245,7 @@ TEST_F(DialogsTest, GreyButtonAndBattleDialog) {
 }
 
 TEST_F(DialogsTest, MembersOfTheWrongKindAreLoggedAndTheDialogStillWorks) {
-    engine::LayoutNodeLoaderLibrary* library = engine::LayoutNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
-    N_UI::registerWidgetLoaders(library);
-    library->registerCCNodeLoader("ModalDlg", N_UI::ModalDlgLoader::loader());
-    auto* reader = new engine::LayoutReader(library);
-    auto* dlg = dynamic_cast<ModalDlg*>(reader->readNodeGraphFromFile("dialogs_wrong_kinds"));
-    reader->release();
+    auto* dlg = dynamic_cast<ModalDlg*>(N_UI::loadCCB("dialogs_wrong_kinds", ModalDlg::kLoaderInfo));
     ASSERT_NE(nullptr, dlg);
     EXPECT_TRUE(logged("Classes/UI/Dialog function:onAssignCCBMemberVariable line:"));
     EXPECT_EQ(nullptr, dlg->getTitle());
