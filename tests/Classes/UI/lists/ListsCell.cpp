@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/layout/LayoutLayerLoader.h"
@@ -48,6 +49,19 @@ std::string Cell::text(const char* key) const {
     if (!getItemData()) return "";
     auto* s = dynamic_cast<engine::String*>(getItemData()->objectForKey(key));
     return s ? s->getCString() : "";
+}
+
+engine::Dictionary* row(const std::vector<std::pair<std::string, std::string>>& values) {
+    engine::Dictionary* d = engine::Dictionary::create();
+    for (const auto& v : values) d->setObject(engine::String::create(v.second), v.first);
+    return d;
+}
+
+engine::Array* rows(int n) {
+    engine::Array* a = engine::Array::create();
+    for (int i = 0; i < n; ++i)
+        a->addObject(row({{"name", "row" + std::to_string(i)}, {"unit_uid", std::to_string(100 + i)}}));
+    return a;
 }
 
 engine::Object* cellLoader() {

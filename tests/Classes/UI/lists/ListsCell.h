@@ -2,12 +2,15 @@
 // The test cell: an item that keeps its row, counts its animation stops, takes long presses on
 // its left half when asked to, and may bind a layout node "cover" as its own grey cover.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "UI/Item.h"
 #include "engine/layout/LayoutMemberVariableAssigner.h"
 #include "engine/layout/LayoutNodeLoader.h"
 
 namespace engine {
+class Array;
 class LayoutNodeLoaderLibrary;
 }
 
@@ -30,6 +33,11 @@ public:
     int loads = 0;
     static bool sTakesLongTap;
 };
+
+// A row of texts.
+engine::Dictionary* row(const std::vector<std::pair<std::string, std::string>>& values);
+// n rows {"name": "row<i>", "unit_uid": "<100 + i>"}.
+engine::Array* rows(int n);
 
 // Registers "ListsCell" and "ListsFooter" (a plain layer for trailing layouts).
 void registerCells(engine::LayoutNodeLoaderLibrary* library);
