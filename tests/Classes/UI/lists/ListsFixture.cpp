@@ -4,6 +4,7 @@
 
 #include "UI/CCBAnimationLayer.h"
 #include "UI/ItemScrollView.h"
+#include "UI/ItemView.h"
 #include "UI/Pointer.h"
 #include "UI/QZTextureAtlasMgr.h"
 #include "UI/SoundManager.h"
@@ -98,6 +99,7 @@ engine::LayoutNodeLoaderLibrary* ListsFixture::library() {
     N_UI::registerWidgetLoaders(library);
     liststest::registerCells(library);
     library->registerCCNodeLoader("ItemScrollView", N_UI::ItemScrollViewLoader::loader());
+    library->registerCCNodeLoader("ItemView", N_UI::ItemViewLoader::loader());
     return library;
 }
 
