@@ -4,6 +4,7 @@
 
 #include "UI/CCBAnimationLayer.h"
 #include "UI/ItemScrollView.h"
+#include "UI/ItemTableView.h"
 #include "UI/ItemView.h"
 #include "UI/Pointer.h"
 #include "UI/QZTextureAtlasMgr.h"
@@ -100,6 +101,7 @@ engine::LayoutNodeLoaderLibrary* ListsFixture::library() {
     liststest::registerCells(library);
     library->registerCCNodeLoader("ItemScrollView", N_UI::ItemScrollViewLoader::loader());
     library->registerCCNodeLoader("ItemView", N_UI::ItemViewLoader::loader());
+    library->registerCCNodeLoader("ItemTableView", N_UI::ItemTableViewLoader::loader());
     return library;
 }
 
