@@ -1,6 +1,12 @@
 #include "ListsDescriptors.h"
 #include "ListsFixture.h"
 #include "UI/ItemTableView.h"
+#include "model/ModelContainer.h"
+#include "model/RowValue.h"
+#include "model/UnitBox.h"
+#include "model/UnitMaster.h"
+#include "services/DataManager.h"
+#include "support/DatabaseFixture.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -219,4 +225,59 @@ TEST_F(SelectionTest, EvolutionAndReinforcementGreyWhatCannotGrow) {
     // The unit box greys nothing.
     ItemTableView* t5 = table(5, units, {});
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(t5->isItemTouchEnabled(i));
+}
+
+namespace {
+
+// The unit box and the unit master over the clean fixture databases.
+class StoredUnitsTest : public SelectionTest {
+protected:
+    void SetUp() override {
+        SelectionTest::SetUp();
+        db = testsupport::DatabaseFixture::openClean();
+        ASSERT_NE(db, nullptr);
+    }
+    void TearDown() override {
+        UnitBox::exec(3);
+        UnitMaster::exec(3);
+        SelectionTest::TearDown();
+    }
+    DataManager* db = nullptr;
+};
+
+}  // namespace
+
+TEST_F(StoredUnitsTest, SortingTheStoredUnitsReloadsAndKeepsTheSelection) {
+    ASSERT_EQ(db->insert("INSERT INTO u_unitbox (unit_uid, unit_id, level) VALUES (100, 1, 5), (101, 2, 9), "
+                         "(102, 3, 1), (103, 4, 7);"),
+              0);
+    ModelContainer* units = UnitBox::getInstance()->getList();
+    ASSERT_NE(units, nullptr);
+    ItemTableView* t = table(4, units, {{"multi_select_max", "2"}});
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getRowCount(), 4);
+    t->itemPressed(1);  // unit 101
+    t->itemPressed(3);  // unit 103
+    t->sort({"level"}, {true}, 2);
+    EXPECT_EQ(t->getSortType(), 2);
+    // Levels 9, 7, 5, 1: units 101, 103, 100, 102; the picks keep their numbers.
+    std::vector<int> order;
+    for (int i = 0; i < 4; ++i)
+        order.push_back(RowValue::intOf(static_cast<Item*>(t->getItem(i))->getItemData(), "unit_uid"));
+    EXPECT_EQ(order, (std::vector<int>{101, 103, 100, 102}));
+    EXPECT_EQ(badges(t, 4), (std::vector<std::string>{"1", "2", "", ""}));
+    EXPECT_EQ(static_cast<Cell*>(t->getItem(0))->text("sort_criterion"), "2");
+    // Without keys nothing happens.
+    t->sort({}, {}, 5);
+    EXPECT_EQ(t->getSortType(), 2);
+}
+
+TEST_F(StoredUnitsTest, TheCollectionBookShowsTheUnitMastersRecords) {
+    ASSERT_EQ(db->insert("INSERT INTO m_unit (unit_id, name) VALUES (1, 'a'), (2, 'b'), (3, 'c');"), 0);
+    ItemTableView* t = table(3, engine::Array::create(), {});
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getRowCount(), 3);
+    ASSERT_EQ(t->poolSize(), 5);
+    EXPECT_EQ(static_cast<Cell*>(t->getItem(2))->text("name"), "c");
+    EXPECT_FALSE(t->isItemTouchEnabled(0));
 }
