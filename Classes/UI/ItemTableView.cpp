@@ -95,23 +95,7 @@ bool ItemTableView::initWithViewSize(const Size& size, NetworkLayer* owner) {
 }
 
 bool ItemTableView::onAssignCCBCustomProperty(Object* target, const char* name, LayoutCustomValue* value) {
-    if (target != this || !name || !value) return false;
-    if (std::strcmp(name, "numRow") == 0) {
-        numRow = value->getIntValue();
-    } else if (std::strcmp(name, "topMargin") == 0) {
-        topMargin = value->getFloatValue();
-    } else if (std::strcmp(name, "bottomMargin") == 0) {
-        bottomMargin = value->getFloatValue();
-    } else if (std::strcmp(name, "leftMargin") == 0) {
-        leftMargin = value->getFloatValue();
-    } else if (std::strcmp(name, "spaceX") == 0) {
-        spaceX = value->getFloatValue();
-    } else if (std::strcmp(name, "spaceY") == 0) {
-        spaceY = value->getFloatValue();
-    } else {
-        return false;
-    }
-    return true;
+    return target == this && assignListProperty({&numRow, &topMargin, &bottomMargin, &leftMargin, &spaceX, &spaceY}, name, value);
 }
 
 void ItemTableView::setButtonAction(SEL_CallFuncI action, Object* target) {

@@ -1,8 +1,12 @@
 #include "UI/ListLoading.h"
 
+#include <cstring>
+#include <utility>
+
 #include "UI/Item.h"
 #include "UI/WidgetLoaders.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutCustomValue.h"
 #include "engine/layout/LayoutNodeLoader.h"
 #include "engine/layout/LayoutNodeLoaderLibrary.h"
 #include "engine/layout/LayoutReader.h"
@@ -55,6 +59,23 @@ Item* readListItem(LayoutNodeLoaderLibrary* library, Data* bytes, const char* wh
     Node* root = reader->readNodeGraphFromData(bytes, nullptr, Director::getInstance()->getWinSize());
     reader->release();
     return asItem(root, where);
+}
+
+bool assignListProperty(const ListGeometry& fields, const char* name, LayoutCustomValue* value) {
+    if (!name || !value) return false;
+    if (fields.numRow && std::strcmp(name, "numRow") == 0) {
+        *fields.numRow = value->getIntValue();
+        return true;
+    }
+    const std::pair<const char*, float*> floats[] = {{"topMargin", fields.topMargin}, {"bottomMargin", fields.bottomMargin},
+                                                     {"leftMargin", fields.leftMargin}, {"spaceX", fields.spaceX},
+                                                     {"spaceY", fields.spaceY}};
+    for (const auto& f : floats)
+        if (f.second && std::strcmp(name, f.first) == 0) {
+            *f.second = value->getFloatValue();
+            return true;
+        }
+    return false;
 }
 
 }  // namespace N_UI

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Data;
+class LayoutCustomValue;
 class LayoutNodeLoaderLibrary;
 class Node;
 }  // namespace engine
@@ -23,5 +24,17 @@ void registerListLoaders(engine::LayoutNodeLoaderLibrary* library, int32_t count
 engine::Node* readListNode(engine::LayoutNodeLoaderLibrary* library, const char* name);
 Item* readListItem(engine::LayoutNodeLoaderLibrary* library, const char* name, const char* where);
 Item* readListItem(engine::LayoutNodeLoaderLibrary* library, engine::Data* bytes, const char* where);
+
+// The lists' layout properties "numRow", "topMargin", "bottomMargin", "leftMargin", "spaceX",
+// "spaceY"; a null field is a property the list does not have. False for any other name.
+struct ListGeometry {
+    int* numRow;
+    float* topMargin;
+    float* bottomMargin;
+    float* leftMargin;
+    float* spaceX;
+    float* spaceY;
+};
+bool assignListProperty(const ListGeometry& fields, const char* name, engine::LayoutCustomValue* value);
 
 }  // namespace N_UI

@@ -34,6 +34,24 @@ public:
     static bool sTakesLongTap;
 };
 
+// A screen that notes what its lists report.
+class Screen : public engine::Object {
+public:
+    void tapped(int index) { taps.push_back(index); }
+    void itemTapped(int index, N_UI::Item* item) { itemTaps.push_back({index, item}); }
+    void longTapped(int index) { longs.push_back(index); }
+    void button(int index, int button, N_UI::Item* item, engine::Object* sender) {
+        buttons.push_back({index, button});
+        items.push_back(item);
+        senders.push_back(sender);
+    }
+    std::vector<int> taps, longs;
+    std::vector<std::pair<int, N_UI::Item*>> itemTaps;
+    std::vector<std::pair<int, int>> buttons;
+    std::vector<N_UI::Item*> items;
+    std::vector<engine::Object*> senders;
+};
+
 // A row of texts.
 engine::Dictionary* row(const std::vector<std::pair<std::string, std::string>>& values);
 // n rows {"name": "row<i>", "unit_uid": "<100 + i>"}.

@@ -56,6 +56,7 @@ void ListsFixture::SetUp() {
     audio::startSoundOutput();
     SoundManager::getInstance();
     audio::AudioLog::clearLogs();
+    screen = new liststest::Screen();
     m_scene = engine::Scene::create();
     director()->runWithScene(m_scene);
     director()->mainLoop(0);
@@ -63,6 +64,7 @@ void ListsFixture::SetUp() {
 
 void ListsFixture::TearDown() {
     resetAll();
+    engine::safeRelease(screen);
     engine::Log::setSink({});
     engine::Clock::setSource(m_previousClock);
 }

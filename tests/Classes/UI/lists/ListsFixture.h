@@ -14,6 +14,10 @@
 #include "engine/scene/Scene.h"
 #include "support/TestSupport.h"
 
+namespace liststest {
+class Screen;
+}
+
 namespace engine {
 class LayoutNodeLoader;
 class LayoutNodeLoaderLibrary;
@@ -49,6 +53,8 @@ protected:
     std::vector<int> takeEffects();
     bool logged(const std::string& part) const;
     std::vector<std::string> m_logs;
+    // The receiver of the lists' callbacks, new for every test.
+    liststest::Screen* screen = nullptr;
 
 private:
     testsupport::TempDir m_dir;

@@ -7,30 +7,19 @@
 
 using engine::Point;
 using liststest::Cell;
+using liststest::Screen;
 using N_UI::ItemView;
 
 namespace {
-
-class Screen : public engine::Object {
-public:
-    void tapped(int index) { taps.push_back(index); }
-    void longTapped(int index) { longs.push_back(index); }
-    std::vector<int> taps, longs;
-};
 
 class ItemViewTest : public ListsFixture {
 protected:
     void SetUp() override {
         ListsFixture::SetUp();
-        screen = new Screen();
         view = dynamic_cast<ItemView*>(readLayout("lists_slots"));
         ASSERT_NE(view, nullptr);
         scene()->addChild(view);
         view->setButtonAction(callfuncI_selector(Screen::tapped), screen);
-    }
-    void TearDown() override {
-        screen->release();
-        ListsFixture::TearDown();
     }
     engine::Dictionary* stage(engine::Array* rows) {
         engine::Dictionary* d = engine::Dictionary::create();
@@ -43,7 +32,6 @@ protected:
             Point(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
         return Point(p.x + dx, p.y + dy);
     }
-    Screen* screen = nullptr;
     ItemView* view = nullptr;
 };
 

@@ -8,37 +8,13 @@
 
 using engine::Point;
 using liststest::Cell;
+using liststest::Screen;
 using N_UI::ItemScrollView;
 
 namespace {
 
-class Screen : public engine::Object {
-public:
-    void tapped(int index) { taps.push_back(index); }
-    void itemTapped(int index, N_UI::Item* item) { itemTaps.push_back({index, item}); }
-    void longTapped(int index) { longs.push_back(index); }
-    void button(int index, int button, N_UI::Item* item, engine::Object* sender) {
-        buttons.push_back({index, button});
-        items.push_back(item);
-        senders.push_back(sender);
-    }
-    std::vector<int> taps, longs;
-    std::vector<std::pair<int, N_UI::Item*>> itemTaps;
-    std::vector<std::pair<int, int>> buttons;
-    std::vector<N_UI::Item*> items;
-    std::vector<engine::Object*> senders;
-};
-
 class ScrollViewTest : public ListsFixture {
 protected:
-    void SetUp() override {
-        ListsFixture::SetUp();
-        screen = new Screen();
-    }
-    void TearDown() override {
-        screen->release();
-        ListsFixture::TearDown();
-    }
     ItemScrollView* list(const char* layout, int items) {
         auto* v = dynamic_cast<ItemScrollView*>(readLayout(layout));
         if (!v) return nullptr;
@@ -55,7 +31,6 @@ protected:
             Point(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
         return Point(p.x + dx, p.y + dy);
     }
-    Screen* screen = nullptr;
 };
 
 }  // namespace

@@ -16,22 +16,16 @@
 
 using engine::Point;
 using liststest::Cell;
+using liststest::Screen;
 using N_UI::Item;
 using N_UI::ItemTableView;
 
 namespace {
 
-class Screen : public engine::Object {
-public:
-    void tapped(int index) { taps.push_back(index); }
-    std::vector<int> taps;
-};
-
 class SelectionTest : public ListsFixture {
 protected:
     void SetUp() override {
         ListsFixture::SetUp();
-        screen = new Screen();
         // The badge's picture (8 x 8) and the base label's font.
         testsupport::writeBlankPng(dir() + "badge.png", 16, 8);
         testsupport::writeSheet(dir() + "badge.plist", "badge.png", {"00_icn_badge_circle.png"});
@@ -40,10 +34,6 @@ protected:
         for (int c = 32; c < 127; ++c)
             fnt += "char id=" + std::to_string(c) + " x=0 y=0 width=10 height=16 xoffset=0 yoffset=0 xadvance=10\n";
         testsupport::writeFile(dir() + ItemTableView::kBaseLabelFont, fnt);
-    }
-    void TearDown() override {
-        screen->release();
-        ListsFixture::TearDown();
     }
     // A list of `kind` over rows with the given extra values per row index.
     ItemTableView* table(int kind, engine::Array* rows, const std::vector<std::pair<std::string, std::string>>& listValues) {
@@ -77,7 +67,6 @@ protected:
         for (int i = 0; i < n; ++i) out.push_back(badge(t->getItemFromTeam(i)));
         return out;
     }
-    Screen* screen = nullptr;
 };
 
 }  // namespace

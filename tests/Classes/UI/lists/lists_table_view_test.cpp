@@ -6,26 +6,13 @@
 
 using engine::Point;
 using liststest::Cell;
+using liststest::Screen;
 using N_UI::ItemTableView;
 
 namespace {
 
-class Screen : public engine::Object {
-public:
-    void tapped(int index) { taps.push_back(index); }
-    std::vector<int> taps;
-};
-
 class TableViewTest : public ListsFixture {
 protected:
-    void SetUp() override {
-        ListsFixture::SetUp();
-        screen = new Screen();
-    }
-    void TearDown() override {
-        screen->release();
-        ListsFixture::TearDown();
-    }
     ItemTableView* table(int kind = 5) {
         auto* t = dynamic_cast<ItemTableView*>(readLayout("lists_table"));
         if (!t) return nullptr;
@@ -48,7 +35,6 @@ protected:
         return item->getParent()->convertToWorldSpace(
             Point(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
     }
-    Screen* screen = nullptr;
 };
 
 }  // namespace
