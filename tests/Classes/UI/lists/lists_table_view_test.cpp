@@ -11,6 +11,13 @@ using N_UI::ItemTableView;
 
 namespace {
 
+// Counts what doForVisibleItems hands it.
+class Visitor : public engine::Object {
+public:
+    void visit(engine::Object* o) { seen.push_back(o); }
+    std::vector<engine::Object*> seen;
+};
+
 class TableViewTest : public ListsFixture {
 protected:
     ItemTableView* table(int kind = 5) {
@@ -48,9 +55,12 @@ TEST_F(TableViewTest, RowsPoolAndOffsetsFollowTheRowCount) {
     const std::vector<float> offsets = {8, 63, 118, 173, 228, 291};
     EXPECT_EQ(t->getCellsPositions(), offsets);
     EXPECT_FLOAT_EQ(t->getContainer()->getContentSize().height, 291);
-    // Row 0 at the top once loaded.
+    // Row 0 at the top once loaded; the visible cells' items are visited.
     ASSERT_NE(t->cellAtIndex(0), nullptr);
     EXPECT_EQ(t->cellAtIndex(4), nullptr);
+    Visitor visitor;
+    t->doForVisibleItems(&visitor, callfuncO_selector(Visitor::visit));
+    EXPECT_EQ(visitor.seen.size(), 5u * t->getCellsUsed()->count());
 
     scrollTo(t, 4);
     engine::TableViewCell* last = t->cellAtIndex(4);

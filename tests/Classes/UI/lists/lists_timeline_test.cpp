@@ -227,6 +227,20 @@ TEST_F(TimelineLayerTest, PauseStopsTheWholeSubtreeAndResumeGoesOn) {
     EXPECT_EQ(recorder->events.size(), 1u);
 }
 
+TEST_F(TimelineLayerTest, PartsWithTheirOwnAutoPlayTimelineStartAgain) {
+    CCBAnimationLayer* layer = onStage();
+    ASSERT_NE(layer, nullptr);
+    engine::Node* part = layer->getChildByTag(4);
+    ASSERT_NE(part, nullptr);
+    loop().stepSeconds(0.7f);
+    EXPECT_FLOAT_EQ(part->getPosition().x, 50);
+    layer->startAutoPlayNodes();
+    loop().stepSeconds(0.25f);
+    EXPECT_NEAR(part->getPosition().x, 25, 3);
+    // A child without a timeline of its own is left alone.
+    EXPECT_EQ(layer->getChildByTag(1007)->getPosition().x, 0);
+}
+
 TEST_F(TimelineLayerTest, SheetsAreGivenBackThroughTheAtlasCounts) {
     CCBAnimationLayer* layer = onStage();
     ASSERT_NE(layer, nullptr);
