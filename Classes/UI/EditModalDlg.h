@@ -51,10 +51,10 @@ public:
     void keyBackClickedDlg() override;
     void completedAnimationSequenceNamed(const char* name) override;
 
-    virtual void editBoxEditingDidBegin(engine::EditBox*) override {}
-    virtual void editBoxEditingDidEnd(engine::EditBox*) override {}
-    virtual void editBoxTextChanged(engine::EditBox*, const std::string&) override {}
-    virtual void editBoxReturn(engine::EditBox*) override {}
+    void editBoxEditingDidBegin(engine::EditBox*) override {}
+    void editBoxEditingDidEnd(engine::EditBox*) override {}
+    void editBoxTextChanged(engine::EditBox*, const std::string&) override {}
+    void editBoxReturn(engine::EditBox*) override {}
 
 private:
     void answerWithText(int tag, const std::string& text);
