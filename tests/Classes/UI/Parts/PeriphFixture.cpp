@@ -9,7 +9,6 @@
 #include "engine/layout/LayoutNodeLoaderLibrary.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/scene/Director.h"
-#include "support/TestSupport.h"
 
 using namespace engine;
 
@@ -27,7 +26,8 @@ void PeriphTest::SetUp() {
     Director* d = Director::getInstance();
     d->setFrameSize(640, 960);
     d->getOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
-    FileUtils::getInstance()->setSearchPaths({testsupport::binaryDir() + "/layouts/Classes/UI/Parts/"});
+    testsupport::writeBlankPng(dir.path() + "btn.png", 40, 20);
+    FileUtils::getInstance()->setSearchPaths({testsupport::binaryDir() + "/layouts/Classes/UI/Parts/", dir.path()});
     Log::setSink([this](const std::string& line) { logs.push_back(line); });
     scene = Scene::create();
     d->runWithScene(scene);

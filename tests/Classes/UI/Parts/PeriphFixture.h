@@ -8,6 +8,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Scene.h"
+#include "support/TestSupport.h"
 
 namespace engine {
 class Node;
@@ -28,6 +29,7 @@ protected:
     engine::Node* readLayout(const char* name, const std::vector<std::pair<const char*, engine::Object*>>& loaders);
     bool logged(const std::string& part) const;
 
+    testsupport::TempDir dir;  // "btn.png" 40 x 20 for buttons
     engine::Scene* scene = nullptr;
     std::vector<std::string> logs;
 };
