@@ -38,7 +38,7 @@ void QZScrollView::setContainer(Node* container) {
     setContentSize(getContentSize());
 }
 
-void QZScrollView::ccTouchMoved(Touch* touch, Event*) {
+void QZScrollView::ccTouchMoved(Touch* touch, Event* event) {
     if (!isVisible() || !m_touches->containsObject(touch)) return;
     if (m_touches->count() == 1 && m_dragging) {
         const Point p = convertTouchToNodeSpace(static_cast<Touch*>(m_touches->objectAtIndex(0)));
@@ -72,11 +72,9 @@ void QZScrollView::ccTouchMoved(Touch* touch, Event*) {
         const float y = band(pos.y, m.y, minO.y, maxO.y, m.y);
         m_scrollDistance = m;
         setContentOffset(Point(x, y));
-    } else if (m_touches->count() == 2 && !m_dragging && m_touchLength > 0) {
-        Touch* a = static_cast<Touch*>(m_touches->objectAtIndex(0));
-        Touch* b = static_cast<Touch*>(m_touches->objectAtIndex(1));
-        const float len = m_container->convertTouchToNodeSpace(a).getDistance(m_container->convertTouchToNodeSpace(b));
-        setZoomScale(getZoomScale() * len / m_touchLength);
+    } else {
+        // Pinch zoom as the engine's view does it.
+        ScrollView::ccTouchMoved(touch, event);
     }
 }
 
