@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "UI/Parts/PartsNaviLoader.h"
 #include "engine/draw/Sprite.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutMemberBinding.h"
@@ -14,11 +13,10 @@ namespace N_UI {
 
 namespace {
 const char* const kSource = "Classes/UI/Parts/UI_PartsNavi";
-Object* naviLoader() { return PartsNaviLoader::loader(); }
 }  // namespace
 
 const char* const PartsNavi::kClassName[] = {"PartsNavi"};
-const LoadFunc PartsNavi::kLoadFunc[] = {naviLoader};
+const LoadFunc PartsNavi::kLoadFunc[] = {&loaderFunc<PartsNaviLoader>};
 const LoaderInfo PartsNavi::kLoaderInfo = {1, PartsNavi::kClassName, PartsNavi::kLoadFunc, true, true};
 
 PartsNavi* PartsNavi::create() {

@@ -3,6 +3,7 @@
 // guide's frame ("naviNode"), on the left facing right or on the right mirrored. Its "SceneOut"
 // timeline sends it away and then calls the script's close callback. It holds no tutorial logic.
 #include "UI/AnimDataLayer.h"
+#include "UI/LayerLoaderOf.h"
 #include "UI/LoaderInfo.h"
 #include "engine/base/Selector.h"
 #include "engine/layout/LayoutMemberVariableAssigner.h"
@@ -61,6 +62,9 @@ private:
     engine::Object* m_closeTarget = nullptr;
     engine::SEL_CallFunc m_closeSelector = nullptr;
 };
+
+// Layouts name the guide "PartsNavi".
+class PartsNaviLoader : public LayerLoaderOf<PartsNaviLoader, PartsNavi> {};
 
 
 }  // namespace N_UI

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "UI/Parts/PartsTouchPointerLoader.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutCustomValue.h"
 
@@ -12,12 +11,11 @@ using namespace engine;
 namespace N_UI {
 
 namespace {
-Object* pointerLoader() { return PartsTouchPointerLoader::loader(); }
 const char* const kTimelines[] = {"up", "right", "left", "down"};
 }  // namespace
 
 const char* const PartsTouchPointer::kClassName[] = {"PartsTouchPointer"};
-const LoadFunc PartsTouchPointer::kLoadFunc[] = {pointerLoader};
+const LoadFunc PartsTouchPointer::kLoadFunc[] = {&loaderFunc<PartsTouchPointerLoader>};
 const LoaderInfo PartsTouchPointer::kLoaderInfo = {1, PartsTouchPointer::kClassName, PartsTouchPointer::kLoadFunc,
                                                    true, true};
 

@@ -2,6 +2,7 @@
 // The tutorial's pointing finger: it points up, right, left or down by running the timeline of
 // that name. The layout may give the first direction as the custom property "direction".
 #include "UI/AnimDataLayer.h"
+#include "UI/LayerLoaderOf.h"
 #include "UI/LoaderInfo.h"
 #include "engine/layout/LayoutMemberVariableAssigner.h"
 #include "engine/layout/LayoutSelectorResolver.h"
@@ -41,5 +42,8 @@ private:
     int m_direction = 0;
     const char* m_pending = nullptr;
 };
+
+// Layouts name the finger "PartsTouchPointer".
+class PartsTouchPointerLoader : public LayerLoaderOf<PartsTouchPointerLoader, PartsTouchPointer> {};
 
 }  // namespace N_UI

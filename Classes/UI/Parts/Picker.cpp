@@ -21,14 +21,11 @@ namespace N_UI {
 
 namespace {
 const char* const kSource = "Classes/UI/Parts/UI_Picker";
-Object* pickerLoader() { return PickerLoader::loader(); }
-Object* listLoader() { return PickerListLoader::loader(); }
-Object* buttonLoader() { return ControlButtonLoader::loader(); }
-Object* scrollLoader() { return QZScrollViewLoader::loader(); }
 }  // namespace
 
 const char* const Picker::kClassName[] = {"Picker", "PickerList", "ControlButton", "QZScrollView"};
-const LoadFunc Picker::kLoadFunc[] = {pickerLoader, listLoader, buttonLoader, scrollLoader};
+const LoadFunc Picker::kLoadFunc[] = {&loaderFunc<PickerLoader>, &loaderFunc<PickerListLoader>, &loaderFunc<ControlButtonLoader>,
+                                     &loaderFunc<QZScrollViewLoader>};
 const LoaderInfo Picker::kLoaderInfo = {4, Picker::kClassName, Picker::kLoadFunc, false, false};
 
 Picker* Picker::create() {

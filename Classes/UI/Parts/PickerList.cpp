@@ -22,11 +22,10 @@ const char* const kSource = "Classes/UI/Parts/UI_PickerList";
 const float kWaitSpeed = 4;     // coasting faster than this is left to run
 const float kSnapRatio = 0.4f;  // of the remaining distance per frame
 const float kSnapDone = 2;
-Object* listLoader() { return PickerListLoader::loader(); }
 }  // namespace
 
 const char* const PickerList::kClassName[] = {"PickerList"};
-const LoadFunc PickerList::kLoadFunc[] = {listLoader};
+const LoadFunc PickerList::kLoadFunc[] = {&loaderFunc<PickerListLoader>};
 const LoaderInfo PickerList::kLoaderInfo = {1, PickerList::kClassName, PickerList::kLoadFunc, false, false};
 
 PickerList* PickerList::create() {

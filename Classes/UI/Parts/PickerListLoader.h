@@ -1,19 +1,10 @@
 #pragma once
 // Layouts name the drum roll's content "PickerList".
+#include "UI/LayerLoaderOf.h"
 #include "UI/Parts/PickerList.h"
-#include "engine/layout/LayoutLayerLoader.h"
 
 namespace N_UI {
 
-class PickerListLoader : public engine::LayoutLayerLoader {
-public:
-    static PickerListLoader* loader() {
-        auto* l = new PickerListLoader();
-        l->autorelease();
-        return l;
-    }
-
-    engine::Node* createCCNode(engine::Node*, engine::LayoutReader*) override { return PickerList::create(); }
-};
+class PickerListLoader : public LayerLoaderOf<PickerListLoader, PickerList> {};
 
 }  // namespace N_UI

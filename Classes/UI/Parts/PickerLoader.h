@@ -1,19 +1,11 @@
 #pragma once
-// Layouts name the drum-roll picker "Picker".
+// Layouts name the drum-roll picker "Picker" (a plain node loader).
+#include "UI/LayerLoaderOf.h"
 #include "UI/Parts/Picker.h"
 #include "engine/layout/LayoutNodeLoader.h"
 
 namespace N_UI {
 
-class PickerLoader : public engine::LayoutNodeLoader {
-public:
-    static PickerLoader* loader() {
-        auto* l = new PickerLoader();
-        l->autorelease();
-        return l;
-    }
-
-    engine::Node* createCCNode(engine::Node*, engine::LayoutReader*) override { return Picker::create(); }
-};
+class PickerLoader : public LayerLoaderOf<PickerLoader, Picker, engine::LayoutNodeLoader> {};
 
 }  // namespace N_UI

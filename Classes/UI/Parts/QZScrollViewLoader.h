@@ -1,19 +1,11 @@
 #pragma once
-// Layouts name the elastic scroll view "QZScrollView".
+// Layouts name the elastic scroll view "QZScrollView": the engine's scroll-view loader making it.
+#include "UI/LayerLoaderOf.h"
 #include "UI/Parts/QZScrollView.h"
 #include "engine/layout/LayoutScrollViewLoader.h"
 
 namespace N_UI {
 
-class QZScrollViewLoader : public engine::LayoutScrollViewLoader {
-public:
-    static QZScrollViewLoader* loader() {
-        auto* l = new QZScrollViewLoader();
-        l->autorelease();
-        return l;
-    }
-
-    engine::Node* createCCNode(engine::Node*, engine::LayoutReader*) override { return QZScrollView::create(); }
-};
+class QZScrollViewLoader : public LayerLoaderOf<QZScrollViewLoader, QZScrollView, engine::LayoutScrollViewLoader> {};
 
 }  // namespace N_UI

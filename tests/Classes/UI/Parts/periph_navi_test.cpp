@@ -2,9 +2,9 @@
 
 #include "PeriphFixture.h"
 #include "UI/Parts/PartsNavi.h"
-#include "UI/Parts/PartsNaviLoader.h"
+#include "UI/Parts/PartsNavi.h"
 #include "UI/Parts/PartsTouchPointer.h"
-#include "UI/Parts/PartsTouchPointerLoader.h"
+#include "UI/Parts/PartsTouchPointer.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/text/LabelTTF.h"
 
