@@ -198,6 +198,36 @@ TEST_F(PickerTest, DragDuringSnappingStopsIt) {
     EXPECT_FLOAT_EQ(0, std::fmod(offset(), 48.0f));
 }
 
+// Counts the touches that reach it.
+class Below : public Layer {
+public:
+    static Below* make() {
+        auto* b = new Below();
+        b->init();
+        b->autorelease();
+        b->setTouchEnabled(true);
+        b->setTouchMode(kTouchesOneByOne);
+        return b;
+    }
+    bool ccTouchBegan(Touch*, Event*) override { return ++began, true; }
+    int began = 0;
+};
+
+TEST_F(PickerTest, TakesEveryTouchWhileShown) {
+    Below* below = Below::make();
+    scene->addChild(below);
+    Picker* p = open();
+    ASSERT_NE(nullptr, p);
+    down(Point(300, 20));
+    up(Point(300, 20));
+    EXPECT_EQ(0, below->began);
+    p->closePicker();
+    frames(1);
+    down(Point(300, 20));
+    up(Point(300, 20));
+    EXPECT_EQ(1, below->began);
+}
+
 TEST_F(PickerTest, SingleRowAlwaysReportsRowZero) {
     Picker* p = open({"2000"});
     ASSERT_NE(nullptr, p);
