@@ -19,6 +19,10 @@ namespace {
 // Screen classes with a descriptor that the host scene's table does not reach, and why.
 const std::map<std::string, std::string> kLeftOut = {
     {"Pointer", "the tap spark effect, shown over any scene, not a screen of the stack"},
+    {"FriendInviteToolLayer", "opened from a page in the web window (web_window_test)"},
+    {"FliFliLayer", "opened from a page in the web window (web_window_test)"},
+    {"DataTransferIssue", "opened from a page in the web window (web_window_test)"},
+    {"GachaFriendLayer", "opened from a page in the web window (web_window_test)"},
 };
 
 std::vector<std::string> names(const LoaderInfo* info) {
