@@ -80,6 +80,8 @@ TEST_F(WebWindowTest, PageViewFillsTheWindowBelowTheCloseBand) {
     auto* win = dynamic_cast<WebWin*>(N_UI::loadCCB(WebWin::kLoaderInfo));
     ASSERT_NE(nullptr, win);
     ASSERT_NE(nullptr, win->getCloseButton());
+    EXPECT_NE(nullptr, win->getTitleLabel());
+    EXPECT_FALSE(logged("UI_WebWin"));  // every member bound
     win->getCloseButton()->setContentSize(engine::Size(60, 60));
     win->setContentSize(engine::Size(640, 900));
     const N_UI::WebView* view = win->getWebView();
@@ -300,6 +302,20 @@ TEST_F(WebWindowTest, WithoutANativeViewTheWindowStillOpensAndCloses) {
     EXPECT_FALSE(win->getWebView()->postMessage("cocos2dx://closeDlg"));
     win->closePressed(nullptr, 0);
     EXPECT_EQ(1, opener.calls);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WebWindowTest, WrongKindOfMemberIsLoggedAndLeftEmpty) {
+    auto* win = dynamic_cast<WebWin*>(N_UI::loadCCB("web_wrong_member", WebWin::kLoaderInfo));
+    ASSERT_NE(nullptr, win);
+    EXPECT_EQ(nullptr, win->getWebView());
+    EXPECT_TRUE(logged("Classes/UI/UI_WebWin function:onAssignCCBMemberVariable line:"));
+    win->setContentSize(engine::Size(300, 300));
+    win->loadUrl(kNews);
+    EXPECT_FALSE(win->isPartsLaidOut());
 }
 
 }  // namespace
