@@ -46,6 +46,16 @@ public:
     const std::string& storePageUrl() const { return m_storePageUrl; }
     void setStorePageUrl(const std::string& url) { m_storePageUrl = url; }
 
+    // The app's details page on the store's web site (scheme and host; the path and query are the
+    // caller's). Environment: VOSK_STORE_SITE_URL.
+    const std::string& storeSiteUrl() const { return m_storeSiteUrl; }
+    void setStoreSiteUrl(const std::string& url) { m_storeSiteUrl = url; }
+
+    // The maintenance notice page, a static site apart from the game server. Environment:
+    // VOSK_MAINTENANCE_URL.
+    const std::string& maintenancePageUrl() const { return m_maintenancePageUrl; }
+    void setMaintenancePageUrl(const std::string& url) { m_maintenancePageUrl = url; }
+
 private:
     AppConfig();
     AppConfig(const AppConfig&) = delete;
@@ -56,4 +66,6 @@ private:
     std::string m_resourceBaseUrl;
     std::string m_databaseKey;
     std::string m_storePageUrl;
+    std::string m_storeSiteUrl;
+    std::string m_maintenancePageUrl;
 };

@@ -23,6 +23,10 @@ const std::map<std::string, std::string> kLeftOut = {
     {"PartsTouchPointer", "the tutorial's pointing finger, embedded in the screens' layouts"},
     {"Picker", "the drum-roll picker, a child of the dialog that opens it"},
     {"PickerList", "the picker's wheel content, inside the picker"},
+    {"FriendInviteToolLayer", "opened from a page in the web window (web_window_test)"},
+    {"FliFliLayer", "opened from a page in the web window (web_window_test)"},
+    {"DataTransferIssue", "opened from a page in the web window (web_window_test)"},
+    {"GachaFriendLayer", "opened from a page in the web window (web_window_test)"},
 };
 
 std::vector<std::string> names(const LoaderInfo* info) {
