@@ -13,6 +13,8 @@ const char* const kDefaultResourceBaseUrl = "https://cdn.vosk.example/Resources/
 // Must match the key the server builds its database files with.
 const char* const kDefaultDatabaseKey = "Qm4Xr8Vt2Lp6Hd9N";
 const char* const kDefaultStorePageUrl = "market://details?id=com.orvo.zelmora";
+const char* const kDefaultAnalyticsAppKey = "K7WQ3ZP9XM2RT5VB8NDC";
+const char* const kDefaultStoreCustomSecret = "Vk9wQ2mZr7Lt4Xn8Hs3";
 
 std::string fromEnvironment(const char* name, const char* fallback) {
     const char* value = getenv(name);
@@ -35,6 +37,8 @@ void AppConfig::reload() {
     java::JavaVM::shared()->resetAnswers();
     m_databaseKey = fromEnvironment("VOSK_DB_KEY", kDefaultDatabaseKey);
     m_storePageUrl = fromEnvironment("VOSK_STORE_URL", kDefaultStorePageUrl);
+    m_analyticsAppKey = fromEnvironment("VOSK_ANALYTICS_KEY", kDefaultAnalyticsAppKey);
+    m_storeCustomSecret = fromEnvironment("VOSK_STORE_SECRET", kDefaultStoreCustomSecret);
 }
 
 const std::string& AppConfig::deviceUuid() const { return java::JavaVM::shared()->answers().deviceId; }

@@ -46,6 +46,16 @@ public:
     const std::string& storePageUrl() const { return m_storePageUrl; }
     void setStorePageUrl(const std::string& url) { m_storePageUrl = url; }
 
+    // App key of the analytics service (20 upper-case letters and digits). Environment:
+    // VOSK_ANALYTICS_KEY.
+    const std::string& analyticsAppKey() const { return m_analyticsAppKey; }
+    void setAnalyticsAppKey(const std::string& key) { m_analyticsAppKey = key; }
+
+    // Custom secret handed to the in-app store package (19 characters). Environment:
+    // VOSK_STORE_SECRET. Never log it.
+    const std::string& storeCustomSecret() const { return m_storeCustomSecret; }
+    void setStoreCustomSecret(const std::string& secret) { m_storeCustomSecret = secret; }
+
 private:
     AppConfig();
     AppConfig(const AppConfig&) = delete;
@@ -56,4 +66,6 @@ private:
     std::string m_resourceBaseUrl;
     std::string m_databaseKey;
     std::string m_storePageUrl;
+    std::string m_analyticsAppKey;
+    std::string m_storeCustomSecret;
 };
