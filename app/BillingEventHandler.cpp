@@ -58,20 +58,25 @@ void BillingEventHandler::onBuyAnswered(engine::Object* object) {
     auto* data = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("data")) : nullptr;
     engine::Object* total = data ? data->objectForKey("total_balance") : nullptr;
     if (!result || result->str() != "OK" || !ValueUtil::isNumber(total)) {
+        // The store may have credited its cache already: take that back.
+        syncCache(m_stones->getPoint());
         report(2, 0, 0);
         return;
     }
     const int balance = ValueUtil::toInt(total);
     const int added = balance - m_stones->getPoint();
     setBalance(balance);
-    // Bring the store's cache in line with the server.
-    store::StoreError error;
-    const int cached = store::StoreInventory::getItemBalance(kCurrencyId, &error);
-    if (!error && cached != balance) store::StoreInventory::giveItem(kCurrencyId, balance - cached, &error);
+    syncCache(balance);
     if (added > 0)
         report(0, balance, added);
     else
         report(2, 0, 0);
+}
+
+void BillingEventHandler::syncCache(int balance) {
+    store::StoreError error;
+    const int cached = store::StoreInventory::getItemBalance(kCurrencyId, &error);
+    if (!error && cached != balance) store::StoreInventory::giveItem(kCurrencyId, balance - cached, &error);
 }
 
 void BillingEventHandler::onCurrencyBalanceChanged(store::VirtualCurrency*, int, int) {

@@ -55,6 +55,8 @@ public:
 private:
     // The answer of "shop/buy".
     void onBuyAnswered(engine::Object* answer);
+    // Brings the store's cached balance to the server's.
+    void syncCache(int balance);
     // Calls the listener, if any, and forgets it.
     void report(int kind, int balance, int amountAdded);
 

@@ -12,6 +12,7 @@
 #include "engine/base/String.h"
 #include "engine/base/Value.h"
 #include "model/PointMagicStone.h"
+#include "server/ShopLedger.h"
 #include "services/AppConfig.h"
 #include "store/StoreController.h"
 #include "store/StoreEventDispatcher.h"
@@ -182,7 +183,9 @@ TEST_F(StoreTest, SetupBringsTheStonesAndAFilledCacheToTheServersBalance) {
 
 TEST_F(StoreTest, OnlyTheServersAnswerCreditsAPurchase) {
     BillingManager* bm = startStore(0, 100);
-    m_server->script("shop/buy", ScriptedAnswer::ok(R"({"total_balance":160})"));
+    m_server->shop().setBalance(100);
+    m_server->shop().setProduct("com.vosk.stone5", 5);
+    m_server->shop().setProduct("com.vosk.stone60", 60);
     buy(1);
     EXPECT_EQ(Calls{"com.vosk.stone60"}, store::StoreMarket::purchases());
     ASSERT_TRUE(store::StoreMarket::completePurchase("com.vosk.stone60", "T-1", "R-1"));
@@ -202,38 +205,50 @@ TEST_F(StoreTest, OnlyTheServersAnswerCreditsAPurchase) {
     EXPECT_NE(std::string::npos, sent[0].json.find(R"("transaction_id":"T-1")")) << sent[0].json;
     EXPECT_NE(std::string::npos, sent[0].json.find(R"("receipt":"R-1")")) << sent[0].json;
 
-    // Without a transaction id or receipt from the market, empty texts go to the server.
-    m_server->script("shop/buy", ScriptedAnswer::ok(R"({"total_balance":165})"));
     buy(0);
-    store::StoreMarket::completePurchase("com.vosk.stone5", nullptr, nullptr);
+    store::StoreMarket::completePurchase("com.vosk.stone5", "T-2", "R-2");
     pumpUntil([&] { return buyer->calls.size() == 2; });
     EXPECT_EQ("0 165 5", buyer->calls.back());
-    sent = buyRequests();
-    ASSERT_EQ(2u, sent.size());
-    EXPECT_NE(std::string::npos, sent[1].json.find(R"("transaction_id":"")")) << sent[1].json;
+    EXPECT_EQ(165, m_server->shop().balance());
 }
 
 TEST_F(StoreTest, APurchaseTheServerDoesNotConfirmIsAnError) {
     const struct {
         const char* what;
+        bool scripted;  // else the server's ledger answers
         ScriptedAnswer answer;
+        const char* transaction;
+        const char* receipt;
     } cases[] = {
-        {"refused", ScriptedAnswer::error("300001", "bad receipt")},
-        {"no balance", ScriptedAnswer::ok("{}")},
-        {"balance as text", ScriptedAnswer::ok(R"({"total_balance":"abc"})")},
-        {"HTTP 500", ScriptedAnswer::http(500)},
+        {"product the server does not sell", false, {}, "T-1", "R"},
+        {"transaction credited before", false, {}, "T-0", "R"},
+        {"no receipt from the market", false, {}, "T-2", nullptr},
+        {"no transaction id from the market", false, {}, nullptr, "R"},
+        {"no balance in the answer", true, ScriptedAnswer::ok("{}"), "T-3", "R"},
+        {"balance as text", true, ScriptedAnswer::ok(R"({"total_balance":"abc"})"), "T-4", "R"},
+        {"HTTP 500", true, ScriptedAnswer::http(500), "T-5", "R"},
     };
     BillingManager* bm = startStore(0, 100);
+    m_server->shop().setBalance(100);
+    m_server->shop().setProduct("com.vosk.stone60", 60);
+    buy(1);
+    store::StoreMarket::completePurchase("com.vosk.stone60", "T-0", "R");
+    pumpUntil([&] { return !buyer->calls.empty(); });
+    ASSERT_EQ(Calls{"0 160 60"}, buyer->calls);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         buyer->calls.clear();
-        m_server->script("shop/buy", c.answer);
-        buy(0);
-        store::StoreMarket::completePurchase("com.vosk.stone5", "T", "R");
+        if (c.scripted) m_server->script("shop/buy", c.answer);
+        const bool sells = std::string(c.what) != "product the server does not sell";
+        buy(sells ? 1 : 0);
+        store::StoreMarket::completePurchase(sells ? "com.vosk.stone60" : "com.vosk.stone5", c.transaction, c.receipt);
         pumpUntil([&] { return !buyer->calls.empty(); });
         settle();
         EXPECT_EQ(Calls{"2 0 0"}, buyer->calls);
-        EXPECT_EQ(100, stones());
+        EXPECT_EQ(160, stones());
+        EXPECT_EQ(160, m_server->shop().balance());
+        pumpUntil([] { return storeBalance() == 160; }, 0.5);
+        EXPECT_EQ(160, storeBalance());  // what the store credited itself is taken back
         EXPECT_FALSE(bm->getEventHandler()->hasListener());
     }
 }
