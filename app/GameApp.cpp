@@ -9,6 +9,7 @@
 #include "UI/QZTextureAtlasMgr.h"
 #include "UI/SplashScene.h"
 #include "app/AnalyticsManager.h"
+#include "app/BillingManager.h"
 #include "app/AppFileUtils.h"
 #include "app/NativeCodeLauncher.h"
 #include "app/Resolution.h"
@@ -104,6 +105,7 @@ GameApp::~GameApp() {
     AnalyticsManager::getInstance()->logEvent("Vosk", "GameApp", "end");
     step("plug-ins");
     unloadPlugins();
+    BillingManager::destroyInstance();
     step("services");
     CacheManager::destroyInstance();
     DataManager::destroyInstance();

@@ -15,6 +15,8 @@ const char* const kDefaultDatabaseKey = "Qm4Xr8Vt2Lp6Hd9N";
 const char* const kDefaultStorePageUrl = "market://details?id=com.orvo.zelmora";
 const char* const kDefaultStoreSiteUrl = "https://play.store.example";
 const char* const kDefaultMaintenancePageUrl = "https://info.vosk.example/maintenance/index.html";
+const char* const kDefaultAnalyticsAppKey = "K7WQ3ZP9XM2RT5VB8NDC";
+const char* const kDefaultStoreCustomSecret = "Vk9wQ2mZr7Lt4Xn8Hs3";
 
 std::string fromEnvironment(const char* name, const char* fallback) {
     const char* value = getenv(name);
@@ -39,6 +41,8 @@ void AppConfig::reload() {
     m_storePageUrl = fromEnvironment("VOSK_STORE_URL", kDefaultStorePageUrl);
     m_storeSiteUrl = fromEnvironment("VOSK_STORE_SITE_URL", kDefaultStoreSiteUrl);
     m_maintenancePageUrl = fromEnvironment("VOSK_MAINTENANCE_URL", kDefaultMaintenancePageUrl);
+    m_analyticsAppKey = fromEnvironment("VOSK_ANALYTICS_KEY", kDefaultAnalyticsAppKey);
+    m_storeCustomSecret = fromEnvironment("VOSK_STORE_SECRET", kDefaultStoreCustomSecret);
 }
 
 const std::string& AppConfig::deviceUuid() const { return java::JavaVM::shared()->answers().deviceId; }

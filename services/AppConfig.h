@@ -56,6 +56,16 @@ public:
     const std::string& maintenancePageUrl() const { return m_maintenancePageUrl; }
     void setMaintenancePageUrl(const std::string& url) { m_maintenancePageUrl = url; }
 
+    // App key of the analytics service (20 upper-case letters and digits). Environment:
+    // VOSK_ANALYTICS_KEY.
+    const std::string& analyticsAppKey() const { return m_analyticsAppKey; }
+    void setAnalyticsAppKey(const std::string& key) { m_analyticsAppKey = key; }
+
+    // Custom secret handed to the in-app store package (19 characters). Environment:
+    // VOSK_STORE_SECRET. Never log it.
+    const std::string& storeCustomSecret() const { return m_storeCustomSecret; }
+    void setStoreCustomSecret(const std::string& secret) { m_storeCustomSecret = secret; }
+
 private:
     AppConfig();
     AppConfig(const AppConfig&) = delete;
@@ -68,4 +78,6 @@ private:
     std::string m_storePageUrl;
     std::string m_storeSiteUrl;
     std::string m_maintenancePageUrl;
+    std::string m_analyticsAppKey;
+    std::string m_storeCustomSecret;
 };

@@ -1,5 +1,6 @@
 #include "app/AppFixture.h"
 
+#include "analytics/AnalyticsPlugins.h"
 #include "app/AnalyticsManager.h"
 #include "app/GameApp.h"
 #include "app/Resolution.h"
@@ -38,6 +39,7 @@ void AppTest::dropSingletons() {
     CacheManager::destroyInstance();
     DataManager::destroyInstance();
     AnalyticsManager::destroyInstance();
+    analytics::AnalyticsPlugins::reset();
     Player::dispose();
     engine::Director::getInstance()->reset();
     java::JniHelper::setJavaVM(java::JavaVM::shared());

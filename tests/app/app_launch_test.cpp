@@ -8,6 +8,7 @@
 
 #include "UI/LoadAnim.h"
 #include "UI/QZTextureAtlasMgr.h"
+#include "analytics/AnalyticsRecorder.h"
 #include "app/AnalyticsManager.h"
 #include "app/AppEntryPoints.h"
 #include "app/AppFileUtils.h"
@@ -36,11 +37,11 @@ using apptest::AppTest;
 
 namespace {
 
+// Read from the plug-in's own log: asking the manager would start it before the launch does.
 bool analyticsLogged(const char* message) {
-    for (const auto& e : AnalyticsManager::getInstance()->events()) {
-        auto m = e.params.find("message");
-        if (e.name == "GameApp" && m != e.params.end() && m->second == message) return true;
-    }
+    const std::string line = std::string("logEvent GameApp {message=") + message + ", type=GameApp}";
+    for (const auto& call : analytics::AnalyticsRecorder::calls())
+        if (call == line) return true;
     return false;
 }
 

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "server/PackageCatalog.h"
+#include "server/ShopLedger.h"
 #include "server/ServerKeys.h"
 #include "services/N_QZ.h"
 
@@ -310,6 +311,7 @@ struct StandinServer::Impl {
     std::map<std::string, Session> sessions;      // sid -> session
     std::map<std::string, std::string> lastKeys;  // uuid -> key of its last login
     PackageCatalog catalog;
+    ShopLedger shop;
 
     ScriptedAnswer answerFor(const std::string& entry, const std::string& requestJson = "") {
         std::lock_guard<std::mutex> lock(mutex);
@@ -323,6 +325,7 @@ struct StandinServer::Impl {
         if (s != standing.end()) return s->second;
         if (entry == "/session/login") return ScriptedAnswer::raw("{\"result\":\"OK\",\"user_id\":\"1000001\"}");
         if (entry == "download/check") return catalog.answerCheck(requestJson);
+        if (entry == "shop/buy") return shop.answerBuy(requestJson);
         return ScriptedAnswer::ok();
     }
 
@@ -576,6 +579,7 @@ void StandinServer::forgetSessions() {
 }
 
 PackageCatalog& StandinServer::packages() { return m_impl->catalog; }
+ShopLedger& StandinServer::shop() { return m_impl->shop; }
 
 std::string StandinServer::sessionKeyOf(const std::string& uuid) const {
     std::lock_guard<std::mutex> lock(m_impl->mutex);

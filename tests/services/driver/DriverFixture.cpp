@@ -28,7 +28,9 @@ void RecordingView::onSuccess(CacheManagerResult result, const char* text) {
 
 void DriverTest::SetUp() {
     resetStage();
-    AnalyticsManager::getInstance()->clearEvents();
+    // The launch registers the analytics plug-in; these tests start no launch.
+    AnalyticsManager::destroyInstance();
+    GameApp::loadPlugins();
     GameApp::destroyInstance();
     AssetDownLoader::destroyInstance();
     HttpManager::destroyInstance();

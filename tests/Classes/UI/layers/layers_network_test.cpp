@@ -264,6 +264,7 @@ class FailedRequest : public LayersTest, public ::testing::WithParamInterface<Re
 TEST_P(FailedRequest, IsRecordedAndSentAgainWithItsParameters) {
     const RetryCase& c = GetParam();
     startServer();
+    m_server->setStandingAnswer(c.func, ScriptedAnswer::ok());  // the retry is answered OK
     m_server->script(c.func, ScriptedAnswer::http(500));
     Screen* screen = keep(Screen::create());
     hostWith(screen);

@@ -1,0 +1,37 @@
+#pragma once
+// The game's side of the in-app store: starts the store package, describes what it sells and
+// starts purchases; the outcome reaches the purchase's listener through the event handler.
+// Process singleton, dropped at every login and at process end.
+#include "app/BillingEventHandler.h"
+
+class BillingAssets;
+
+class BillingManager {
+public:
+    static BillingManager* getInstance();
+    // Takes the handler off the store's event dispatcher and drops it.
+    static void destroyInstance();
+
+    // Hands the store its custom secret and registers the event handler.
+    void init();
+    // Starts the store with the assets and brings the stones in line with the server's balance.
+    void setupItems(BillingAssets* assets, int balance);
+    // Buys the currency pack at index of the store's pack list. An index past the list does
+    // nothing; an error of the store reports kind 2 at once.
+    void buyItem(int index, engine::Object* target, SEL_BillingListener operation);
+    // Forgets the purchase's listener.
+    void finishBuy();
+
+    BillingEventHandler* getEventHandler() const { return m_handler; }
+
+    // The app's billing public key (Base64 of a DER RSA public key), handed to the store.
+    static const char* const kPublicKey;
+
+private:
+    BillingManager();
+    ~BillingManager();
+    BillingManager(const BillingManager&) = delete;
+    BillingManager& operator=(const BillingManager&) = delete;
+
+    BillingEventHandler* m_handler;
+};
