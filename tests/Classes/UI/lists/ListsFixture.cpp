@@ -1,6 +1,7 @@
 #include "ListsFixture.h"
 
 #include "ListsCell.h"
+#include "support/ScreenState.h"
 
 #include "UI/CCBAnimationLayer.h"
 #include "UI/ItemScrollView.h"
@@ -26,16 +27,8 @@ namespace {
 
 void resetAll() {
     CCBAnimationLayer::releaseLoadedSpriteSheets();
-    QZTextureAtlasMgr::dispose();
     SoundManager::releaseInstance();
-    engine::Director::getInstance()->reset();
-    engine::AnimationCache::purgeSharedAnimationCache();
-    engine::SpriteFrameCache::purgeSharedSpriteFrameCache();
-    engine::TextureCache::purgeSharedTextureCache();
-    N_UI::Pointer::clearPointerCache();
-    N_UI::Pointer::sIsVisible = false;
-    engine::AutoreleasePool::current()->drain();
-    engine::FileUtils::destroyInstance();
+    testsupport::resetScreenState();
 }
 
 }  // namespace

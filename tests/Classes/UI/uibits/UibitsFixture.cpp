@@ -11,18 +11,9 @@
 #include "engine/draw/TextureCache.h"
 #include "engine/layout/LayoutNodeLoaderLibrary.h"
 #include "engine/layout/LayoutReader.h"
+#include "support/ScreenState.h"
 
-void UibitsFixture::resetAll() {
-    QZTextureAtlasMgr::dispose();
-    engine::Director::getInstance()->reset();
-    engine::AnimationCache::purgeSharedAnimationCache();
-    engine::SpriteFrameCache::purgeSharedSpriteFrameCache();
-    engine::TextureCache::purgeSharedTextureCache();
-    N_UI::Pointer::clearPointerCache();
-    N_UI::Pointer::sIsVisible = false;
-    engine::AutoreleasePool::current()->drain();
-    engine::FileUtils::destroyInstance();
-}
+void UibitsFixture::resetAll() { testsupport::resetScreenState(); }
 
 void UibitsFixture::SetUp() {
     resetAll();

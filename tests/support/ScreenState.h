@@ -1,0 +1,10 @@
+#pragma once
+// What screen tests leave behind in process-wide state: the atlas counts, the director's stage, the
+// animation, frame and texture caches, the tap-spark cache, pending autoreleases and the file utilities.
+
+namespace testsupport {
+
+// Puts all of that back to a fresh start.
+void resetScreenState();
+
+}  // namespace testsupport
