@@ -155,12 +155,7 @@ BENCHMARK(BM_FourRangeDownloadAndUnpack)->Unit(benchmark::kMillisecond)->UseReal
 
 int main(int argc, char** argv) {
     return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
-        double plain = reporter.times["BM_PlainGet/min_time:2.000/real_time"];
-        double ranges = reporter.times["BM_FourRangeDownload/min_time:2.000/real_time"];
-        double whole = reporter.times["BM_FourRangeDownloadAndUnpack/min_time:2.000/real_time"];
-        if (plain > 0 && ranges > 0)
-            std::printf("four-range download / plain GET: %.2fx (target: at most 1.2x)\n", ranges / plain);
-        if (plain > 0 && whole > 0)
-            std::printf("download and unpack / plain GET: %.2fx\n", whole / plain);
+        reporter.printRatio("four-range download / plain GET", "BM_FourRangeDownload", "BM_PlainGet", "at most 1.2x");
+        reporter.printRatio("download and unpack / plain GET", "BM_FourRangeDownloadAndUnpack", "BM_PlainGet");
     });
 }
