@@ -49,10 +49,13 @@ struct CipherCtxFree {
     void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 
-// Runs AES-256-CBC with a zero IV and no padding over whole blocks of `in`.
-void aesCbc(std::string& out, const std::string& in, const std::string& keyText, bool encrypt) {
+// Runs AES-256-CBC with a zero IV and no padding over the whole blocks of in[0, n), then over
+// the last partial block completed with zero bytes when fillTail (else a partial block is dropped).
+void aesCbc(std::string& out, const char* in, size_t n, const std::string& keyText, bool encrypt, bool fillTail) {
     out.clear();
-    if (in.empty()) return;
+    const size_t whole = n / 16 * 16;
+    const size_t total = fillTail ? (n + 15) / 16 * 16 : whole;
+    if (total == 0) return;
     unsigned char key[32];
     keyBytes(key, keyText);
     const unsigned char iv[16] = {0};
@@ -62,71 +65,56 @@ void aesCbc(std::string& out, const std::string& in, const std::string& keyText,
     OPENSSL_cleanse(key, sizeof key);
     if (ok != 1) return;
     EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
-    out.resize(in.size() + 16);
-    int n = 0, tail = 0;
+    out.resize(total);
     auto* dst = reinterpret_cast<unsigned char*>(&out[0]);
-    if (EVP_CipherUpdate(ctx.get(), dst, &n, reinterpret_cast<const unsigned char*>(in.data()),
-                         static_cast<int>(in.size())) != 1 ||
-        EVP_CipherFinal_ex(ctx.get(), dst + n, &tail) != 1) {
+    int done = 0, more = 0, tail = 0;
+    ok = whole == 0 || EVP_CipherUpdate(ctx.get(), dst, &done, reinterpret_cast<const unsigned char*>(in),
+                                        static_cast<int>(whole)) == 1;
+    if (ok && total > whole) {
+        unsigned char last[16] = {0};
+        std::memcpy(last, in + whole, n - whole);
+        ok = EVP_CipherUpdate(ctx.get(), dst + done, &more, last, 16) == 1;
+    }
+    if (!ok || EVP_CipherFinal_ex(ctx.get(), dst + done + more, &tail) != 1) {
         out.clear();
         return;
     }
-    out.resize(static_cast<size_t>(n + tail));
+    out.resize(static_cast<size_t>(done + more + tail));
 }
 
 // The last partial block is completed with zero bytes.
-bool aesEncrypt(std::string& out, const std::string& plain, const std::string& keyText) {
-    std::string filled(plain);
-    filled.resize((plain.size() + 15) / 16 * 16, '\0');
-    aesCbc(out, filled, keyText, true);
-    return true;
+void aesEncrypt(std::string& out, const std::string& plain, const std::string& keyText) {
+    aesCbc(out, plain.data(), plain.size(), keyText, true, true);
 }
 
 // A tail shorter than one block cannot be decrypted on its own and is dropped.
-bool aesDecrypt(std::string& out, const std::string& cipher, const std::string& keyText) {
-    aesCbc(out, cipher.substr(0, cipher.size() / 16 * 16), keyText, false);
-    return true;
+void aesDecrypt(std::string& out, const std::string& cipher, const std::string& keyText) {
+    aesCbc(out, cipher.data(), cipher.size(), keyText, false, false);
 }
 
 }  // namespace
 
 void base64Encode(std::string& out, const std::string& input, bool lineBreaks) {
     const size_t n = input.size();
-    size_t chars = (n + 2) / 3 * 4;
-    if (lineBreaks) chars += chars / 64 * 2;
-    std::string res(chars, '\0');
-    char* const begin = &res[0];
-    char* o = begin;
+    const size_t groups = (n + 2) / 3 * 4;
+    // A CR LF after every full line of 64 characters that more characters follow.
+    const size_t chars = groups + (lineBreaks && groups > 0 ? (groups - 1) / 64 * 2 : 0);
+    std::string res;
+    // One spare byte: OpenSSL ends each block it encodes with a zero.
+    res.resize(chars + 1);
+    auto* o = reinterpret_cast<unsigned char*>(&res[0]);
     const auto* p = reinterpret_cast<const unsigned char*>(input.data());
-    const size_t whole = n / 3 * 3;
-    size_t i = 0;
-    while (i < whole) {
-        const size_t end = lineBreaks ? std::min(whole, i + 48) : whole;
-        for (; i < end; i += 3, o += 4) {
-            const uint32_t v = (uint32_t(p[i]) << 16) | (uint32_t(p[i + 1]) << 8) | p[i + 2];
-            o[0] = kAlphabet[v >> 18];
-            o[1] = kAlphabet[(v >> 12) & 0x3f];
-            o[2] = kAlphabet[(v >> 6) & 0x3f];
-            o[3] = kAlphabet[v & 0x3f];
-        }
-        // A line of 48 input bytes is done: break it only when more output follows.
-        if (lineBreaks && i < n && i % 48 == 0) {
+    // Without breaks, pieces of whole groups: only the last one may end in "=".
+    const size_t piece = lineBreaks ? 48 : size_t(3) << 20;
+    for (size_t i = 0; i < n; i += piece) {
+        const size_t take = std::min(piece, n - i);
+        o += EVP_EncodeBlock(o, p + i, static_cast<int>(take));
+        if (lineBreaks && i + take < n) {
             *o++ = '\r';
             *o++ = '\n';
         }
     }
-    if (i < n) {
-        *o++ = kAlphabet[p[i] >> 2];
-        if (i + 1 < n) {
-            *o++ = kAlphabet[((p[i] & 0x03) << 4) | (p[i + 1] >> 4)];
-            *o++ = kAlphabet[(p[i + 1] & 0x0f) << 2];
-        } else {
-            *o++ = kAlphabet[(p[i] & 0x03) << 4];
-            *o++ = '=';
-        }
-        *o++ = '=';
-    }
-    res.resize(static_cast<size_t>(o - begin));
+    res.resize(chars);
     out.swap(res);
 }
 
@@ -179,15 +167,22 @@ void urlEnc(std::string& out, const std::string& input) {
     static const UrlTable table;
     const auto* p = reinterpret_cast<const unsigned char*>(input.data());
     const size_t n = input.size();
-    // Room for every byte escaped, plus the slack of the last four-byte store.
-    std::string res(3 * n + 1, '\0');
-    char* const begin = &res[0];
-    char* o = begin;
-    for (size_t i = 0; i < n; ++i) {
+    size_t size = 0;
+    for (size_t i = 0; i < n; ++i) size += table.length[p[i]];
+    std::string res;
+    res.resize(size);
+    char* o = &res[0];
+    char* const end = o + size;
+    size_t i = 0;
+    // Whole four-byte stores while they fit (no branch on the byte), then the exact tail.
+    for (; i < n && end - o >= 4; ++i) {
         std::memcpy(o, table.form[p[i]], 4);
         o += table.length[p[i]];
     }
-    res.resize(static_cast<size_t>(o - begin));
+    for (; i < n; ++i) {
+        std::memcpy(o, table.form[p[i]], table.length[p[i]]);
+        o += table.length[p[i]];
+    }
     out.swap(res);
 }
 
