@@ -83,28 +83,39 @@ std::string ordered(const char* limit) {
 using Clock = std::chrono::steady_clock;
 double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
-void report(benchmark::State& state, double container, double baseline) {
-    state.counters["container_ms"] = container * 1e3 / static_cast<double>(state.iterations());
-    state.counters["direct_ms"] = baseline * 1e3 / static_cast<double>(state.iterations());
-    state.counters["ratio"] = container / baseline;
+// Each iteration: untimed preparation, then the container's side, then the direct side, each
+// timed; the container's time is the iteration's. Reports both sides and their ratio.
+template <class Before, class Container, class Direct>
+void sideBySide(benchmark::State& state, Before before, Container container, Direct direct) {
+    double a = 0, b = 0;
+    for (auto _ : state) {
+        before();
+        auto t0 = Clock::now();
+        container();
+        auto t1 = Clock::now();
+        direct();
+        auto t2 = Clock::now();
+        a += seconds(t0, t1);
+        b += seconds(t1, t2);
+        state.SetIterationTime(seconds(t0, t1));
+    }
+    state.counters["container_ms"] = a * 1e3 / static_cast<double>(state.iterations());
+    state.counters["direct_ms"] = b * 1e3 / static_cast<double>(state.iterations());
+    state.counters["ratio"] = a / b;
 }
 
 void BM_WholeTable(benchmark::State& state) {
     DataManager* dm = prepared();
-    double container = 0, baseline = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        engine::Array* rows = dm->select("SELECT * FROM u_unitbox");
-        if (rows->count() != static_cast<unsigned>(kRows)) state.SkipWithError("the table lost rows");
-        rows->release();
-        auto t1 = Clock::now();
-        benchmark::DoNotOptimize(direct(dm->handle(), "SELECT * FROM u_unitbox"));
-        auto t2 = Clock::now();
-        container += seconds(t0, t1);
-        baseline += seconds(t1, t2);
-        state.SetIterationTime(seconds(t0, t1));
-    }
-    report(state, container, baseline);
+    sideBySide(
+        state, [] {},
+        [&] {
+            engine::Array* rows = dm->select("SELECT * FROM u_unitbox");
+            if (rows->count() != static_cast<unsigned>(kRows)) state.SkipWithError("the table lost rows");
+            rows->release();
+        },
+        [&] {
+            benchmark::DoNotOptimize(direct(dm->handle(), "SELECT * FROM u_unitbox"));
+        });
 }
 BENCHMARK(BM_WholeTable)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
@@ -114,31 +125,27 @@ void BM_KeyLookups(benchmark::State& state) {
     std::vector<std::string> keys;
     std::mt19937 rng(11);
     for (int i = 0; i < kRows; ++i) keys.push_back(std::to_string(rng() % kRows + 1));
-    double container = 0, baseline = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        for (size_t i = 0; i < keys.size(); ++i) {
-            if (!list.objectForKeyAndValue("unit_uid", keys[i], false)) state.SkipWithError("a key was not found");
-            if (i % 500 == 499) engine::AutoreleasePool::current()->drain();
-        }
-        engine::AutoreleasePool::current()->drain();
-        auto t1 = Clock::now();
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(dm->handle(), "SELECT * FROM u_unitbox WHERE unit_uid=?", -1, &stmt, nullptr);
-        size_t bytes = 0;
-        for (const std::string& key : keys) {
-            sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-            bytes += stepAll(stmt);
-            sqlite3_reset(stmt);
-        }
-        sqlite3_finalize(stmt);
-        benchmark::DoNotOptimize(bytes);
-        auto t2 = Clock::now();
-        container += seconds(t0, t1);
-        baseline += seconds(t1, t2);
-        state.SetIterationTime(seconds(t0, t1));
-    }
-    report(state, container, baseline);
+    sideBySide(
+        state, [] {},
+        [&] {
+            for (size_t i = 0; i < keys.size(); ++i) {
+                if (!list.objectForKeyAndValue("unit_uid", keys[i], false)) state.SkipWithError("a key was not found");
+                if (i % 500 == 499) engine::AutoreleasePool::current()->drain();
+            }
+            engine::AutoreleasePool::current()->drain();
+        },
+        [&] {
+            sqlite3_stmt* stmt = nullptr;
+            sqlite3_prepare_v2(dm->handle(), "SELECT * FROM u_unitbox WHERE unit_uid=?", -1, &stmt, nullptr);
+            size_t bytes = 0;
+            for (const std::string& key : keys) {
+                sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+                bytes += stepAll(stmt);
+                sqlite3_reset(stmt);
+            }
+            sqlite3_finalize(stmt);
+            benchmark::DoNotOptimize(bytes);
+        });
 }
 BENCHMARK(BM_KeyLookups)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
@@ -171,94 +178,77 @@ void BM_StoreUnitList(benchmark::State& state) {
     DataManager* dm = prepared();
     engine::Array* units = serverUnits();
     units->retain();
-    double container = 0, baseline = 0;
-    for (auto _ : state) {
-        engine::Array* answer = copyRows(units);
-        auto t0 = Clock::now();
-        UnitBox::getInstance()->setList(answer);
-        UnitBox::destroyInstance();
-        auto t1 = Clock::now();
-        // The rows as stored: the box's own validation wrote the buffed columns into them.
-        sqlite3* db = dm->handle();
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "DELETE FROM u_unitbox", nullptr, nullptr, nullptr);
-        auto* first = static_cast<engine::Dictionary*>(answer->objectAtIndex(0));
-        std::string names, marks;
-        for (const auto& e : *first) {
-            names += (names.empty() ? "" : ",") + e.first;
-            marks += marks.empty() ? "?" : ",?";
-        }
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, ("REPLACE INTO u_unitbox (" + names + ") VALUES (" + marks + ")").c_str(), -1, &stmt,
-                           nullptr);
-        for (engine::Object* o : *answer) {
-            int column = 1;
-            for (const auto& e : *static_cast<engine::Dictionary*>(o)) {
-                const std::string& text = static_cast<engine::String*>(e.second)->str();
-                sqlite3_bind_text(stmt, column++, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    engine::Array* answer = nullptr;
+    sideBySide(
+        state, [&] {
+            engine::AutoreleasePool::current()->drain();
+            answer = copyRows(units);
+        },
+        [&] {
+            UnitBox::getInstance()->setList(answer);
+            UnitBox::destroyInstance();
+        },
+        [&] {
+            // The rows as stored: the box's own validation wrote the buffed columns into them.
+            sqlite3* db = dm->handle();
+            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+            sqlite3_exec(db, "DELETE FROM u_unitbox", nullptr, nullptr, nullptr);
+            auto* first = static_cast<engine::Dictionary*>(answer->objectAtIndex(0));
+            std::string names, marks;
+            for (const auto& e : *first) {
+                names += (names.empty() ? "" : ",") + e.first;
+                marks += marks.empty() ? "?" : ",?";
             }
-            sqlite3_step(stmt);
-            sqlite3_reset(stmt);
-        }
-        sqlite3_finalize(stmt);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        auto t2 = Clock::now();
-        engine::AutoreleasePool::current()->drain();
-        container += seconds(t0, t1);
-        baseline += seconds(t1, t2);
-        state.SetIterationTime(seconds(t0, t1));
-    }
+            sqlite3_stmt* stmt = nullptr;
+            sqlite3_prepare_v2(db, ("REPLACE INTO u_unitbox (" + names + ") VALUES (" + marks + ")").c_str(), -1, &stmt,
+                               nullptr);
+            for (engine::Object* o : *answer) {
+                int column = 1;
+                for (const auto& e : *static_cast<engine::Dictionary*>(o)) {
+                    const std::string& text = static_cast<engine::String*>(e.second)->str();
+                    sqlite3_bind_text(stmt, column++, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+                }
+                sqlite3_step(stmt);
+                sqlite3_reset(stmt);
+            }
+            sqlite3_finalize(stmt);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        });
     units->release();
-    report(state, container, baseline);
 }
 BENCHMARK(BM_StoreUnitList)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-void BM_PageByPage(benchmark::State& state) {
+// Rows in sort order, page by page (objectAtIndexAndCount) or, for pages of one, row by row
+// (objectAtIndex), against the same sorted statements run directly.
+void sortedReads(benchmark::State& state, int page) {
     DataManager* dm = prepared();
     ModelContainer list("u_unitbox", "unit_uid", "unit_uid", nullptr);
-    double container = 0, baseline = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        unsigned n = list.count();
-        for (unsigned start = 0; start < n; start += kPage) benchmark::DoNotOptimize(list.objectAtIndexAndCount(start, kPage, false));
-        engine::AutoreleasePool::current()->drain();
-        auto t1 = Clock::now();
-        size_t bytes = 0;
-        for (int start = 0; start < kRows; start += kPage)
-            bytes += direct(dm->handle(), ordered((" LIMIT " + std::to_string(kPage) + " OFFSET " + std::to_string(start)).c_str()));
-        benchmark::DoNotOptimize(bytes);
-        auto t2 = Clock::now();
-        container += seconds(t0, t1);
-        baseline += seconds(t1, t2);
-        state.SetIterationTime(seconds(t0, t1));
-    }
-    report(state, container, baseline);
+    sideBySide(
+        state, [] {},
+        [&] {
+            unsigned n = list.count();
+            for (unsigned start = 0; start < n; start += static_cast<unsigned>(page)) {
+                if (page == 1)
+                    benchmark::DoNotOptimize(list.objectAtIndex(start, false));
+                else
+                    benchmark::DoNotOptimize(list.objectAtIndexAndCount(start, static_cast<unsigned>(page), false));
+                if (start % 500 == 499) engine::AutoreleasePool::current()->drain();
+            }
+            engine::AutoreleasePool::current()->drain();
+        },
+        [&] {
+            size_t bytes = 0;
+            for (int start = 0; start < kRows; start += page)
+                bytes += direct(dm->handle(), ordered((" LIMIT " + std::to_string(page) + " OFFSET " +
+                                                       std::to_string(start)).c_str()));
+            benchmark::DoNotOptimize(bytes);
+        });
 }
+
+void BM_PageByPage(benchmark::State& state) { sortedReads(state, kPage); }
 BENCHMARK(BM_PageByPage)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-void BM_ByIndex(benchmark::State& state) {
-    DataManager* dm = prepared();
-    ModelContainer list("u_unitbox", "unit_uid", "unit_uid", nullptr);
-    double container = 0, baseline = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        unsigned n = list.count();
-        for (unsigned i = 0; i < n; ++i) {
-            benchmark::DoNotOptimize(list.objectAtIndex(i, false));
-            if (i % 500 == 499) engine::AutoreleasePool::current()->drain();
-        }
-        engine::AutoreleasePool::current()->drain();
-        auto t1 = Clock::now();
-        size_t bytes = 0;
-        for (int i = 0; i < kRows; ++i) bytes += direct(dm->handle(), ordered((" LIMIT 1 OFFSET " + std::to_string(i)).c_str()));
-        benchmark::DoNotOptimize(bytes);
-        auto t2 = Clock::now();
-        container += seconds(t0, t1);
-        baseline += seconds(t1, t2);
-        state.SetIterationTime(seconds(t0, t1));
-    }
-    report(state, container, baseline);
-}
+void BM_ByIndex(benchmark::State& state) { sortedReads(state, 1); }
 BENCHMARK(BM_ByIndex)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
