@@ -40,6 +40,90 @@ struct UrlTable {
     }
 };
 
+// Two Base64 characters (12 bits) as they stand URL-encoded: "%2B" and "%2F" for "+" and "/".
+struct UrlBase64Pairs {
+    char form[4096][8];
+    unsigned char length[4096];
+    UrlBase64Pairs() {
+        auto one = [](int sextet, char* o) {
+            const char c = kAlphabet[sextet];
+            if (c != '+' && c != '/') {
+                *o = c;
+                return 1;
+            }
+            o[0] = '%';
+            o[1] = '2';
+            o[2] = c == '+' ? 'B' : 'F';
+            return 3;
+        };
+        std::memset(form, 0, sizeof form);
+        for (int v = 0; v < 4096; ++v) {
+            int n = one(v >> 6, form[v]);
+            n += one(v & 63, form[v] + n);
+            length[v] = static_cast<unsigned char>(n);
+        }
+    }
+};
+
+// Two Base64 characters read as one 16-bit index (first character in the low byte) to their
+// 12 bits; 0xffff when either is outside the alphabet.
+struct PairDecodeTable {
+    uint16_t v[65536];
+    PairDecodeTable() {
+        signed char one[256];
+        std::memset(one, -1, sizeof one);
+        for (int i = 0; i < 64; ++i) one[static_cast<unsigned char>(kAlphabet[i])] = static_cast<signed char>(i);
+        for (int i = 0; i < 65536; ++i) {
+            const int a = one[i & 0xff], b = one[i >> 8];
+            v[i] = a < 0 || b < 0 ? 0xffff : static_cast<uint16_t>((a << 6) | b);
+        }
+    }
+};
+
+// urlEnc(base64Encode(bytes, true)) in one pass over the bytes, without the text between.
+void urlBase64(std::string& out, const std::string& bytes) {
+    static const UrlBase64Pairs pairs;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size(), whole = n / 3 * 3;
+    static const char kBreak[] = "%0D%0A";
+    size_t size = 0;
+    for (size_t i = 0; i < whole; i += 3) {
+        const uint32_t v = (uint32_t(p[i]) << 16) | (uint32_t(p[i + 1]) << 8) | p[i + 2];
+        size += pairs.length[v >> 12] + pairs.length[v & 0xfff];
+    }
+    const size_t lines = (n + 47) / 48;
+    if (lines > 1) size += (lines - 1) * 6;
+    std::string tail;
+    if (whole < n) {
+        std::string last;
+        base64Encode(last, bytes.substr(whole), false);
+        urlEnc(tail, last);
+        size += tail.size();
+    }
+    std::string res;
+    res.resize(size);
+    char* o = &res[0];
+    char* const end = o + size;
+    for (size_t i = 0; i < whole; i += 3) {
+        const uint32_t v = (uint32_t(p[i]) << 16) | (uint32_t(p[i + 1]) << 8) | p[i + 2];
+        for (uint32_t half : {v >> 12, v & 0xfff}) {
+            // Whole eight-byte stores while they fit, the exact length near the end.
+            if (end - o >= 8)
+                std::memcpy(o, pairs.form[half], 8);
+            else
+                std::memcpy(o, pairs.form[half], pairs.length[half]);
+            o += pairs.length[half];
+        }
+        // A line of 48 bytes is done: break it only when more output follows.
+        if ((i + 3) % 48 == 0 && i + 3 < n) {
+            std::memcpy(o, kBreak, 6);
+            o += 6;
+        }
+    }
+    if (!tail.empty()) std::memcpy(o, tail.data(), tail.size());
+    out.swap(res);
+}
+
 void keyBytes(unsigned char key[32], const std::string& text) {
     std::memset(key, 0, 32);
     std::memcpy(key, text.data(), text.size() < 32 ? text.size() : 32);
@@ -120,6 +204,7 @@ void base64Encode(std::string& out, const std::string& input, bool lineBreaks) {
 
 void base64Decode(std::string& out, const std::string& input) {
     static const DecodeTable table;
+    static const PairDecodeTable pairs;
     std::string res((input.size() + 3) / 4 * 3, '\0');
     char* const begin = &res[0];
     char* o = begin;
@@ -128,18 +213,19 @@ void base64Decode(std::string& out, const std::string& input) {
     uint32_t group = 0;
     int count = 0;
     while (p < end) {
-        // Four alphabet characters in a row: the usual case.
-        if (count == 0 && end - p >= 4) {
-            const int a = table.v[p[0]], b = table.v[p[1]], c = table.v[p[2]], d = table.v[p[3]];
-            if ((a | b | c | d) >= 0) {
-                const uint32_t v = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6) | uint32_t(d);
+        // Four alphabet characters in a row, the usual case: two lookups of two characters each.
+        if (count == 0) {
+            while (end - p >= 4) {
+                const uint32_t hi = pairs.v[p[0] | (p[1] << 8)], lo = pairs.v[p[2] | (p[3] << 8)];
+                if ((hi | lo) & 0x8000) break;
+                const uint32_t v = (hi << 12) | lo;
                 o[0] = static_cast<char>(v >> 16);
                 o[1] = static_cast<char>(v >> 8);
                 o[2] = static_cast<char>(v);
                 o += 3;
                 p += 4;
-                continue;
             }
+            if (p >= end) break;
         }
         const signed char v = table.v[*p++];
         if (v < 0) continue;
@@ -209,16 +295,15 @@ void encParam2(std::string& out, const std::string& plain, const std::string& ke
 }
 
 void encParam(std::string& out, const std::string& plain, const std::string& key) {
-    std::string sealed;
-    encParam2(sealed, plain, key);
-    urlEnc(out, sealed);
+    std::string keyHex;
+    md5(keyHex, key);
+    std::string cipher;
+    aesEncrypt(cipher, plain, keyHex);
+    OPENSSL_cleanse(&keyHex[0], keyHex.size());
+    urlBase64(out, cipher);
 }
 
-void base64EncParam(std::string& out, const std::string& bytes) {
-    std::string b64;
-    base64Encode(b64, bytes, true);
-    urlEnc(out, b64);
-}
+void base64EncParam(std::string& out, const std::string& bytes) { urlBase64(out, bytes); }
 
 void decParam(std::string& out, const std::string& sealed, const std::string& key) {
     std::string cipher;
