@@ -83,45 +83,36 @@ struct PairDecodeTable {
 // urlEnc(base64Encode(bytes, true)) in one pass over the bytes, without the text between.
 void urlBase64(std::string& out, const std::string& bytes) {
     static const UrlBase64Pairs pairs;
+    static const char kBreak[] = "%0D%0A";
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const size_t n = bytes.size(), whole = n / 3 * 3;
-    static const char kBreak[] = "%0D%0A";
-    size_t size = 0;
-    for (size_t i = 0; i < whole; i += 3) {
-        const uint32_t v = (uint32_t(p[i]) << 16) | (uint32_t(p[i + 1]) << 8) | p[i + 2];
-        size += pairs.length[v >> 12] + pairs.length[v & 0xfff];
-    }
-    const size_t lines = (n + 47) / 48;
-    if (lines > 1) size += (lines - 1) * 6;
     std::string tail;
     if (whole < n) {
         std::string last;
         base64Encode(last, bytes.substr(whole), false);
         urlEnc(tail, last);
-        size += tail.size();
     }
-    std::string res;
-    res.resize(size);
-    char* o = &res[0];
-    char* const end = o + size;
+    // Written into room for the longest form (every character escaped, plus the slack of the
+    // last eight-byte store), then copied out at its exact size: cheaper than counting first.
+    const size_t lines = (n + 47) / 48;
+    const size_t room = whole / 3 * 12 + (lines > 1 ? (lines - 1) * 6 : 0) + tail.size() + 8;
+    std::unique_ptr<char[]> buffer(new char[room]);
+    char* o = buffer.get();
     for (size_t i = 0; i < whole; i += 3) {
         const uint32_t v = (uint32_t(p[i]) << 16) | (uint32_t(p[i + 1]) << 8) | p[i + 2];
-        for (uint32_t half : {v >> 12, v & 0xfff}) {
-            // Whole eight-byte stores while they fit, the exact length near the end.
-            if (end - o >= 8)
-                std::memcpy(o, pairs.form[half], 8);
-            else
-                std::memcpy(o, pairs.form[half], pairs.length[half]);
-            o += pairs.length[half];
-        }
+        std::memcpy(o, pairs.form[v >> 12], 8);
+        o += pairs.length[v >> 12];
+        std::memcpy(o, pairs.form[v & 0xfff], 8);
+        o += pairs.length[v & 0xfff];
         // A line of 48 bytes is done: break it only when more output follows.
         if ((i + 3) % 48 == 0 && i + 3 < n) {
             std::memcpy(o, kBreak, 6);
             o += 6;
         }
     }
-    if (!tail.empty()) std::memcpy(o, tail.data(), tail.size());
-    out.swap(res);
+    std::memcpy(o, tail.data(), tail.size());
+    o += tail.size();
+    out.assign(buffer.get(), static_cast<size_t>(o - buffer.get()));
 }
 
 void keyBytes(unsigned char key[32], const std::string& text) {
