@@ -1,6 +1,7 @@
 // Fetching a 64 MiB package from the loopback asset host: one plain libcurl GET of the file into
 // a file (the baseline), the package cache's four-range download with its join, and the whole
-// road with the password unzip, in the same run. The report ends with the ratios to the GET.
+// road with the password unzip, in the same run. The report ends with the ratios to the GET and
+// the unpacking's own rate (the whole road less the download).
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Director.h"
@@ -157,5 +159,12 @@ int main(int argc, char** argv) {
     return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
         reporter.printRatio("four-range download / plain GET", "BM_FourRangeDownload", "BM_PlainGet", "at most 1.2x");
         reporter.printRatio("download and unpack / plain GET", "BM_FourRangeDownloadAndUnpack", "BM_PlainGet");
+        // The unpacking alone: the same download ran without it in the same run.
+        std::vector<double> rates;
+        const auto& whole = reporter.times["BM_FourRangeDownloadAndUnpack"];
+        const auto& download = reporter.times["BM_FourRangeDownload"];
+        for (size_t i = 0; i < whole.size() && i < download.size(); ++i)
+            if (whole[i] > download[i]) rates.push_back(static_cast<double>(kSize) / (whole[i] - download[i]) / 1e6);
+        RatioReporter::print("unpacking the classic-password package, MB/s", rates, "at least 90");
     });
 }
