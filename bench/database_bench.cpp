@@ -32,15 +32,13 @@ namespace {
 const int kRows = 10000;
 const int kPage = 50;
 
-DataManager* prepared() {
-    static DataManager* dm = nullptr;
-    if (dm) return dm;
-    dm = testsupport::DatabaseFixture::openClean();
+// The 10,000 rows the reading cases read, in shuffled order.
+void seed(DataManager* dm) {
     std::vector<int> uids(kRows);
     for (int i = 0; i < kRows; ++i) uids[static_cast<size_t>(i)] = i + 1;
     std::mt19937 rng(7);
     std::shuffle(uids.begin(), uids.end(), rng);
-    std::string sql = "BEGIN;";
+    std::string sql = "BEGIN;DELETE FROM u_unitbox;";
     for (int uid : uids) {
         sql += "INSERT INTO u_unitbox (unit_uid, unit_id, level, exp, atk, hp, is_new, is_using, favorite_flg, "
                "unit_nickname) VALUES ('" + std::to_string(uid) + "','" + std::to_string(uid % 300) + "','" +
@@ -48,6 +46,13 @@ DataManager* prepared() {
     }
     sql += "COMMIT;";
     dm->insert(sql.c_str());
+}
+
+DataManager* prepared() {
+    static DataManager* dm = nullptr;
+    if (dm) return dm;
+    dm = testsupport::DatabaseFixture::openClean();
+    seed(dm);
     return dm;
 }
 
@@ -215,6 +220,8 @@ void BM_StoreUnitList(benchmark::State& state) {
             sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         });
     units->release();
+    // The reading cases, in whatever order they run, find their 10,000 rows again.
+    seed(dm);
 }
 BENCHMARK(BM_StoreUnitList)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
