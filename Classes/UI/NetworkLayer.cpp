@@ -4,6 +4,7 @@
 #include "UI/LoadAnim.h"
 #include "UI/ModalLayer.h"
 #include "UI/StartScene.h"
+#include "UI/TouchPriority.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/RepeatForever.h"
@@ -128,7 +129,7 @@ void NetworkLayer::startLoadingAnime(bool halfScale) {
         engine::log("NetworkLayer: no caption font %s", kLoadingFont);
     }
 
-    layer->setTouchPriority(kLoadingTouchPriority);
+    layer->setTouchPriority(TouchPriority::kLoading);
 }
 
 void NetworkLayer::endLoadingAnime() {

@@ -29,7 +29,6 @@ namespace N_UI {
 class NetworkLayer : public Layer, public CacheManagerDelegateProtocol, public webview::PageViewDelegate {
 public:
     static constexpr int kLoadingZOrder = 2480;
-    static constexpr int kLoadingTouchPriority = -138;
     // Tags of the loading layer's children.
     static constexpr int kLoadingAnimTag = 1;
     static constexpr int kLoadingCaptionTag = 2;

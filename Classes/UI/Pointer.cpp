@@ -72,6 +72,11 @@ void Pointer::playEnd(engine::Node*) { removeFromParent(); }
 
 void Pointer::endWait(float) { sIsVisible = false; }
 
+void Pointer::onEnter() {
+    DataLayer::onEnter();
+    setKeypadEnabled(false);
+}
+
 void Pointer::onExit() {
     sIsVisible = false;
     DataLayer::onExit();

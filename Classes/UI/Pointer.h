@@ -52,6 +52,8 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Object* target, const char* selectorName) override;
     engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::Object* target, const char* selectorName) override;
 
+    // A spark is no screen: the back key must not reach the dialog on top once more through it.
+    void onEnter() override;
     // Leaving the stage also cancels the pending endWait, so the gate opens here.
     void onExit() override;
 

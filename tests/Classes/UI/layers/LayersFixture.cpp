@@ -238,7 +238,6 @@ N_UI::DataLayer* LayersTest::readScreen(const char* layout) {
     library->registerCCNodeLoader("LayersAnimScreen", ScreenLoader<AnimScreen>::loader());
     library->registerCCNodeLoader("LayersScreen", ScreenLoader<Screen>::loader());
     auto* reader = new engine::LayoutReader(library);
-    library->release();
     engine::Node* root = reader->readNodeGraphFromFile(layout);
     auto* screen = dynamic_cast<N_UI::DataLayer*>(root);
     if (screen && !reader->getLoadedSpriteSheet().empty()) screen->setLoadedAtlas(reader->getLoadedSpriteSheet());

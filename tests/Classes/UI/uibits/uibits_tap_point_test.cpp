@@ -202,3 +202,11 @@ TEST_F(TapPointTest, TapSpriteTakesTouchesInsideItsTextureAndPosts) {
     engine::NotificationCenter::getInstance()->removeObserver(counter, TapSprite::kNotificationTapAction);
     counter->release();
 }
+
+TEST_F(TapPointTest, SparkTakesNoBackKey) {
+    Pointer::clearPointerCache();
+    Pointer::sIsVisible = false;
+    tapThenWait(engine::Point(10, 20), 0);
+    ASSERT_EQ(1u, onStage().size());
+    EXPECT_FALSE(onStage()[0]->isKeypadEnabled());
+}
