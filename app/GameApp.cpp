@@ -5,7 +5,7 @@
 #include <string>
 
 #include "UI/LoadAnim.h"
-#include "UI/MyPage.h"
+#include "UI/MyPage/MyPage.h"
 #include "UI/QZTextureAtlasMgr.h"
 #include "UI/SplashScene.h"
 #include "app/AnalyticsManager.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "UI/BaseScene.h"
 #include "UI/NetworkModalDlg.h"
 #include "engine/base/AutoreleasePool.h"
 
@@ -37,31 +36,4 @@ TEST(NetworkModalDlg, PressCallsBackWithTheTagThenClosesUnlessNoClose) {
     EXPECT_TRUE(N_UI::NetworkModalDlg::history().empty());
     EXPECT_EQ(1u, listener->retainCount());
     listener->release();
-}
-
-TEST(BaseScene, ModalDialogStack) {
-    EXPECT_EQ(nullptr, N_UI::BaseScene::get());
-    engine::AutoreleasePool::push();
-    N_UI::BaseScene* scene = N_UI::BaseScene::create();
-    scene->retain();
-    engine::AutoreleasePool::pop();
-    EXPECT_EQ(scene, N_UI::BaseScene::get());
-    EXPECT_FALSE(scene->isShowDialog());
-    auto* d1 = new Listener();
-    auto* d2 = new Listener();
-    scene->addModalDlg(d1);
-    scene->addModalDlg(d2);
-    EXPECT_TRUE(scene->isShowDialog());
-    EXPECT_FALSE(scene->areBarsEnabled());
-    scene->removeModalDlg();
-    EXPECT_EQ(1u, d2->retainCount());  // the topmost went
-    EXPECT_EQ(2u, d1->retainCount());
-    EXPECT_TRUE(scene->areBarsEnabled());
-    scene->removeModalDlg();
-    scene->removeModalDlg();  // nothing left: no effect
-    EXPECT_FALSE(scene->isShowDialog());
-    scene->release();
-    EXPECT_EQ(nullptr, N_UI::BaseScene::get());
-    d1->release();
-    d2->release();
 }

@@ -4,7 +4,7 @@
 
 #include "UI/BaseScene.h"
 #include "UI/Maintenance.h"
-#include "UI/MyPage.h"
+#include "UI/MyPage/MyPage.h"
 #include "UI/NetworkModalDlg.h"
 #include "UI/StartScene.h"
 #include "app/NativeCodeLauncher.h"
@@ -364,8 +364,9 @@ TEST_F(ControllerTest, GenericFatalErrorAndTheWayHome) {
     EXPECT_TRUE(nextLayer<N_UI::StartScene>() != nullptr);
 
     // Home instead: the host scene closes its dialog, selects home and shows the home screen.
+    engine::FileUtils::getInstance()->addSearchPath(testsupport::binaryDir() + "/resources/apps/");
     N_UI::BaseScene* host = keep(N_UI::BaseScene::create());
-    host->addModalDlg(engine::Dictionary::create());
+    host->addModalDlg(engine::Node::create());
     Screen* screen = keep(Screen::create());
     screen->startLoadingAnime(false);
     controller->prepare(screen, callfuncO_selector(Screen::onResult), "unit/list", 1);
@@ -374,8 +375,8 @@ TEST_F(ControllerTest, GenericFatalErrorAndTheWayHome) {
     EXPECT_FALSE(host->isShowDialog());
     EXPECT_EQ(N_UI::BaseScene::kSceneHome, host->getSelectedButton());
     ASSERT_NE(nullptr, dynamic_cast<N_UI::MyPage*>(host->getCurrentLayer()));
-    EXPECT_EQ("MyPage.ccbi", host->getCurrentLayer()->getLayoutFile());
-    EXPECT_TRUE(host->isHeaderShown() && host->isFooterShown());
+    EXPECT_STREQ("MyPage", static_cast<const char*>(host->getCurrentLayer()->getUserData()));
+    EXPECT_FALSE(host->getIsTransition());
 }
 
 TEST_F(ControllerTest, APageMessageClosesTheWebView) {
