@@ -19,6 +19,10 @@ namespace {
 // Screen classes with a descriptor that the host scene's table does not reach, and why.
 const std::map<std::string, std::string> kLeftOut = {
     {"Pointer", "the tap spark effect, shown over any scene, not a screen of the stack"},
+    {"PartsNavi", "the tutorial guide, embedded in the screens' layouts"},
+    {"PartsTouchPointer", "the tutorial's pointing finger, embedded in the screens' layouts"},
+    {"Picker", "the drum-roll picker, a child of the dialog that opens it"},
+    {"PickerList", "the picker's wheel content, inside the picker"},
 };
 
 std::vector<std::string> names(const LoaderInfo* info) {

@@ -1,6 +1,5 @@
 #include "services/driver/DriverFixture.h"
 
-#include "UI/NetworkModalDlg.h"
 #include "app/AnalyticsManager.h"
 #include "app/GameApp.h"
 #include "engine/scene/Director.h"
@@ -42,7 +41,6 @@ void DriverTest::SetUp() {
 
 void DriverTest::TearDown() {
     settle();
-    N_UI::NetworkModalDlg::clearHistory();
     GameApp::destroyInstance();
     AssetDownLoader::destroyInstance();
     HttpManager::destroyInstance();
