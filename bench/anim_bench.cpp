@@ -162,10 +162,10 @@ void BM_PlainSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainSprites)->Unit(benchmark::kMillisecond);
 
+// Milliseconds per 600-frame run, the median over the repetitions.
 double timeOf(RatioReporter& r, const std::string& name) {
-    for (const auto& kv : r.times)
-        if (kv.first == name || kv.first.rfind(name + "/", 0) == 0) return kv.second;
-    return 0;
+    auto it = r.times.find(name);
+    return it == r.times.end() ? 0 : RatioReporter::spread(it->second).median * 1e3;
 }
 
 }  // namespace
@@ -181,6 +181,7 @@ int main(int argc, char** argv) {
             const double perFrame = players / kFrames;
             std::printf("%s: %.2fx the plain sprites; %.3f ms a frame = %.1f%% of a 16.7 ms frame\n", name,
                         players / sprites, perFrame, 100.0 * perFrame / frameMs);
+            reporter.printRatio(std::string(name) + " / plain sprites", name, "BM_PlainSprites");
         }
     });
 }

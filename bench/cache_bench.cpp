@@ -1,6 +1,7 @@
 // Fetching a 64 MiB package from the loopback asset host: one plain libcurl GET of the file into
 // a file (the baseline), the package cache's four-range download with its join, and the whole
-// road with the password unzip, in the same run. The report ends with the ratios to the GET.
+// road with the password unzip, in the same run. The report ends with the ratios to the GET and
+// the unpacking's own rate (the whole road less the download).
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Director.h"
@@ -155,12 +157,14 @@ BENCHMARK(BM_FourRangeDownloadAndUnpack)->Unit(benchmark::kMillisecond)->UseReal
 
 int main(int argc, char** argv) {
     return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
-        double plain = reporter.times["BM_PlainGet/min_time:2.000/real_time"];
-        double ranges = reporter.times["BM_FourRangeDownload/min_time:2.000/real_time"];
-        double whole = reporter.times["BM_FourRangeDownloadAndUnpack/min_time:2.000/real_time"];
-        if (plain > 0 && ranges > 0)
-            std::printf("four-range download / plain GET: %.2fx (target: at most 1.2x)\n", ranges / plain);
-        if (plain > 0 && whole > 0)
-            std::printf("download and unpack / plain GET: %.2fx\n", whole / plain);
+        reporter.printRatio("four-range download / plain GET", "BM_FourRangeDownload", "BM_PlainGet", "at most 1.2x");
+        reporter.printRatio("download and unpack / plain GET", "BM_FourRangeDownloadAndUnpack", "BM_PlainGet");
+        // The unpacking alone: the same download ran without it in the same run.
+        std::vector<double> rates;
+        const auto& whole = reporter.times["BM_FourRangeDownloadAndUnpack"];
+        const auto& download = reporter.times["BM_FourRangeDownload"];
+        for (size_t i = 0; i < whole.size() && i < download.size(); ++i)
+            if (whole[i] > download[i]) rates.push_back(static_cast<double>(kSize) / (whole[i] - download[i]) / 1e6);
+        RatioReporter::print("unpacking the classic-password package, MB/s", rates, "at least 90");
     });
 }

@@ -1,13 +1,14 @@
 // Reading the largest published layout 1,000 times, as a document and as a node tree (with its
 // sub-files, then dropped), against reading its bytes from the file into memory 1,000 times in
-// the same run; the ratios are printed at the end.
+// the same run (one open and one read each); the ratios are printed at the end.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,24 @@ std::string largestLayout() {
     return best;
 }
 
+// The baseline: one open, one size query and one read of the whole file.
 std::vector<unsigned char> loadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes;
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        bytes.resize(static_cast<size_t>(st.st_size));
+        size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        bytes.resize(done);
+    }
+    ::close(fd);
+    return bytes;
 }
 
 void BM_LoadBytesIntoMemory(benchmark::State& state) {
@@ -127,15 +143,9 @@ BENCHMARK(BM_ReadLayoutIntoNodes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
-        auto base = reporter.times.find("BM_LoadBytesIntoMemory");
-        auto read = reporter.times.find("BM_ReadLayout");
-        auto nodes = reporter.times.find("BM_ReadLayoutIntoNodes");
-        if (base == reporter.times.end() || base->second <= 0) return;
-        if (read != reporter.times.end())
-            printf("reading %d layouts takes %.2f times as long as loading their bytes %d times\n", kRepeats,
-                   read->second / base->second, kRepeats);
-        if (nodes != reporter.times.end())
-            printf("building %d node trees takes %.2f times as long as loading the bytes %d times\n", kRepeats,
-                   nodes->second / base->second, kRepeats);
+        reporter.printRatio("reading layouts / reading their bytes", "BM_ReadLayout", "BM_LoadBytesIntoMemory",
+                            "at most 2x");
+        reporter.printRatio("building node trees / reading the bytes", "BM_ReadLayoutIntoNodes",
+                            "BM_LoadBytesIntoMemory");
     });
 }

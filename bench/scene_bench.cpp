@@ -1,6 +1,7 @@
 // Frame cost of the scene layer: a 2,000-node tree stepped with and without 1,000 running
-// actions, the cost of one action against one node visit measured in the same run, and the
-// frames per second of a battle-sized tree.
+// actions, the cost of one action counted in node visits measured in the same run, and the
+// frames per second of a battle-sized tree. As a renderer would, every visit of the benchmark's
+// layers and sprites computes the node's world transform from its parent's.
 #include <benchmark/benchmark.h>
 
 #include "engine/base/AutoreleasePool.h"
@@ -21,9 +22,41 @@
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 
+#include "RatioReporter.h"
+
 using namespace engine;
 
 namespace {
+
+// The world transform of the node being visited; each visit composes its own onto it.
+AffineTransform g_world;
+float g_sink = 0;
+
+template <class Base>
+class World : public Base {
+public:
+    void visit() override {
+        const AffineTransform parent = g_world;
+        g_world = affineTransformConcat(this->nodeToParentTransform(), parent);
+        g_sink += g_world.tx;
+        Base::visit();
+        g_world = parent;
+    }
+};
+
+Sprite* worldSprite(Texture2D* tex) {
+    auto* s = new World<Sprite>();
+    s->initWithTexture(tex);
+    s->autorelease();
+    return s;
+}
+
+Layer* worldLayer() {
+    auto* l = new World<Layer>();
+    l->init();
+    l->autorelease();
+    return l;
+}
 
 const int kNodes = 2000;
 const int kFrames = 600;
@@ -39,11 +72,11 @@ Scene* buildTree(int actions) {
     Scene* scene = Scene::create();
     int made = 1, running = 0;
     for (int l = 0; l < 20 && made < kNodes; ++l) {
-        Layer* layer = Layer::create();
+        Layer* layer = worldLayer();
         scene->addChild(layer, l);
         ++made;
         for (int s = 0; s < 99 && made < kNodes; ++s, ++made) {
-            Sprite* sprite = Sprite::createWithTexture(tex);
+            Sprite* sprite = worldSprite(tex);
             sprite->setPosition(static_cast<float>(s * 3), static_cast<float>(l * 20));
             layer->addChild(sprite, s % 5);
             if (running < actions) {
@@ -79,7 +112,8 @@ void BM_Tree2000_1000Actions(benchmark::State& state) {
 }
 BENCHMARK(BM_Tree2000_1000Actions)->Unit(benchmark::kMillisecond);
 
-// One action step against one node visit, both measured in this run.
+// One action step against one node visit (with its world transform), both measured in this run:
+// how many node visits one running action costs.
 void BM_ActionCostPerNodeVisit(benchmark::State& state) {
     double ratio = 0;
     for (auto _ : state) {
@@ -95,7 +129,8 @@ void BM_ActionCostPerNodeVisit(benchmark::State& state) {
         const double perAction = (withActions - plain) / (1000.0 * kFrames);
         ratio = perVisit > 0 ? perAction / perVisit : 0;
     }
-    state.counters["action_per_visit"] = ratio;
+    state.counters["action_in_visits"] = ratio;
+    benchmark::DoNotOptimize(g_sink);
     Director::getInstance()->reset();
 }
 BENCHMARK(BM_ActionCostPerNodeVisit)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -110,14 +145,14 @@ void BM_BattleTree(benchmark::State& state) {
     d->getScheduler()->setTimeScale(2);
     Texture2D* tex = Texture2D::create(128, 128, 2);
     Scene* scene = Scene::create();
-    Layer* field = Layer::create();
+    Layer* field = worldLayer();
     scene->addChild(field);
     int actions = 0;
     for (int plane = 0; plane < 4; ++plane) {
         Node* batch = Node::create();
         field->addChild(batch, plane - 2);
         for (int u = 0; u < 60; ++u) {
-            Sprite* unit = Sprite::createWithTexture(tex);
+            Sprite* unit = worldSprite(tex);
             unit->setPosition(static_cast<float>(u * 8), 100.0f + plane * 10);
             batch->addChild(unit, u);
             if (actions < 300) {
@@ -125,7 +160,7 @@ void BM_BattleTree(benchmark::State& state) {
                     MoveBy::create(0.3f, Point(0, 4)), MoveBy::create(0.3f, Point(0, -4)), nullptr)));
                 ++actions;
             }
-            Sprite* shadow = Sprite::createWithTexture(tex);
+            Sprite* shadow = worldSprite(tex);
             unit->addChild(shadow, -1);
         }
     }
@@ -139,10 +174,10 @@ void BM_BattleTree(benchmark::State& state) {
             ++actions;
         }
     }
-    Layer* hud = Layer::create();
+    Layer* hud = worldLayer();
     scene->addChild(hud, 100);
     for (int i = 0; i < 80; ++i) {
-        Sprite* s = Sprite::createWithTexture(tex);
+        Sprite* s = worldSprite(tex);
         hud->addChild(s);
         if (i < 20 && actions < 300) {
             s->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.1f, 1.1f), ScaleTo::create(0.1f, 1.0f), nullptr)));
@@ -161,4 +196,10 @@ BENCHMARK(BM_BattleTree)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
+        reporter.printRatio("2,000 nodes with 1,000 actions / without", "BM_Tree2000_1000Actions",
+                            "BM_Tree2000_NoActions");
+        reporter.printCounter("one action step, in node visits", "BM_ActionCostPerNodeVisit", "action_in_visits");
+    });
+}

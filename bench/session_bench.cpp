@@ -73,9 +73,6 @@ BENCHMARK(BM_SessionEnvelope);
 
 int main(int argc, char** argv) {
     return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
-        double raw = reporter.times["BM_RawAes256Cbc"];
-        double envelope = reporter.times["BM_SessionEnvelope"];
-        if (raw > 0 && envelope > 0)
-            std::printf("envelope / raw AES-256-CBC: %.2fx (target: at most 3x)\n", envelope / raw);
+        reporter.printRatio("envelope / raw AES-256-CBC", "BM_SessionEnvelope", "BM_RawAes256Cbc", "at most 2x");
     });
 }

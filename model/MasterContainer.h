@@ -22,6 +22,7 @@ public:
 
     void addObject(engine::Object*) override {}
     void addObjectsFromArray(engine::Array*) override {}
+    bool storeRows(engine::Array*, bool) override { return false; }
     void insertObject(engine::Object*, unsigned int) override {}
     void removeObjectForKeyAndValue(const std::string&, const std::string&) override {}
     void removeLastObject(bool = true) override {}

@@ -112,6 +112,11 @@ unsigned int Model::count() { return m_list->count(); }
 
 void Model::setList(Array* array) {
     if (!array || array->count() == 0) return;
+    // A table's list is replaced in one transaction: a failing row leaves the old rows.
+    if (m_list->isTable()) {
+        m_list->storeRows(array, true);
+        return;
+    }
     m_list->removeAllObjects();
     Model::addItems(array);
 }

@@ -186,30 +186,64 @@ int ModelContainer::write(const std::string& sql, const std::vector<std::string>
     return rc;
 }
 
+bool ModelContainer::rowStatement(const std::string& table, Dictionary* row, std::string& sql, SqlValues& values) {
+    values.clear();
+    sql = "REPLACE INTO " + table + " (";
+    std::string marks;
+    std::string text;
+    for (const auto& entry : *row) {
+        if (!columnText(entry.second, text)) continue;
+        if (!values.empty()) {
+            sql += ",";
+            marks += ",?";
+        } else {
+            marks = "?";
+        }
+        sql += SqlText::columnName(entry.first);
+        values.emplace_back(std::move(text));
+        text.clear();
+    }
+    sql += ") VALUES (" + marks + ")";
+    return !values.empty();
+}
+
 void ModelContainer::addObject(Object* object) {
     if (!isTable()) return Array::addObject(object);
     auto* row = dynamic_cast<Dictionary*>(object);
     if (!m_usable || !row || row->count() == 0) return;
-    std::string columns, marks;
-    std::vector<std::string> values;
-    for (const auto& entry : *row) {
-        std::string text;
-        if (!columnText(entry.second, text)) continue;
-        if (!values.empty()) {
-            columns += ",";
-            marks += ",";
-        }
-        columns += SqlText::columnName(entry.first);
-        marks += "?";
-        values.push_back(std::move(text));
-    }
-    write("REPLACE INTO " + m_tableName + " (" + columns + ") VALUES (" + marks + ")", values);
+    std::string sql;
+    SqlValues values;
+    if (!rowStatement(m_tableName, row, sql, values)) return;
+    if (DataManager::getInstance()->execute(sql.c_str(), values) == 0) recount();
 }
 
 void ModelContainer::addObjectsFromArray(Array* other) {
     if (!isTable()) return Array::addObjectsFromArray(other);
-    if (!other) return;
-    for (Object* o : *other) addObject(o);
+    if (other) storeRows(other, false);
+}
+
+bool ModelContainer::storeRows(Array* rows, bool replacing) {
+    if (!isTable() || !m_usable || !rows) return false;
+    DataManager* dm = DataManager::getInstance();
+    int rc = dm->beginTransaction();
+    const bool began = rc == 0;
+    if (rc == 0 && replacing) rc = dm->execute(("DELETE FROM " + m_tableName).c_str(), {});
+    std::string sql;
+    SqlValues values;
+    for (Object* o : *rows) {
+        if (rc != 0) break;
+        auto* row = dynamic_cast<Dictionary*>(o);
+        if (!row || row->count() == 0 || !rowStatement(m_tableName, row, sql, values)) continue;
+        rc = dm->execute(sql.c_str(), values);
+    }
+    if (rc == 0) rc = dm->commitTransaction();
+    if (rc != 0) {
+        engine::log("model: list for %s not stored (code %d), table left as it was", m_tableName.c_str(), rc);
+        if (began) dm->rollbackTransaction();
+    }
+    clearPages();
+    recount();
+    return rc == 0;
 }
 
 void ModelContainer::insertObject(Object* object, unsigned int index) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Array.h"
+#include "services/SqlValue.h"
 
 namespace engine {
 class Dictionary;
@@ -58,7 +59,12 @@ public:
 
     // Additions: a dictionary becomes one row, replacing the row with the same primary key.
     void addObject(engine::Object* object) override;
+    // Every row in one transaction (see storeRows).
     void addObjectsFromArray(engine::Array* other) override;
+    // Stores a list (a server's answer): each dictionary becomes one row, after every stored row
+    // is removed when replacing, all in one transaction with one count at the end. A row that
+    // cannot be written rolls the whole list back and leaves the table as it was. True on success.
+    virtual bool storeRows(engine::Array* rows, bool replacing);
     void insertObject(engine::Object* object, unsigned int index) override;
 
     // Removals
@@ -103,6 +109,8 @@ protected:
     std::string orderClause(size_t columns) const;
     // Runs a write; on success the cached count is dropped and counted again.
     int write(const std::string& sql, const std::vector<std::string>& values);
+    // The REPLACE statement of one row and its bound values; false when no column has a value.
+    static bool rowStatement(const std::string& table, engine::Dictionary* row, std::string& sql, SqlValues& values);
     void recount();
     void clearPages();
 

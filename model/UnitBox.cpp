@@ -1,6 +1,8 @@
 #include "model/UnitBox.h"
 
 #include <cstdlib>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -40,15 +42,23 @@ void UnitBox::addItem(Dictionary* unit) {
 void UnitBox::addItems(Array* units) {
     if (!units) return;
     _validate(units, true);
-    Model::addItems(units);
+    // The units and the kinds they bring in one transaction: a failing unit registers no kind.
+    DataManager* dm = DataManager::getInstance();
+    const bool began = dm->beginTransaction() == 0;
+    if (!m_list->storeRows(units, false)) {
+        if (began) dm->rollbackTransaction();
+        return;
+    }
 
-    // Every lookup before any write: two units of one new kind both make an entry.
+    // Every lookup before any write, once per kind.
     Collection* collection = Collection::getInstance();
     Array* entries = Array::create();
+    std::unordered_set<std::string> kinds;
     for (engine::Object* o : *units) {
         auto* unit = dynamic_cast<Dictionary*>(o);
         if (!unit) continue;
         std::string unitId = RowValue::text(unit, "unit_id");
+        if (!kinds.insert(unitId).second) continue;
         if (collection->getList()->objectForKeyAndValue("unit_id", unitId, false)) continue;
         Dictionary* entry = Dictionary::create();
         entry->setObject(String::create(unitId), "unit_id");
@@ -58,6 +68,7 @@ void UnitBox::addItems(Array* units) {
     }
     if (entries->count()) collection->addItems(entries);
     Collection::destroyInstance();
+    if (began) dm->commitTransaction();
 }
 
 void UnitBox::mergeSql(const std::string&, std::string& sql) {
@@ -222,12 +233,9 @@ Dictionary* UnitBox::getUnitStatusWithExp(std::string unitId, std::string exp) {
     return result;
 }
 
-std::vector<std::string> UnitBox::activeAbilityIds(Dictionary* unit, Dictionary* master, Collection* collection,
+std::vector<std::string> UnitBox::activeAbilityIds(Dictionary* unit, Dictionary* master, Dictionary* entry,
                                                    Accessory* accessories) {
     std::vector<std::string> ids;
-    std::string unitId = RowValue::text(unit, "unit_id");
-
-    Dictionary* entry = collection->getItem("u_collection.unit_id", unitId);
     if (entry)
         for (int n = 1; n <= 3; ++n) {
             std::string key = "ability_" + std::to_string(n);
@@ -259,6 +267,11 @@ void UnitBox::_validate(Array* units, bool fillDefaults) {
     Accessory* accessories = Accessory::getInstance();
     UnitAbility::getInstance();
     UnitAbilityEffect::getInstance();
+    // Looked up once per kind, and the buffed status once per kind, level and abilities: a
+    // server's list holds many units of few kinds. The rows stay in the current pool.
+    std::unordered_map<std::string, Dictionary*> masterOf;
+    std::unordered_map<std::string, Dictionary*> entryOf;
+    std::unordered_map<std::string, Dictionary*> buffedOf;
     for (engine::Object* o : *units) {
         auto* unit = dynamic_cast<Dictionary*>(o);
         if (!unit) continue;
@@ -270,12 +283,25 @@ void UnitBox::_validate(Array* units, bool fillDefaults) {
         unit->removeObjectForKey("limit_break_count");
 
         std::string unitId = RowValue::text(unit, "unit_id");
-        Dictionary* master = masters->getItem("m_unit.unit_id", unitId);
+        auto known = masterOf.find(unitId);
+        if (known == masterOf.end()) known = masterOf.emplace(unitId, masters->getItem("m_unit.unit_id", unitId)).first;
+        Dictionary* master = known->second;
         // A kind the master does not know keeps its own values and gets no abilities.
         std::vector<std::string> abilities;
-        if (master) abilities = activeAbilityIds(unit, master, collection, accessories);
+        if (master) {
+            auto entry = entryOf.find(unitId);
+            if (entry == entryOf.end())
+                entry = entryOf.emplace(unitId, collection->getItem("u_collection.unit_id", unitId)).first;
+            abilities = activeAbilityIds(unit, master, entry->second, accessories);
+        }
         if (!abilities.empty()) {
-            Dictionary* buffed = GameUtil::buffedUnitStatus(unitId, RowValue::text(unit, "level"), abilities);
+            std::string level = RowValue::text(unit, "level");
+            std::string key = unitId + '\n' + level;
+            for (const std::string& a : abilities) key += '\n' + a;
+            auto done = buffedOf.find(key);
+            if (done == buffedOf.end())
+                done = buffedOf.emplace(key, GameUtil::buffedUnitStatus(unitId, level, abilities)).first;
+            Dictionary* buffed = done->second;
             unit->setObject(String::create(RowValue::text(buffed, "atk")), "buffed_atk");
             unit->setObject(String::create(RowValue::text(buffed, "atk_spd")), "buffed_atk_spd");
             unit->setObject(String::create(RowValue::text(buffed, "hp")), "buffed_hp");

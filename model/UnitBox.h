@@ -69,7 +69,8 @@ public:
     void _validate(engine::Array* units, bool fillDefaults);
 
 private:
+    // entry: the kind's collection row, or null.
     std::vector<std::string> activeAbilityIds(engine::Dictionary* unit, engine::Dictionary* master,
-                                              Collection* collection, Accessory* accessories);
+                                              engine::Dictionary* entry, Accessory* accessories);
     void storeFlag(const std::string& unitUid, const char* key, const char* value);
 };

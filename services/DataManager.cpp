@@ -16,7 +16,18 @@
 
 DataManager* DataManager::s_instance = nullptr;
 
+struct DataManager::Statement {
+    sqlite3_stmt* stmt = nullptr;
+    // Tables the statement writes, as the authorizer reported them when it was prepared.
+    std::vector<std::string> written;
+    // False when the text holds more than this one statement.
+    bool wholeText = true;
+};
+
 namespace {
+
+// Texts built with literals in them would otherwise fill the cache without end.
+const size_t kMaxStatements = 200;
 
 // Process-wide, so that counts cached under an earlier connection never look current.
 uint64_t s_stampClock = 1;
@@ -43,6 +54,8 @@ void DataManager::destroyInstance() {
     delete s_instance;
     s_instance = nullptr;
 }
+
+DataManager::DataManager() = default;
 
 DataManager::~DataManager() {
     if (m_open || m_db) close();
@@ -96,7 +109,10 @@ int DataManager::attach() {
     int rc = execute("ATTACH DATABASE ? AS user KEY ?", values);
     if (rc == SQLITE_OK) {
         rc = verifyKey("user");
-        if (rc != SQLITE_OK) run("DETACH DATABASE user");
+        if (rc != SQLITE_OK) {
+            dropStatements();
+            run("DETACH DATABASE user");
+        }
     }
     if (rc == SQLITE_OK) rc = run("PRAGMA user.journal_mode=off");
     if (rc != SQLITE_OK) {
@@ -108,6 +124,8 @@ int DataManager::attach() {
 }
 
 int DataManager::close() {
+    dropStatements();
+    m_depth = 0;
     int rc = sqlite3_close(m_db);
     m_db = nullptr;
     m_open = false;
@@ -192,40 +210,83 @@ int DataManager::bindAll(sqlite3_stmt* stmt, const SqlValues& values) {
     return SQLITE_OK;
 }
 
+void DataManager::dropStatements() {
+    for (auto& entry : m_statements) sqlite3_finalize(entry.second->stmt);
+    m_statements.clear();
+}
+
+DataManager::Statement* DataManager::statement(const char* sql, int& rc, bool wholeText) {
+    auto it = m_statements.find(sql);
+    if (it != m_statements.end()) {
+        m_written.insert(m_written.end(), it->second->written.begin(), it->second->written.end());
+        rc = it->second->wholeText || !wholeText ? SQLITE_OK : SQLITE_MISUSE;
+        return rc == SQLITE_OK ? it->second.get() : nullptr;
+    }
+    if (m_statements.size() >= kMaxStatements) dropStatements();
+    auto entry = std::make_unique<Statement>();
+    const char* tail = nullptr;
+    const size_t writtenBefore = m_written.size();
+    rc = sqlite3_prepare_v2(m_db, sql, -1, &entry->stmt, &tail);
+    if (rc == SQLITE_OK && !entry->stmt) rc = SQLITE_MISUSE;
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(entry->stmt);
+        return nullptr;
+    }
+    if (tail) {
+        while (*tail && std::isspace(static_cast<unsigned char>(*tail))) ++tail;
+        entry->wholeText = !*tail || (tail[0] == ';' && tail[1] == '\0');
+    }
+    entry->written.assign(m_written.begin() + static_cast<std::ptrdiff_t>(writtenBefore), m_written.end());
+    Statement* kept = entry.get();
+    m_statements.emplace(sql, std::move(entry));
+    if (!kept->wholeText && wholeText) {
+        rc = SQLITE_MISUSE;
+        return nullptr;
+    }
+    return kept;
+}
+
+void DataManager::finish(Statement* s) {
+    // Reset at once: a statement left mid-step would hold its read lock, and a bound text
+    // must not outlive its caller's value.
+    sqlite3_reset(s->stmt);
+    sqlite3_clear_bindings(s->stmt);
+}
+
 engine::Array* DataManager::selectRows(const char* sql, const SqlValues* values) {
     auto* rows = new engine::Array();
     if (!m_db || !sql) return rows;
-    sqlite3_stmt* stmt = nullptr;
     beginWrite();
-    int rc = sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr);
-    if (rc != SQLITE_OK || !stmt) {
-        sqlite3_finalize(stmt);
+    int rc = SQLITE_OK;
+    Statement* s = statement(sql, rc, false);
+    if (!s || (values && bindAll(s->stmt, *values) != SQLITE_OK)) {
+        if (s) finish(s);
         m_written.clear();
         return rows;
     }
-    if (values && bindAll(stmt, *values) != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        m_written.clear();
-        return rows;
+    sqlite3_stmt* stmt = s->stmt;
+    const int columns = sqlite3_column_count(stmt);
+    // Names once per call rather than once per row.
+    std::vector<std::string> names;
+    names.reserve(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+        const char* name = sqlite3_column_name(stmt, c);
+        names.emplace_back(name ? name : "");
     }
-    int columns = sqlite3_column_count(stmt);
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         auto* row = new engine::Dictionary();
+        row->reserve(static_cast<unsigned int>(columns));
         for (int c = 0; c < columns; ++c) {
-            const unsigned char* text = sqlite3_column_text(stmt, c);
-            int bytes = sqlite3_column_bytes(stmt, c);
-            auto* value = text ? new engine::String(std::string(reinterpret_cast<const char*>(text),
-                                                                static_cast<size_t>(bytes)))
-                               : new engine::String();
-            const char* name = sqlite3_column_name(stmt, c);
-            row->setObject(value, name ? name : "");
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+            const auto bytes = static_cast<size_t>(sqlite3_column_bytes(stmt, c));
+            auto* value = text ? new engine::String(std::string(text, bytes)) : new engine::String();
+            row->setObject(value, names[static_cast<size_t>(c)]);
             value->release();
         }
         rows->addObject(row);
         row->release();
     }
-    sqlite3_reset(stmt);
-    sqlite3_finalize(stmt);
+    finish(s);
     endWrite(rc == SQLITE_DONE ? SQLITE_OK : rc);
     return rows;
 }
@@ -248,23 +309,60 @@ engine::Array* DataManager::select_ar(const char* sql, const SqlValues& values) 
 
 int DataManager::execute(const char* sql, const SqlValues& values) {
     if (!m_db || !sql) return SQLITE_MISUSE;
-    sqlite3_stmt* stmt = nullptr;
-    const char* tail = nullptr;
     beginWrite();
-    int rc = sqlite3_prepare_v2(m_db, sql, -1, &stmt, &tail);
-    if (rc == SQLITE_OK && !stmt) rc = SQLITE_MISUSE;
-    if (rc == SQLITE_OK && tail) {
-        // One statement only: a bound write never carries a second one along.
-        while (*tail && std::isspace(static_cast<unsigned char>(*tail))) ++tail;
-        if (*tail && !(tail[0] == ';' && tail[1] == '\0')) rc = SQLITE_MISUSE;
-    }
-    if (rc == SQLITE_OK) rc = bindAll(stmt, values);
-    if (rc == SQLITE_OK) {
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    int rc = SQLITE_OK;
+    // One statement only: a bound write never carries a second one along.
+    Statement* s = statement(sql, rc, true);
+    if (s) {
+        rc = bindAll(s->stmt, values);
+        if (rc == SQLITE_OK) {
+            while ((rc = sqlite3_step(s->stmt)) == SQLITE_ROW) {
+            }
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
         }
-        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        finish(s);
     }
-    sqlite3_finalize(stmt);
     endWrite(rc);
     return rc;
+}
+
+int DataManager::journal(const char* mode) {
+    // Without a schema name the mode applies to every attached database.
+    return run((std::string("PRAGMA journal_mode=") + mode).c_str());
+}
+
+int DataManager::beginTransaction() {
+    if (!m_db) return SQLITE_MISUSE;
+    // With the journal off a rollback would leave the tables half written.
+    if (m_depth == 0) {
+        int rc = journal("memory");
+        if (rc != SQLITE_OK) return rc;
+    }
+    int rc = run(("SAVEPOINT t" + std::to_string(m_depth + 1)).c_str());
+    if (rc != SQLITE_OK) {
+        if (m_depth == 0) journal("off");
+        return rc;
+    }
+    ++m_depth;
+    return SQLITE_OK;
+}
+
+int DataManager::commitTransaction() {
+    if (!m_db || m_depth == 0) return SQLITE_MISUSE;
+    int rc = run(("RELEASE t" + std::to_string(m_depth)).c_str());
+    if (rc != SQLITE_OK) return rc;
+    if (--m_depth == 0) journal("off");
+    return SQLITE_OK;
+}
+
+int DataManager::rollbackTransaction() {
+    if (!m_db || m_depth == 0) return SQLITE_MISUSE;
+    const std::string name = "t" + std::to_string(m_depth);
+    int rc = run(("ROLLBACK TO " + name).c_str());
+    int released = run(("RELEASE " + name).c_str());
+    --m_depth;
+    if (m_depth == 0) journal("off");
+    // Counts cached while the undone rows stood must not look current.
+    bumpEpoch();
+    return rc != SQLITE_OK ? rc : released;
 }

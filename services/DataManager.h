@@ -2,7 +2,9 @@
 // The one owner of the local database: "master.db" opened as the main schema and "user.db"
 // attached as "user", both encrypted with the configured database key. Main thread only.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "services/SqlValue.h"
@@ -48,6 +50,18 @@ public:
     // Runs exactly one statement; 0 on success.
     int execute(const char* sql, const SqlValues& values);
 
+    // A transaction for a group of writes: nested ones are savepoints inside the outer one. While
+    // one is open the journal is kept in memory so that a rollback restores the tables.
+    // 0 on success, else the SQLite code.
+    int beginTransaction();
+    int commitTransaction();
+    // Undoes every write since the matching beginTransaction.
+    int rollbackTransaction();
+    int transactionDepth() const { return m_depth; }
+
+    // Statements of the bound forms stay prepared on the connection, keyed by their text.
+    size_t cachedStatements() const { return m_statements.size(); }
+
     bool isOpen() const { return m_open; }
     const std::string& storagePath() const { return m_storagePath; }
     // The connection, for diagnostics in tests (trace hooks); null while closed.
@@ -58,14 +72,22 @@ public:
     static uint64_t writeStamp(const std::string& table);
 
 protected:
-    DataManager() = default;
+    DataManager();
 
 private:
     DataManager(const DataManager&) = delete;
     DataManager& operator=(const DataManager&) = delete;
 
+    struct Statement;
+
     int run(const char* sql);
     engine::Array* selectRows(const char* sql, const SqlValues* values);
+    // The prepared statement for sql, reset and with its written tables in m_written; null on error
+    // (rc set). Only statements that take the whole text are kept.
+    Statement* statement(const char* sql, int& rc, bool wholeText);
+    void finish(Statement* s);
+    void dropStatements();
+    int journal(const char* mode);
     int bindAll(sqlite3_stmt* stmt, const SqlValues& values);
     int verifyKey(const char* schema);
     void beginWrite();
@@ -79,6 +101,8 @@ private:
     // Tables that the statements of the current call write, as the authorizer reports them.
     std::vector<std::string> m_written;
     int m_changesBefore = 0;
+    std::unordered_map<std::string, std::unique_ptr<Statement>> m_statements;
+    int m_depth = 0;
 
     static DataManager* s_instance;
 };

@@ -40,6 +40,81 @@ struct UrlTable {
     }
 };
 
+// Two Base64 characters (12 bits) as they stand URL-encoded: "%2B" and "%2F" for "+" and "/".
+struct UrlBase64Pairs {
+    char form[4096][8];
+    unsigned char length[4096];
+    UrlBase64Pairs() {
+        auto one = [](int sextet, char* o) {
+            const char c = kAlphabet[sextet];
+            if (c != '+' && c != '/') {
+                *o = c;
+                return 1;
+            }
+            o[0] = '%';
+            o[1] = '2';
+            o[2] = c == '+' ? 'B' : 'F';
+            return 3;
+        };
+        std::memset(form, 0, sizeof form);
+        for (int v = 0; v < 4096; ++v) {
+            int n = one(v >> 6, form[v]);
+            n += one(v & 63, form[v] + n);
+            length[v] = static_cast<unsigned char>(n);
+        }
+    }
+};
+
+// Two Base64 characters read as one 16-bit index (first character in the low byte) to their
+// 12 bits; 0xffff when either is outside the alphabet.
+struct PairDecodeTable {
+    uint16_t v[65536];
+    PairDecodeTable() {
+        signed char one[256];
+        std::memset(one, -1, sizeof one);
+        for (int i = 0; i < 64; ++i) one[static_cast<unsigned char>(kAlphabet[i])] = static_cast<signed char>(i);
+        for (int i = 0; i < 65536; ++i) {
+            const int a = one[i & 0xff], b = one[i >> 8];
+            v[i] = a < 0 || b < 0 ? 0xffff : static_cast<uint16_t>((a << 6) | b);
+        }
+    }
+};
+
+// urlEnc(base64Encode(bytes, true)) in one pass over the bytes, without the text between.
+void urlBase64(std::string& out, const std::string& bytes) {
+    static const UrlBase64Pairs pairs;
+    static const char kBreak[] = "%0D%0A";
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size(), whole = n / 3 * 3;
+    std::string tail;
+    if (whole < n) {
+        std::string last;
+        base64Encode(last, bytes.substr(whole), false);
+        urlEnc(tail, last);
+    }
+    // Written into room for the longest form (every character escaped, plus the slack of the
+    // last eight-byte store), then copied out at its exact size: cheaper than counting first.
+    const size_t lines = (n + 47) / 48;
+    const size_t room = whole / 3 * 12 + (lines > 1 ? (lines - 1) * 6 : 0) + tail.size() + 8;
+    std::unique_ptr<char[]> buffer(new char[room]);
+    char* o = buffer.get();
+    for (size_t i = 0; i < whole; i += 3) {
+        const uint32_t v = (uint32_t(p[i]) << 16) | (uint32_t(p[i + 1]) << 8) | p[i + 2];
+        std::memcpy(o, pairs.form[v >> 12], 8);
+        o += pairs.length[v >> 12];
+        std::memcpy(o, pairs.form[v & 0xfff], 8);
+        o += pairs.length[v & 0xfff];
+        // A line of 48 bytes is done: break it only when more output follows.
+        if ((i + 3) % 48 == 0 && i + 3 < n) {
+            std::memcpy(o, kBreak, 6);
+            o += 6;
+        }
+    }
+    std::memcpy(o, tail.data(), tail.size());
+    o += tail.size();
+    out.assign(buffer.get(), static_cast<size_t>(o - buffer.get()));
+}
+
 void keyBytes(unsigned char key[32], const std::string& text) {
     std::memset(key, 0, 32);
     std::memcpy(key, text.data(), text.size() < 32 ? text.size() : 32);
@@ -49,10 +124,13 @@ struct CipherCtxFree {
     void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 
-// Runs AES-256-CBC with a zero IV and no padding over whole blocks of `in`.
-void aesCbc(std::string& out, const std::string& in, const std::string& keyText, bool encrypt) {
+// Runs AES-256-CBC with a zero IV and no padding over the whole blocks of in[0, n), then over
+// the last partial block completed with zero bytes when fillTail (else a partial block is dropped).
+void aesCbc(std::string& out, const char* in, size_t n, const std::string& keyText, bool encrypt, bool fillTail) {
     out.clear();
-    if (in.empty()) return;
+    const size_t whole = n / 16 * 16;
+    const size_t total = fillTail ? (n + 15) / 16 * 16 : whole;
+    if (total == 0) return;
     unsigned char key[32];
     keyBytes(key, keyText);
     const unsigned char iv[16] = {0};
@@ -62,76 +140,62 @@ void aesCbc(std::string& out, const std::string& in, const std::string& keyText,
     OPENSSL_cleanse(key, sizeof key);
     if (ok != 1) return;
     EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
-    out.resize(in.size() + 16);
-    int n = 0, tail = 0;
+    out.resize(total);
     auto* dst = reinterpret_cast<unsigned char*>(&out[0]);
-    if (EVP_CipherUpdate(ctx.get(), dst, &n, reinterpret_cast<const unsigned char*>(in.data()),
-                         static_cast<int>(in.size())) != 1 ||
-        EVP_CipherFinal_ex(ctx.get(), dst + n, &tail) != 1) {
+    int done = 0, more = 0, tail = 0;
+    ok = whole == 0 || EVP_CipherUpdate(ctx.get(), dst, &done, reinterpret_cast<const unsigned char*>(in),
+                                        static_cast<int>(whole)) == 1;
+    if (ok && total > whole) {
+        unsigned char last[16] = {0};
+        std::memcpy(last, in + whole, n - whole);
+        ok = EVP_CipherUpdate(ctx.get(), dst + done, &more, last, 16) == 1;
+    }
+    if (!ok || EVP_CipherFinal_ex(ctx.get(), dst + done + more, &tail) != 1) {
         out.clear();
         return;
     }
-    out.resize(static_cast<size_t>(n + tail));
+    out.resize(static_cast<size_t>(done + more + tail));
 }
 
 // The last partial block is completed with zero bytes.
-bool aesEncrypt(std::string& out, const std::string& plain, const std::string& keyText) {
-    std::string filled(plain);
-    filled.resize((plain.size() + 15) / 16 * 16, '\0');
-    aesCbc(out, filled, keyText, true);
-    return true;
+void aesEncrypt(std::string& out, const std::string& plain, const std::string& keyText) {
+    aesCbc(out, plain.data(), plain.size(), keyText, true, true);
 }
 
 // A tail shorter than one block cannot be decrypted on its own and is dropped.
-bool aesDecrypt(std::string& out, const std::string& cipher, const std::string& keyText) {
-    aesCbc(out, cipher.substr(0, cipher.size() / 16 * 16), keyText, false);
-    return true;
+void aesDecrypt(std::string& out, const std::string& cipher, const std::string& keyText) {
+    aesCbc(out, cipher.data(), cipher.size(), keyText, false, false);
 }
 
 }  // namespace
 
 void base64Encode(std::string& out, const std::string& input, bool lineBreaks) {
     const size_t n = input.size();
-    size_t chars = (n + 2) / 3 * 4;
-    if (lineBreaks) chars += chars / 64 * 2;
-    std::string res(chars, '\0');
-    char* const begin = &res[0];
-    char* o = begin;
+    const size_t groups = (n + 2) / 3 * 4;
+    // A CR LF after every full line of 64 characters that more characters follow.
+    const size_t chars = groups + (lineBreaks && groups > 0 ? (groups - 1) / 64 * 2 : 0);
+    std::string res;
+    // One spare byte: OpenSSL ends each block it encodes with a zero.
+    res.resize(chars + 1);
+    auto* o = reinterpret_cast<unsigned char*>(&res[0]);
     const auto* p = reinterpret_cast<const unsigned char*>(input.data());
-    const size_t whole = n / 3 * 3;
-    size_t i = 0;
-    while (i < whole) {
-        const size_t end = lineBreaks ? std::min(whole, i + 48) : whole;
-        for (; i < end; i += 3, o += 4) {
-            const uint32_t v = (uint32_t(p[i]) << 16) | (uint32_t(p[i + 1]) << 8) | p[i + 2];
-            o[0] = kAlphabet[v >> 18];
-            o[1] = kAlphabet[(v >> 12) & 0x3f];
-            o[2] = kAlphabet[(v >> 6) & 0x3f];
-            o[3] = kAlphabet[v & 0x3f];
-        }
-        // A line of 48 input bytes is done: break it only when more output follows.
-        if (lineBreaks && i < n && i % 48 == 0) {
+    // Without breaks, pieces of whole groups: only the last one may end in "=".
+    const size_t piece = lineBreaks ? 48 : size_t(3) << 20;
+    for (size_t i = 0; i < n; i += piece) {
+        const size_t take = std::min(piece, n - i);
+        o += EVP_EncodeBlock(o, p + i, static_cast<int>(take));
+        if (lineBreaks && i + take < n) {
             *o++ = '\r';
             *o++ = '\n';
         }
     }
-    if (i < n) {
-        *o++ = kAlphabet[p[i] >> 2];
-        if (i + 1 < n) {
-            *o++ = kAlphabet[((p[i] & 0x03) << 4) | (p[i + 1] >> 4)];
-            *o++ = kAlphabet[(p[i + 1] & 0x0f) << 2];
-        } else {
-            *o++ = kAlphabet[(p[i] & 0x03) << 4];
-            *o++ = '=';
-        }
-        *o++ = '=';
-    }
-    res.resize(static_cast<size_t>(o - begin));
+    res.resize(chars);
     out.swap(res);
 }
 
 void base64Decode(std::string& out, const std::string& input) {
     static const DecodeTable table;
+    static const PairDecodeTable pairs;
     std::string res((input.size() + 3) / 4 * 3, '\0');
     char* const begin = &res[0];
     char* o = begin;
@@ -140,18 +204,19 @@ void base64Decode(std::string& out, const std::string& input) {
     uint32_t group = 0;
     int count = 0;
     while (p < end) {
-        // Four alphabet characters in a row: the usual case.
-        if (count == 0 && end - p >= 4) {
-            const int a = table.v[p[0]], b = table.v[p[1]], c = table.v[p[2]], d = table.v[p[3]];
-            if ((a | b | c | d) >= 0) {
-                const uint32_t v = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6) | uint32_t(d);
+        // Four alphabet characters in a row, the usual case: two lookups of two characters each.
+        if (count == 0) {
+            while (end - p >= 4) {
+                const uint32_t hi = pairs.v[p[0] | (p[1] << 8)], lo = pairs.v[p[2] | (p[3] << 8)];
+                if ((hi | lo) & 0x8000) break;
+                const uint32_t v = (hi << 12) | lo;
                 o[0] = static_cast<char>(v >> 16);
                 o[1] = static_cast<char>(v >> 8);
                 o[2] = static_cast<char>(v);
                 o += 3;
                 p += 4;
-                continue;
             }
+            if (p >= end) break;
         }
         const signed char v = table.v[*p++];
         if (v < 0) continue;
@@ -179,15 +244,22 @@ void urlEnc(std::string& out, const std::string& input) {
     static const UrlTable table;
     const auto* p = reinterpret_cast<const unsigned char*>(input.data());
     const size_t n = input.size();
-    // Room for every byte escaped, plus the slack of the last four-byte store.
-    std::string res(3 * n + 1, '\0');
-    char* const begin = &res[0];
-    char* o = begin;
-    for (size_t i = 0; i < n; ++i) {
+    size_t size = 0;
+    for (size_t i = 0; i < n; ++i) size += table.length[p[i]];
+    std::string res;
+    res.resize(size);
+    char* o = &res[0];
+    char* const end = o + size;
+    size_t i = 0;
+    // Whole four-byte stores while they fit (no branch on the byte), then the exact tail.
+    for (; i < n && end - o >= 4; ++i) {
         std::memcpy(o, table.form[p[i]], 4);
         o += table.length[p[i]];
     }
-    res.resize(static_cast<size_t>(o - begin));
+    for (; i < n; ++i) {
+        std::memcpy(o, table.form[p[i]], table.length[p[i]]);
+        o += table.length[p[i]];
+    }
     out.swap(res);
 }
 
@@ -214,16 +286,15 @@ void encParam2(std::string& out, const std::string& plain, const std::string& ke
 }
 
 void encParam(std::string& out, const std::string& plain, const std::string& key) {
-    std::string sealed;
-    encParam2(sealed, plain, key);
-    urlEnc(out, sealed);
+    std::string keyHex;
+    md5(keyHex, key);
+    std::string cipher;
+    aesEncrypt(cipher, plain, keyHex);
+    OPENSSL_cleanse(&keyHex[0], keyHex.size());
+    urlBase64(out, cipher);
 }
 
-void base64EncParam(std::string& out, const std::string& bytes) {
-    std::string b64;
-    base64Encode(b64, bytes, true);
-    urlEnc(out, b64);
-}
+void base64EncParam(std::string& out, const std::string& bytes) { urlBase64(out, bytes); }
 
 void decParam(std::string& out, const std::string& sealed, const std::string& key) {
     std::string cipher;

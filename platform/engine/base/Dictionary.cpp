@@ -20,23 +20,36 @@ Dictionary* Dictionary::createWithDictionary(Dictionary* other) {
     return d;
 }
 
+size_t Dictionary::position(const std::string& key) const {
+    if (m_entries.size() <= kScanned) {
+        for (size_t i = 0; i < m_entries.size(); ++i)
+            if (m_entries[i].first == key) return i;
+        return kAbsent;
+    }
+    auto it = m_index.find(key);
+    return it == m_index.end() ? kAbsent : it->second;
+}
+
 void Dictionary::setObject(Object* object, const std::string& key) {
     if (!object) return;
     object->retain();
-    auto it = m_index.find(key);
-    if (it != m_index.end()) {
-        Object* old = m_entries[it->second].second;
-        m_entries[it->second].second = object;
+    size_t at = position(key);
+    if (at != kAbsent) {
+        Object* old = m_entries[at].second;
+        m_entries[at].second = object;
         old->release();
         return;
     }
-    m_index.emplace(key, m_entries.size());
     m_entries.emplace_back(key, object);
+    if (m_entries.size() == kScanned + 1)
+        reindexFrom(0);
+    else if (m_entries.size() > kScanned + 1)
+        m_index.emplace(key, m_entries.size() - 1);
 }
 
 Object* Dictionary::objectForKey(const std::string& key) const {
-    auto it = m_index.find(key);
-    return it == m_index.end() ? nullptr : m_entries[it->second].second;
+    size_t at = position(key);
+    return at == kAbsent ? nullptr : m_entries[at].second;
 }
 
 const String* Dictionary::valueForKey(const std::string& key) const {
@@ -53,13 +66,17 @@ void Dictionary::reindexFrom(size_t position) {
 }
 
 void Dictionary::removeObjectForKey(const std::string& key) {
-    auto it = m_index.find(key);
-    if (it == m_index.end()) return;
-    size_t pos = it->second;
+    size_t pos = position(key);
+    if (pos == kAbsent) return;
     Object* old = m_entries[pos].second;
-    m_index.erase(it);
+    // The index first: key may be the entry's own text.
+    const bool indexed = m_entries.size() - 1 > kScanned;
+    if (indexed)
+        m_index.erase(key);
+    else
+        m_index.clear();
     m_entries.erase(m_entries.begin() + static_cast<long>(pos));
-    reindexFrom(pos);
+    if (indexed) reindexFrom(pos);
     old->release();
 }
 

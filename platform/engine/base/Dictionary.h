@@ -24,12 +24,14 @@ public:
     static Dictionary* createWithDictionary(Dictionary* other);
 
     unsigned int count() const { return static_cast<unsigned int>(m_entries.size()); }
+    // Room for n entries without growing (rows of a known width).
+    void reserve(unsigned int n) { m_entries.reserve(n); }
     // Retains object; a null object is ignored.
     void setObject(Object* object, const std::string& key);
     Object* objectForKey(const std::string& key) const;
     // The text under key, or an empty text when the key is absent or holds no text.
     const String* valueForKey(const std::string& key) const;
-    bool hasKey(const std::string& key) const { return m_index.count(key) != 0; }
+    bool hasKey(const std::string& key) const { return position(key) != kAbsent; }
     void removeObjectForKey(const std::string& key);
     void removeAllObjects();
 
@@ -42,9 +44,15 @@ public:
     std::vector<Entry>::const_iterator end() const { return m_entries.end(); }
 
 private:
+    static constexpr size_t kAbsent = static_cast<size_t>(-1);
+    // Up to this many entries a scan beats hashing, and rows need no index nodes at all.
+    static constexpr size_t kScanned = 48;
+
+    size_t position(const std::string& key) const;
     void reindexFrom(size_t position);
 
     std::vector<Entry> m_entries;
+    // Built only past kScanned entries.
     std::unordered_map<std::string, size_t> m_index;
 };
 

@@ -110,6 +110,27 @@ private:
     }
 
     uint64_t gamma(const char* what) {
+        // Every number starts on a byte: with eight bytes at hand, its leading zeros are the
+        // trailing zero bits of their little-endian word (bits are taken from the low end).
+        if (m_bit == 0 && remaining() >= 8) {
+            uint64_t word;
+            std::memcpy(&word, m_bytes + m_pos, 8);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+            word = __builtin_bswap64(word);
+#endif
+            if (word != 0) {
+                const int zeros = __builtin_ctzll(word);
+                if (zeros <= 31) {
+                    uint64_t v = uint64_t(1) << zeros;
+                    uint64_t rest = word >> (zeros + 1);
+                    // The first bit after the marker is the highest.
+                    for (int a = zeros - 1; a >= 0; --a, rest >>= 1)
+                        if (rest & 1) v |= uint64_t(1) << a;
+                    m_pos += static_cast<size_t>(2 * zeros + 1 + 7) / 8;
+                    return v;
+                }
+            }
+        }
         int zeros = 0;
         while (!bit(what))
             if (++zeros > 32) fail(std::string("integer too long in ") + what);
