@@ -55,7 +55,10 @@ bool FirstDescriptionDlg::onAssignCCBMemberVariable(engine::Object* target, cons
 
 void FirstDescriptionDlg::onEnter() {
     AnimDataLayer::onEnter();
-    if (BaseScene* host = BaseScene::get()) host->setTouchEnabled(false);
+    if (BaseScene* host = BaseScene::get()) {
+        m_hostTouchWasOn = host->isTouchEnabled();
+        host->setTouchEnabled(false);
+    }
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     if (m_dlgNode) {
         m_dlgNode->setContentSize(win);
@@ -88,6 +91,8 @@ void FirstDescriptionDlg::pressed(int) {
     if (m_endTarget && m_endSelector) (m_endTarget->*m_endSelector)();
     if (BaseScene* host = BaseScene::get()) {
         host->resetZorder();
+        // The header's read-out takes touches again once the explanation is gone.
+        if (m_hostTouchWasOn) host->setTouchEnabled(true);
         // This dialog, not the oldest one shown: another may lie below it.
         host->removeModalDlg(this);
     }

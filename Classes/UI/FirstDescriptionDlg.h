@@ -70,6 +70,7 @@ private:
     engine::ControlButton* m_closeBtn = nullptr;
     int m_number = 0;
     int m_type = kTypeFeature;
+    bool m_hostTouchWasOn = false;
 };
 
 }  // namespace N_UI

@@ -67,6 +67,7 @@ TEST_F(FirstDescTest, PictureNamesFollowTheTypeAndNumber) {
 
 TEST_F(FirstDescTest, OpensFullWindowWithItsPictureAndClosesOnlyOnceTheIntroEnded) {
     testsupport::writeBlankPng(dir.path() + "14_bg_navi_lose_0012.png", 40, 30);
+    host->setTouchEnabled(true);  // the header's read-out
     FirstDescriptionDlg* dlg = open(12, FirstDescriptionDlg::kTypeLossTip, true);
     ASSERT_NE(nullptr, dlg);
     ASSERT_NE(nullptr, dlg->getImage());
@@ -93,6 +94,7 @@ TEST_F(FirstDescTest, OpensFullWindowWithItsPictureAndClosesOnlyOnceTheIntroEnde
     EXPECT_EQ(1, target->ends);
     EXPECT_EQ(1u, target->dlgsAtEnd);  // the end action runs before the dialog goes
     EXPECT_FALSE(host->hasModalDlg());
+    EXPECT_TRUE(host->isTouchEnabled());
     EXPECT_EQ(nullptr, dlg->getParent());
     EXPECT_NE(3, host->getLayerArea()->getZOrder());
     dlg->release();
