@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <cinttypes>
@@ -22,7 +21,9 @@
 #include "services/AppConfig.h"
 #include "services/CacheFile.h"
 #include "services/CacheManagerDelegateProtocol.h"
+#include "services/HttpHeaders.h"
 #include "services/HttpManager.h"
+#include "services/PackageArchive.h"
 #include "services/PlistDictionaryFile.h"
 #include "services/StringUtil.h"
 
@@ -37,7 +38,6 @@ const int kTries = 4;
 const long kTotalTimeout = 1800;
 const long kReceiveBuffer = 16384;
 const size_t kJoinBlock = 65536;
-const size_t kUnzipBlock = 8192;
 // Waits are short so that a stop is noticed quickly; each wait ends early on activity anyway.
 const int kWaitMs = 250;
 
@@ -50,38 +50,12 @@ std::string baseFileName(const std::string& url) {
     return name;
 }
 
-bool writeAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 FILE* createForWriting(const std::string& path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return nullptr;
     FILE* f = ::fdopen(fd, "wb");
     if (!f) ::close(fd);
     return f;
-}
-
-// An entry name that stays inside the folder it is unpacked into.
-bool isConfinedName(const char* name) {
-    if (!name || !*name || name[0] == '/') return false;
-    if (std::strchr(name, '\\')) return false;
-    const char* p = name;
-    while (true) {
-        const char* end = std::strchr(p, '/');
-        size_t len = end ? static_cast<size_t>(end - p) : std::strlen(p);
-        if (len == 2 && p[0] == '.' && p[1] == '.') return false;
-        if (!end) break;
-        p = end + 1;
-    }
-    return true;
 }
 
 }  // namespace
@@ -124,13 +98,8 @@ struct CacheManager::Part {
         std::string line(data, bytes);
         // A new status line (after a redirect) starts a new answer.
         if (line.compare(0, 5, "HTTP/") == 0) part->contentRange.clear();
-        static const char kName[] = "content-range:";
-        if (line.size() > sizeof(kName) - 1 && strncasecmp(line.c_str(), kName, sizeof(kName) - 1) == 0) {
-            std::string value = line.substr(sizeof(kName) - 1);
-            size_t b = value.find_first_not_of(" \t");
-            size_t e = value.find_last_not_of(" \t\r\n");
-            part->contentRange = b == std::string::npos ? std::string() : value.substr(b, e - b + 1);
-        }
+        std::string value;
+        if (HttpHeaders::valueOf(line, "content-range", value)) part->contentRange = value;
         return bytes;
     }
 
@@ -143,16 +112,7 @@ struct CacheManager::Part {
     }
 
     // "bytes <start>-<end>/<size or *>" naming exactly this part.
-    bool rangeMatches(long long total) const {
-        long long a = -1, b = -1;
-        char rest[32] = {0};
-        if (std::sscanf(contentRange.c_str(), "bytes %lld-%lld/%31s", &a, &b, rest) != 3) return false;
-        if (a != start || b != end) return false;
-        if (std::strcmp(rest, "*") == 0) return true;
-        char* stop = nullptr;
-        long long announced = std::strtoll(rest, &stop, 10);
-        return stop && *stop == '\0' && announced == total;
-    }
+    bool rangeMatches(long long total) const { return HttpHeaders::contentRangeIs(contentRange, start, end, total); }
 };
 
 // ---- helper ------------------------------------------------------------------------------------
@@ -610,67 +570,7 @@ bool CacheManager::uncompress() {
 }
 
 bool CacheManager::unzip(const std::string& path) {
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
-    if (!archive) return false;
-    zip_int64_t count = zip_get_num_entries(archive, 0);
-    if (count < 0) {
-        zip_discard(archive);
-        return false;
-    }
-    zip_set_default_password(archive, m_job.password.c_str());
-
-    std::vector<char> block(kUnzipBlock);
-    bool ok = true;
-    for (zip_int64_t i = 0; ok && i < count; ++i) {
-        if (m_stop) {
-            ok = false;
-            break;
-        }
-        const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
-        if (!isConfinedName(name)) {
-            ok = false;
-            break;
-        }
-        std::string target = m_job.storagePath + name;
-        size_t length = std::strlen(name);
-        if (name[length - 1] == '/') {
-            target.pop_back();
-            if (!engine::FileUtils::createDirectory(target, 0700)) ok = false;
-            continue;
-        }
-
-        zip_file_t* entry = zip_fopen_index_encrypted(archive, static_cast<zip_uint64_t>(i), 0, m_job.password.c_str());
-        if (!entry) {
-            ok = false;
-            break;
-        }
-        int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd < 0) {
-            // A file whose folder the package does not make is left out.
-            zip_fclose(entry);
-            continue;
-        }
-        zip_int64_t n;
-        while ((n = zip_fread(entry, block.data(), block.size())) > 0) {
-            if (!writeAll(fd, block.data(), static_cast<size_t>(n))) {
-                ok = false;
-                break;
-            }
-            if (m_stop) {
-                ok = false;
-                break;
-            }
-        }
-        if (n < 0) ok = false;
-        if (::close(fd) != 0) ok = false;
-        // Closing reports a checksum that did not match (a wrong password among others).
-        if (zip_fclose(entry) != 0) ok = false;
-        // A file that did not come out whole is not left to be read as if it had.
-        if (!ok) ::unlink(target.c_str());
-    }
-    zip_discard(archive);
-    if (!ok) return false;
+    if (!PackageArchive::unpack(path, m_job.storagePath, m_job.password, m_stop)) return false;
     ::unlink(path.c_str());
     return true;
 }
