@@ -73,8 +73,16 @@ bool PackageArchive::unpack(const std::string& zipPath, const std::string& folde
             continue;
         }
 
-        // libzip 1.7.3 leaks a small block of its own when it refuses an entry's encryption
-        // method here; nothing of ours is held at that point.
+        // An entry whose compression or encryption libzip cannot undo is refused before it is
+        // opened: libzip 1.7.3 leaks a little memory of its own when it refuses one on opening.
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
+            ((st.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(st.comp_method, 0)) ||
+            ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && !zip_encryption_method_supported(st.encryption_method, 0))) {
+            ok = false;
+            break;
+        }
         zip_file_t* entry = zip_fopen_index_encrypted(archive, static_cast<zip_uint64_t>(i), 0, password.c_str());
         if (!entry) {
             ok = false;
