@@ -13,6 +13,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/base/FaultInjection.h"
 #include "engine/scene/Director.h"
 #include "engine/device/FileUtils.h"
 #include "engine/base/Scheduler.h"
@@ -51,6 +52,7 @@ std::string baseFileName(const std::string& url) {
 }
 
 FILE* createForWriting(const std::string& path) {
+    if (engine::FaultInjection::shouldFail("file open")) return nullptr;
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return nullptr;
     FILE* f = ::fdopen(fd, "wb");
@@ -85,7 +87,7 @@ struct CacheManager::Part {
             part->writeFailed = true;
             return 0;
         }
-        size_t n = std::fwrite(data, 1, bytes, part->file);
+        size_t n = engine::FaultInjection::shouldFail("file write") ? 0 : std::fwrite(data, 1, bytes, part->file);
         part->written += static_cast<long long>(n);
         part->owner->m_written += static_cast<double>(n);
         if (n != bytes) part->writeFailed = true;
@@ -400,7 +402,7 @@ long long CacheManager::get_download_size(const std::string& url) {
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Part::abort_func);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     long long size = -1;
-    if (curl_easy_perform(curl) == CURLE_OK) {
+    if (curl_easy_perform(curl) == CURLE_OK && !engine::FaultInjection::shouldFail("HTTP transfer")) {
         curl_off_t length = -1;
         if (curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) size = length;
     }
@@ -489,6 +491,8 @@ int CacheManager::mget(int parts, const std::string& url) {
             if (p) {
                 p->done = true;
                 p->result = msg->data.result;
+                if (p->result == CURLE_OK && engine::FaultInjection::shouldFail("HTTP transfer"))
+                    p->result = CURLE_RECV_ERROR;
             }
         }
         for (Part& p : list) {
@@ -514,18 +518,18 @@ int CacheManager::mget(int parts, const std::string& url) {
 
     if (ok) {
         // The later parts are appended to the first, which becomes the joined package.
-        FILE* joined = std::fopen(list[0].path.c_str(), "ab");
+        FILE* joined = engine::FaultInjection::shouldFail("file open") ? nullptr : std::fopen(list[0].path.c_str(), "ab");
         if (!joined) ok = false;
         std::vector<char> block(kJoinBlock);
         for (size_t i = 1; ok && i < list.size(); ++i) {
-            FILE* in = std::fopen(list[i].path.c_str(), "rb");
+            FILE* in = engine::FaultInjection::shouldFail("file open") ? nullptr : std::fopen(list[i].path.c_str(), "rb");
             if (!in) {
                 ok = false;
                 break;
             }
             size_t n;
             while ((n = std::fread(block.data(), 1, block.size(), in)) > 0) {
-                if (std::fwrite(block.data(), 1, n, joined) != n) {
+                if (engine::FaultInjection::shouldFail("file write") || std::fwrite(block.data(), 1, n, joined) != n) {
                     ok = false;
                     break;
                 }

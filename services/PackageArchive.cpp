@@ -8,15 +8,17 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/base/FaultInjection.h"
 #include "engine/device/FileUtils.h"
 
 namespace {
 
 const size_t kUnzipBlock = 8192;
+const char* const kPartSuffix = ".unpacking";
 
 bool writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
+        ssize_t n = engine::FaultInjection::shouldFail("file write") ? (errno = EIO, -1) : ::write(fd, data, size);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         data += n;
@@ -44,7 +46,7 @@ bool PackageArchive::isConfinedName(const char* name) {
 bool PackageArchive::unpack(const std::string& zipPath, const std::string& folder, const std::string& password,
                             const std::atomic<bool>& stop) {
     int error = 0;
-    zip_t* archive = zip_open(zipPath.c_str(), ZIP_RDONLY, &error);
+    zip_t* archive = engine::FaultInjection::shouldFail("zip read") ? nullptr : zip_open(zipPath.c_str(), ZIP_RDONLY, &error);
     if (!archive) return false;
     zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count < 0) {
@@ -83,19 +85,29 @@ bool PackageArchive::unpack(const std::string& zipPath, const std::string& folde
             ok = false;
             break;
         }
-        zip_file_t* entry = zip_fopen_index_encrypted(archive, static_cast<zip_uint64_t>(i), 0, password.c_str());
+        zip_file_t* entry = engine::FaultInjection::shouldFail("zip read")
+                                ? nullptr
+                                : zip_fopen_index_encrypted(archive, static_cast<zip_uint64_t>(i), 0, password.c_str());
         if (!entry) {
             ok = false;
             break;
         }
-        int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+        // Written beside its place and renamed over it once whole, so that a failure leaves the
+        // earlier file of that name as it was.
+        const std::string part = target + kPartSuffix;
+        int fd = engine::FaultInjection::shouldFail("file open")
+                     ? (errno = EACCES, -1)
+                     : ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0) {
-            // A file whose folder the package does not make is left out.
+            const bool noFolder = errno == ENOENT;
             zip_fclose(entry);
-            continue;
+            // A file whose folder the package does not make is left out; any other failure fails.
+            if (noFolder) continue;
+            ok = false;
+            break;
         }
         zip_int64_t n;
-        while ((n = zip_fread(entry, block.data(), block.size())) > 0) {
+        while ((n = engine::FaultInjection::shouldFail("zip read") ? -1 : zip_fread(entry, block.data(), block.size())) > 0) {
             if (!writeAll(fd, block.data(), static_cast<size_t>(n))) {
                 ok = false;
                 break;
@@ -109,8 +121,10 @@ bool PackageArchive::unpack(const std::string& zipPath, const std::string& folde
         if (::close(fd) != 0) ok = false;
         // Closing reports a checksum that did not match (a wrong password among others).
         if (zip_fclose(entry) != 0) ok = false;
+        if (ok && (engine::FaultInjection::shouldFail("file rename") || ::rename(part.c_str(), target.c_str()) != 0))
+            ok = false;
         // A file that did not come out whole is not left to be read as if it had.
-        if (!ok) ::unlink(target.c_str());
+        if (!ok) ::unlink(part.c_str());
     }
     zip_discard(archive);
     return ok;

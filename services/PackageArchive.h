@@ -2,8 +2,8 @@
 // Unpacking a downloaded package: a zip with the classic zip password, entry by entry into the
 // storage folder. Entry names stay inside the folder: an absolute name, a ".." component or a
 // backslash fails the unpacking. Directories are made with mode 0700 and files with 0600; a file
-// whose folder the package does not make is left out, and a file that did not come out whole is
-// removed.
+// whose folder the package does not make is left out. Each file is written beside its place and
+// renamed over it once whole: a failed unpacking leaves the earlier file of that name as it was.
 #include <atomic>
 #include <string>
 

@@ -16,6 +16,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Data.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/FaultInjection.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/base/Value.h"
@@ -454,19 +455,20 @@ bool FileUtils::writeFile(const std::string& path, const std::vector<unsigned ch
     if (path.empty() || path.back() == '/') return false;
     // Write beside the target and rename over it, so readers never see half a file.
     std::string tmp = path + ".tmp-XXXXXX";
-    int fd = mkostemp(tmp.data(), O_CLOEXEC);
+    int fd = FaultInjection::shouldFail("file open") ? -1 : mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = fchmod(fd, static_cast<mode_t>(mode & 07777)) == 0;
     size_t done = 0;
     while (ok && done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        ssize_t n = FaultInjection::shouldFail("file write") ? (errno = EIO, -1)
+                                                            : write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) ok = false;
         else done += static_cast<size_t>(n);
     }
     ok = ok && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
-    ok = ok && rename(tmp.c_str(), path.c_str()) == 0;
+    ok = ok && !FaultInjection::shouldFail("file rename") && rename(tmp.c_str(), path.c_str()) == 0;
     if (!ok) {
         log("FileUtils: cannot write %s (%s)", path.c_str(), strerror(errno));
         unlink(tmp.c_str());
