@@ -169,8 +169,12 @@ void CacheManager::Helper::update(float) {
     retain();
     switch (message->kind) {
     case kMessageDone: {
-        CacheManagerDelegateProtocol* delegate = static_cast<CacheManager*>(message->payload)->m_delegate;
-        if (delegate) {
+        CacheManager* manager = static_cast<CacheManager*>(message->payload);
+        CacheManagerDelegateProtocol* delegate = manager->m_delegate;
+        if (manager->m_hashNotRecorded) {
+            manager->m_hashNotRecorded = false;
+            if (delegate) delegate->onError(kErrorUncompress, kCacheManagerResultDownload);
+        } else if (delegate) {
             delegate->onProgress(100);
             delegate->onSuccess(kCacheManagerResultDownload, nullptr);
         }
@@ -327,7 +331,12 @@ void CacheManager::setHash() {
     if (!entry) return;
     engine::Dictionary* hashes = _load_ccdictionary(kHashListFile);
     hashes->setObject(engine::String::create(entry->valueForKey("hash")->str()), entry->valueForKey("name")->str());
-    _save_ccdictionary(hashes, kHashListFile);
+    // A hash that could not be recorded turns the package's success into an unpacking error:
+    // the next start fetches it again rather than this one going on as if it were installed.
+    if (!_save_ccdictionary(hashes, kHashListFile)) {
+        m_hashNotRecorded = true;
+        return;
+    }
     AppCacheData::GetInstance()->setDownloadHashs(StringUtil::convDtoM(hashes));
 }
 
