@@ -42,17 +42,27 @@ bool FixturePackages::build(const std::string& dir, const std::string& password,
         error = "cannot read the fixture databases in " + dir;
         return false;
     }
-    const std::pair<const char*, standin::PackageBuilder::Entries> contents[] = {
-        {"database-master.zip", {{"master.db", master}}},
-        {"database-user.zip", {{"user.db", user}}},
-        {"resources-tuto.zip", {{"resources-tuto.cpk", archiveBytes("tuto", 3u << 20)}}},
-        {"resources-tutoHD.zip", {{"resources-tutoHD.cpk", archiveBytes("tutoHD", 6u << 20)}}},
-        {"resources-tutoSD.zip", {{"resources-tutoSD.cpk", archiveBytes("tutoSD", 2u << 20)}}},
+    struct Content {
+        const char* name;
+        const char* about;
+        const char* resolution;
+        standin::PackageBuilder::Entries entries;
     };
-    for (const auto& item : contents) {
+    const Content contents[] = {
+        {"database-master.zip", "the master database", "", {{"master.db", master}}},
+        {"database-user.zip", "the user database", "", {{"user.db", user}}},
+        {"resources-tuto.zip", "the tutorial's archive", "", {{"resources-tuto.cpk", archiveBytes("tuto", 3u << 20)}}},
+        {"resources-tutoHD.zip", "the tutorial's HD screen archive", "HD",
+         {{"resources-tutoHD.cpk", archiveBytes("tutoHD", 6u << 20)}}},
+        {"resources-tutoSD.zip", "the tutorial's SD screen archive", "SD",
+         {{"resources-tutoSD.cpk", archiveBytes("tutoSD", 2u << 20)}}},
+    };
+    for (const Content& item : contents) {
         Package p;
-        p.name = item.first;
-        p.bytes = standin::PackageBuilder::build(item.second, password, true, &error);
+        p.name = item.name;
+        p.about = item.about;
+        p.resolution = item.resolution;
+        p.bytes = standin::PackageBuilder::build(item.entries, password, true, &error);
         if (p.bytes.empty()) {
             error = p.name + ": " + error;
             return false;

@@ -11,6 +11,8 @@ public:
         std::string name;   // "database-master.zip", ...
         std::string bytes;  // the zip file
         std::string hash;   // the version the server names (MD5 of the zip)
+        std::string about;  // what it holds, for people
+        std::string resolution;  // "HD" or "SD" for a package of one screen resolution, else ""
     };
 
     // Builds every package, using dir (ending in "/") for the database files; false with error

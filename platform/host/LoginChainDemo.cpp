@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "FixturePackages.h"
-#include "ProgressPrinter.h"
+#include "HostTrace.h"
 #include "app/GameApp.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -25,60 +25,10 @@
 #include "services/AssetDownLoader.h"
 #include "services/CacheManager.h"
 #include "services/DataManager.h"
+#include "services/GameUtil.h"
 #include "services/HttpManager.h"
 
 namespace {
-
-const char* stateText(int state) {
-    switch (state) {
-    case kDownloadLogin: return "login under way";
-    case kDownloadChecking: return "master data loaded; checking the remaining packages";
-    case kDownloadComplete: return "all packages present and the archives bound";
-    case kDownloadError: return "communication or server error";
-    case kDownloadControllerError: return "a controller request failed";
-    case kDownloadMaintenance: return "server maintenance";
-    case kDownloadUpdateApp: return "application update required";
-    case kDownloadClockWrong: return "device clock wrong";
-    case kDownloadServerError: return "other server error";
-    default: return "?";
-    }
-}
-
-std::string jsonMember(const std::string& json, const std::string& name) {
-    std::string key = "\"" + name + "\":\"";
-    size_t at = json.find(key);
-    if (at == std::string::npos) return "";
-    at += key.size();
-    return json.substr(at, json.find('"', at) - at);
-}
-
-// One line per request the stand-in saw since the last call.
-class RequestTrace {
-public:
-    RequestTrace(standin::StandinServer& server, ProgressPrinter& printer) : m_server(server), m_printer(printer) {}
-    void print() {
-        std::vector<standin::ReceivedRequest> all = m_server.requests();
-        std::vector<standin::AssetRequest> assets = m_server.assets().requests();
-        if (m_seen < all.size() || m_seenAssets < assets.size()) m_printer.endLine();
-        for (; m_seen < all.size(); ++m_seen) {
-            const standin::ReceivedRequest& r = all[m_seen];
-            std::string what = r.func == "download/check" ? "download/check " + jsonMember(r.json, "name") : r.func;
-            std::printf("  -> %-40s HTTP %d\n", what.c_str(), r.answeredStatus);
-        }
-        for (; m_seenAssets < assets.size(); ++m_seenAssets) {
-            const standin::AssetRequest& a = assets[m_seenAssets];
-            std::printf("  -> %s %s%s%s %s  HTTP %d\n", a.method.c_str(), a.name.c_str(), a.hasQuery ? "?" : "",
-                        a.query.c_str(), a.range.c_str(), a.status);
-        }
-        std::fflush(stdout);
-    }
-
-private:
-    standin::StandinServer& m_server;
-    ProgressPrinter& m_printer;
-    size_t m_seen = 0;
-    size_t m_seenAssets = 0;
-};
 
 std::string loginAnswer(const std::string& resourceBase, const std::vector<FixturePackages::Package>& packages) {
     std::string hashes;
@@ -88,6 +38,20 @@ std::string loginAnswer(const std::string& resourceBase, const std::vector<Fixtu
     }
     return R"({"result":"OK","user_id":"1000001","url":{"resource_url":")" + resourceBase + R"("},"hash":{)" +
            hashes + "}}";
+}
+
+// What the stand-in serves, and which package this screen's resolution leaves on the server.
+void printServed(const std::string& baseUrl, const std::vector<FixturePackages::Package>& packages) {
+    const engine::Size frame = engine::Director::getInstance()->getFrameSize();
+    const std::string resolution = GameUtil::isHD() ? "HD" : "SD";
+    std::printf("  stand-in server %s with its generated key pair, serving:\n", baseUrl.c_str());
+    for (const auto& p : packages) {
+        std::printf("    %-22s %8zu bytes  %s", p.name.c_str(), p.bytes.size(), p.about.c_str());
+        if (!p.resolution.empty() && p.resolution != resolution)
+            std::printf(": not fetched, the %.0fx%.0f screen is %s", frame.width, frame.height, resolution.c_str());
+        std::printf("\n");
+    }
+    std::printf("\n");
 }
 
 }  // namespace
@@ -130,37 +94,27 @@ int LoginChainDemo::run(const Options& options) {
         }
         server.setStandingAnswer("/session/login",
                                  standin::ScriptedAnswer::raw(loginAnswer(server.resourceBaseUrl(), packages)));
-        std::printf("  stand-in server %s, %zu packages, its generated key pair\n\n", server.baseUrl().c_str(),
-                    packages.size());
-
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setWritablePath(device);
         files->setSearchPaths({device});
         config.setServerBaseUrl(server.baseUrl());
         engine::Director* director = engine::Director::getInstance();
         director->setFrameSize(640, 1136);
+        printServed(server.baseUrl(), packages);
 
-        ProgressPrinter printer;
-        GameApp::setProgressView(&printer);
-        RequestTrace trace(server, printer);
+        HostTrace trace(server);
+        GameApp::setProgressView(&trace);
         AssetDownLoader* loader = AssetDownLoader::getInstance();
 
         auto start = std::chrono::steady_clock::now();
         auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
         GameApp::login();
-        int shown = loader->state();
-        std::printf("state %d  %s\n", shown, stateText(shown));
+        trace.poll();
         int restFrames = 0;
         while (elapsed() < options.timeoutSeconds) {
             director->mainLoop(1.0f / 60);
-            trace.print();
+            trace.poll();
             int state = loader->state();
-            if (state != shown) {
-                printer.endLine();
-                std::printf("state %d  %s\n", state, stateText(state));
-                std::fflush(stdout);
-                shown = state;
-            }
             bool idle = engine::HttpClient::getInstance()->pendingRequestCount() == 0 &&
                         !CacheManager::getInstance()->isWorkerRunning() &&
                         CacheManager::getInstance()->getHelper()->pendingMessages() == 0;
@@ -169,8 +123,7 @@ int LoginChainDemo::run(const Options& options) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         double seconds = elapsed();
-        trace.print();
-        printer.endLine();
+        trace.end();
 
         int finalState = loader->state();
         std::printf("\nsummary\n");
@@ -193,7 +146,7 @@ int LoginChainDemo::run(const Options& options) {
         std::printf("  database  %s (%u schemas attached)\n", db->isOpen() ? "open" : "not open", schemas);
         for (const std::string& archive : GameApp::boundArchives())
             std::printf("  bound     %s\n", archive.c_str());
-        std::printf("  state     %d (%s)\n", finalState, stateText(finalState));
+        std::printf("  state     %d (%s)\n", finalState, HostTrace::stateText(finalState));
         status = finalState == kDownloadComplete ? 0 : 1;
 
         GameApp::setProgressView(nullptr);

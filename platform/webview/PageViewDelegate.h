@@ -1,5 +1,7 @@
 #pragma once
-// Receiver of the messages a page sends to the native side.
+// Receiver of the messages pages send to the game. The plug-in keeps one receiver for every page
+// view: each screen that shows a page makes itself the receiver on its entrance, and the last one
+// wins. A receiver that is destroyed while set stops being the receiver.
 namespace engine {
 class String;
 }
@@ -10,8 +12,12 @@ class PageView;
 
 class PageViewDelegate {
 public:
-    virtual ~PageViewDelegate() = default;
+    virtual ~PageViewDelegate();
     virtual void callbackFromJS(PageView* view, engine::String* message) = 0;
+
+    // Not owned; null for none.
+    static void setReceiver(PageViewDelegate* receiver);
+    static PageViewDelegate* getReceiver();
 };
 
 }  // namespace webview

@@ -78,6 +78,7 @@ AssetHost::Fault AssetHost::takeFault(const std::string& method) {
 
 void AssetHost::handle(const httplib::Request& req, httplib::Response& res, const std::string& target) {
     AssetRequest seen;
+    seen.at = std::chrono::steady_clock::now();
     seen.method = req.method;
     seen.name = req.path.substr(std::min(req.path.size(), std::strlen(kPathPrefix)));
     size_t q = target.find('?');

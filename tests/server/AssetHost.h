@@ -3,6 +3,7 @@
 // size query (HEAD with Content-Length) and ranged GETs (206 with Content-Range), and can be
 // switched to misbehave in the ways a real host or network does.
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,6 +19,7 @@ namespace standin {
 
 // What the host saw of one request.
 struct AssetRequest {
+    std::chrono::steady_clock::time_point at;  // when it arrived
     std::string method;  // "HEAD" or "GET"
     std::string name;    // the path below the prefix
     bool hasQuery = false;

@@ -1,5 +1,6 @@
 #pragma once
 // What the stand-in server saw of one request.
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 namespace standin {
 
 struct ReceivedRequest {
+    std::chrono::steady_clock::time_point at;  // when it arrived
     std::string path;
     // Header lines as they came on the wire, in order (name, value).
     std::vector<std::pair<std::string, std::string>> headers;

@@ -341,6 +341,7 @@ struct StandinServer::Impl {
 
     ReceivedRequest begin(const httplib::Request& req) {
         ReceivedRequest r;
+        r.at = std::chrono::steady_clock::now();
         r.path = req.path;
         std::string raw = t_stream ? t_stream->takeRecorded() : std::string();
         r.headers = headerLines(raw);

@@ -3,7 +3,6 @@
 // given with --key-dir, and runs until standard input closes or a signal arrives.
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -14,16 +13,38 @@
 namespace {
 volatile std::sig_atomic_t s_stop = 0;
 void onSignal(int) { s_stop = 1; }
+
+void usage(FILE* out) {
+    std::fprintf(out,
+                 "usage: standin_server_app [--key-dir DIR]\n"
+                 "  serves the stand-in game server on a free port of 127.0.0.1, prints \"port <n>\" and runs\n"
+                 "  until standard input closes or a signal arrives\n"
+                 "  --key-dir DIR   writes the sealed key file \"vosk_public\" into DIR\n"
+                 "  --help          prints this text\n");
+}
+
+// A wrong command line: what was wrong, then the usage, on standard error.
+int badUsage(const std::string& what) {
+    std::fprintf(stderr, "standin_server_app: %s\n", what.c_str());
+    usage(stderr);
+    return 2;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string keyDir;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--key-dir") == 0 && i + 1 < argc) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            usage(stdout);
+            return 0;
+        } else if (arg == "--key-dir") {
+            if (i + 1 >= argc) return badUsage("--key-dir needs a directory");
             keyDir = argv[++i];
+        } else if (arg.rfind("-", 0) == 0) {
+            return badUsage("unknown option '" + arg + "'");
         } else {
-            std::fprintf(stderr, "usage: %s [--key-dir DIR]\n", argv[0]);
-            return 2;
+            return badUsage("unexpected argument '" + arg + "'");
         }
     }
 

@@ -49,12 +49,23 @@ time_t localMoment(int year, int month, int day, int hour, int minute, int secon
     return mktime(&t);
 }
 
-std::string sharedFixturesDir() {
+namespace {
+std::string sharedFixturesSetting() {
     const char* env = getenv("VOSK_SHARED_FIXTURES");
-    std::string dir = env && *env ? env : VOSK_SHARED_FIXTURES;
+    return env && *env ? env : VOSK_SHARED_FIXTURES;
+}
+}  // namespace
+
+std::string sharedFixturesDir() {
+    std::string dir = sharedFixturesSetting();
     struct stat st {};
     if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return "";
     return dir;
+}
+
+std::string layoutFixturesAbsent() {
+    return "no published layout files in " + sharedFixturesSetting() +
+           "/ccbi (VOSK_SHARED_FIXTURES, in the CMake cache or the environment, names that folder)";
 }
 
 std::string layoutFixtureDir() {

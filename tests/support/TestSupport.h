@@ -44,6 +44,8 @@ time_t localMoment(int year, int month, int day, int hour, int minute, int secon
 
 // ../shared/fixtures, or "" when that folder is absent.
 std::string sharedFixturesDir();
+// Why a test of the published layout files skips: the folder looked in and the variable that names it.
+std::string layoutFixturesAbsent();
 // Its layout folder ("…/ccbi/"), or "" when absent; the layouts there by name without ".ccbi", sorted.
 std::string layoutFixtureDir();
 std::vector<std::string> layoutFixtureNames();

@@ -28,18 +28,42 @@ void makeParents(const std::string& path) {
         mkdir(path.substr(0, slash).c_str(), 0755);
 }
 
-int usage() {
-    fprintf(stderr, "usage: layout_compile IN.layout OUT.ccbi\n       layout_compile --print IN.ccbi\n");
+void usage(FILE* out) {
+    fprintf(out,
+            "usage: layout_compile IN.layout OUT.ccbi   compiles the text form to a binary layout file\n"
+            "       layout_compile --print IN.ccbi      prints a binary layout file in the text form\n"
+            "       layout_compile --help               prints this text\n");
+}
+
+// A wrong command line: what was wrong, then the usage, on standard error.
+int badUsage(const std::string& what) {
+    fprintf(stderr, "layout_compile: %s\n", what.c_str());
+    usage(stderr);
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) return usage();
+    bool print = false;
+    std::vector<const char*> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            usage(stdout);
+            return 0;
+        } else if (arg == "--print") {
+            print = true;
+        } else if (arg.rfind("-", 0) == 0) {
+            return badUsage("unknown option '" + arg + "'");
+        } else {
+            files.push_back(argv[i]);
+        }
+    }
+    if (print && files.size() != 1) return badUsage("--print needs one file, IN.ccbi");
+    if (!print && files.size() != 2) return badUsage("needs two files, IN.layout and OUT.ccbi");
     std::string input;
-    bool print = strcmp(argv[1], "--print") == 0;
-    const char* inPath = print ? argv[2] : argv[1];
+    const char* inPath = files[0];
     if (!readAll(inPath, input)) {
         fprintf(stderr, "%s: cannot read: %s\n", inPath, strerror(errno));
         return 1;
@@ -64,7 +88,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "%s: %s\n", inPath, error.c_str());
         return 1;
     }
-    std::string outPath = argv[2];
+    std::string outPath = files[1];
     makeParents(outPath);
     std::string temp = outPath + ".tmp";
     {

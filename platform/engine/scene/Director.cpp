@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/scene/ActionManager.h"
+#include "engine/device/Accelerometer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/device/GLView.h"
@@ -36,6 +37,7 @@ Director::Director()
       m_actionManager(new ActionManager()),
       m_touchDispatcher(new TouchDispatcher()),
       m_keypadDispatcher(new KeypadDispatcher()),
+      m_accelerometer(new Accelerometer()),
       m_glView(new GLView()) {
     m_glView->setFrameSize(kDefaultFrameSize.width, kDefaultFrameSize.height);
     m_scheduler->scheduleUpdateForTarget(m_actionManager, kActionManagerPriority, false);
@@ -46,6 +48,7 @@ Director::~Director() {
     m_scheduler->unscheduleAllForTarget(m_actionManager);
     m_glView->release();
     m_keypadDispatcher->release();
+    m_accelerometer->release();
     m_touchDispatcher->release();
     m_actionManager->release();
     m_scheduler->release();
@@ -137,6 +140,7 @@ void Director::reset() {
     m_touchDispatcher->removeAllDelegates();
     m_touchDispatcher->setDispatchEvents(true);
     m_keypadDispatcher->removeAllDelegates();
+    m_accelerometer->reset();
     m_glView->reset();
     m_glView->setFrameSize(kDefaultFrameSize.width, kDefaultFrameSize.height);
     m_scheduler->unscheduleAll();

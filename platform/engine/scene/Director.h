@@ -18,6 +18,7 @@
 
 namespace engine {
 
+class Accelerometer;
 class ActionManager;
 class GLView;
 class KeypadDispatcher;
@@ -35,6 +36,7 @@ public:
     ActionManager* getActionManager() const { return m_actionManager; }
     TouchDispatcher* getTouchDispatcher() const { return m_touchDispatcher; }
     KeypadDispatcher* getKeypadDispatcher() const { return m_keypadDispatcher; }
+    Accelerometer* getAccelerometer() const { return m_accelerometer; }
     // The headless GL view: frame size, design resolution, touch entry.
     GLView* getOpenGLView() const { return m_glView; }
 
@@ -105,7 +107,7 @@ public:
 
     // Back to the start state for tests: every timer and update dropped, time scale 1, counters 0,
     // settings at their defaults. The main-thread queue is kept (it may hold HTTP completions).
-    // Every scene is ended, every action stopped, every touch and key delegate dropped.
+    // Every scene is ended, every action stopped, every touch, key and accelerometer delegate dropped.
     void reset();
 
 private:
@@ -119,6 +121,7 @@ private:
     ActionManager* m_actionManager;
     TouchDispatcher* m_touchDispatcher;
     KeypadDispatcher* m_keypadDispatcher;
+    Accelerometer* m_accelerometer;
     GLView* m_glView;
     Scene* m_runningScene = nullptr;
     Scene* m_nextScene = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/scene/Layer.h"
 
+#include "engine/device/Accelerometer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/KeypadDispatcher.h"
 #include "engine/scene/TouchDispatcher.h"
@@ -33,11 +34,13 @@ void Layer::onEnter() {
     if (m_touchEnabled) registerWithTouchDispatcher();
     Node::onEnter();
     if (m_keypadEnabled) Director::getInstance()->getKeypadDispatcher()->addDelegate(this);
+    if (m_accelerometerEnabled) Director::getInstance()->getAccelerometer()->setDelegate(this);
 }
 
 void Layer::onExit() {
     if (m_touchEnabled) Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
     if (m_keypadEnabled) Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
+    releaseAccelerometer();
     Node::onExit();
 }
 
@@ -74,6 +77,23 @@ void Layer::setKeypadEnabled(bool enabled) {
     KeypadDispatcher* d = Director::getInstance()->getKeypadDispatcher();
     if (enabled) d->addDelegate(this);
     else d->removeDelegate(this);
+}
+
+void Layer::releaseAccelerometer() {
+    Accelerometer* sensor = Director::getInstance()->getAccelerometer();
+    if (sensor->getDelegate() == this) sensor->setDelegate(nullptr);
+}
+
+void Layer::setAccelerometerEnabled(bool enabled) {
+    if (m_accelerometerEnabled == enabled) return;
+    m_accelerometerEnabled = enabled;
+    if (!m_running) return;
+    if (enabled) Director::getInstance()->getAccelerometer()->setDelegate(this);
+    else releaseAccelerometer();
+}
+
+void Layer::setAccelerometerInterval(double seconds) {
+    Director::getInstance()->getAccelerometer()->setAccelerometerInterval(seconds);
 }
 
 }  // namespace engine

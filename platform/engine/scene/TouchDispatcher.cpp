@@ -66,6 +66,7 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
 }
 
 void TouchDispatcher::removeAllDelegates() {
+    m_cancelledTouches.removeAllObjects();
     for (const auto* list : {&m_targeted, &m_standard, &m_pendingAdd})
         for (TouchHandler* h : *list) h->removed = true;
     if (!m_locked) flushPending();
@@ -138,6 +139,7 @@ void TouchDispatcher::dispatch(Set* touches, Event* event, Phase phase) {
         for (Object* o : *all) {
             Touch* touch = static_cast<Touch*>(o);
             for (TouchHandler* h : targeted) {
+                if (phase == kBegan && m_cancelledTouches.containsObject(touch)) break;
                 if (h->removed) continue;
                 bool claimed = false;
                 if (phase == kBegan) {
@@ -164,6 +166,7 @@ void TouchDispatcher::dispatch(Set* touches, Event* event, Phase phase) {
         }
     }
 
+    for (Object* o : m_cancelledTouches) remaining->removeObject(o);
     if (remaining->count() > 0) {
         for (TouchHandler* h : standard) {
             if (h->removed) continue;
@@ -178,6 +181,8 @@ void TouchDispatcher::dispatch(Set* touches, Event* event, Phase phase) {
 
     remaining->release();
     all->release();
+    if (phase == kEnded || phase == kCancelled)
+        for (Object* o : *all) m_cancelledTouches.removeObject(o);
     if (--m_locked == 0) flushPending();
     release();
 }
@@ -186,6 +191,8 @@ void TouchDispatcher::cancelTouch(Touch* touch, TouchDelegate* keep) {
     if (!touch) return;
     retain();
     touch->retain();
+    const bool toldBefore = m_cancelledTouches.containsObject(touch);
+    m_cancelledTouches.addObject(touch);
     ++m_locked;
     std::vector<TouchHandler*> targeted = m_targeted;
     std::vector<TouchHandler*> standard = m_standard;
@@ -198,7 +205,7 @@ void TouchDispatcher::cancelTouch(Touch* touch, TouchDelegate* keep) {
     Set* one = new Set();
     one->addObject(touch);
     for (TouchHandler* h : standard) {
-        if (h->removed || h->delegate == keep) continue;
+        if (toldBefore || h->removed || h->delegate == keep) continue;
         h->delegate->ccTouchesCancelled(one, &event);
     }
     one->release();

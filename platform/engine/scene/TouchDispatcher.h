@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "engine/base/Set.h"
 
 namespace engine {
 
@@ -43,7 +44,8 @@ public:
 
     // Sends "cancelled" for one touch to every targeted delegate that claimed it and to every
     // standard delegate, except `keep`; the claims are dropped. Used by recognisers that take
-    // a touch over.
+    // a touch over. The standard delegates hear nothing more of that touch (not even its end), and
+    // during a dispatch of its start it goes no further.
     void cancelTouch(Touch* touch, TouchDelegate* keep);
 
     // Registration order as dispatch will use it (tests).
@@ -61,6 +63,7 @@ private:
     std::vector<TouchHandler*> m_pendingAdd;
     unsigned long m_serial = 0;
     int m_locked = 0;
+    Set m_cancelledTouches;  // until their end has been dispatched
     bool m_dirty = false;
     bool m_dispatchEvents = true;
 };

@@ -20,7 +20,9 @@
 #include "services/HttpManager.h"
 #include "services/HttpManagerRequest.h"
 #include "services/controller/ControllerFixture.h"
+#include "support/CaseName.h"
 #include "webview/PageView.h"
+#include "webview/PageViewDelegate.h"
 
 using namespace controllertest;
 using N_UI::NetworkModalDlg;
@@ -45,6 +47,8 @@ struct DialogCase {
     Leads leads;
 };
 
+// Failure messages name the case, not its bytes.
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.what; }
 
 }  // namespace
 
@@ -130,38 +134,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DialogCase{"no answer", -1, nullptr, "通信エラーが発生しました", "通信エラーが発生しました。\nリトライします",
                    "はい", false, Leads::Retry},
-        DialogCase{"401", 401, nullptr, "タイムアウト",
+        DialogCase{"status 401", 401, nullptr, "タイムアウト",
                    "接続がタイムアウトしました。\nトップより再度ログインして下さい。", nullptr, false, Leads::StartScene},
-        DialogCase{"404", 404, nullptr, "タイムアウト",
+        DialogCase{"status 404", 404, nullptr, "タイムアウト",
                    "接続がタイムアウトしました。\nトップより再度ログインして下さい。", nullptr, false, Leads::StartScene},
-        DialogCase{"408", 408, nullptr, "タイムアウト",
+        DialogCase{"status 408", 408, nullptr, "タイムアウト",
                    "接続がタイムアウトしました。\nトップより再度ログインして下さい。", nullptr, false, Leads::StartScene},
-        DialogCase{"403", 403, nullptr, "ユーザ情報が取得できません", "トップより再度ログインして下さい。", nullptr,
+        DialogCase{"status 403", 403, nullptr, "ユーザ情報が取得できません", "トップより再度ログインして下さい。", nullptr,
                    false, Leads::StartScene},
-        DialogCase{"500 without a body", 500, nullptr, "エラーが発生しました(500)", kRestart, nullptr, false,
-                   Leads::Restart}));
+        DialogCase{"status 500 without a body", 500, nullptr, "エラーが発生しました(500)", kRestart, nullptr, false,
+                   Leads::Restart}),
+    testsupport::NameFromWhat());
 
 INSTANTIATE_TEST_SUITE_P(
     ResultCodes, ControllerDialogs,
     ::testing::Values(
-        DialogCase{"100001", 200, R"({"result":"ERROR","code":"100001"})", "アプリバージョンアップ",
+        DialogCase{"code 100001", 200, R"({"result":"ERROR","code":"100001"})", "アプリバージョンアップ",
                    "新しいバージョンがあります\nアップデートして下さい", "Google Play へ", true, Leads::StorePage},
-        DialogCase{"100002", 200, R"({"result":"ERROR","code":"100002"})", "データ更新",
+        DialogCase{"code 100002", 200, R"({"result":"ERROR","code":"100002"})", "データ更新",
                    "新しいデータがあります\nダウンロードして下さい", nullptr, false, Leads::StartScene},
-        DialogCase{"100003", 200, R"({"result":"ERROR","code":"100003"})", "データ更新",
+        DialogCase{"code 100003", 200, R"({"result":"ERROR","code":"100003"})", "データ更新",
                    "新しいデータがあります\nダウンロードして下さい", nullptr, false, Leads::StartScene},
-        DialogCase{"100004", 200, R"({"result":"ERROR","code":"100004"})", "日付が変わりました(100004)",
+        DialogCase{"code 100004", 200, R"({"result":"ERROR","code":"100004"})", "日付が変わりました(100004)",
                    "日付が変わりました。\nマイページへ移動します", nullptr, false, Leads::HomeScene},
-        DialogCase{"100005", 200, R"({"result":"ERROR","code":"100005"})", "日付が変わりました(100005)",
+        DialogCase{"code 100005", 200, R"({"result":"ERROR","code":"100005"})", "日付が変わりました(100005)",
                    "日付が変わりました。\nトップへ移動します", nullptr, false, Leads::StartScene},
-        DialogCase{"100006 silent", 200, R"({"result":"ERROR","code":"100006"})", nullptr, nullptr, nullptr, false,
+        DialogCase{"code 100006 silent", 200, R"({"result":"ERROR","code":"100006"})", nullptr, nullptr, nullptr, false,
                    Leads::Silent},
-        DialogCase{"100014", 200, R"({"result":"ERROR","code":"100014"})", "エラーが発生しました(100014)", kRestart,
+        DialogCase{"code 100014", 200, R"({"result":"ERROR","code":"100014"})", "エラーが発生しました(100014)", kRestart,
                    nullptr, false, Leads::Restart},
-        DialogCase{"100007 to errorProc", 200, R"({"result":"ERROR","code":"100007"})",
+        DialogCase{"code 100007 to errorProc", 200, R"({"result":"ERROR","code":"100007"})",
                    "エラーが発生しました(100007)", kSystemError, nullptr, false, Leads::None},
         DialogCase{"no code, no result", 200, R"({"reason":"x"})", "エラーが発生しました(-1)", kSystemError, nullptr,
-                   false, Leads::None}));
+                   false, Leads::None}),
+    testsupport::NameFromWhat());
 
 TEST_F(ControllerTest, UnhandledCodesReachErrorProcAndItsButtonRestarts) {
     TestController* controller = keep(TestController::create());
@@ -375,9 +381,11 @@ TEST_F(ControllerTest, GenericFatalErrorAndTheWayHome) {
 TEST_F(ControllerTest, APageMessageClosesTheWebView) {
     TestController* controller = keep(TestController::create());
     webview::PageView* view = keep(webview::PageView::create());
-    view->setDelegate(controller);
-    view->postMessage("close");
+    webview::PageViewDelegate::setReceiver(controller);
+    EXPECT_TRUE(view->postMessage("close"));
     EXPECT_TRUE(view->isDestroyed());
+    EXPECT_FALSE(view->hasNativeView());
+    webview::PageViewDelegate::setReceiver(nullptr);
 }
 
 TEST_F(ControllerTest, ResetEmptiesTheModel) {

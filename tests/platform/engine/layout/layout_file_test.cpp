@@ -246,7 +246,7 @@ TEST(LayoutFileWriter, NumbersAndScriptControlSurviveTheRoundTrip) {
 // document the writer can write and read back unchanged, or fails with a message.
 TEST(LayoutFileReader, SeededMutationsOfTheFixturesNeverCrash) {
     std::string dir = testsupport::sharedFixturesDir();
-    if (dir.empty()) GTEST_SKIP() << "no ../shared/fixtures";
+    if (dir.empty()) GTEST_SKIP() << testsupport::layoutFixturesAbsent();
     dir += "/ccbi/";
     std::vector<std::vector<unsigned char>> files;
     if (DIR* d = opendir(dir.c_str())) {
@@ -259,7 +259,7 @@ TEST(LayoutFileReader, SeededMutationsOfTheFixturesNeverCrash) {
         }
         closedir(d);
     }
-    if (files.empty()) GTEST_SKIP() << "no layout fixtures";
+    if (files.empty()) GTEST_SKIP() << testsupport::layoutFixturesAbsent();
 
     std::mt19937 rng(20240611u);
     auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };

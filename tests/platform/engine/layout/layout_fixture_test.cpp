@@ -29,7 +29,7 @@ std::vector<unsigned char> bytesOf(const std::string& path) {
 
 TEST(LayoutFixtures, EveryFileReadsAndWritesBackToTheSameBytes) {
     auto names = fixtureNames();
-    if (names.empty()) GTEST_SKIP() << "no layout fixtures under ../shared/fixtures/ccbi";
+    if (names.empty()) GTEST_SKIP() << testsupport::layoutFixturesAbsent();
     for (const auto& name : names) {
         SCOPED_TRACE(name);
         auto bytes = bytesOf(fixtureDir() + name + ".ccbi");
@@ -170,7 +170,7 @@ void compareNode(plist_t ccb, const LayoutNode& node, const std::string& where) 
 
 TEST(LayoutFixtures, EveryTreeMatchesItsEditorSource) {
     auto names = fixtureNames();
-    if (names.empty()) GTEST_SKIP() << "no layout fixtures under ../shared/fixtures/ccbi";
+    if (names.empty()) GTEST_SKIP() << testsupport::layoutFixturesAbsent();
     for (const auto& name : names) {
         SCOPED_TRACE(name);
         LayoutDocument doc;

@@ -32,7 +32,7 @@ std::string parseError(const std::string& text) {
 
 TEST(LayoutText, EveryPublishedLayoutPrintsAndParsesBackToItself) {
     std::string dir = testsupport::sharedFixturesDir();
-    if (dir.empty()) GTEST_SKIP() << "no ../shared/fixtures";
+    if (dir.empty()) GTEST_SKIP() << testsupport::layoutFixturesAbsent();
     dir += "/ccbi/";
     int seen = 0;
     if (DIR* d = opendir(dir.c_str())) {
@@ -50,7 +50,7 @@ TEST(LayoutText, EveryPublishedLayoutPrintsAndParsesBackToItself) {
         }
         closedir(d);
     }
-    if (!seen) GTEST_SKIP() << "no layout fixtures";
+    if (!seen) GTEST_SKIP() << testsupport::layoutFixturesAbsent();
 }
 
 TEST(LayoutText, AuthoredLayoutCompiledAtBuildTimeReadsBackAsAuthored) {

@@ -378,7 +378,7 @@ class LayoutFixtureNodes : public LayoutNodesTest {};
 
 TEST_F(LayoutFixtureNodes, EveryFileBuildsTheTreeAndTimelinesOfItsEditorSource) {
     auto names = fixtureNames();
-    if (names.empty()) GTEST_SKIP() << "no layout fixtures under ../shared/fixtures/ccbi";
+    if (names.empty()) GTEST_SKIP() << testsupport::layoutFixturesAbsent();
     // Roots of custom classes are registered as their base class, as a screen does.
     LayoutNodeLoaderLibrary* library = defaultLibrary();
     for (const auto& name : names) {

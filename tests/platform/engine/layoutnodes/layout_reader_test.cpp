@@ -559,7 +559,7 @@ TEST_F(LayoutReaderTest, TheSheetsAReadLoadedAreRecorded) {
 
 TEST_F(LayoutReaderTest, SeededMutationsOfThePublishedFilesNeverCrashTheNodeReader) {
     std::string fixtures = testsupport::sharedFixturesDir();
-    if (fixtures.empty()) GTEST_SKIP() << "no layout fixtures under ../shared/fixtures/ccbi";
+    if (fixtures.empty()) GTEST_SKIP() << testsupport::layoutFixturesAbsent();
     fixtures += "/ccbi/";
     // A folder of links to the published files; the one being damaged is a real file for a while.
     const std::string dir = tempDir();

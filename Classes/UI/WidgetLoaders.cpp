@@ -1,0 +1,15 @@
+#include "UI/WidgetLoaders.h"
+
+#include "UI/ControlButtonLoader.h"
+#include "UI/LabelExLoader.h"
+#include "engine/layout/LayoutNodeLoaderLibrary.h"
+
+namespace N_UI {
+
+void registerWidgetLoaders(engine::LayoutNodeLoaderLibrary* library) {
+    if (!library) return;
+    library->registerCCNodeLoader("LabelEx", LabelExLoader::loader());
+    library->registerCCNodeLoader("ControlButton", ControlButtonLoader::loader());
+}
+
+}  // namespace N_UI

@@ -1,0 +1,37 @@
+#pragma once
+// The host program's running output: each change of the chain's download state, each request the
+// stand-in server and its asset host received, and the download bar, printed in the order they
+// happened. It is the chain's progress view, so that the requests behind a bar step are printed
+// before that step.
+#include <cstddef>
+
+#include "ProgressPrinter.h"
+#include "services/CacheManagerDelegateProtocol.h"
+
+namespace standin {
+class StandinServer;
+}
+
+class HostTrace : public CacheManagerDelegateProtocol {
+public:
+    explicit HostTrace(standin::StandinServer& server);
+
+    static const char* stateText(int state);
+
+    // Prints what happened since the last call: a change of state first (a request can only
+    // follow the state change of its own frame, or have caused one in a later frame), then the
+    // requests in the order they arrived.
+    void poll();
+    // The last poll; a bar still open ends its line.
+    void end();
+
+    void onProgress(int percent) override;
+    void onSuccess(CacheManagerResult result, const char* text) override;
+
+private:
+    standin::StandinServer& m_server;
+    ProgressPrinter m_bar;
+    int m_state = -1;
+    size_t m_seen = 0;
+    size_t m_seenAssets = 0;
+};

@@ -1,0 +1,87 @@
+// The command lines of the tools and of the stand-in server program: --help, and every wrong
+// command line named before the usage.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/ProgramRun.h"
+#include "support/TestSupport.h"
+
+using testsupport::ProgramRun;
+
+namespace {
+
+std::string program(const char* path) { return testsupport::binaryDir() + "/" + path; }
+
+const char* const kMakeFixtureDb = "tools/make_fixture_db";
+const char* const kLayoutCompile = "tools/layout/layout_compile";
+const char* const kStandin = "tests/server/standin_server_app";
+
+}  // namespace
+
+TEST(ToolCommandLines, EachAnswersHelpAndNamesAnUnknownOption) {
+    for (const char* path : {kMakeFixtureDb, kLayoutCompile, kStandin}) {
+        SCOPED_TRACE(path);
+        testsupport::expectHelpAndBadOption(program(path), std::filesystem::path(path).filename().string());
+    }
+}
+
+TEST(ToolCommandLines, WrongArgumentsAreNamedBeforeTheUsage) {
+    struct Case {
+        const char* path;
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {kMakeFixtureDb, "", "make_fixture_db: no folder given"},
+        {kMakeFixtureDb, "out --master-sql", "make_fixture_db: --master-sql needs a file"},
+        {kMakeFixtureDb, "out other", "make_fixture_db: unexpected argument 'other' (one folder only)"},
+        {kLayoutCompile, "--print", "layout_compile: --print needs one file, IN.ccbi"},
+        {kLayoutCompile, "in.layout", "layout_compile: needs two files, IN.layout and OUT.ccbi"},
+        {kStandin, "--key-dir", "standin_server_app: --key-dir needs a directory"},
+        {kStandin, "extra", "standin_server_app: unexpected argument 'extra'"},
+    };
+    testsupport::TempDir tmp;
+    for (const Case& c : cases) {
+        ProgramRun run = ProgramRun::shell("cd " + tmp.path() + " && " + program(c.path) + " " + c.args);
+        EXPECT_EQ(2, run.exitCode) << c.path << " " << c.args;
+        EXPECT_EQ(0u, run.err.rfind(std::string(c.message) + "\nusage: ", 0)) << run.err;
+    }
+    // No wrong command line made a folder or a file.
+    EXPECT_TRUE(std::filesystem::is_empty(tmp.path()));
+}
+
+TEST(ToolCommandLines, MakeFixtureDbTakesHelpAnywhereAndOptionsBeforeTheFolder) {
+    testsupport::TempDir tmp;
+    const std::string tool = program(kMakeFixtureDb);
+    for (const char* args : {"--help", "out --help", "--user-sql x.sql --help"}) {
+        ProgramRun run = ProgramRun::shell("cd " + tmp.path() + " && " + tool + " " + args);
+        EXPECT_EQ(0, run.exitCode) << args;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(tmp.path())) << "--help was taken for a folder";
+
+    testsupport::writeFile(tmp.path() + "user.sql", "CREATE TABLE extra (id INTEGER);");
+    ProgramRun made = ProgramRun::shell(tool + " --user-sql " + tmp.path() + "user.sql " + tmp.path() + "db");
+    EXPECT_EQ(0, made.exitCode) << made.err;
+    EXPECT_EQ(tmp.path() + "db/master.db\n" + tmp.path() + "db/user.db\n", made.out);
+
+    ProgramRun unreadable = ProgramRun::shell(tool + " " + tmp.path() + "db2 --master-sql " + tmp.path() + "none.sql");
+    EXPECT_EQ(1, unreadable.exitCode);
+    EXPECT_EQ("make_fixture_db: cannot read " + tmp.path() + "none.sql\n", unreadable.err);
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() + "db2"));
+}
+
+// The job count build.sh and test.sh use (read here on its own: running the scripts would build).
+TEST(ToolCommandLines, TheBuildJobCountIsVoskJobsOrEveryCore) {
+    const std::string jobs = "source " + testsupport::sourceDir() + "/tools/jobs.sh && echo \"$vosk_jobs\"";
+    ProgramRun all = ProgramRun::shell("unset VOSK_JOBS; bash -c '" + jobs + "'");
+    EXPECT_EQ(testsupport::runCommand("nproc"), all.out);
+    EXPECT_EQ("4\n", ProgramRun::shell("VOSK_JOBS=4 bash -c '" + jobs + "'").out);
+    for (const char* bad : {"0", "many", "-3", "2x"}) {
+        ProgramRun run = ProgramRun::shell(std::string("VOSK_JOBS=") + bad + " bash -c '" + jobs + "'");
+        EXPECT_EQ(2, run.exitCode) << bad;
+        EXPECT_EQ("", run.out);
+        EXPECT_EQ(std::string("VOSK_JOBS must be a whole number of jobs, 1 or more, not '") + bad + "'\n", run.err);
+    }
+}
