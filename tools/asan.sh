@@ -4,7 +4,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${VOSK_ASAN_BUILD:-$root/build-asan}"
-jobs="${VOSK_JOBS:-$(nproc)}"
+source "$root/tools/jobs.sh"
+jobs="$vosk_jobs"
 cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSK_SANITIZE=address,undefined
 cmake --build "$out" -j"$jobs"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1"

@@ -8,7 +8,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 out="${VOSK_FUZZ_BUILD:-$root/build-fuzz}"
-jobs="${VOSK_JOBS:-$(nproc)}"
+source "$root/tools/jobs.sh"
+jobs="$vosk_jobs"
 CC=clang CXX=clang++ cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSK_FUZZ=ON \
   -DVOSK_SANITIZE=address,undefined >/dev/null
 cmake --build "$out" -j"$jobs" --target fuzz_targets

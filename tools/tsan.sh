@@ -5,7 +5,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${VOSK_TSAN_BUILD:-$root/build-tsan}"
-jobs="${VOSK_JOBS:-$(nproc)}"
+source "$root/tools/jobs.sh"
+jobs="$vosk_jobs"
 cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSK_SANITIZE=thread
 cmake --build "$out" -j"$jobs" --target test_platform_engine_device test_services_cache test_services \
   test_services_driver test_platform_host vosk_host
