@@ -180,9 +180,9 @@ void TouchDispatcher::dispatch(Set* touches, Event* event, Phase phase) {
     }
 
     remaining->release();
-    all->release();
     if (phase == kEnded || phase == kCancelled)
         for (Object* o : *all) m_cancelledTouches.removeObject(o);
+    all->release();
     if (--m_locked == 0) flushPending();
     release();
 }
