@@ -28,6 +28,10 @@ public:
     void onProgress(int percent) override;
     void onSuccess(CacheManagerResult result, const char* text) override;
 
+protected:
+    // Replies to the application object are never delayed.
+    bool isApplicationObject() const override { return true; }
+
 private:
     GameApp() = default;
     ~GameApp() override = default;

@@ -38,7 +38,7 @@ BaseScene* BaseScene::get() { return s_current; }
 
 BaseScene::~BaseScene() {
     for (engine::Object* d : m_dialogs) d->release();
-    engine::safeRelease(m_layer);
+    for (DataLayer* l : m_layers) l->release();
     if (s_current == this) s_current = nullptr;
 }
 
@@ -70,9 +70,47 @@ void BaseScene::replaceScene(EScene scene, int layer, bool showHeader, bool show
 }
 
 void BaseScene::replaceLayer(DataLayer* layer, bool showHeader, bool showFooter) {
-    engine::assignRetained(m_layer, layer);
+    if (!layer) return;
+    layer->retain();
+    if (!m_layers.empty()) {
+        m_layers.back()->release();
+        m_layers.pop_back();
+    }
+    m_layers.push_back(layer);
     m_showHeader = showHeader;
     m_showFooter = showFooter;
+}
+
+void BaseScene::pushLayer(DataLayer* layer, bool showHeader, bool showFooter) {
+    if (!layer) return;
+    layer->retain();
+    m_layers.push_back(layer);
+    m_showHeader = showHeader;
+    m_showFooter = showFooter;
+}
+
+void BaseScene::popLayer(bool showHeader, bool showFooter) {
+    if (!m_layers.empty()) {
+        m_layers.back()->release();
+        m_layers.pop_back();
+    }
+    m_showHeader = showHeader;
+    m_showFooter = showFooter;
+}
+
+void BaseScene::replaceAllLayers(DataLayer* layer, bool showHeader, bool showFooter) {
+    if (!layer) return;
+    layer->retain();
+    for (DataLayer* l : m_layers) l->release();
+    m_layers.clear();
+    m_layers.push_back(layer);
+    m_showHeader = showHeader;
+    m_showFooter = showFooter;
+}
+
+void BaseScene::setScaleFactor(float factor) {
+    m_scaleFactor = factor;
+    engine::Director::getInstance()->setContentScaleFactor(factor);
 }
 
 }  // namespace N_UI

@@ -1,6 +1,7 @@
 #pragma once
 // The one host scene with its stack of modal dialogs. Headless: only the dialog bookkeeping the
-// services need; the screen framework completes the scene (bars, layer stack, transitions).
+// services need and a plain layer stack that the screens' forwards reach; the screen framework
+// completes the scene (bars, transitions between screens, background pictures).
 #include <cstddef>
 #include <vector>
 
@@ -14,11 +15,17 @@ namespace N_UI {
 
 class DataLayer;
 
+// Background kinds: -1 hides the picture, 0 a quest area's picture, k > 0 picture k.
+enum EBG : int { kBgHide = -1, kBgQuest = 0 };
+
 class BaseScene : public engine::Layer {
 public:
     // Scene numbers; the footer buttons use the same numbers.
     enum EScene { kSceneHome = 0, kSceneQuest, kSceneUnit, kSceneVillage, kSceneShop, kSceneSummon };
     typedef EScene EBtn;
+
+    // Duration in seconds of a screen's enter and exit movement.
+    static constexpr float kTransTime = 0.2f;
 
     // Start state of the next host scene.
     static int sInitScene;
@@ -42,6 +49,8 @@ public:
     // Closes the topmost modal dialog and enables the bars again.
     void removeModalDlg();
     size_t modalDlgCount() const { return m_dialogs.size(); }
+    // The oldest dialog shown, or null.
+    engine::Object* getModalDlg() const { return m_dialogs.empty() ? nullptr : m_dialogs.front(); }
     bool areBarsEnabled() const { return m_barsEnabled; }
 
     // Replaces the running scene by a new host scene that opens scene's screen number layer,
@@ -52,9 +61,30 @@ public:
     void changeButton(EBtn button) { m_selectedButton = button; }
     int getSelectedButton() const { return m_selectedButton; }
 
-    // Replaces the current screen layer (retained), with the bars shown or hidden.
+    // Stack edits (layers retained), with the bars shown or hidden.
     void replaceLayer(DataLayer* layer, bool showHeader, bool showFooter);
-    DataLayer* getCurrentLayer() const { return m_layer; }
+    void pushLayer(DataLayer* layer, bool showHeader, bool showFooter);
+    void popLayer(bool showHeader, bool showFooter);
+    void replaceAllLayers(DataLayer* layer, bool showHeader, bool showFooter);
+    DataLayer* getCurrentLayer() const { return m_layers.empty() ? nullptr : m_layers.back(); }
+    size_t layerCount() const { return m_layers.size(); }
+    // The leaving screen's exit and the arriving screen's entry report their ends here.
+    void finishExitTrans() { ++m_exitTransFinished; }
+    void finishEnterTrans() { ++m_enterTransFinished; }
+    int exitTransFinishedCount() const { return m_exitTransFinished; }
+    int enterTransFinishedCount() const { return m_enterTransFinished; }
+    // Shows or hides the top shield.
+    void shield(bool on) { m_shielded = on; }
+    bool isShielded() const { return m_shielded; }
+    // Stores the factor and makes it the director's content scale factor.
+    void setScaleFactor(float factor);
+    float getScaleFactor() const { return m_scaleFactor; }
+    void changeBgPict(EBG kind, int number) {
+        m_bgKind = kind;
+        m_bgNumber = number;
+    }
+    EBG getBgKind() const { return m_bgKind; }
+    int getBgNumber() const { return m_bgNumber; }
     bool isHeaderShown() const { return m_showHeader; }
     bool isFooterShown() const { return m_showFooter; }
 
@@ -63,7 +93,13 @@ private:
     std::vector<engine::Object*> m_dialogs;
     bool m_barsEnabled = true;
     int m_selectedButton = -1;
-    DataLayer* m_layer = nullptr;
+    std::vector<DataLayer*> m_layers;
+    int m_exitTransFinished = 0;
+    int m_enterTransFinished = 0;
+    bool m_shielded = false;
+    float m_scaleFactor = 2.0f;
+    EBG m_bgKind = kBgHide;
+    int m_bgNumber = 0;
     bool m_showHeader = true;
     bool m_showFooter = true;
 };

@@ -9,13 +9,35 @@ namespace N_UI {
 
 class DataLayer;
 
-// Headless loaders make the node of their class directly (autoreleased).
+// A new autoreleased node loader for the class (the screen is then read from its layout), or,
+// for screens whose layout is not written yet, the class's node itself.
 typedef engine::Object* (*LoadFunc)();
 
 struct LoaderInfo {
     int32_t count;
     const char* const* className;
     const LoadFunc* loadFunc;
+    bool header;
+    bool footer;
+};
+
+// Cells, dialogs and widget groups: no bar flags.
+struct LoaderInfo2 {
+    int32_t count;
+    const char* const* className;
+    const LoadFunc* loadFunc;
+};
+
+class Reader;
+
+// A cell built many times: getReader (may be null) returns the class's cached reader; fitSize
+// applies the bar flags to the size.
+struct LoaderInfo3 {
+    int32_t count;
+    const char* const* className;
+    const LoadFunc* loadFunc;
+    Reader* (*getReader)(const LoaderInfo3&);
+    bool fitSize;
     bool header;
     bool footer;
 };

@@ -70,7 +70,7 @@ TEST_F(SessionTest, FailuresReachEachKindOfRequesterThroughItsOwnOperation) {
 
     // A result other than OK, with its JSON.
     m_server->setStandingAnswer("bad", ScriptedAnswer::error("100007", "none"));
-    layer->showLoadingAnime();
+    layer->startLoadingAnime(false);
     s->normalTransfer(layer, ANSWER_SEL(RecordingLayer), "L_1", request("bad"));
     s->normalTransfer(controller, ANSWER_SEL(RecordingController), "C_1", request("bad"));
     s->normalTransfer(plain, ANSWER_SEL(Requester), "P_1", request("bad"));
@@ -78,7 +78,7 @@ TEST_F(SessionTest, FailuresReachEachKindOfRequesterThroughItsOwnOperation) {
         return layer->deliveries.size() == 1 && controller->deliveries.size() == 1 && plain->deliveries.size() == 1;
     }));
     EXPECT_EQ("onNetworkLayerError", layer->deliveries.last().via);
-    EXPECT_FALSE(layer->isLoadingAnimeShown());
+    EXPECT_FALSE(layer->getLoading());
     EXPECT_EQ("L_1", layer->getErrorTag());
     EXPECT_EQ(layer, layer->getErrorTarget());
     EXPECT_EQ(ANSWER_SEL(RecordingLayer), layer->getErrorCallback());

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "engine/draw/RenderState.h"
 
 #include "engine/draw/ClippingNode.h"
 #include "engine/draw/DrawNode.h"
@@ -103,6 +104,10 @@ Rect DrawNode::drawnBounds() const {
         }
     }
     return any ? Rect(minX, minY, maxX - minX, maxY - minY) : Rect();
+}
+
+void DrawNode::draw() {
+    if (!m_primitives.empty()) RenderState::getInstance()->addDraws(1);
 }
 
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
     Rect drawnBounds() const;
     void setBlendFunc(const BlendFunc& f) { m_blendFunc = f; }
     const BlendFunc& getBlendFunc() const { return m_blendFunc; }
+    // One draw for everything recorded (none when empty).
+    void draw() override;
 
 private:
     std::vector<Primitive> m_primitives;

@@ -1,4 +1,5 @@
 #include "engine/draw/ParticleSystem.h"
+#include "engine/draw/RenderState.h"
 
 #include <algorithm>
 
@@ -172,6 +173,10 @@ void ParticleSystem::update(float dt) {
         unscheduleUpdate();
         removeFromParentAndCleanup(true);
     }
+}
+
+void ParticleSystemQuad::draw() {
+    if (getParticleCount() > 0) RenderState::getInstance()->addDraws(1);
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@ class ParticleSystemQuad : public ParticleSystem {
 public:
     static ParticleSystemQuad* create(const std::string& plist);
     static ParticleSystemQuad* createWithTotalParticles(unsigned int total);
+    // One draw while any particle lives.
+    void draw() override;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/draw/ProgressTimer.h"
+#include "engine/draw/RenderState.h"
 
 #include <algorithm>
 
@@ -96,6 +97,10 @@ ProgressFromTo* ProgressFromTo::create(float duration, float from, float to) {
 
 void ProgressFromTo::update(float t) {
     if (ProgressTimer* p = dynamic_cast<ProgressTimer*>(m_target)) p->setPercentage(m_from + (m_to - m_from) * t);
+}
+
+void ProgressTimer::draw() {
+    if (m_sprite) RenderState::getInstance()->addDraws(1);
 }
 
 }  // namespace engine

@@ -32,6 +32,8 @@ public:
     Rect visibleBarRect() const;
     void setColor(const Color3B& c) override;
     void setOpacity(unsigned char o) override;
+    // One draw of its sprite's shown part.
+    void draw() override;
 
 private:
     Sprite* m_sprite = nullptr;

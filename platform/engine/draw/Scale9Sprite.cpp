@@ -1,4 +1,5 @@
 #include "engine/draw/Scale9Sprite.h"
+#include "engine/draw/RenderState.h"
 
 #include "engine/base/Log.h"
 #include "engine/draw/SpriteBatchNode.h"
@@ -129,5 +130,9 @@ void Scale9Sprite::setContentSize(const Size& size) {
 }
 
 void Scale9Sprite::setPreferredSize(const Size& size) { setContentSize(size); }
+
+void Scale9Sprite::draw() {
+    if (m_texture) RenderState::getInstance()->addDraws(1);
+}
 
 }  // namespace engine

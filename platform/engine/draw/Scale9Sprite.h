@@ -51,6 +51,8 @@ public:
     Texture2D* getTexture() const { return m_texture; }
     const Rect& getSpriteRect() const { return m_spriteRect; }
     SpriteFrame* getSpriteFrame() const { return m_spriteFrame; }
+    // One draw for its nine pieces (none without an image).
+    void draw() override;
 
 private:
     bool setImage(Texture2D* texture, const Rect& rect, const Rect& insets, SpriteFrame* frame);

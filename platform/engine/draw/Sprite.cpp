@@ -5,8 +5,10 @@
 #include "engine/draw/AnimationFrame.h"
 #include "engine/scene/Director.h"
 #include "engine/draw/GLProgram.h"
+#include "engine/draw/RenderState.h"
 #include "engine/base/Log.h"
 #include "engine/draw/ShaderCache.h"
+#include "engine/draw/SpriteBatchNode.h"
 #include "engine/draw/SpriteFrame.h"
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/draw/Texture2D.h"
@@ -231,6 +233,19 @@ void Sprite::updateDisplayedOpacity(unsigned char p) {
 void Sprite::setOpacityModifyRGB(bool on) {
     m_opacityModifyRGB = on;
     updateColor();
+}
+
+void Sprite::draw() {
+    ++m_drawCount;
+    if (!isBatched()) RenderState::getInstance()->addDraws(1);
+}
+
+bool Sprite::isBatched() const {
+    for (Node* p = m_parent; p; p = p->getParent()) {
+        if (dynamic_cast<SpriteBatchNode*>(p)) return true;
+        if (!dynamic_cast<Sprite*>(p)) return false;
+    }
+    return false;
 }
 
 }  // namespace engine

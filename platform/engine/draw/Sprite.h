@@ -73,9 +73,12 @@ public:
     void setOpacityModifyRGB(bool on) override;
     bool isOpacityModifyRGB() const override { return m_opacityModifyRGB; }
 
-    // Draws counted per sprite (tests check that a visit reached it).
+    // Draws counted per sprite (tests check that a visit reached it). A sprite inside a batch
+    // node is drawn by the batch, so only an unbatched one adds to the engine's draw counter.
     unsigned int drawCount() const { return m_drawCount; }
-    void draw() override { ++m_drawCount; }
+    void draw() override;
+    // True when a sprite batch node above it (through sprites only) draws it.
+    bool isBatched() const;
 
 protected:
     void setTextureCoords(const Rect& rect);

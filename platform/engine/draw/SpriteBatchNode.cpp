@@ -1,4 +1,5 @@
 #include "engine/draw/SpriteBatchNode.h"
+#include "engine/draw/RenderState.h"
 
 #include "engine/base/Log.h"
 #include "engine/draw/Sprite.h"
@@ -89,6 +90,10 @@ void SpriteBatchNode::setTexture(Texture2D* texture) {
     if (!texture) return;
     assignRetained(m_texture, texture);
     for (Object* o : m_children->objects()) static_cast<Sprite*>(o)->setTexture(texture);
+}
+
+void SpriteBatchNode::draw() {
+    if (m_totalQuads > 0) RenderState::getInstance()->addDraws(1);
 }
 
 }  // namespace engine

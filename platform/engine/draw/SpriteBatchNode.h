@@ -35,6 +35,8 @@ public:
     unsigned int getTotalQuads() const { return m_totalQuads; }
     void setBlendFunc(const BlendFunc& f) { m_blendFunc = f; }
     const BlendFunc& getBlendFunc() const { return m_blendFunc; }
+    // One draw for all its quads (none when it holds no sprite).
+    void draw() override;
 
 private:
     void countQuads();

@@ -10,6 +10,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/device/GLView.h"
+#include "engine/draw/RenderState.h"
 #include "engine/scene/KeypadDispatcher.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -80,6 +81,7 @@ void Director::mainLoop(float dt) {
         purgeScenes();
     }
     if (m_nextScene) setNextScene();
+    RenderState::getInstance()->beginFrame();
     if (m_runningScene) m_runningScene->visit();
     m_scheduler->endFrame();
     ++m_totalFrames;
@@ -142,6 +144,7 @@ void Director::reset() {
     m_keypadDispatcher->removeAllDelegates();
     m_accelerometer->reset();
     m_glView->reset();
+    RenderState::getInstance()->reset();
     m_glView->setFrameSize(kDefaultFrameSize.width, kDefaultFrameSize.height);
     m_scheduler->unscheduleAll();
     m_scheduler->scheduleUpdateForTarget(m_actionManager, kActionManagerPriority, false);

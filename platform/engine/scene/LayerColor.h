@@ -17,6 +17,8 @@ public:
     void changeWidth(float w) { setContentSize(Size(w, m_contentSize.height)); }
     void changeHeight(float h) { setContentSize(Size(m_contentSize.width, h)); }
     void changeWidthAndHeight(float w, float h) { setContentSize(Size(w, h)); }
+    // One draw of its rectangle.
+    void draw() override;
 };
 
 }  // namespace engine

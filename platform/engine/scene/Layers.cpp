@@ -1,4 +1,5 @@
 #include "engine/scene/Director.h"
+#include "engine/draw/RenderState.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/LayerGradient.h"
 #include "engine/scene/LayerRGBA.h"
@@ -10,6 +11,8 @@ LayerRGBA* LayerRGBA::create() {
     LayerRGBA* l = new LayerRGBA();
     return autoreleaseIfInit(l, l->init());
 }
+
+void LayerColor::draw() { RenderState::getInstance()->addDraws(1); }
 
 LayerColor* LayerColor::create() {
     LayerColor* l = new LayerColor();

@@ -1,4 +1,5 @@
 #include "engine/text/LabelBMFont.h"
+#include "engine/draw/RenderState.h"
 
 #include <algorithm>
 
@@ -107,6 +108,10 @@ void LabelBMFont::updateLayout() {
     longest = std::max(longest, x);
     if (!any && m_text.empty()) lines = 0;
     setContentSize(Size(longest / scale, static_cast<float>(lines) * static_cast<float>(m_config->getLineHeight()) / scale));
+}
+
+void LabelBMFont::draw() {
+    if (!m_text.empty() && m_config) RenderState::getInstance()->addDraws(1);
 }
 
 }  // namespace engine

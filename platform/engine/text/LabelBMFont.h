@@ -34,6 +34,8 @@ public:
     BMFontConfiguration* getConfiguration() const { return m_config; }
     // Characters of the text that the font could not show.
     unsigned int missingCharacters() const { return m_missing; }
+    // One draw for all its glyphs (none for an empty text).
+    void draw() override;
 
 private:
     void updateLayout();

@@ -62,7 +62,7 @@ TEST_P(ControllerDialogs, ShowsTheDialogAndItsButtonLeadsOn) {
     testsupport::writeFile(writable() + "savbatdat.dat", "x");
     TestController* controller = keep(TestController::create());
     Screen* screen = keep(Screen::create());
-    screen->showLoadingAnime();
+    screen->startLoadingAnime(false);
     controller->prepare(screen, callfuncO_selector(Screen::onResult), "unit/list", 1);
     engine::Dictionary* request = controller->getRequest();
     AssetDownLoader::getInstance()->setState(kDownloadChecking);
@@ -123,7 +123,7 @@ TEST_P(ControllerDialogs, ShowsTheDialogAndItsButtonLeadsOn) {
     }
     // The restart road ends the screen's loading and lets the request go.
     if (c.leads == Leads::Restart) {
-        EXPECT_FALSE(screen->isLoadingAnimeShown());
+        EXPECT_FALSE(screen->getLoading());
         EXPECT_EQ(nullptr, controller->getRequest());
     }
     EXPECT_TRUE(screen->results.empty());
@@ -367,10 +367,10 @@ TEST_F(ControllerTest, GenericFatalErrorAndTheWayHome) {
     N_UI::BaseScene* host = keep(N_UI::BaseScene::create());
     host->addModalDlg(engine::Dictionary::create());
     Screen* screen = keep(Screen::create());
-    screen->showLoadingAnime();
+    screen->startLoadingAnime(false);
     controller->prepare(screen, callfuncO_selector(Screen::onResult), "unit/list", 1);
     controller->sendErrDlgSceneMypage(0);
-    EXPECT_FALSE(screen->isLoadingAnimeShown());
+    EXPECT_FALSE(screen->getLoading());
     EXPECT_FALSE(host->isShowDialog());
     EXPECT_EQ(N_UI::BaseScene::kSceneHome, host->getSelectedButton());
     ASSERT_NE(nullptr, dynamic_cast<N_UI::MyPage*>(host->getCurrentLayer()));

@@ -72,16 +72,5 @@ void writeBlankPng(const std::string& path, unsigned int width, unsigned int hei
 }
 
 void writeSheet(const std::string& path, const std::string& image, const std::vector<std::string>& frames) {
-    std::ofstream out(path);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>";
-    int x = 0;
-    for (const auto& f : frames) {
-        out << "<key>" << f << "</key><dict><key>x</key><integer>" << x
-            << "</integer><key>y</key><integer>0</integer><key>width</key><integer>8</integer>"
-               "<key>height</key><integer>8</integer><key>offsetX</key><real>0</real><key>offsetY</key><real>0</real>"
-               "<key>originalWidth</key><integer>8</integer><key>originalHeight</key><integer>8</integer></dict>";
-        x += 8;
-    }
-    out << "</dict><key>metadata</key><dict><key>format</key><integer>0</integer><key>textureFileName</key><string>"
-        << image << "</string></dict></dict></plist>\n";
+    testsupport::writeSheet(path, image, frames);
 }
