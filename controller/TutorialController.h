@@ -6,4 +6,14 @@ class TutorialController : public ControllerBase {
 public:
     TutorialController();
     ~TutorialController() override;
+
+    // The tutorial model's checkpoint (0 on a first start).
+    int getCheckPoint();
+    // Writes the tutorial's simulated player state into User. Least form: counted only; the
+    // tutorial controllers' work fills it in.
+    void updateUserData(bool useStatus, bool fullStamina);
+    static int updateUserDataCalls() { return sUpdateUserDataCalls; }
+
+private:
+    static int sUpdateUserDataCalls;
 };

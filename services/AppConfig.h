@@ -24,16 +24,17 @@ public:
     const std::string& resourceBaseUrl() const { return m_resourceBaseUrl; }
     void setResourceBaseUrl(const std::string& url) { m_resourceBaseUrl = url; }
 
-    // What the phone would report about itself. Environment: VOSK_DEVICE_UUID, VOSK_APP_VERSION,
-    // VOSK_DEVICE_INFO, VOSK_USER_AGENT.
-    const std::string& deviceUuid() const { return m_deviceUuid; }
-    void setDeviceUuid(const std::string& v) { m_deviceUuid = v; }
-    const std::string& appVersion() const { return m_appVersion; }
-    void setAppVersion(const std::string& v) { m_appVersion = v; }
-    const std::string& deviceInfo() const { return m_deviceInfo; }
-    void setDeviceInfo(const std::string& v) { m_deviceInfo = v; }
-    const std::string& userAgent() const { return m_userAgent; }
-    void setUserAgent(const std::string& v) { m_userAgent = v; }
+    // What the phone reports about itself: the answers of the Java side's device methods
+    // (java::JavaVM; environment VOSK_DEVICE_UUID, VOSK_APP_VERSION, VOSK_DEVICE_INFO,
+    // VOSK_USER_AGENT). reload() puts them back to their defaults too.
+    const std::string& deviceUuid() const;
+    void setDeviceUuid(const std::string& v);
+    const std::string& appVersion() const;
+    void setAppVersion(const std::string& v);
+    const std::string& deviceInfo() const;
+    void setDeviceInfo(const std::string& v);
+    const std::string& userAgent() const;
+    void setUserAgent(const std::string& v);
 
     // Passphrase of the encrypted local databases (16 ASCII letters and digits); the server builds
     // its database files with the same one. Environment: VOSK_DB_KEY. Never log it.
@@ -53,10 +54,6 @@ private:
     std::string m_protocolKey;
     std::string m_serverBaseUrl;
     std::string m_resourceBaseUrl;
-    std::string m_deviceUuid;
-    std::string m_appVersion;
-    std::string m_deviceInfo;
-    std::string m_userAgent;
     std::string m_databaseKey;
     std::string m_storePageUrl;
 };

@@ -8,7 +8,7 @@
 #include "UI/BaseScene.h"
 #include "UI/DataLayer.h"
 #include "UI/Maintenance.h"
-#include "UI/MyPage.h"
+#include "UI/MyPage/MyPage.h"
 #include "UI/NetworkLayer.h"
 #include "UI/NetworkModalDlg.h"
 #include "UI/StartScene.h"

@@ -73,7 +73,10 @@ void DataLayer::keyBackClicked() {
     if (BaseScene* scene = BaseScene::get()) {
         if (m_inTrans) return;
         if (scene->isShowDialog()) {
-            engine::Object* dialog = scene->getModalDlg();
+            // Shown as a dialog itself: the screen under it passes the key on, once.
+            if (getParent() && getParent() == scene->getDialogHolder()) return;
+            // The newest dialog hears it.
+            engine::Object* dialog = scene->getTopModalDlg();
             if (auto* d = dynamic_cast<Dialog*>(dialog)) {
                 d->keyBackClickedDlg();
                 return;

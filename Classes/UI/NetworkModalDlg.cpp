@@ -1,81 +1,76 @@
 #include "UI/NetworkModalDlg.h"
 
-#include <algorithm>
+#include <cstring>
 
-#include "engine/scene/Director.h"
+#include "UI/DialogLayout.h"
+#include "UI/ModalLayer.h"
+#include "UI/NetworkModalDlgLoader.h"
+#include "engine/base/Log.h"
 
 namespace N_UI {
 
-namespace {
-std::vector<NetworkModalDlg*>& openList() {
-    static std::vector<NetworkModalDlg*> list;
-    return list;
-}
-std::vector<NetworkModalDlg*>& historyList() {
-    static std::vector<NetworkModalDlg*> list;
-    return list;
-}
-}  // namespace
+NetworkModalDlg::~NetworkModalDlg() { engine::safeRelease(m_target); }
 
-NetworkModalDlg* NetworkModalDlg::show(const char* title, const char* message, engine::SEL_CallFuncI callback,
-                                       engine::Object* target, const char* firstButton, const char* secondButton,
-                                       bool noClose) {
-    auto* dlg = new NetworkModalDlg();
-    dlg->m_title = title ? title : "";
-    dlg->m_message = message ? message : "";
-    dlg->m_hasFirst = firstButton != nullptr;
-    dlg->m_hasSecond = secondButton != nullptr;
-    dlg->m_first = firstButton ? firstButton : "";
-    dlg->m_second = secondButton ? secondButton : "";
-    dlg->m_noClose = noClose;
-    dlg->m_contentScale = engine::Director::getInstance()->getContentScaleFactor();
-    dlg->m_callback = callback;
-    dlg->m_target = target;
-    if (target) target->retain();
-    dlg->m_open = true;
-    openList().push_back(dlg);  // the open list owns the creation reference
-    dlg->retain();
-    historyList().push_back(dlg);
-    return dlg;
+const char* const NetworkModalDlg::kClassName[] = {"ModalDlg"};
+const LoadFunc NetworkModalDlg::kLoadFunc[] = {&loaderFunc<NetworkModalDlgLoader>};
+const LoaderInfo2 NetworkModalDlg::kLoaderInfo = {1, kClassName, kLoadFunc};
+
+NetworkModalDlg* NetworkModalDlg::create() { return createNode<NetworkModalDlg>(); }
+
+NetworkModalDlg* NetworkModalDlg::build() {
+    return loadDialog<NetworkModalDlg>(kLoaderInfo);
 }
 
-const std::vector<NetworkModalDlg*>& NetworkModalDlg::openDialogs() { return openList(); }
-
-NetworkModalDlg* NetworkModalDlg::topDialog() { return openList().empty() ? nullptr : openList().back(); }
-
-const std::vector<NetworkModalDlg*>& NetworkModalDlg::history() { return historyList(); }
-
-void NetworkModalDlg::clearHistory() {
-    while (!openList().empty()) openList().back()->close();
-    std::vector<NetworkModalDlg*> old;
-    old.swap(historyList());
-    for (NetworkModalDlg* d : old) d->release();
+NetworkModalDlg* NetworkModalDlg::show(const char* comment, engine::SEL_CallFuncI member, engine::Object* target,
+                                       const char* ok, const char* cancel, bool noClose) {
+    NetworkModalDlg* dlg = build();
+    if (!dlg) return nullptr;
+    dlg->setCallback(member, target);
+    dlg->setNoClose(noClose);
+    dlg->initialize(nullptr, comment, ok, cancel);
+    dlg->open(target);
+    return dlg->isOpen() ? dlg : nullptr;
 }
 
-void NetworkModalDlg::press(int tag) {
-    if (!m_open) return;
-    retain();  // the callback may close this dialog
-    if (m_target && m_callback) (m_target->*m_callback)(tag);
+NetworkModalDlg* NetworkModalDlg::show(const char* title, const char* comment, engine::SEL_CallFuncI member,
+                                       engine::Object* target, const char* ok, const char* cancel, bool noClose) {
+    NetworkModalDlg* dlg = build();
+    if (!dlg) return nullptr;
+    dlg->setNoClose(noClose);
+    dlg->setCallback(member, target);
+    dlg->initialize(title, comment, ok, cancel);
+    dlg->open(target);
+    return dlg->isOpen() ? dlg : nullptr;
+}
+
+void NetworkModalDlg::setCallback(engine::SEL_CallFuncI member, engine::Object* target) {
+    m_member = member;
+    engine::assignRetained(m_target, target);
+}
+
+engine::SEL_CCControlHandler NetworkModalDlg::onResolveCCBCCControlSelector(engine::Object* target, const char* name) {
+    if (target == this && strcmp(name, "btnPressed") == 0) return cccontrol_selector(NetworkModalDlg::btnPressed);
+    return nullptr;
+}
+
+void NetworkModalDlg::btnPressed(engine::Object* sender, unsigned int) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    answer(node ? node->getTag() : 0);
+}
+
+void NetworkModalDlg::keyBackClicked() {
+    if (!isOpen()) return;
+    std::vector<NetworkDialog*> open = openIn(m_host->getParent());
+    if (open.empty() || open.back() != this) return;
+    answer(0);
+}
+
+void NetworkModalDlg::answer(int tag) {
+    // Closing frees the host and this dialog with it: keep it until the frame ends.
+    retain();
+    autorelease();
+    if (m_target && m_member) (m_target->*m_member)(tag);
     if (!m_noClose) close();
-    release();
-}
-
-void NetworkModalDlg::close() {
-    if (!m_open) return;
-    m_open = false;
-    engine::Object* target = m_target;
-    m_target = nullptr;
-    auto& list = openList();
-    auto it = std::find(list.begin(), list.end(), this);
-    if (target) target->release();
-    if (it != list.end()) {
-        list.erase(it);
-        release();
-    }
-}
-
-NetworkModalDlg::~NetworkModalDlg() {
-    if (m_target) m_target->release();
 }
 
 }  // namespace N_UI

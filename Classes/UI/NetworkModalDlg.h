@@ -1,70 +1,50 @@
 #pragma once
-// The network dialog: a title, a text and up to two buttons whose press reaches (target,
-// callback) with the button's tag. Headless: every dialog shown is recorded, and tests press its
-// buttons through press() and pressBack().
-#include <string>
-#include <vector>
-
-#include "engine/base/Object.h"
+// The network error dialog: the network panel with a result callback (the pressed button's tag,
+// 0 for the back key), closing after the callback unless told to stay. It is built from the
+// "ModalDlg" layout, whose root its own loader makes a NetworkModalDlg.
+#include "UI/NetworkDialog.h"
+#include "UI/LoaderInfo.h"
 #include "engine/base/Selector.h"
 
 namespace N_UI {
 
-class NetworkModalDlg : public engine::Object {
+class NetworkModalDlg : public NetworkDialog {
 public:
-    // Button tags of the two buttons; the back key reports 0.
+    // The layout shared with the host scene's dialog ("ModalDlg"), its root made a NetworkModalDlg.
+    static const char* const kClassName[];
+    static const LoadFunc kLoadFunc[];
+    static const LoaderInfo2 kLoaderInfo;
+    // Tags the layout gives the OK and the cancel button; the back key reports 0.
     static constexpr int kFirstButton = 1;
-    static constexpr int kSecondButton = 2;
-
-    // Null button texts keep the layout's own button. The dialog stays open after a press when
-    // noClose is true. Returns the dialog (owned by the open-dialog list until it closes).
-    static NetworkModalDlg* show(const char* title, const char* message, engine::SEL_CallFuncI callback,
-                                 engine::Object* target, const char* firstButton = nullptr,
-                                 const char* secondButton = nullptr, bool noClose = false);
-
-    // Dialogs open right now, oldest first.
-    static const std::vector<NetworkModalDlg*>& openDialogs();
-    static NetworkModalDlg* topDialog();
-    // Every dialog shown since the last clearHistory(), oldest first (retained).
-    static const std::vector<NetworkModalDlg*>& history();
-    // Closes every open dialog without calling anything and forgets the history.
-    static void clearHistory();
-
-    // A button press: calls the callback with tag, then closes unless noClose is set.
-    void press(int tag);
-    void pressBack() { press(0); }
-    void close();
-
-    const std::string& title() const { return m_title; }
-    const std::string& message() const { return m_message; }
-    // Empty when the layout's own button is kept.
-    const std::string& firstButton() const { return m_first; }
-    const std::string& secondButton() const { return m_second; }
-    bool hasFirstButtonText() const { return m_hasFirst; }
-    bool hasSecondButtonText() const { return m_hasSecond; }
-    bool noClose() const { return m_noClose; }
-    bool isOpen() const { return m_open; }
-    // The director's content scale factor while the dialog was made (its layout is made for 2).
-    float contentScaleAtShow() const { return m_contentScale; }
-    engine::Object* target() const { return m_target; }
-    engine::SEL_CallFuncI callback() const { return m_callback; }
+    static constexpr int kSecondButton = 0;
 
     ~NetworkModalDlg() override;
+    static NetworkModalDlg* create();
+    // Null button texts keep the layout's own; with noClose the dialog stays open after a button
+    // or the back key. The dialog shown, or null when it could not be built or shown.
+    static NetworkModalDlg* show(const char* comment, engine::SEL_CallFuncI member, engine::Object* target,
+                                 const char* ok, const char* cancel, bool noClose);
+    static NetworkModalDlg* show(const char* title, const char* comment, engine::SEL_CallFuncI member,
+                                 engine::Object* target, const char* ok, const char* cancel, bool noClose);
+    static NetworkModalDlg* build();
+
+    // The target is retained while the dialog lives (controllers answer after their screen went).
+    void setCallback(engine::SEL_CallFuncI member, engine::Object* target);
+    void setNoClose(bool noClose) { m_noClose = noClose; }
+    bool isNoClose() const { return m_noClose; }
+    engine::Object* getTarget() const { return m_target; }
+
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Object* target, const char* name) override;
+    void btnPressed(engine::Object* sender, unsigned int event);
+    // Only the topmost network dialog of its scene answers the key.
+    void keyBackClicked() override;
 
 private:
-    NetworkModalDlg() = default;
+    void answer(int tag);
 
-    std::string m_title;
-    std::string m_message;
-    std::string m_first;
-    std::string m_second;
-    bool m_hasFirst = false;
-    bool m_hasSecond = false;
+    engine::Object* m_target = nullptr;
+    engine::SEL_CallFuncI m_member = nullptr;
     bool m_noClose = false;
-    bool m_open = false;
-    float m_contentScale = 0.f;
-    engine::Object* m_target = nullptr;  // retained while the dialog is open
-    engine::SEL_CallFuncI m_callback = nullptr;
 };
 
 }  // namespace N_UI

@@ -13,7 +13,7 @@
 namespace N_UI {
 
 namespace {
-engine::Object* pointerLoader() { return PointerLoader::loader(); }
+engine::LayoutNodeLoader* pointerLoader() { return PointerLoader::loader(); }
 }  // namespace
 
 engine::Array* Pointer::sCache = nullptr;

@@ -6,7 +6,7 @@ class LayoutNodeLoaderLibrary;
 
 namespace N_UI {
 
-// Registers "LabelEx" and "ControlButton" (replacing loaders of those names). Null is ignored.
+// Registers "LabelEx", "ControlButton" and the effects "Explosion" and "EffectItem" (replacing loaders of those names). Null is ignored.
 void registerWidgetLoaders(engine::LayoutNodeLoaderLibrary* library);
 
 }  // namespace N_UI

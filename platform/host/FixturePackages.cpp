@@ -19,7 +19,7 @@ bool readAll(const std::string& path, std::string& out) {
 }
 
 // Bytes that stand for a tutorial's sprites and sounds: no two alike, hardly compressible.
-std::string archiveBytes(const std::string& name, size_t size) {
+std::string noise(const std::string& name, size_t size) {
     std::string bytes;
     bytes.reserve(size);
     unsigned int x = 2166136261u;
@@ -29,6 +29,11 @@ std::string archiveBytes(const std::string& name, size_t size) {
         bytes += static_cast<char>(x >> 24);
     }
     return bytes;
+}
+
+// A tutorial's archive: a zip, as the binder reads it, holding its noise as one stored file.
+std::string archiveBytes(const std::string& name, size_t size) {
+    return standin::PackageBuilder::build({{"battle/etc/" + name + ".bin", noise(name, size)}}, "", false);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 namespace testsupport {
 
 void ServerTest::resetStage() {
+    // Plain file utilities: an archive layer an earlier test installed goes with its binds.
+    engine::FileUtils::setInstance(nullptr);
     engine::FileUtils::getInstance()->setWritablePath(m_dir.path());
     engine::FileUtils::getInstance()->setSearchPaths({m_dir.path()});
     engine::UserDefault::purgeSharedUserDefault();

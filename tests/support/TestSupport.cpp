@@ -140,6 +140,13 @@ std::string text(engine::Object* row, const char* key) {
     return s ? s->str() : std::string("<absent>");
 }
 
+void writeBitmapFont(const std::string& path) {
+    std::string fnt = "common lineHeight=20 base=16\n";
+    for (int c = 32; c < 127; ++c)
+        fnt += "char id=" + std::to_string(c) + " x=0 y=0 width=10 height=16 xoffset=0 yoffset=0 xadvance=10\n";
+    writeFile(path, fnt);
+}
+
 void writeSheet(const std::string& path, const std::string& image, const std::vector<std::string>& frames) {
     std::ofstream out(path);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>";

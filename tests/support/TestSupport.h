@@ -61,6 +61,8 @@ void writeFile(const std::string& path, const std::string& bytes);
 // A transparent RGBA PNG of the given size (pictures for texture and sprite tests).
 void writeBlankPng(const std::string& path, unsigned int width, unsigned int height);
 std::string readFile(const std::string& path);
+// A bitmap font description: every printable ASCII character 10 wide, lines 20 high (pixels).
+void writeBitmapFont(const std::string& path);
 // A property-list sprite sheet (format 0) over `image` (the name written into the sheet), frames
 // of 8 x 8 side by side from x = 0.
 void writeSheet(const std::string& path, const std::string& image, const std::vector<std::string>& frames);

@@ -26,6 +26,12 @@ namespace engine {
 namespace {
 
 FileUtils* s_instance = nullptr;
+// Objects replaced by setInstance(): a caller may still hold one, so they live until destroyInstance()
+// (the list itself is never destroyed, so that they stay reachable to the end).
+std::vector<FileUtils*>& retired() {
+    static auto* list = new std::vector<FileUtils*>();
+    return *list;
+}
 
 // Deeper nesting than this is not something we write; it also stops a container that holds
 // itself from recursing without end.
@@ -342,6 +348,22 @@ FileUtils* FileUtils::getInstance() {
 void FileUtils::destroyInstance() {
     delete s_instance;
     s_instance = nullptr;
+    for (FileUtils* old : retired()) delete old;
+    retired().clear();
+}
+
+void FileUtils::setInstance(FileUtils* utils) {
+    if (utils == s_instance) return;
+    if (!utils) return destroyInstance();
+    if (utils && s_instance) {
+        // The settings stay with the shared object, whichever class serves them.
+        utils->m_writablePath = s_instance->m_writablePath;
+        utils->m_writableReady = false;
+        utils->m_searchPaths = s_instance->m_searchPaths;
+        utils->m_fullPathCache.clear();
+    }
+    if (s_instance) retired().push_back(s_instance);
+    s_instance = utils;
 }
 
 bool FileUtils::ensureWritablePath() {
@@ -396,7 +418,9 @@ void FileUtils::addSearchPath(const std::string& path) {
 
 bool FileUtils::isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
 
-std::string FileUtils::fullPathForFilename(const std::string& filename) {
+std::string FileUtils::fullPathForFilename(const std::string& filename) { return fullPathOnDisk(filename); }
+
+std::string FileUtils::fullPathOnDisk(const std::string& filename) {
     if (filename.empty() || isAbsolutePath(filename)) return filename;
     auto cached = m_fullPathCache.find(filename);
     if (cached != m_fullPathCache.end()) return cached->second;
@@ -420,7 +444,12 @@ bool FileUtils::isFileExist(const std::string& path) {
 bool FileUtils::getFileData(const std::string& path, std::vector<unsigned char>& out) {
     out.clear();
     if (path.empty()) return false;
-    std::string full = fullPathForFilename(path);
+    return readFileOnDisk(fullPathForFilename(path), out);
+}
+
+bool FileUtils::readFileOnDisk(const std::string& full, std::vector<unsigned char>& out) {
+    out.clear();
+    if (full.empty()) return false;
     int fd = open(full.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};

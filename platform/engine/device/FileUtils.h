@@ -1,6 +1,7 @@
 #pragma once
 // File access of the engine: the writable directory, search paths, whole-file reads and
-// property-list files for dictionaries and arrays.
+// property-list files for dictionaries and arrays. Lookup, existence, whole-file and property-list
+// reads are virtual: an app may install its own file utilities (archives) with setInstance().
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,8 +15,13 @@ class Dictionary;
 class FileUtils {
 public:
     static FileUtils* getInstance();
-    // Drops the shared object (tests); the next getInstance() starts afresh.
+    // Drops the shared object and any it replaced (tests); the next getInstance() starts afresh.
     static void destroyInstance();
+    // Makes `utils` the shared object (owned from now on): it takes over the writable directory
+    // and the search paths. The previous object stays alive (a caller may hold it) until
+    // destroyInstance(). Null is destroyInstance() (tests).
+    static void setInstance(FileUtils* utils);
+    virtual ~FileUtils() = default;
 
     // The writable directory, always ending in "/". Created with mode 0700 on first use.
     // Default: $VOSK_WRITABLE_DIR, else $HOME/.local/share/vosk/. A relative path is taken from the
@@ -32,12 +38,12 @@ public:
     bool isAbsolutePath(const std::string& path) const;
     // Absolute paths come back unchanged; otherwise the first search path holding the file;
     // the name itself when none does.
-    std::string fullPathForFilename(const std::string& filename);
+    virtual std::string fullPathForFilename(const std::string& filename);
     void purgeCachedEntries();
 
-    bool isFileExist(const std::string& path);
+    virtual bool isFileExist(const std::string& path);
     // Whole file as bytes; false (and an empty buffer) when it cannot be read.
-    bool getFileData(const std::string& path, std::vector<unsigned char>& out);
+    virtual bool getFileData(const std::string& path, std::vector<unsigned char>& out);
     // Autoreleased; null when the file cannot be read.
     Data* getDataFromFile(const std::string& path);
     // Atomic: written beside the target, synced, then renamed over it.
@@ -52,8 +58,8 @@ public:
     // Writing: texts that are not valid XML text (bad UTF-8, control bytes, zeros) and engine
     // Data are written as data, so they read back as the same bytes; other object kinds and
     // entries whose key is not valid XML text are skipped.
-    Dictionary* createDictionaryWithContentsOfFile(const std::string& path);
-    Array* createArrayWithContentsOfFile(const std::string& path);
+    virtual Dictionary* createDictionaryWithContentsOfFile(const std::string& path);
+    virtual Array* createArrayWithContentsOfFile(const std::string& path);
     // Written atomically (temporary file and rename) with mode 0600.
     bool writeToFile(Dictionary* dictionary, const std::string& path);
     bool writeToFile(Array* array, const std::string& path);
@@ -64,8 +70,15 @@ public:
     // False when nothing was removed (a missing file included).
     bool removeFile(const std::string& path);
 
-private:
+protected:
     FileUtils() = default;
+    // The plain lookup and read of the file system, for overrides that keep them for some paths.
+    std::string fullPathOnDisk(const std::string& filename);
+    bool readFileOnDisk(const std::string& fullPath, std::vector<unsigned char>& out);
+    // The cache of resolved names that purgeCachedEntries() empties.
+    std::unordered_map<std::string, std::string>& fullPathCache() { return m_fullPathCache; }
+
+private:
     bool ensureWritablePath();
 
     std::string m_writablePath;

@@ -153,6 +153,7 @@ void ShaderCache::loadDefaultShaders() {
 }
 
 void ShaderCache::reloadDefaultShaders() {
+    ++m_reloads;
     for (auto& kv : m_programs) {
         kv.second->reset();
         kv.second->link();

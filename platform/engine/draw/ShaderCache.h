@@ -16,7 +16,9 @@ public:
     static void purgeSharedShaderCache();
 
     void loadDefaultShaders();
+    // Relinks every program (after the GL context was lost); counted for the tests.
     void reloadDefaultShaders();
+    unsigned int reloadCount() const { return m_reloads; }
     // Retained; replaces a program of the same key.
     void addProgram(GLProgram* program, const std::string& key);
     GLProgram* programForKey(const std::string& key) const;
@@ -26,6 +28,7 @@ private:
     ShaderCache() = default;
     ~ShaderCache() override;
     std::map<std::string, GLProgram*> m_programs;
+    unsigned int m_reloads = 0;
 };
 
 }  // namespace engine

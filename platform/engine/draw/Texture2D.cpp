@@ -3,9 +3,11 @@
 #include <png.h>
 
 #include <csetjmp>
-#include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/device/FileUtils.h"
 
 namespace engine {
 
@@ -14,6 +16,18 @@ unsigned int s_nextName = 1;
 
 void pngError(png_structp png, png_const_charp) { longjmp(png_jmpbuf(png), 1); }
 void pngWarning(png_structp, png_const_charp) {}
+
+struct MemoryReader {
+    const std::vector<unsigned char>* bytes;
+    size_t at;
+};
+
+void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
+    auto* r = static_cast<MemoryReader*>(png_get_io_ptr(png));
+    if (r->bytes->size() - r->at < length) png_error(png, "truncated");
+    std::memcpy(out, r->bytes->data() + r->at, length);
+    r->at += length;
+}
 }  // namespace
 
 Texture2D* Texture2D::create(unsigned int w, unsigned int h, float scale) {
@@ -37,23 +51,20 @@ bool Texture2D::initWithSize(unsigned int w, unsigned int h, float scale) {
 }
 
 bool Texture2D::readPNGSize(const std::string& path, unsigned int& width, unsigned int& height) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    unsigned char sig[8];
-    if (std::fread(sig, 1, 8, f) != 8 || png_sig_cmp(sig, 0, 8) != 0) {
-        std::fclose(f);
-        return false;
-    }
+    // Through the file utilities, so that pictures in the app's archives load too.
+    std::vector<unsigned char> bytes;
+    if (!FileUtils::getInstance()->getFileData(path, bytes)) return false;
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
         if (png) png_destroy_read_struct(&png, nullptr, nullptr);
-        std::fclose(f);
         return false;
     }
-    bool ok = false;
+    MemoryReader reader{&bytes, 8};
+    volatile bool ok = false;  // set after setjmp
     if (setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, f);
+        png_set_read_fn(png, &reader, readFromMemory);
         png_set_sig_bytes(png, 8);
         png_read_info(png, info);
         width = png_get_image_width(png, info);
@@ -61,7 +72,6 @@ bool Texture2D::readPNGSize(const std::string& path, unsigned int& width, unsign
         ok = width > 0 && height > 0;
     }
     png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
     return ok;
 }
 

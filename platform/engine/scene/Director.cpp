@@ -64,6 +64,19 @@ Point Director::getVisibleOrigin() const { return m_glView->getVisibleOrigin(); 
 Point Director::convertToGL(const Point& p) const { return Point(p.x, getWinSize().height - p.y); }
 Point Director::convertToUI(const Point& p) const { return Point(p.x, getWinSize().height - p.y); }
 
+void Director::setOpenGLView(GLView* view) {
+    if (!view) {
+        log("Director: ignored a null GL view");
+        return;
+    }
+    if (view != m_glView) {
+        view->retain();
+        m_glView->release();
+        m_glView = view;
+    }
+    m_glViewSet = true;
+}
+
 void Director::setContentScaleFactor(float factor) {
     if (!(factor > 0.f)) {
         log("Director: ignored content scale factor %f", factor);
@@ -79,6 +92,8 @@ void Director::mainLoop(float dt) {
     if (m_purgeRequested) {
         m_purgeRequested = false;
         purgeScenes();
+        ++m_endCount;
+        if (m_endHook) m_endHook();
     }
     if (m_nextScene) setNextScene();
     RenderState::getInstance()->beginFrame();
@@ -135,6 +150,9 @@ void Director::setAnimationInterval(double interval) {
 void Director::reset() {
     purgeScenes();
     m_purgeRequested = false;
+    m_glViewSet = false;
+    m_endHook = nullptr;
+    m_endCount = 0;
     m_animating = true;
     m_displayStats = false;
     m_glDefaultsSet = 0;

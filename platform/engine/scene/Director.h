@@ -11,6 +11,7 @@
 // finished. With a transition scene the new scene enters when the transition starts and the old
 // one exits, and the new one hears that its entry transition finished, when the transition ends.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -37,8 +38,13 @@ public:
     TouchDispatcher* getTouchDispatcher() const { return m_touchDispatcher; }
     KeypadDispatcher* getKeypadDispatcher() const { return m_keypadDispatcher; }
     Accelerometer* getAccelerometer() const { return m_accelerometer; }
-    // The headless GL view: frame size, design resolution, touch entry.
+    // The headless GL view: frame size, design resolution, touch entry. It always exists (the
+    // shared view); the app hands it over once it has launched.
     GLView* getOpenGLView() const { return m_glView; }
+    // Takes `view` as the director's view (retained); null is refused.
+    void setOpenGLView(GLView* view);
+    // Whether a view was handed over since the start (or the last reset).
+    bool isOpenGLViewSet() const { return m_glViewSet; }
 
     // One frame of dt seconds (virtual time).
     void mainLoop(float dt);
@@ -94,8 +100,12 @@ public:
     Scene* getNextScene() const { return m_nextScene; }
     unsigned int getSceneStackDepth() const { return static_cast<unsigned int>(m_sceneStack.size()); }
     bool isSendCleanupToScene() const { return m_sendCleanupToScene; }
-    // Ends every scene at the next frame.
+    // Ends every scene at the next frame, then calls the end hook: the app's end. Nothing exits
+    // the process; the host stops its frame loop from the hook.
     void end();
+    void setEndHook(std::function<void()> hook) { m_endHook = std::move(hook); }
+    // How many ends have taken effect since the start (or the last reset).
+    unsigned int endCount() const { return m_endCount; }
     // Nothing to set up without GL; counted so that a context-loss path can be checked.
     void setGLDefaultValues() { ++m_glDefaultsSet; }
     unsigned int glDefaultsSetCount() const { return m_glDefaultsSet; }
@@ -107,7 +117,8 @@ public:
 
     // Back to the start state for tests: every timer and update dropped, time scale 1, counters 0,
     // settings at their defaults. The main-thread queue is kept (it may hold HTTP completions).
-    // Every scene is ended, every action stopped, every touch, key and accelerometer delegate dropped.
+    // Every scene is ended, every action stopped, every touch, key and accelerometer delegate
+    // dropped; the end hook is dropped and the view counts as not handed over.
     void reset();
 
 private:
@@ -128,6 +139,9 @@ private:
     std::vector<Scene*> m_sceneStack;
     bool m_sendCleanupToScene = false;
     bool m_purgeRequested = false;
+    bool m_glViewSet = false;
+    std::function<void()> m_endHook;
+    unsigned int m_endCount = 0;
     bool m_animating = true;
     bool m_displayStats = false;
     unsigned int m_glDefaultsSet = 0;

@@ -50,13 +50,6 @@ void resetAll() {
     N_UI::GaugeSprite::setSharedSeconds(0);
 }
 
-// Every printable ASCII character 10 wide, lines 20 high (pixels).
-std::string titleFont() {
-    std::string fnt = "common lineHeight=20 base=16\n";
-    for (int c = 32; c < 127; ++c)
-        fnt += "char id=" + std::to_string(c) + " x=0 y=0 width=10 height=16 xoffset=0 yoffset=0 xadvance=10\n";
-    return fnt;
-}
 
 }  // namespace
 
@@ -93,7 +86,7 @@ void WidgetsTest::SetUp() {
     resetAll();
     director()->setFrameSize(640, 960);
     director()->getOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
-    testsupport::writeFile(dir.path() + N_UI::ControlButton::kTitleBMFont, titleFont());
+    testsupport::writeBitmapFont(dir.path() + N_UI::ControlButton::kTitleBMFont);
     testsupport::writeBlankPng(dir.path() + "btn.png", 40, 20);
     testsupport::writeBlankPng(dir.path() + "bar.png", 100, 20);
     FileUtils::getInstance()->setSearchPaths({testsupport::binaryDir() + "/layouts/Classes/UI/", dir.path()});

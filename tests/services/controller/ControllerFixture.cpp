@@ -1,6 +1,10 @@
 #include "services/controller/ControllerFixture.h"
 
+#include "UI/ControlButton.h"
 #include "UI/NetworkModalDlg.h"
+#include "engine/device/FileUtils.h"
+#include "engine/text/LabelTTF.h"
+#include "support/TestSupport.h"
 #include "engine/scene/Director.h"
 #include "engine/base/String.h"
 #include "engine/scene/TransitionScene.h"
@@ -78,17 +82,19 @@ void ControllerTest::SetUp() {
     HttpManager::destroyInstance();
     AssetDownLoader::destroyInstance();
     CacheManager::destroyInstance();
-    N_UI::NetworkModalDlg::clearHistory();
     engine::Director::getInstance()->reset();
     engine::Director::getInstance()->setFrameSize(640, 1136);
     engine::Director::getInstance()->setContentScaleFactor(kScale);
+    // The dialogs' layout, as packaged.
+    engine::FileUtils::getInstance()->addSearchPath(testsupport::binaryDir() + "/resources/apps/");
+    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    engine::Director::getInstance()->mainLoop(0);
     // No server unless a test starts one: a closed port fails at once.
     AppConfig::instance().setServerBaseUrl("http://127.0.0.1:1");
 }
 
 void ControllerTest::TearDown() {
     settle();
-    N_UI::NetworkModalDlg::clearHistory();
     engine::Director::getInstance()->reset();
     releaseKept();
     HttpManager::destroyInstance();
@@ -123,5 +129,36 @@ float ControllerTest::nextFade() {
 }
 
 int ControllerTest::state() const { return AssetDownLoader::getInstance()->state(); }
+
+std::vector<N_UI::NetworkModalDlg*> ControllerTest::dialogs() {
+    std::vector<N_UI::NetworkModalDlg*> open;
+    for (N_UI::NetworkDialog* d : N_UI::NetworkDialog::openIn(engine::Director::getInstance()->getRunningScene()))
+        if (auto* m = dynamic_cast<N_UI::NetworkModalDlg*>(d)) open.push_back(m);
+    return open;
+}
+
+N_UI::NetworkModalDlg* ControllerTest::topDialog() {
+    std::vector<N_UI::NetworkModalDlg*> open = dialogs();
+    return open.empty() ? nullptr : open.back();
+}
+
+void ControllerTest::press(N_UI::NetworkModalDlg* dialog, int tag) {
+    ASSERT_NE(nullptr, dialog);
+    for (N_UI::ControlButton* b : {dialog->getBtnOK(), dialog->getBtnCancel()})
+        if (b && b->getTag() == tag && b->isVisible()) return b->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    ADD_FAILURE() << "no visible button with tag " << tag;
+}
+
+std::string ControllerTest::titleOf(N_UI::NetworkModalDlg* dialog) {
+    return dialog && dialog->getTitle() ? dialog->getTitle()->getString() : "";
+}
+
+std::string ControllerTest::commentOf(N_UI::NetworkModalDlg* dialog) {
+    return dialog && dialog->getComment() ? dialog->getComment()->getString() : "";
+}
+
+std::string ControllerTest::okTextOf(N_UI::NetworkModalDlg* dialog) {
+    return dialog && dialog->getBtnOK() ? dialog->getBtnOK()->getTitleForState(engine::kControlStateNormal) : "";
+}
 
 }  // namespace controllertest

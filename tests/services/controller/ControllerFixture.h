@@ -1,7 +1,7 @@
 #pragma once
 // A feature controller under test, the screen that asks it, and a clean stage for each test:
-// fresh writable directory and settings, no dialogs, no running scene, and a content scale
-// other than 2 so that a dialog that leaves it changed shows.
+// fresh writable directory and settings, an empty running scene (where network dialogs open),
+// and a content scale other than 2 so that a dialog that leaves it changed shows.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "UI/DataLayer.h"
+#include "UI/NetworkModalDlg.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/scene/Scene.h"
@@ -76,6 +77,15 @@ protected:
         return nullptr;
     }
     int state() const;
+
+    // The network dialogs open on the running scene, the topmost last.
+    static std::vector<N_UI::NetworkModalDlg*> dialogs();
+    static N_UI::NetworkModalDlg* topDialog();
+    // The dialog's button with that tag, pressed.
+    static void press(N_UI::NetworkModalDlg* dialog, int tag);
+    static std::string titleOf(N_UI::NetworkModalDlg* dialog);
+    static std::string commentOf(N_UI::NetworkModalDlg* dialog);
+    static std::string okTextOf(N_UI::NetworkModalDlg* dialog);
 };
 
 }  // namespace controllertest

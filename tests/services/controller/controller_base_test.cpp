@@ -4,7 +4,8 @@
 
 #include "UI/BaseScene.h"
 #include "UI/Maintenance.h"
-#include "UI/MyPage.h"
+#include "UI/ControlButton.h"
+#include "UI/MyPage/MyPage.h"
 #include "UI/NetworkModalDlg.h"
 #include "UI/StartScene.h"
 #include "app/NativeCodeLauncher.h"
@@ -75,23 +76,20 @@ TEST_P(ControllerDialogs, ShowsTheDialogAndItsButtonLeadsOn) {
     EXPECT_EQ(handledHere ? kDownloadControllerError : kDownloadChecking, state());
     EXPECT_TRUE(screen->results.empty());
     if (!c.title) {
-        EXPECT_TRUE(NetworkModalDlg::history().empty());
+        EXPECT_TRUE(dialogs().empty());
         return;
     }
-    ASSERT_EQ(1u, NetworkModalDlg::history().size());
-    NetworkModalDlg* dlg = NetworkModalDlg::topDialog();
+    ASSERT_EQ(1u, dialogs().size());
+    NetworkModalDlg* dlg = topDialog();
     ASSERT_NE(nullptr, dlg);
-    EXPECT_EQ(c.title, dlg->title());
-    EXPECT_EQ(c.text, dlg->message());
-    EXPECT_EQ(c.button != nullptr, dlg->hasFirstButtonText());
-    if (c.button) {
-        EXPECT_EQ(c.button, dlg->firstButton());
-    }
-    EXPECT_FALSE(dlg->hasSecondButtonText());
-    EXPECT_EQ(c.noClose, dlg->noClose());
-    EXPECT_EQ(2.0f, dlg->contentScaleAtShow());
+    EXPECT_EQ(c.title, titleOf(dlg));
+    EXPECT_EQ(c.text, commentOf(dlg));
+    // Without a text the layout's own title stays.
+    EXPECT_EQ(c.button ? c.button : "OK", okTextOf(dlg));
+    EXPECT_FALSE(dlg->getBtnCancel()->isVisible());
+    EXPECT_EQ(c.noClose, dlg->isNoClose());
 
-    dlg->press(NetworkModalDlg::kFirstButton);
+    press(dlg, NetworkModalDlg::kFirstButton);
     EXPECT_EQ(c.noClose, dlg->isOpen());
     switch (c.leads) {
     case Leads::Retry: {
@@ -178,7 +176,7 @@ TEST_F(ControllerTest, UnhandledCodesReachErrorProcAndItsButtonRestarts) {
     controller->onControllerError(answer(controller, 200, R"({"result":"ERROR","code":"100007"})"));
     EXPECT_EQ(1, controller->errorProcCalls);
     EXPECT_EQ(kDownloadChecking, state());  // the subclasses' own handling decides
-    NetworkModalDlg::topDialog()->press(NetworkModalDlg::kFirstButton);
+    press(topDialog(), NetworkModalDlg::kFirstButton);
     EXPECT_EQ(1, controller->sendErrDlgSceneCalls);
     EXPECT_TRUE(nextLayer<N_UI::StartScene>() != nullptr);
     EXPECT_EQ(nullptr, controller->getRequest());
@@ -189,7 +187,7 @@ TEST_F(ControllerTest, TheStartScreenGoesBackToAStartSceneItself) {
     N_UI::StartScene* start = keep(N_UI::StartScene::create());
     controller->prepare(start, callfuncO_selector(Screen::onResult), "unit/list", 1);
     controller->onControllerError(answer(controller, 200, R"({"result":"ERROR","code":"100014"})"));
-    NetworkModalDlg::topDialog()->press(NetworkModalDlg::kFirstButton);
+    press(topDialog(), NetworkModalDlg::kFirstButton);
     EXPECT_EQ(0, controller->sendErrDlgSceneCalls);
     EXPECT_TRUE(nextLayer<N_UI::StartScene>() != nullptr);
 }
@@ -197,7 +195,7 @@ TEST_F(ControllerTest, TheStartScreenGoesBackToAStartSceneItself) {
 TEST_F(ControllerTest, Status503OpensTheMaintenanceSceneWithoutADialog) {
     TestController* controller = keep(TestController::create());
     controller->onControllerError(answer(controller, 503, nullptr));
-    EXPECT_TRUE(NetworkModalDlg::history().empty());
+    EXPECT_TRUE(dialogs().empty());
     EXPECT_TRUE(nextLayer<N_UI::Maintenance>() != nullptr);
     EXPECT_EQ("Maintenance.ccbi", nextLayer<N_UI::Maintenance>()->getLayoutFile());
     EXPECT_EQ(kDownloadControllerError, state());
@@ -231,7 +229,7 @@ TEST_F(ControllerTest, DataRefreshForgetsTheHashListOnly) {
 
     controller->onControllerError(answer(controller, 200, R"({"result":"ERROR","code":"100003"})"));
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(writable() + "voskdhd.dat"));
-    NetworkModalDlg::topDialog()->press(NetworkModalDlg::kFirstButton);
+    press(topDialog(), NetworkModalDlg::kFirstButton);
 
     EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(writable() + "voskdhd.dat"));
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(writable() + "savbatdat.dat"));
@@ -247,11 +245,11 @@ TEST_F(ControllerTest, RetryFlagCountsUnhandledCodesAndAsksToRetryFromTheFourth)
     for (int i = 1; i <= 5; ++i) controller->onControllerError(answer(controller, 200, unhandled));
     EXPECT_EQ(3, controller->errorProcCalls);
     EXPECT_EQ(5, controller->getRetryCount());
-    ASSERT_EQ(5u, NetworkModalDlg::history().size());
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ("エラーが発生しました(100010)", NetworkModalDlg::history()[i]->title());
+    ASSERT_EQ(5u, dialogs().size());
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ("エラーが発生しました(100010)", titleOf(dialogs()[i]));
     for (size_t i = 3; i < 5; ++i) {
-        EXPECT_EQ("通信エラーが発生しました", NetworkModalDlg::history()[i]->title());
-        EXPECT_EQ("はい", NetworkModalDlg::history()[i]->firstButton());
+        EXPECT_EQ("通信エラーが発生しました", titleOf(dialogs()[i]));
+        EXPECT_EQ("はい", okTextOf(dialogs()[i]));
     }
     // Handled codes and statuses are not counted.
     controller->onControllerError(answer(controller, 200, R"({"result":"ERROR","code":"100006"})"));
@@ -291,7 +289,7 @@ TEST_F(ControllerTest, HiddenDialogsOnlySetState4) {
         EXPECT_EQ(0, controller->errorProcCalls);
         controller->errorProc(answer(controller, 200, R"({"result":"ERROR","code":"100007"})"));
     }
-    EXPECT_TRUE(NetworkModalDlg::history().empty());
+    EXPECT_TRUE(dialogs().empty());
     EXPECT_EQ(nullptr, nextScene());
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(writable() + "voskdhd.dat"));
 }
@@ -301,15 +299,15 @@ TEST_F(ControllerTest, RetryButtonSendsTheSameRequestAgainUnderItsTagAndPath) {
     for (bool multi : {false, true}) {
         m_server->script("unit/list", ScriptedAnswer::malformed(ScriptedAnswer::Malform::DropConnection));
         m_server->clearRequests();
-        NetworkModalDlg::clearHistory();
+        for (NetworkModalDlg* open : dialogs()) open->close();
         TestController* controller = keep(TestController::create());
         Screen* screen = keep(Screen::create());
         controller->fetch(screen, callfuncO_selector(Screen::onResult), "unit/list", 3, multi);
-        ASSERT_TRUE(pumpUntil([] { return NetworkModalDlg::topDialog() != nullptr; }));
-        EXPECT_EQ("通信エラーが発生しました", NetworkModalDlg::topDialog()->title());
+        ASSERT_TRUE(pumpUntil([] { return topDialog() != nullptr; }));
+        EXPECT_EQ("通信エラーが発生しました", titleOf(topDialog()));
         EXPECT_TRUE(screen->results.empty());
 
-        NetworkModalDlg::topDialog()->press(NetworkModalDlg::kFirstButton);
+        press(topDialog(), NetworkModalDlg::kFirstButton);
         ASSERT_TRUE(pumpUntil([&] { return screen->results.size() == 1; }));
         std::string path = multi ? "/app/multi/unit/list" : "/app";
         std::vector<standin::ReceivedRequest> sent;
@@ -346,26 +344,26 @@ TEST_F(ControllerTest, NoAnswerRecordOnlyLetsTheRequestGo) {
     AssetDownLoader::getInstance()->setState(kDownloadChecking);
     controller->onControllerError(nullptr);
     EXPECT_EQ(nullptr, controller->getRequest());
-    EXPECT_TRUE(NetworkModalDlg::history().empty());
+    EXPECT_TRUE(dialogs().empty());
     EXPECT_EQ(kDownloadChecking, state());
 }
 
 TEST_F(ControllerTest, GenericFatalErrorAndTheWayHome) {
     TestController* controller = keep(TestController::create());
     controller->errorProc();
-    NetworkModalDlg* dlg = NetworkModalDlg::topDialog();
+    NetworkModalDlg* dlg = topDialog();
     ASSERT_NE(nullptr, dlg);
-    EXPECT_EQ("エラーが発生しました", dlg->title());
-    EXPECT_EQ(kRestart, dlg->message());
-    EXPECT_EQ(2.0f, dlg->contentScaleAtShow());
+    EXPECT_EQ("エラーが発生しました", titleOf(dlg));
+    EXPECT_EQ(kRestart, commentOf(dlg));
     EXPECT_EQ(kScale, engine::Director::getInstance()->getContentScaleFactor());
-    dlg->press(NetworkModalDlg::kFirstButton);
+    press(dlg, NetworkModalDlg::kFirstButton);
     EXPECT_EQ(1, controller->sendErrDlgSceneCalls);
     EXPECT_TRUE(nextLayer<N_UI::StartScene>() != nullptr);
 
     // Home instead: the host scene closes its dialog, selects home and shows the home screen.
+    engine::FileUtils::getInstance()->addSearchPath(testsupport::binaryDir() + "/resources/apps/");
     N_UI::BaseScene* host = keep(N_UI::BaseScene::create());
-    host->addModalDlg(engine::Dictionary::create());
+    host->addModalDlg(engine::Node::create());
     Screen* screen = keep(Screen::create());
     screen->startLoadingAnime(false);
     controller->prepare(screen, callfuncO_selector(Screen::onResult), "unit/list", 1);
@@ -374,8 +372,8 @@ TEST_F(ControllerTest, GenericFatalErrorAndTheWayHome) {
     EXPECT_FALSE(host->isShowDialog());
     EXPECT_EQ(N_UI::BaseScene::kSceneHome, host->getSelectedButton());
     ASSERT_NE(nullptr, dynamic_cast<N_UI::MyPage*>(host->getCurrentLayer()));
-    EXPECT_EQ("MyPage.ccbi", host->getCurrentLayer()->getLayoutFile());
-    EXPECT_TRUE(host->isHeaderShown() && host->isFooterShown());
+    EXPECT_STREQ("MyPage", static_cast<const char*>(host->getCurrentLayer()->getUserData()));
+    EXPECT_FALSE(host->getIsTransition());
 }
 
 TEST_F(ControllerTest, APageMessageClosesTheWebView) {

@@ -1,6 +1,5 @@
 #include "services/driver/DriverFixture.h"
 
-#include "UI/NetworkModalDlg.h"
 #include "app/AnalyticsManager.h"
 #include "app/GameApp.h"
 #include "engine/scene/Director.h"
@@ -40,7 +39,6 @@ void DriverTest::SetUp() {
 
 void DriverTest::TearDown() {
     settle();
-    N_UI::NetworkModalDlg::clearHistory();
     resetSingletons();
     clearStage();
 }

@@ -30,8 +30,13 @@ protected:
         const std::string key = AppConfig::instance().protocolKey();
         add("database-master.zip", {{"master.db", testsupport::readFile(scratch.path() + "master.db")}}, key);
         add("database-user.zip", {{"user.db", testsupport::readFile(scratch.path() + "user.db")}}, key);
-        add("resources-tuto.zip", {{"resources-tuto.cpk", std::string(70000, 't')}}, key);
-        add("resources-tutoHD.zip", {{"resources-tutoHD.cpk", std::string(90001, 'h')}}, key);
+        // The archives inside are zips of their own, as the binder reads them.
+        add("resources-tuto.zip",
+            {{"resources-tuto.cpk", standin::PackageBuilder::build({{"ccbi/a.ccbi", std::string(70000, 't')}}, "")}},
+            key);
+        add("resources-tutoHD.zip",
+            {{"resources-tutoHD.cpk", standin::PackageBuilder::build({{"ccbi/a.ccbi", std::string(90001, 'h')}}, "")}},
+            key);
         announce();
     }
 };
@@ -60,7 +65,7 @@ TEST_F(FirstStartTest, FetchesEveryPackageRecordsItsHashAttachesTheDatabaseAndEn
     DataManager* db = DataManager::getInstance();
     ASSERT_TRUE(db->isOpen());
     EXPECT_EQ(2u, db->select_ar("PRAGMA database_list")->count());
-    EXPECT_EQ((std::vector<std::string>{storage + "resources-tutoHD.cpk", storage + "resources-tuto.cpk"}),
+    EXPECT_EQ((std::vector<std::string>{storage + "resources-tutoHD.cpk", storage + "resources-tuto.cpk", "apps.cpk"}),
               GameApp::boundArchives());
 
     // Each package: one size query and four ranged parts, in the order the chain asked for them.

@@ -6,6 +6,7 @@
 #include "engine/device/HttpClient.h"
 #include "engine/base/String.h"
 #include "engine/device/UserDefault.h"
+#include "server/PackageBuilder.h"
 #include "server/PackageCatalog.h"
 #include "services/AssetDownLoader.h"
 #include "services/CacheManager.h"
@@ -39,7 +40,8 @@ protected:
         storage = writable() + "tmpdir/";
         engine::FileUtils::getInstance()->createDirectory(storage);
         testsupport::DatabaseFixture::createPair(storage);
-        testsupport::writeFile(storage + "resources-tutoHD.cpk", "archive");
+        ASSERT_TRUE(standin::PackageBuilder::write(storage + "resources-tutoHD.cpk", {{"ccbi/a.ccbi", "a"}}, ""));
+        // Not the packaged archive: that one is found in the packaged assets only.
         testsupport::writeFile(writable() + "apps.cpk", "archive");
     }
 
@@ -80,7 +82,7 @@ TEST_F(ChainTest, AReturningPlayerGoesThroughStates012WithNothingToFetch) {
     // Both phases ended with an empty download; the progress view saw each.
     EXPECT_EQ((std::vector<std::string>{"progress 100", "success 3 (null)", "progress 100", "success 3 (null)"}),
               progress.calls);
-    EXPECT_EQ((std::vector<std::string>{storage + "resources-tutoHD.cpk", writable() + "apps.cpk"}),
+    EXPECT_EQ((std::vector<std::string>{storage + "resources-tutoHD.cpk", "apps.cpk"}),
               GameApp::boundArchives());
     EXPECT_EQ(AssetDownLoader::getInstance()->getView(), GameApp::getInstance());
 }

@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "UI/LoadAnim.h"
-#include "UI/NetworkModalDlg.h"
 #include "UI/QZTextureAtlasMgr.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -164,7 +163,6 @@ void Controller::onCompleted(engine::Object* answer) {
 void LayersTest::SetUp() {
     resetStage();
     HttpManager::destroyInstance();
-    N_UI::NetworkModalDlg::clearHistory();
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     director->setFrameSize(640, 960);
@@ -182,7 +180,6 @@ void LayersTest::SetUp() {
 
 void LayersTest::TearDown() {
     settle();
-    N_UI::NetworkModalDlg::clearHistory();
     releaseKept();
     engine::Director::getInstance()->reset();
     engine::safeRelease(m_scene);

@@ -159,7 +159,7 @@ TEST_P(BackKey, GoesToTheDialogOnTopOrTheScreensBackButton) {
     case Top::None: break;
     case Top::Dialog: host->addModalDlg(dialog); break;
     case Top::DataLayerDialog: host->addModalDlg(layerDialog); break;
-    case Top::OtherKind: host->addModalDlg(engine::Dictionary::create()); break;
+    case Top::OtherKind: host->addModalDlg(engine::Node::create()); break;
     }
     if (c.loading) screen->startLoadingAnime(false);
     if (c.inTransition) screen->enterTransStarted();

@@ -1,6 +1,8 @@
 #pragma once
-// The home screen.
+// The home screen. Least form: the screen the host scene opens first and the visit flag the
+// start-up reset clears; the home subsystem completes it.
 #include "UI/DataLayer.h"
+#include "UI/LayerLoaderOf.h"
 #include "UI/LoaderInfo.h"
 
 namespace N_UI {
@@ -17,9 +19,8 @@ public:
     static void reset();
     static bool isFirstVisit();
     static void setVisited();
-
-private:
-    MyPage() = default;
 };
+
+class MyPageLoader : public LayerLoaderOf<MyPageLoader, MyPage> {};
 
 }  // namespace N_UI

@@ -1,0 +1,7 @@
+#include "UI/Gacha/GachaListView.h"
+
+namespace N_UI {
+
+GachaListView* GachaListView::create() { return createNode<GachaListView>(); }
+
+}  // namespace N_UI

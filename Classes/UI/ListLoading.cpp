@@ -1,0 +1,81 @@
+#include "UI/ListLoading.h"
+
+#include <cstring>
+#include <utility>
+
+#include "UI/Item.h"
+#include "UI/WidgetLoaders.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutCustomValue.h"
+#include "engine/layout/LayoutNodeLoader.h"
+#include "engine/layout/LayoutNodeLoaderLibrary.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/scene/Director.h"
+
+using namespace engine;
+
+namespace N_UI {
+
+void registerListLoaders(LayoutNodeLoaderLibrary* library, int32_t count, const char* const* className,
+                         const LoadFunc* loadFunc) {
+    if (!library || !className || !loadFunc) return;
+    for (int32_t i = 0; i < count; ++i) {
+        if (!className[i] || !loadFunc[i]) continue;
+        if (auto* loader = dynamic_cast<LayoutNodeLoader*>(loadFunc[i]()))
+            library->registerCCNodeLoader(className[i], loader);
+    }
+}
+
+LayoutNodeLoaderLibrary* newListLoaderLibrary(const LoaderInfo2* info) {
+    LayoutNodeLoaderLibrary* library = LayoutNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
+    registerWidgetLoaders(library);
+    if (info) registerListLoaders(library, info->count, info->className, info->loadFunc);
+    return library;
+}
+
+Node* readListNode(LayoutNodeLoaderLibrary* library, const char* name) {
+    if (!library || !name) return nullptr;
+    auto* reader = new LayoutReader(library);
+    Node* root = reader->readNodeGraphFromFile(name);
+    reader->release();
+    return root;
+}
+
+namespace {
+Item* asItem(Node* root, const char* where) {
+    auto* item = dynamic_cast<Item*>(root);
+    if (root && !item) engine::log("%s: the layout's root is not a list item", where);
+    return item;
+}
+}  // namespace
+
+Item* readListItem(LayoutNodeLoaderLibrary* library, const char* name, const char* where) {
+    return asItem(readListNode(library, name), where);
+}
+
+Item* readListItem(LayoutNodeLoaderLibrary* library, Data* bytes, const char* where) {
+    if (!library || !bytes) return nullptr;
+    auto* reader = new LayoutReader(library);
+    Node* root = reader->readNodeGraphFromData(bytes, nullptr, Director::getInstance()->getWinSize());
+    reader->release();
+    return asItem(root, where);
+}
+
+bool assignListProperty(const ListGeometry& fields, const char* name, LayoutCustomValue* value) {
+    if (!name || !value) return false;
+    if (fields.numRow && std::strcmp(name, "numRow") == 0) {
+        *fields.numRow = value->getIntValue();
+        return true;
+    }
+    const std::pair<const char*, float*> floats[] = {{"topMargin", fields.topMargin}, {"bottomMargin", fields.bottomMargin},
+                                                     {"leftMargin", fields.leftMargin}, {"spaceX", fields.spaceX},
+                                                     {"spaceY", fields.spaceY}};
+    for (const auto& f : floats)
+        if (f.second && std::strcmp(name, f.first) == 0) {
+            *f.second = value->getFloatValue();
+            return true;
+        }
+    return false;
+}
+
+}  // namespace N_UI

@@ -1,0 +1,7 @@
+#include "UI/Parts/PartsTouchPointer.h"
+
+namespace N_UI {
+
+PartsTouchPointer* PartsTouchPointer::create() { return createNode<PartsTouchPointer>(); }
+
+}  // namespace N_UI

@@ -1,0 +1,27 @@
+#pragma once
+// The location half of the shake-to-match feature: registers the device's position with the
+// server ("shaking/entry") and asks for the players registered near it ("shaking/nearby").
+// Least form for the location manager: the nearby answer hands on the reply's rows as they came
+// (the player rows built with the unit master come with the social controllers).
+#include "engine/base/Dictionary.h"
+#include "services/ControllerBase.h"
+
+class GeoSearchController : public ControllerBase {
+public:
+    enum Kind { kNearby = 0, kEntry = 1 };
+    static constexpr const char* kTagPrefix = "GeoSearchConmplete";
+
+    static GeoSearchController* create();
+
+    // {"latitude", "longitude"} texts from params. True when the request is on its way; the result
+    // {"request": "geosearch-entry", "data-type": "dictionary", "data": ...} reaches the target.
+    virtual bool entry(engine::Object* target, engine::SEL_CallFuncO operation, engine::Dictionary* params);
+    // The result {"request": "geosearch-nearby", "data-type": "array", "data": ...}.
+    virtual bool nearby(engine::Object* target, engine::SEL_CallFuncO operation);
+
+    // The session's answer to a request of this controller (result "OK" only).
+    void onCompleted(engine::Object* answer);
+
+private:
+    bool send(engine::Object* target, engine::SEL_CallFuncO operation, Kind kind, engine::Dictionary* params);
+};

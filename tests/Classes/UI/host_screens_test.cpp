@@ -1,0 +1,135 @@
+// The first-screen table, and every screen class it reaches opened in the host scene.
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "UI/BaseScene.h"
+#include "host_scene_fixture.h"
+
+using N_UI::BaseScene;
+using N_UI::LoaderInfo;
+
+namespace {
+
+// Screen classes with a descriptor that the host scene's table does not reach, and why.
+const std::map<std::string, std::string> kLeftOut = {
+    {"Pointer", "the tap spark effect, shown over any scene, not a screen of the stack"},
+};
+
+std::vector<std::string> names(const LoaderInfo* info) {
+    std::vector<std::string> out;
+    for (int i = 0; i < info->count; ++i) out.push_back(info->className[i]);
+    return out;
+}
+
+void sources(const std::string& dir, std::vector<std::string>& out) {
+    DIR* d = opendir(dir.c_str());
+    if (!d) return;
+    while (dirent* e = readdir(d)) {
+        std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        std::string path = dir + "/" + name;
+        struct stat st {};
+        if (stat(path.c_str(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode))
+            sources(path, out);
+        else if (name.size() > 4 && name.compare(name.size() - 4, 4, ".cpp") == 0)
+            out.push_back(path);
+    }
+    closedir(d);
+}
+
+class HostScreensTest : public HostSceneTest {};
+
+TEST_F(HostScreensTest, FirstScreenTable) {
+    struct Row {
+        int scene, layer;
+        std::vector<std::string> classes;
+        bool header, footer;
+    };
+    const std::vector<Row> rows = {
+        {0, 0, {"MyPage", "BannerScrollView", "BannerView", "UnitItem", "BatchNode", "AccessoryItem", "GaugeSprite"}, true, true},
+        {0, 1, {"TutorialBase"}, false, false},
+        {0, 2, {"TutoPlayerExpLayer", "GaugeSprite"}, false, true},
+        {0, 3, {"ColosseumResult", "UnitItem", "BatchNode", "GaugeSprite", "VillageUnlockDlg"}, true, true},
+        {0, 4, {"TutoGachaListScene", "PartsTouchPointer"}, true, true},
+        {1, 0, {"QuestMap", "PartsNavi", "ItemView"}, false, true},
+        {1, 1, {"PlayerExp", "GaugeSprite", "VillageUnlockDlg"}, false, true},
+        {1, 2, {"TutoPlayerExpLayer", "GaugeSprite"}, false, true},
+        {1, 3, {"TutoQuestAreaLayer", "ItemView"}, true, true},
+        {1, 4, {"UnitExp", "UnitItem", "BatchNode", "GaugeSprite"}, true, true},
+        {2, 0, {"UnitLayer"}, true, true},
+        {3, 0, {"VillageScene", "VillageView", "ShieldLayer", "FountainIcon", "VillageIcon", "GaugeSprite", "QZScrollView"}, false, true},
+        {4, 0, {"Shop", "ShopStoneItem", "ItemView"}, true, true},
+        {5, 0, {"GachaListScene", "GachaListView"}, true, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "scene " << r.scene << " layer " << r.layer);
+        const LoaderInfo* info = BaseScene::firstScreen(r.scene, r.layer);
+        ASSERT_NE(nullptr, info);
+        EXPECT_EQ(r.classes, names(info));
+        EXPECT_EQ(r.header, info->header);
+        EXPECT_EQ(r.footer, info->footer);
+        for (int i = 0; i < info->count; ++i) EXPECT_NE(nullptr, info->loadFunc[i]) << info->className[i];
+    }
+    EXPECT_EQ(BaseScene::firstScreen(0, 2), BaseScene::firstScreen(1, 2));
+    EXPECT_EQ(nullptr, BaseScene::firstScreen(2, 1));
+    EXPECT_EQ(nullptr, BaseScene::firstScreen(6, 0));
+    EXPECT_EQ(nullptr, BaseScene::firstScreen(-1, 0));
+    EXPECT_STREQ("00_btn_footer_village", BaseScene::kBtnSprName[3]);
+}
+
+// Each reachable screen from its own layout, a second on stage in the host scene, then closed.
+TEST_F(HostScreensTest, EveryReachableScreenOpensAndCloses) {
+    BaseScene* host = enter(0, 0);
+    ASSERT_NE(nullptr, host);
+    std::set<std::string> opened;
+    for (int scene = 0; scene < BaseScene::kSceneCount; ++scene) {
+        for (int layer = 0; layer < BaseScene::kLoaderInfoCount[scene]; ++layer) {
+            const LoaderInfo* info = BaseScene::firstScreen(scene, layer);
+            SCOPED_TRACE(info->className[0]);
+            N_UI::DataLayer* screen = N_UI::loadCCB2(*info);
+            ASSERT_NE(nullptr, screen) << "no layout or not a screen";
+            EXPECT_STREQ(info->className[0], static_cast<const char*>(screen->getUserData()));
+            screen->retain();
+            ASSERT_TRUE(host->pushLayer(screen, info->header, info->footer));
+            frames(60);
+            EXPECT_FALSE(host->getIsTransition());
+            EXPECT_EQ(screen, host->_topLayer());
+            EXPECT_TRUE(screen->isRunning());
+            ASSERT_TRUE(host->popLayer(true, true));
+            ASSERT_TRUE(director()->runUntil([host] { return !host->getIsTransition(); }, 1.0f / 60, 120));
+            frames(1);
+            EXPECT_FALSE(screen->isRunning());
+            EXPECT_EQ(1u, screen->retainCount());  // the host let go of it
+            screen->release();
+            EXPECT_EQ(1, host->layerCount());
+            opened.insert(info->className[0]);
+        }
+    }
+
+    // Every class with a screen descriptor is opened above or left out with a reason.
+    std::vector<std::string> files;
+    sources(testsupport::sourceDir() + "/Classes", files);
+    const std::regex record(R"(const\s+LoaderInfo\s+(\w+)::kLoaderInfo\b)");
+    std::set<std::string> described;
+    for (const std::string& f : files) {
+        std::ifstream in(f);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string body = text.str();
+        for (std::sregex_iterator it(body.begin(), body.end(), record), end; it != end; ++it)
+            described.insert((*it)[1]);
+    }
+    ASSERT_FALSE(described.empty());
+    for (const std::string& cls : described)
+        EXPECT_TRUE(opened.count(cls) || kLeftOut.count(cls)) << cls << " is neither opened here nor left out";
+    for (const auto& left : kLeftOut) EXPECT_TRUE(described.count(left.first)) << left.first << " no longer exists";
+}
+
+}  // namespace
