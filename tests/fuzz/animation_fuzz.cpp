@@ -1,17 +1,13 @@
-// Unit animation files: checked, and an accepted file read stream by stream and played frame by
-// frame (its image list made from the file itself; the images are absent).
+// Unit animation files: checked, and an accepted file played frame by frame (its image list made
+// from the file itself; the images are absent).
 #include <memory>
-#include <vector>
 
 #include "FuzzSupport.h"
 #include "lib/SSData.h"
 #include "lib/SSDataHandle.h"
-#include "lib/SSDataReader.h"
 #include "lib/SSImageList.h"
-#include "lib/SSPartEntry.h"
 #include "lib/SSPlayer.h"
 #include "lib/SSPlayerDelegate.h"
-#include "lib/SSUserData.h"
 
 namespace {
 class Listener : public SSPlayerDelegate {
@@ -25,24 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!SSData::check(data, size)) return 0;
     std::unique_ptr<SSData> file = SSData::create(data, size);
     if (!file) return 0;
-    // The readers run over a copy of exactly the file's bytes, so that any read past it is seen.
-    const std::vector<unsigned char> bytes(data, data + size);
+    // The player reads every stream of the frames it shows from the file's own heap copy,
+    // so a read past the file is seen.
     SSDataHandle h(file.get());
-    for (int f = 0; f < h.getNumFrames() && f < 256; ++f) {
-        const SSDataHandle::FrameRecord fr = h.getFrame(f);
-        SSDataReader r(bytes.data(), bytes.size(), fr.partEntries);
-        for (int i = 0; i < fr.numPartEntries; ++i) {
-            SSPartEntry e;
-            r.readEntryHead(e);
-            if (h.partHasImageFields(e.part)) r.readEntryTail(e);
-        }
-        SSDataReader u(bytes.data(), bytes.size(), fr.userData);
-        for (int i = 0; i < fr.numUserData; ++i) {
-            SSUserData d;
-            int part;
-            u.readUserData(d, part);
-        }
-    }
     for (int p = 0; p < h.getNumParts(); ++p) h.getPartName(p);
 
     SSImageList* images = SSImageList::create(file.get(), fuzzsupport::tempDir());
@@ -50,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SSPlayer* player = SSPlayer::create(file.get(), images, 0);
     Listener listener;
     player->setDelegate(&listener);
-    for (int f = 0; f < h.getNumFrames() && f < 64; ++f) {
+    for (int f = 0; f < h.getNumFrames() && f < 256; ++f) {
         player->setFrame(f);
         player->updateFrame(1.f / 60);
     }
