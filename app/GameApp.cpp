@@ -282,7 +282,7 @@ void GameApp::onSuccess(CacheManagerResult result, const char* text) {
             cache->update();
         } else if (loader->state() == kDownloadLogin) {
             loader->attachSQLite();
-            startupDataLoaded();
+            if (loader->state() != kDownloadError) startupDataLoaded();
         } else {
             loader->setState(kDownloadComplete);
             bind();

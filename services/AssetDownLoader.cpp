@@ -283,8 +283,13 @@ void AssetDownLoader::download() {
 void AssetDownLoader::attachSQLite() {
     DataManager* db = DataManager::getInstance();
     db->setStoragePath(m_storagePath);
-    db->open();
-    db->attach();
+    // Databases that do not open end the chain in the error state; going on would leave the
+    // game without its data while the chain reported success.
+    if (db->open() != 0 || db->attach() != 0) {
+        engine::log("AssetDownLoader: the database could not be opened");
+        m_state = kDownloadError;
+        if (m_view) m_view->onError(CacheManager::kErrorUncompress, kCacheManagerResultDownload);
+    }
 }
 
 void AssetDownLoader::cancel() { CacheManager::getInstance()->cancel(); }

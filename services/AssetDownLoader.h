@@ -47,7 +47,8 @@ public:
     void onHttpDownloadCheckCompleted(engine::Object* answer);
     // Starts the queued packages (or reports at once that there are none).
     void download();
-    // Opens the database in the storage directory and attaches the user database.
+    // Opens the database in the storage directory and attaches the user database; when either
+    // fails, state 3 and the view's onError(3, 3).
     void attachSQLite();
     void cancel();
 

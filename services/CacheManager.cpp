@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <cinttypes>
@@ -14,6 +13,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/base/FaultInjection.h"
 #include "engine/scene/Director.h"
 #include "engine/device/FileUtils.h"
 #include "engine/base/Scheduler.h"
@@ -22,7 +22,9 @@
 #include "services/AppConfig.h"
 #include "services/CacheFile.h"
 #include "services/CacheManagerDelegateProtocol.h"
+#include "services/HttpHeaders.h"
 #include "services/HttpManager.h"
+#include "services/PackageArchive.h"
 #include "services/PlistDictionaryFile.h"
 #include "services/StringUtil.h"
 
@@ -37,7 +39,6 @@ const int kTries = 4;
 const long kTotalTimeout = 1800;
 const long kReceiveBuffer = 16384;
 const size_t kJoinBlock = 65536;
-const size_t kUnzipBlock = 8192;
 // Waits are short so that a stop is noticed quickly; each wait ends early on activity anyway.
 const int kWaitMs = 250;
 
@@ -50,38 +51,13 @@ std::string baseFileName(const std::string& url) {
     return name;
 }
 
-bool writeAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 FILE* createForWriting(const std::string& path) {
+    if (engine::FaultInjection::shouldFail("file open")) return nullptr;
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return nullptr;
     FILE* f = ::fdopen(fd, "wb");
     if (!f) ::close(fd);
     return f;
-}
-
-// An entry name that stays inside the folder it is unpacked into.
-bool isConfinedName(const char* name) {
-    if (!name || !*name || name[0] == '/') return false;
-    if (std::strchr(name, '\\')) return false;
-    const char* p = name;
-    while (true) {
-        const char* end = std::strchr(p, '/');
-        size_t len = end ? static_cast<size_t>(end - p) : std::strlen(p);
-        if (len == 2 && p[0] == '.' && p[1] == '.') return false;
-        if (!end) break;
-        p = end + 1;
-    }
-    return true;
 }
 
 }  // namespace
@@ -111,7 +87,7 @@ struct CacheManager::Part {
             part->writeFailed = true;
             return 0;
         }
-        size_t n = std::fwrite(data, 1, bytes, part->file);
+        size_t n = engine::FaultInjection::shouldFail("file write") ? 0 : std::fwrite(data, 1, bytes, part->file);
         part->written += static_cast<long long>(n);
         part->owner->m_written += static_cast<double>(n);
         if (n != bytes) part->writeFailed = true;
@@ -124,13 +100,8 @@ struct CacheManager::Part {
         std::string line(data, bytes);
         // A new status line (after a redirect) starts a new answer.
         if (line.compare(0, 5, "HTTP/") == 0) part->contentRange.clear();
-        static const char kName[] = "content-range:";
-        if (line.size() > sizeof(kName) - 1 && strncasecmp(line.c_str(), kName, sizeof(kName) - 1) == 0) {
-            std::string value = line.substr(sizeof(kName) - 1);
-            size_t b = value.find_first_not_of(" \t");
-            size_t e = value.find_last_not_of(" \t\r\n");
-            part->contentRange = b == std::string::npos ? std::string() : value.substr(b, e - b + 1);
-        }
+        std::string value;
+        if (HttpHeaders::valueOf(line, "content-range", value)) part->contentRange = value;
         return bytes;
     }
 
@@ -143,16 +114,7 @@ struct CacheManager::Part {
     }
 
     // "bytes <start>-<end>/<size or *>" naming exactly this part.
-    bool rangeMatches(long long total) const {
-        long long a = -1, b = -1;
-        char rest[32] = {0};
-        if (std::sscanf(contentRange.c_str(), "bytes %lld-%lld/%31s", &a, &b, rest) != 3) return false;
-        if (a != start || b != end) return false;
-        if (std::strcmp(rest, "*") == 0) return true;
-        char* stop = nullptr;
-        long long announced = std::strtoll(rest, &stop, 10);
-        return stop && *stop == '\0' && announced == total;
-    }
+    bool rangeMatches(long long total) const { return HttpHeaders::contentRangeIs(contentRange, start, end, total); }
 };
 
 // ---- helper ------------------------------------------------------------------------------------
@@ -207,8 +169,12 @@ void CacheManager::Helper::update(float) {
     retain();
     switch (message->kind) {
     case kMessageDone: {
-        CacheManagerDelegateProtocol* delegate = static_cast<CacheManager*>(message->payload)->m_delegate;
-        if (delegate) {
+        CacheManager* manager = static_cast<CacheManager*>(message->payload);
+        CacheManagerDelegateProtocol* delegate = manager->m_delegate;
+        if (manager->m_hashNotRecorded) {
+            manager->m_hashNotRecorded = false;
+            if (delegate) delegate->onError(kErrorUncompress, kCacheManagerResultDownload);
+        } else if (delegate) {
             delegate->onProgress(100);
             delegate->onSuccess(kCacheManagerResultDownload, nullptr);
         }
@@ -365,7 +331,12 @@ void CacheManager::setHash() {
     if (!entry) return;
     engine::Dictionary* hashes = _load_ccdictionary(kHashListFile);
     hashes->setObject(engine::String::create(entry->valueForKey("hash")->str()), entry->valueForKey("name")->str());
-    _save_ccdictionary(hashes, kHashListFile);
+    // A hash that could not be recorded turns the package's success into an unpacking error:
+    // the next start fetches it again rather than this one going on as if it were installed.
+    if (!_save_ccdictionary(hashes, kHashListFile)) {
+        m_hashNotRecorded = true;
+        return;
+    }
     AppCacheData::GetInstance()->setDownloadHashs(StringUtil::convDtoM(hashes));
 }
 
@@ -440,7 +411,7 @@ long long CacheManager::get_download_size(const std::string& url) {
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Part::abort_func);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     long long size = -1;
-    if (curl_easy_perform(curl) == CURLE_OK) {
+    if (curl_easy_perform(curl) == CURLE_OK && !engine::FaultInjection::shouldFail("HTTP transfer")) {
         curl_off_t length = -1;
         if (curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) size = length;
     }
@@ -529,6 +500,8 @@ int CacheManager::mget(int parts, const std::string& url) {
             if (p) {
                 p->done = true;
                 p->result = msg->data.result;
+                if (p->result == CURLE_OK && engine::FaultInjection::shouldFail("HTTP transfer"))
+                    p->result = CURLE_RECV_ERROR;
             }
         }
         for (Part& p : list) {
@@ -554,18 +527,18 @@ int CacheManager::mget(int parts, const std::string& url) {
 
     if (ok) {
         // The later parts are appended to the first, which becomes the joined package.
-        FILE* joined = std::fopen(list[0].path.c_str(), "ab");
+        FILE* joined = engine::FaultInjection::shouldFail("file open") ? nullptr : std::fopen(list[0].path.c_str(), "ab");
         if (!joined) ok = false;
         std::vector<char> block(kJoinBlock);
         for (size_t i = 1; ok && i < list.size(); ++i) {
-            FILE* in = std::fopen(list[i].path.c_str(), "rb");
+            FILE* in = engine::FaultInjection::shouldFail("file open") ? nullptr : std::fopen(list[i].path.c_str(), "rb");
             if (!in) {
                 ok = false;
                 break;
             }
             size_t n;
             while ((n = std::fread(block.data(), 1, block.size(), in)) > 0) {
-                if (std::fwrite(block.data(), 1, n, joined) != n) {
+                if (engine::FaultInjection::shouldFail("file write") || std::fwrite(block.data(), 1, n, joined) != n) {
                     ok = false;
                     break;
                 }
@@ -610,67 +583,7 @@ bool CacheManager::uncompress() {
 }
 
 bool CacheManager::unzip(const std::string& path) {
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
-    if (!archive) return false;
-    zip_int64_t count = zip_get_num_entries(archive, 0);
-    if (count < 0) {
-        zip_discard(archive);
-        return false;
-    }
-    zip_set_default_password(archive, m_job.password.c_str());
-
-    std::vector<char> block(kUnzipBlock);
-    bool ok = true;
-    for (zip_int64_t i = 0; ok && i < count; ++i) {
-        if (m_stop) {
-            ok = false;
-            break;
-        }
-        const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
-        if (!isConfinedName(name)) {
-            ok = false;
-            break;
-        }
-        std::string target = m_job.storagePath + name;
-        size_t length = std::strlen(name);
-        if (name[length - 1] == '/') {
-            target.pop_back();
-            if (!engine::FileUtils::createDirectory(target, 0700)) ok = false;
-            continue;
-        }
-
-        zip_file_t* entry = zip_fopen_index_encrypted(archive, static_cast<zip_uint64_t>(i), 0, m_job.password.c_str());
-        if (!entry) {
-            ok = false;
-            break;
-        }
-        int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd < 0) {
-            // A file whose folder the package does not make is left out.
-            zip_fclose(entry);
-            continue;
-        }
-        zip_int64_t n;
-        while ((n = zip_fread(entry, block.data(), block.size())) > 0) {
-            if (!writeAll(fd, block.data(), static_cast<size_t>(n))) {
-                ok = false;
-                break;
-            }
-            if (m_stop) {
-                ok = false;
-                break;
-            }
-        }
-        if (n < 0) ok = false;
-        if (::close(fd) != 0) ok = false;
-        // Closing reports a checksum that did not match (a wrong password among others).
-        if (zip_fclose(entry) != 0) ok = false;
-        // A file that did not come out whole is not left to be read as if it had.
-        if (!ok) ::unlink(target.c_str());
-    }
-    zip_discard(archive);
-    if (!ok) return false;
+    if (!PackageArchive::unpack(path, m_job.storagePath, m_job.password, m_stop)) return false;
     ::unlink(path.c_str());
     return true;
 }

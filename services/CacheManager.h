@@ -129,7 +129,8 @@ public:
     // The hash "voskdhd.dat" holds for name: copied into out and returned as out's text; null
     // (and out unchanged) when the file has none.
     const char* getHash(std::string& out, const char* name);
-    // Records the current entry's hash in "voskdhd.dat" and refreshes the in-memory mirror.
+    // Records the current entry's hash in "voskdhd.dat" and refreshes the in-memory mirror; when
+    // the file cannot be written the entry's done message reports error 3 instead.
     void setHash();
     // Deletes an earlier joined download of that package.
     void removeFile(const char* name);
@@ -188,6 +189,7 @@ private:
     CacheManagerDelegateProtocol* m_delegate = nullptr;
 
     std::atomic<bool> m_stop{false};  // the manager is going away
+    bool m_hashNotRecorded = false;    // main thread: the last setHash() could not write the list
     Job m_job;
     // Download totals of the current try (worker only).
     double m_total = 0;

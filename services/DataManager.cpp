@@ -10,6 +10,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/FaultInjection.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "services/AppConfig.h"
@@ -80,7 +81,9 @@ int DataManager::open() {
     checkStoragePath();
     std::string path = m_storagePath + "master.db";
     // Read-write without create: a missing file must not turn into an empty database.
-    int rc = sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = engine::FaultInjection::shouldFail("database open")
+                 ? SQLITE_CANTOPEN
+                 : sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) {
         const std::string& key = AppConfig::instance().databaseKey();
         rc = sqlite3_key(m_db, key.data(), static_cast<int>(key.size()));
@@ -106,7 +109,8 @@ int DataManager::attach() {
     const std::string& key = AppConfig::instance().databaseKey();
     // Path and key travel as bound values, so no character in them can change the statement.
     SqlValues values{SqlValue(path), SqlValue(key)};
-    int rc = execute("ATTACH DATABASE ? AS user KEY ?", values);
+    int rc = engine::FaultInjection::shouldFail("database attach") ? SQLITE_CANTOPEN
+                                                                    : execute("ATTACH DATABASE ? AS user KEY ?", values);
     if (rc == SQLITE_OK) {
         rc = verifyKey("user");
         if (rc != SQLITE_OK) {

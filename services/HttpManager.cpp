@@ -5,7 +5,9 @@
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
+#include <strings.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -599,9 +601,19 @@ int public_encrypt(const unsigned char* text, unsigned char** out) {
 }
 
 std::string GetCookieFromResponseHeader(std::string& header) {
-    size_t start = header.find("Cookie:");
-    if (start == std::string::npos) return "";
-    // A missing ";" must not let the rest of the header into the request line.
-    size_t end = header.find_first_of(";\r\n", start);
-    return header.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    // Header names are case-insensitive: the first line named "Set-Cookie" in any case.
+    static const char kName[] = "set-cookie:";
+    const size_t nameLength = sizeof(kName) - 1;
+    for (size_t line = 0; line < header.size();) {
+        size_t lineEnd = header.find_first_of("\r\n", line);
+        if (lineEnd == std::string::npos) lineEnd = header.size();
+        if (lineEnd - line >= nameLength && strncasecmp(header.c_str() + line, kName, nameLength) == 0) {
+            const size_t value = line + nameLength;
+            // A missing ";" must not let the rest of the header into the request line.
+            const size_t end = std::min(header.find(';', value), lineEnd);
+            return "Cookie:" + header.substr(value, end - value);
+        }
+        line = lineEnd + 1;
+    }
+    return "";
 }

@@ -133,6 +133,6 @@ std::string& MakePostDataFromDictionary(engine::Dictionary* dictionary, std::str
 // (-1 on an encryption error) with *out a zeroed heap block of key size + 1 bytes for the caller
 // to free(); 0 with *out null when the key cannot be read.
 int public_encrypt(const unsigned char* text, unsigned char** out);
-// The request header line carrying the session cookie: from the first "Cookie:" up to the next
-// ";" or line end; empty when the header holds none.
+// The request header line carrying the session cookie: "Cookie:" and the value of the first
+// "Set-Cookie" header (name in any case) up to its first ";" or line end; empty when none.
 std::string GetCookieFromResponseHeader(std::string& header);

@@ -9,7 +9,7 @@ namespace N_UI {
 
 class GaugeSprite : public engine::Scale9Sprite {
 public:
-    enum Direction { kDirectionWidth = 0, kDirectionHeight = 1 };
+    enum Direction : int { kDirectionWidth = 0, kDirectionHeight = 1 };
     enum MoveType { kMoveUp = 0, kMoveDown = 1 };
 
     GaugeSprite() = default;

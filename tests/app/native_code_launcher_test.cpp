@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/AutoreleasePool.h"
 #include "app/NativeCodeLauncher.h"
 #include "engine/scene/Director.h"
 #include "java/JavaVM.h"
@@ -25,6 +26,7 @@ protected:
         JavaVM::shared()->clearMissing();
         JavaVM::shared()->clearCalls();
         engine::Director::getInstance()->reset();
+        engine::AutoreleasePool::current()->drain();  // the texts the launcher hands back
     }
     static JavaVM* vm() { return JavaVM::shared(); }
 };

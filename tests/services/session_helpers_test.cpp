@@ -31,8 +31,11 @@ TEST_F(SessionHelpers, CookieLineFromTheAnswerHeader) {
         {"HTTP/1.1 200 OK\r\nSet-Cookie: sid=abc\r\nX-Other: 1\r\n\r\n", "Cookie: sid=abc"},
         {"HTTP/1.1 200 OK\r\nSet-Cookie: sid=abc", "Cookie: sid=abc"},
         {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\n", ""},
-        // The search is case-sensitive, as the header name is sent.
-        {"HTTP/1.1 200 OK\r\nset-cookie: sid=abc; path=/\r\n\r\n", ""},
+        // Header names match in any case; only a header's name counts, never a value.
+        {"HTTP/1.1 200 OK\r\nset-cookie: sid=abc; path=/\r\n\r\n", "Cookie: sid=abc"},
+        {"HTTP/1.1 200 OK\r\nSET-COOKIE:sid=abc\r\n\r\n", "Cookie:sid=abc"},
+        {"HTTP/1.1 200 OK\r\nX-Note: Set-Cookie: no=1\r\nset-Cookie: sid=abc\r\n\r\n", "Cookie: sid=abc"},
+        {"HTTP/1.1 200 OK\r\nSet-Cookie2: sid=abc\r\n\r\n", ""},
     };
     for (const Case& c : cases) {
         std::string header = c.header;

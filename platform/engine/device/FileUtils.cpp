@@ -16,6 +16,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Data.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/FaultInjection.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/base/Value.h"
@@ -235,10 +236,77 @@ plist_t nodeFromObject(Object* object, int depth, bool& ok) {
     return nullptr;
 }
 
+uint64_t bigEndian(const unsigned char* p, size_t width) {
+    uint64_t v = 0;
+    for (size_t i = 0; i < width; ++i) v = (v << 8) | p[i];
+    return v;
+}
+
+// libplist 2.2 aborts the process (an assertion in its key reader) on a dictionary key that
+// holds a NUL byte, and it offers no way to read a key with its length. We never write such
+// keys, so a binary list whose dictionaries hold one, or whose dictionaries and keys do not
+// decode plainly, is refused before libplist sees it.
+bool binaryPlistKeysAreSafe(const std::vector<unsigned char>& b) {
+    if (b.size() < 8 || memcmp(b.data(), "bplist00", 8) != 0) return true;  // not binary
+    if (b.size() < 8 + 32) return false;
+    const size_t end = b.size();
+    const unsigned char* trailer = b.data() + end - 32;
+    const size_t offsetSize = trailer[6], refSize = trailer[7];
+    const uint64_t count = bigEndian(trailer + 8, 8), table = bigEndian(trailer + 24, 8);
+    if (offsetSize == 0 || offsetSize > 8 || refSize == 0 || refSize > 8) return false;
+    if (table >= end || count > (end - table) / offsetSize) return false;
+    auto objectAt = [&](uint64_t ref, size_t& at) {
+        if (ref >= count) return false;
+        uint64_t offset = bigEndian(b.data() + table + ref * offsetSize, offsetSize);
+        if (offset < 8 || offset >= end) return false;
+        at = static_cast<size_t>(offset);
+        return true;
+    };
+    // An object's element count: its low nibble, or an integer object that follows.
+    auto lengthOf = [&](size_t at, uint64_t& length, size_t& body) {
+        body = at + 1;
+        if ((b[at] & 0x0f) != 0x0f) {
+            length = b[at] & 0x0f;
+            return true;
+        }
+        if (body >= end || (b[body] & 0xf0) != 0x10 || (b[body] & 0x0f) > 3) return false;
+        const size_t width = size_t(1) << (b[body] & 0x0f);
+        if (width > end - body - 1) return false;
+        length = bigEndian(&b[body + 1], width);
+        body += 1 + width;
+        return true;
+    };
+    for (uint64_t i = 0; i < count; ++i) {
+        size_t at = 0;
+        if (!objectAt(i, at) || (b[at] >> 4) != 0xd) continue;
+        uint64_t entries = 0;
+        size_t refs = 0;
+        if (!lengthOf(at, entries, refs) || entries > (end - refs) / refSize) return false;
+        for (uint64_t k = 0; k < entries; ++k) {
+            size_t key = 0, body = 0;
+            uint64_t length = 0;
+            if (!objectAt(bigEndian(&b[refs + k * refSize], refSize), key)) return false;
+            const unsigned type = b[key] >> 4;
+            if (type != 0x5 && type != 0x6) return false;
+            const size_t unit = type == 0x6 ? 2 : 1;
+            if (!lengthOf(key, length, body) || length > (end - body) / unit) return false;
+            for (uint64_t c = 0; c < length; ++c) {
+                const unsigned char* ch = &b[body + c * unit];
+                if (ch[0] == 0 && (unit == 1 || ch[1] == 0)) return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Reads a property list whose root is of the wanted kind; null otherwise.
 Object* readPlist(FileUtils* fu, const std::string& path, plist_type rootKind) {
     std::vector<unsigned char> bytes;
     if (!fu->getFileData(path, bytes) || bytes.empty() || bytes.size() > UINT32_MAX) return nullptr;
+    if (!binaryPlistKeysAreSafe(bytes)) {
+        log("FileUtils: refused %s (a dictionary key that does not read plainly)", path.c_str());
+        return nullptr;
+    }
     plist_t root = nullptr;
     plist_from_memory(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()), &root);
     if (!root) return nullptr;
@@ -416,19 +484,20 @@ bool FileUtils::writeFile(const std::string& path, const std::vector<unsigned ch
     if (path.empty() || path.back() == '/') return false;
     // Write beside the target and rename over it, so readers never see half a file.
     std::string tmp = path + ".tmp-XXXXXX";
-    int fd = mkostemp(tmp.data(), O_CLOEXEC);
+    int fd = FaultInjection::shouldFail("file open") ? -1 : mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = fchmod(fd, static_cast<mode_t>(mode & 07777)) == 0;
     size_t done = 0;
     while (ok && done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        ssize_t n = FaultInjection::shouldFail("file write") ? (errno = EIO, -1)
+                                                            : write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) ok = false;
         else done += static_cast<size_t>(n);
     }
     ok = ok && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
-    ok = ok && rename(tmp.c_str(), path.c_str()) == 0;
+    ok = ok && !FaultInjection::shouldFail("file rename") && rename(tmp.c_str(), path.c_str()) == 0;
     if (!ok) {
         log("FileUtils: cannot write %s (%s)", path.c_str(), strerror(errno));
         unlink(tmp.c_str());

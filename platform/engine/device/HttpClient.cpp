@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/device/HttpRequest.h"
 #include "engine/device/HttpResponse.h"
+#include "engine/base/FaultInjection.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 
@@ -184,12 +185,14 @@ void HttpClient::workerLoop() {
             if (it == active.end()) continue;
             std::shared_ptr<Job> job = it->second;
             active.erase(it);
-            if (msg->data.result == CURLE_OK) {
+            CURLcode result = msg->data.result;
+            if (result == CURLE_OK && FaultInjection::shouldFail("HTTP transfer")) result = CURLE_RECV_ERROR;
+            if (result == CURLE_OK) {
                 job->transferred = true;
                 curl_easy_getinfo(job->easy, CURLINFO_RESPONSE_CODE, &job->code);
             } else {
                 job->code = -1;
-                job->error = job->errorBuffer[0] ? job->errorBuffer : curl_easy_strerror(msg->data.result);
+                job->error = job->errorBuffer[0] ? job->errorBuffer : curl_easy_strerror(result);
             }
             curl_multi_remove_handle(multi, job->easy);
             curl_easy_cleanup(job->easy);

@@ -30,6 +30,13 @@ struct PlistValues {
     static float number(const Dictionary* d, const std::string& key, float fallback = 0) {
         return d ? asNumber(d->objectForKey(key), fallback) : fallback;
     }
+    // A whole number; fallback for what is absent, not finite or beyond +-2^30 (a float to int
+    // conversion out of range would be undefined).
+    static int integer(const Dictionary* d, const std::string& key, int fallback = 0) {
+        const float v = number(d, key, static_cast<float>(fallback));
+        constexpr float kLimit = 1073741824.0f;
+        return v >= -kLimit && v <= kLimit ? static_cast<int>(v) : fallback;
+    }
     static bool boolean(const Dictionary* d, const std::string& key, bool fallback = false) {
         return d ? asBool(d->objectForKey(key), fallback) : fallback;
     }

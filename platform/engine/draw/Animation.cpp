@@ -1,5 +1,6 @@
 #include "engine/draw/Animation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/draw/AnimationCache.h"
@@ -156,7 +157,7 @@ int AnimationCache::addAnimationsWithDictionary(Dictionary* dictionary, const st
         return 0;
     }
     Dictionary* properties = PlistValues::dict(dictionary, "properties");
-    const int format = properties ? static_cast<int>(PlistValues::number(properties, "format", 1)) : 1;
+    const int format = properties ? PlistValues::integer(properties, "format", 1) : 1;
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
     if (properties)
         if (Array* sheets = dynamic_cast<Array*>(properties->objectForKey("spritesheets")))
@@ -190,7 +191,7 @@ int AnimationCache::addAnimationsWithDictionary(Dictionary* dictionary, const st
         }
         if (animFrames->count() == 0) continue;
         const float delay = format >= 2 ? PlistValues::number(ad, "delayPerUnit") : PlistValues::number(ad, "delay");
-        const unsigned int loops = format >= 2 ? static_cast<unsigned int>(PlistValues::number(ad, "loops", 1)) : 1;
+        const unsigned int loops = format >= 2 ? static_cast<unsigned int>(std::max(0, PlistValues::integer(ad, "loops", 1))) : 1;
         Animation* a = Animation::create(animFrames, delay, loops);
         a->setRestoreOriginalFrame(format >= 2 && PlistValues::boolean(ad, "restoreOriginalFrame"));
         addAnimation(a, entry.first);

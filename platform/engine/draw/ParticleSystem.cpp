@@ -15,6 +15,7 @@ namespace engine {
 
 namespace {
 unsigned int s_defaultSeed = 1;
+constexpr int kMaxParticles = 65536;
 }  // namespace
 
 void ParticleSystem::setDefaultRandomSeed(unsigned int seed) { s_defaultSeed = seed; }
@@ -66,16 +67,21 @@ bool ParticleSystem::initWithFile(const std::string& plist) {
 }
 
 bool ParticleSystem::initWithDictionary(Dictionary* d, const std::string& directory) {
-    const float maxParticles = PlistValues::number(d, "maxParticles");
-    if (!(maxParticles >= 1)) {
+    const int maxParticles = PlistValues::integer(d, "maxParticles");
+    if (maxParticles < 1) {
         log("ParticleSystem: no particles to emit");
+        return false;
+    }
+    // Each particle costs memory up front: a count no effect needs is refused, not allocated.
+    if (maxParticles > kMaxParticles) {
+        log("ParticleSystem: %d particles are more than %d", maxParticles, kMaxParticles);
         return false;
     }
     if (!initWithTotalParticles(static_cast<unsigned int>(maxParticles))) return false;
     m_duration = PlistValues::number(d, "duration", kDurationInfinity);
     m_life = std::max(0.0f, PlistValues::number(d, "particleLifespan"));
     m_lifeVar = std::max(0.0f, PlistValues::number(d, "particleLifespanVariance"));
-    m_emitterMode = static_cast<int>(PlistValues::number(d, "emitterType"));
+    m_emitterMode = PlistValues::integer(d, "emitterType");
     m_emissionRate = m_life > 0 ? m_totalParticles / m_life : 0;
     auto color = [&](const char* prefix) {
         const std::string p(prefix);

@@ -84,7 +84,8 @@ int SpriteFrameCache::addSpriteFramesWithDictionary(Dictionary* sheet, Texture2D
         log("SpriteFrameCache: sheet %s has no frames", sheetName.c_str());
         return 0;
     }
-    const int format = static_cast<int>(PlistValues::number(PlistValues::dict(sheet, "metadata"), "format", 0));
+    const float formatNumber = PlistValues::number(PlistValues::dict(sheet, "metadata"), "format", 0);
+    const int format = formatNumber >= 0 && formatNumber <= 3 ? static_cast<int>(formatNumber) : -1;
     if (format < 0 || format > 3) {
         log("SpriteFrameCache: sheet %s has unknown format %d", sheetName.c_str(), format);
         return 0;

@@ -225,11 +225,14 @@ void LayoutLabelTTFLoader::onHandlePropTypeSize(Node* node, Node* parent, const 
 void LayoutLabelTTFLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent, const char* name, int value,
                                                           LayoutReader* reader) {
     LabelTTF* l = dynamic_cast<LabelTTF*>(node);
-    if (l && is(name, "horizontalAlignment"))
-        l->setHorizontalAlignment(static_cast<TextAlignment>(value));
-    else if (l && is(name, "verticalAlignment"))
-        l->setVerticalAlignment(static_cast<VerticalTextAlignment>(value));
-    else
+    // A value outside the alignments leaves the label's alignment as it is.
+    if (l && is(name, "horizontalAlignment")) {
+        if (value >= kTextAlignmentLeft && value <= kTextAlignmentRight)
+            l->setHorizontalAlignment(static_cast<TextAlignment>(value));
+    } else if (l && is(name, "verticalAlignment")) {
+        if (value >= kVerticalTextAlignmentTop && value <= kVerticalTextAlignmentBottom)
+            l->setVerticalAlignment(static_cast<VerticalTextAlignment>(value));
+    } else
         LayoutNodeLoader::onHandlePropTypeIntegerLabeled(node, parent, name, value, reader);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/text/BMFontConfiguration.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <sstream>
 
@@ -53,12 +54,25 @@ std::map<std::string, std::string> fields(const std::string& line) {
     return out;
 }
 
-int num(const std::map<std::string, std::string>& f, const char* key, int fallback = 0) {
+// Metrics beyond this many pixels, and ids beyond the last code point, count as absent: no
+// real font needs them, and keeping values this small lets the layout add and multiply them
+// without overflow.
+constexpr long kMaxMetric = 1 << 16;
+constexpr long kMaxCodePoint = 0x10ffff;
+
+int num(const std::map<std::string, std::string>& f, const char* key, int fallback = 0, long low = -kMaxMetric,
+        long high = kMaxMetric) {
     auto it = f.find(key);
     if (it == f.end() || it->second.empty()) return fallback;
     char* end = nullptr;
+    errno = 0;
     const long v = std::strtol(it->second.c_str(), &end, 10);
-    return (end && *end == 0) ? static_cast<int>(v) : fallback;
+    if (errno != 0 || !end || *end != 0 || v < low || v > high) return fallback;
+    return static_cast<int>(v);
+}
+
+int codePoint(const std::map<std::string, std::string>& f, const char* key) {
+    return num(f, key, -1, 0, kMaxCodePoint);
 }
 }  // namespace
 
@@ -106,7 +120,7 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& fntP
             // The page image lies beside the .fnt.
             if (num(f, "id", -1) == 0 && file != f.end() && !file->second.empty()) m_atlasName = dir + file->second;
         } else if (tag == "char") {
-            const int id = num(f, "id", -1);
+            const int id = codePoint(f, "id");
             const int w = num(f, "width", -1), h = num(f, "height", -1);
             if (id < 0 || w < 0 || h < 0) continue;
             BMFontChar c;
@@ -117,7 +131,7 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& fntP
             c.xAdvance = num(f, "xadvance");
             m_chars[static_cast<unsigned int>(id)] = c;
         } else if (tag == "kerning") {
-            const int a = num(f, "first", -1), b = num(f, "second", -1);
+            const int a = codePoint(f, "first"), b = codePoint(f, "second");
             if (a < 0 || b < 0) continue;
             m_kerning[(static_cast<unsigned long long>(a) << 32) | static_cast<unsigned int>(b)] = num(f, "amount");
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The metrics of a bitmap font read from its text ".fnt" file: line height, base, the page
-// image, each character's rectangle, offsets and advance, and the kerning pairs. Values are pixels.
+// image, each character's rectangle, offsets and advance, and the kerning pairs. Values are pixels;
+// values beyond 65536 pixels and ids beyond U+10FFFF are read as absent.
 #include <map>
 #include <string>
 

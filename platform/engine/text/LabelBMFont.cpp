@@ -79,7 +79,7 @@ void LabelBMFont::updateLayout() {
     const float scale = Director::getInstance()->getContentScaleFactor();
     const float widthPx = m_width * scale;
     float longest = 0, x = 0;
-    int lines = 1;
+    size_t lines = 1;
     unsigned int prev = 0;
     bool any = false;
     for (unsigned int cp : TextMetrics::codePoints(m_text)) {
@@ -107,7 +107,7 @@ void LabelBMFont::updateLayout() {
     }
     longest = std::max(longest, x);
     if (!any && m_text.empty()) lines = 0;
-    setContentSize(Size(longest / scale, static_cast<float>(lines * m_config->getLineHeight()) / scale));
+    setContentSize(Size(longest / scale, static_cast<float>(lines) * static_cast<float>(m_config->getLineHeight()) / scale));
 }
 
 void LabelBMFont::draw() {

@@ -329,10 +329,11 @@ TEST_F(HostStackTest, LockedVillageOpensThroughItsTimeline) {
 }
 
 TEST_F(HostStackTest, BattleResultsReachTheirScreens) {
-    engine::Dictionary* result = engine::Dictionary::create();
-    result->setObject(engine::String::create("1"), "win");
     director()->runWithScene(engine::Scene::create());
     frames(1);
+    // Made after the frame, whose end drains the pool the result sits in.
+    engine::Dictionary* result = engine::Dictionary::create();
+    result->setObject(engine::String::create("1"), "win");
 
     // After a quest battle: the player-experience screen gets the result once, and a later
     // press on the quest button opens the map.

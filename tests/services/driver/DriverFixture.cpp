@@ -4,10 +4,14 @@
 #include "app/GameApp.h"
 #include "engine/scene/Director.h"
 #include "engine/device/FileUtils.h"
+#include "engine/device/HttpClient.h"
 #include "services/AssetDownLoader.h"
 #include "services/CacheManager.h"
 #include "services/DataManager.h"
 #include "services/HttpManager.h"
+#include "services/N_QZ.h"
+#include "server/AssetHost.h"
+#include "server/PackageCatalog.h"
 
 namespace drivertest {
 
@@ -31,6 +35,17 @@ void DriverTest::SetUp() {
     // The launch registers the analytics plug-in; these tests start no launch.
     AnalyticsManager::destroyInstance();
     GameApp::loadPlugins();
+    resetSingletons();
+    startServer();
+}
+
+void DriverTest::TearDown() {
+    settle();
+    resetSingletons();
+    clearStage();
+}
+
+void DriverTest::resetSingletons() {
     GameApp::destroyInstance();
     AssetDownLoader::destroyInstance();
     HttpManager::destroyInstance();
@@ -38,18 +53,6 @@ void DriverTest::SetUp() {
     DataManager::destroyInstance();
     engine::Director::getInstance()->reset();
     engine::Director::getInstance()->setFrameSize(640, 1136);
-    startServer();
-}
-
-void DriverTest::TearDown() {
-    settle();
-    GameApp::destroyInstance();
-    AssetDownLoader::destroyInstance();
-    HttpManager::destroyInstance();
-    CacheManager::destroyInstance();
-    DataManager::destroyInstance();
-    engine::Director::getInstance()->reset();
-    clearStage();
 }
 
 void DriverTest::loginWith(RecordingView& view) {
@@ -80,5 +83,49 @@ std::vector<std::string> DriverTest::requestsOf(const std::string& func) const {
 }
 
 bool DriverTest::exists(const std::string& path) const { return engine::FileUtils::getInstance()->isFileExist(path); }
+
+void PackageChainTest::add(const std::string& name, const standin::PackageBuilder::Entries& entries,
+                           const std::string& key) {
+    std::string bytes = standin::PackageBuilder::build(entries, key);
+    ASSERT_FALSE(bytes.empty()) << name;
+    std::string hash;
+    N_QZ::md5(hash, bytes);
+    m_server->assets().putPackage(name, bytes);
+    m_server->packages().setPackage(name, hash);
+    for (auto& h : hashes) {
+        if (h.first == name) {
+            h.second = hash;
+            return;
+        }
+    }
+    hashes.emplace_back(name, hash);
+}
+
+void PackageChainTest::announce() {
+    std::string list;
+    for (auto& h : hashes) list += (list.empty() ? "\"" : ",\"") + h.first + "\":\"" + h.second + "\"";
+    m_server->setStandingAnswer("/session/login",
+                                standin::ScriptedAnswer::raw(R"({"result":"OK","user_id":"1000001","url":{"resource_url":")" +
+                                                             m_server->resourceBaseUrl() + R"("},"hash":{)" + list + "}}"));
+}
+
+std::vector<int> PackageChainTest::runChain(double seconds) {
+    std::vector<int> states;
+    GameApp::login();
+    states.push_back(AssetDownLoader::getInstance()->state());
+    int rest = 0;
+    pumpUntil(
+        [&] {
+            int s = AssetDownLoader::getInstance()->state();
+            if (s != states.back()) states.push_back(s);
+            CacheManager* cache = CacheManager::getInstance();
+            bool idle = engine::HttpClient::getInstance()->pendingRequestCount() == 0 && !cache->isWorkerRunning() &&
+                        cache->getHelper()->pendingMessages() == 0;
+            rest = idle && s != kDownloadLogin && s != kDownloadChecking ? rest + 1 : 0;
+            return rest > 5;
+        },
+        seconds);
+    return states;
+}
 
 }  // namespace drivertest

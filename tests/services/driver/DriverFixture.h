@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "server/PackageBuilder.h"
 #include "server/StandinServer.h"
 #include "services/CacheManagerDelegateProtocol.h"
 #include "support/ServerTest.h"
@@ -38,6 +39,23 @@ protected:
     std::vector<std::string> requestsOf(const std::string& func) const;
     std::string writable() const { return m_dir.path(); }
     bool exists(const std::string& path) const;
+    // Drops the chain's singletons (application, loader, session, cache, database) and resets
+    // the director, as a new process would find them.
+    void resetSingletons();
+};
+
+// The whole start-up chain against packages the test puts on the asset host.
+class PackageChainTest : public DriverTest {
+protected:
+    // Builds the package (zip password: key), serves it and announces its hash; replaces an
+    // earlier package of that name.
+    void add(const std::string& name, const standin::PackageBuilder::Entries& entries, const std::string& key);
+    // The login answer announcing the packages added so far; set as the standing answer.
+    void announce();
+    // From GameApp::login until the chain rests; each change of state noted.
+    std::vector<int> runChain(double seconds = 20);
+
+    std::vector<std::pair<std::string, std::string>> hashes;  // name, hash; in order added
 };
 
 }  // namespace drivertest

@@ -18,14 +18,13 @@
 #include "support/DatabaseFixture.h"
 
 using namespace drivertest;
-using standin::ScriptedAnswer;
 
 namespace {
 
-class FirstStartTest : public DriverTest {
+class FirstStartTest : public PackageChainTest {
 protected:
     void SetUp() override {
-        DriverTest::SetUp();
+        PackageChainTest::SetUp();
         testsupport::TempDir scratch;
         testsupport::DatabaseFixture::createPair(scratch.path());
         const std::string key = AppConfig::instance().protocolKey();
@@ -38,47 +37,8 @@ protected:
         add("resources-tutoHD.zip",
             {{"resources-tutoHD.cpk", standin::PackageBuilder::build({{"ccbi/a.ccbi", std::string(90001, 'h')}}, "")}},
             key);
-        m_server->setStandingAnswer("/session/login", ScriptedAnswer::raw(loginAnswer()));
+        announce();
     }
-
-    void add(const std::string& name, const standin::PackageBuilder::Entries& entries, const std::string& key) {
-        std::string bytes = standin::PackageBuilder::build(entries, key);
-        ASSERT_FALSE(bytes.empty()) << name;
-        std::string hash;
-        N_QZ::md5(hash, bytes);
-        m_server->assets().putPackage(name, bytes);
-        m_server->packages().setPackage(name, hash);
-        hashes.emplace_back(name, hash);
-    }
-
-    std::string loginAnswer() const {
-        std::string list;
-        for (auto& h : hashes) list += (list.empty() ? "\"" : ",\"") + h.first + "\":\"" + h.second + "\"";
-        return R"({"result":"OK","user_id":"1000001","url":{"resource_url":")" + m_server->resourceBaseUrl() +
-               R"("},"hash":{)" + list + "}}";
-    }
-
-    // From GameApp::login until the chain rests; each change of state noted.
-    std::vector<int> runChain(double seconds = 20) {
-        std::vector<int> states;
-        GameApp::login();
-        states.push_back(AssetDownLoader::getInstance()->state());
-        int rest = 0;
-        pumpUntil(
-            [&] {
-                int s = AssetDownLoader::getInstance()->state();
-                if (s != states.back()) states.push_back(s);
-                CacheManager* cache = CacheManager::getInstance();
-                bool idle = engine::HttpClient::getInstance()->pendingRequestCount() == 0 &&
-                            !cache->isWorkerRunning() && cache->getHelper()->pendingMessages() == 0;
-                rest = idle && s != kDownloadLogin && s != kDownloadChecking ? rest + 1 : 0;
-                return rest > 5;
-            },
-            seconds);
-        return states;
-    }
-
-    std::vector<std::pair<std::string, std::string>> hashes;
 };
 
 }  // namespace

@@ -124,6 +124,7 @@ TEST_F(WindowLayersTest, AModalLayerSwallowsEveryTouchAndCallsBackOnce) {
 
 TEST_F(WindowLayersTest, TheCloseButtonSitsInsideTheFrameAndTakesItsTouchFirst) {
     ModalLayer* modal = ModalLayer::create();
+    modal->retain();  // still read once the close button has taken it off the scene
     ASSERT_NE(nullptr, modal->getCloseItem());
     EXPECT_FALSE(modal->getCloseItem()->isVisible());
     modal->setBackScreen();
@@ -142,6 +143,7 @@ TEST_F(WindowLayersTest, TheCloseButtonSitsInsideTheFrameAndTakesItsTouchFirst) 
     tap(engine::Point(244, 274));
     EXPECT_EQ(nullptr, modal->getParent());
     EXPECT_EQ(0, below->touches);
+    modal->release();
 }
 
 TEST_F(WindowLayersTest, FrameAndBackScreen) {

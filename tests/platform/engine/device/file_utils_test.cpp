@@ -48,6 +48,24 @@ private:
     bool m_had = false;
 };
 
+// A binary property list of one dictionary entry, the key given as an encoded string object.
+std::string binaryPlistWithKey(const std::string& keyObject) {
+    const std::string objects[] = {std::string("\xd1\x01\x02", 3), keyObject, std::string("\x51" "x", 2)};
+    std::string out = "bplist00";
+    std::string table;
+    for (const std::string& o : objects) {
+        table += static_cast<char>(out.size());
+        out += o;
+    }
+    const size_t tableAt = out.size();
+    out += table;
+    std::string trailer(32, '\0');
+    trailer[6] = trailer[7] = 1;
+    trailer[15] = 3;  // objects
+    trailer[31] = static_cast<char>(tableAt);
+    return out + trailer;
+}
+
 class FileUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -226,6 +244,34 @@ TEST_F(FileUtilsTest, BrokenOrMissingPlistsGiveNull) {
     EXPECT_EQ(fu->createDictionaryWithContentsOfFile(dir.path() + "absent.plist"), nullptr);
     EXPECT_EQ(fu->createDictionaryWithContentsOfFile(dir.path()), nullptr);  // a directory
     EXPECT_EQ(fu->createDictionaryWithContentsOfFile(""), nullptr);
+}
+
+TEST_F(FileUtilsTest, BinaryPlistKeysHoldingNulAreRefused) {
+    const std::string path = dir.path() + "keys.plist";
+    const std::string longKey(20, 'k');
+    struct Case {
+        const char* what;
+        std::string keyObject;
+        const char* key;  // null: the file is refused
+    } cases[] = {
+        {"ascii", std::string("\x52" "ab", 3), "ab"},
+        {"utf-16", std::string("\x62\x00" "a" "\x00" "b", 5), "ab"},
+        {"counted", std::string("\x5f\x10\x14", 3) + longKey, longKey.c_str()},
+        {"utf-16 with NUL", std::string("\x62\x00" "a" "\x00\x00", 5), nullptr},
+        {"ascii with NUL", std::string("\x53" "a\0b", 4), nullptr},
+        {"key not a string", std::string("\x10\x01", 2), nullptr},
+        {"count past the end", std::string("\x6f\x10\x7f", 3), nullptr},
+    };
+    for (const Case& c : cases) {
+        testsupport::writeFile(path, binaryPlistWithKey(c.keyObject));
+        Dictionary* d = fu->createDictionaryWithContentsOfFile(path);
+        if (!c.key) {
+            EXPECT_EQ(d, nullptr) << c.what;
+            continue;
+        }
+        ASSERT_NE(d, nullptr) << c.what;
+        EXPECT_EQ(text(d->objectForKey(c.key)), "x") << c.what;
+    }
 }
 
 TEST_F(FileUtilsTest, ContainerHoldingItselfIsNotWritten) {

@@ -25,6 +25,7 @@
 #include "engine/layout/LayoutCustomValue.h"
 #include "engine/layout/LayoutFileReader.h"
 #include "engine/layout/LayoutFileWriter.h"
+#include "engine/layout/LayoutLabelTTFLoader.h"
 #include "engine/layout/LayoutLayerLoader.h"
 #include "engine/layout/LayoutMemberBinding.h"
 #include "engine/layout/LayoutMemberVariableAssigner.h"
@@ -601,6 +602,21 @@ TEST_F(LayoutReaderTest, SeededMutationsOfThePublishedFilesNeverCrashTheNodeRead
     }
     EXPECT_GT(refused, 0);
     EXPECT_GT(built, 0);
+}
+
+TEST_F(LayoutReaderTest, LabelAlignmentsOutsideTheirRangeLeaveTheLabelAsItIs) {
+    LabelTTF* label = LabelTTF::create();
+    LayoutLabelTTFLoader* loader = LayoutLabelTTFLoader::loader();
+    const TextAlignment horizontal = label->getHorizontalAlignment();
+    const VerticalTextAlignment vertical = label->getVerticalAlignment();
+    for (int value : {3, -1, 2147483647}) {
+        loader->onHandlePropTypeIntegerLabeled(label, nullptr, "horizontalAlignment", value, nullptr);
+        loader->onHandlePropTypeIntegerLabeled(label, nullptr, "verticalAlignment", value, nullptr);
+        EXPECT_EQ(label->getHorizontalAlignment(), horizontal) << value;
+        EXPECT_EQ(label->getVerticalAlignment(), vertical) << value;
+    }
+    loader->onHandlePropTypeIntegerLabeled(label, nullptr, "verticalAlignment", 2, nullptr);
+    EXPECT_EQ(label->getVerticalAlignment(), kVerticalTextAlignmentBottom);
 }
 
 TEST_F(LayoutReaderTest, EveryStandardLoaderSetsWhatTheEditorWrote) {

@@ -33,6 +33,11 @@ protected:
         testsupport::writeFile(dir.path() + "long.plist", particlePlist(100, -1, 2.0f, 1.0f));
         testsupport::writeFile(dir.path() + "none.plist", particlePlist(0, 1, 1, 0));
         testsupport::writeFile(dir.path() + "bad.plist", "<plist><array></array></plist>");
+        // Counts no effect needs, one beyond the int range: refused, never allocated.
+        testsupport::writeFile(dir.path() + "many.plist", particlePlist(1000000, 1, 1, 0));
+        std::string huge = particlePlist(1, 1, 1, 0);
+        huge.replace(huge.find("<real>1</real>"), 14, "<real>1e30</real>");
+        testsupport::writeFile(dir.path() + "huge.plist", huge);
         FileUtils::getInstance()->setSearchPaths({dir.path()});
         scene = runScene();
     }
@@ -123,7 +128,7 @@ TEST_F(EffectsTest, ParticlesEmitAgeAndFinish) {
     p->stopSystem();
     p->update(0.5f);
     EXPECT_EQ(p->getParticleCount(), 0u);
-    for (const char* f : {"missing.plist", "none.plist", "bad.plist", ""}) {
+    for (const char* f : {"missing.plist", "none.plist", "bad.plist", "many.plist", "huge.plist", ""}) {
         SCOPED_TRACE(f);
         EXPECT_EQ(ParticleSystem::create(f), nullptr);
     }

@@ -124,6 +124,28 @@ TEST_F(LabelsTest, BitmapFontLabelsUseTheFontsMetrics) {
     EXPECT_TRUE(l->isCascadeOpacityEnabled());
 }
 
+TEST_F(LabelsTest, BitmapFontValuesOutOfRangeReadAsAbsent) {
+    testsupport::writeFile(dir.path() + "huge.fnt",
+                           "common lineHeight=65536 base=99999999999999999999\n"
+                           "char id=48 width=10 height=10 xadvance=2147483647\n"
+                           "char id=49 width=10 height=10 xadvance=8\n"
+                           "char id=4294967344 width=10 height=10 xadvance=5\n"
+                           "char id=50 width=-2147483648 height=10 xadvance=5\n"
+                           "kerning first=49 second=49 amount=2147483647\n");
+    testsupport::writeFile(dir.path() + "tall.fnt", "common lineHeight=65537\nchar id=48 width=1 height=1\n");
+    EXPECT_EQ(LabelBMFont::create("0", "tall.fnt"), nullptr);
+    LabelBMFont* l = LabelBMFont::create("0011", "huge.fnt");
+    ASSERT_NE(l, nullptr);
+    BMFontConfiguration* c = l->getConfiguration();
+    EXPECT_EQ(c->getBase(), 0);
+    EXPECT_EQ(c->chars().size(), 2u);  // an id past U+10FFFF and a negative width are dropped
+    EXPECT_EQ(c->kerning(49, 49), 0);
+    EXPECT_EQ(l->getContentSize(), Size(16, 65536));
+    // Lines times line height goes past the int range without wrapping.
+    l->setString(std::string(40000, '\n').c_str());
+    EXPECT_EQ(l->getContentSize().height, 40001.0f * 65536.0f);
+}
+
 TEST_F(LabelsTest, BadFontFilesFailCleanly) {
     for (const char* f : {"missing.fnt", "empty.fnt", "nochars.fnt", "garbage.fnt", ""}) {
         SCOPED_TRACE(f);

@@ -119,6 +119,14 @@ TEST_F(SpritesCachesTest, SheetFramesAddLookUpAndRemoveBySheet) {
     fc->addSpriteFramesWithFile("broken.plist");
     fc->addSpriteFramesWithFile("");
     EXPECT_EQ(fc->count(), 0u);
+    // A format number beyond every format (and beyond int) is an unknown format.
+    for (const char* format : {"<integer>4</integer>", "<real>1e30</real>", "<real>-1e30</real>"}) {
+        std::string sheet = kSheet;
+        sheet.replace(sheet.find("<integer>2</integer>"), 20, format);
+        testsupport::writeFile(dir.path() + "odd.plist", sheet);
+        fc->addSpriteFramesWithFile("odd.plist");
+        EXPECT_EQ(fc->count(), 0u) << format;
+    }
     // Frames hold their texture: once the frames are gone the texture is unused.
     AutoreleasePool::current()->drain();
     TextureCache::getInstance()->removeUnusedTextures();

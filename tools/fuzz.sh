@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, with AddressSanitizer and UndefinedBehaviorSanitizer) into
+# build-fuzz/ and runs each for SECONDS (default 60), all at once; prints per target the
+# executions, the coverage reached and the findings. Fails when a target finds something.
+# Each run starts from the target's seeds in tests/fuzz/corpus/<target>/ and works in a scratch
+# copy; findings land in build-fuzz/findings/<target>/.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-60}"
+out="${VOSK_FUZZ_BUILD:-$root/build-fuzz}"
+source "$root/tools/jobs.sh"
+jobs="$vosk_jobs"
+CC=clang CXX=clang++ cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSK_FUZZ=ON \
+  -DVOSK_SANITIZE=address,undefined >/dev/null
+cmake --build "$out" -j"$jobs" --target fuzz_targets
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$root/tools/sanitizer/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+rm -rf "$out/fuzz-runs" "$out/findings"
+mkdir -p "$out/fuzz-runs" "$out/findings"
+targets=()
+for src in "$root"/tests/fuzz/*_fuzz.cpp; do
+  name="$(basename "$src" .cpp)"
+  targets+=("$name")
+  work="$out/fuzz-runs/$name"
+  mkdir -p "$work/corpus" "$out/findings/$name"
+  [ -d "$root/tests/fuzz/corpus/$name" ] && cp -r "$root/tests/fuzz/corpus/$name/." "$work/corpus/"
+  dict=()
+  [ -f "$root/tests/fuzz/$name.dict" ] && dict=(-dict="$root/tests/fuzz/$name.dict")
+  (cd "$work" && rc=0 && "$out/tests/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+     -max_len=65536 -print_final_stats=1 -artifact_prefix="$out/findings/$name/" ${dict[@]+"${dict[@]}"} corpus \
+     >"$work/log" 2>&1 || rc=$?; echo "$rc" >"$work/status") &
+done
+wait
+status=0
+printf '%-22s %12s %8s %8s %s\n' target executions cov features findings
+for name in "${targets[@]}"; do
+  work="$out/fuzz-runs/$name"
+  execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/log" | grep -o '[0-9]*$' || true)
+  cov=$(grep -o 'cov: [0-9]*' "$work/log" | tail -1 | grep -o '[0-9]*' || true)
+  ft=$(grep -o 'ft: [0-9]*' "$work/log" | tail -1 | grep -o '[0-9]*' || true)
+  found=$(find "$out/findings/$name" -type f | wc -l)
+  rc=$(cat "$work/status")
+  printf '%-22s %12s %8s %8s %s\n' "$name" "${execs:-?}" "${cov:-?}" "${ft:-?}" "$found"
+  if [ "$rc" != 0 ] || [ "$found" != 0 ]; then
+    status=1
+    echo "--- $name (exit $rc): $work/log"
+    grep -E 'ERROR|SUMMARY|Test unit written' "$work/log" | head -5 || true
+  fi
+done
+exit $status
