@@ -56,7 +56,8 @@ public:
     virtual void setMinGaugeSize(const engine::Size& s) { m_minGaugeSize = s; }
 
     int getRemaining() const { return m_remaining; }
-    bool isRunning() const { return m_running; }
+    // The counted animation runs (isRunning() stays the node's own: on stage or not).
+    bool isAnimating() const { return m_running; }
     bool isSelfDriven() const { return m_selfDriven; }
 
     void initParam();

@@ -256,7 +256,7 @@ TEST_F(HostBarsTest, StaminaGaugeAnimations) {
     EXPECT_EQ("20/20", text(host, "stamina"));
     EXPECT_EQ(N_UI::GaugeSprite::kMoveUp, gauge->getMoveType());
     EXPECT_EQ(20, gauge->getRemaining());
-    ASSERT_TRUE(director()->runUntil([&] { return !gauge->isRunning(); }, 1.0f / 60, 1200));
+    ASSERT_TRUE(director()->runUntil([&] { return !gauge->isAnimating(); }, 1.0f / 60, 1200));
     frames(1);
     EXPECT_EQ("15/20", text(host, "stamina"));  // the stored value again
 }

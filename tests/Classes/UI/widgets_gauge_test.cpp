@@ -128,7 +128,7 @@ TEST_F(WidgetsTest, GaugeCountedAnimationTakesItsRendersAndCallsBackOnce) {
         EXPECT_EQ(c.renders, rendersUntilEnd(g, counter)) << c.amount;
         EXPECT_EQ(c.end, g->getNowValue()) << c.amount;
         EXPECT_EQ(0, g->getRemaining());
-        EXPECT_FALSE(g->isRunning());
+        EXPECT_FALSE(g->isAnimating());
         g->render();
         EXPECT_EQ(1, counter.ends);
         EXPECT_NEAR(200 * c.end / 100, g->getPreferredSize().width, 1e-3);
@@ -224,4 +224,18 @@ TEST_F(WidgetsTest, GaugeBuiltFromPicturesAndFromALayout) {
     g->updateDispRect(0.3f);
     EXPECT_NEAR(60, g->getContentSize().width, 1e-4);
     EXPECT_EQ(12, g->getContentSize().height);
+}
+
+TEST_F(WidgetsTest, GaugeOnStageIsRunningAsANodeWhetherOrNotItAnimates) {
+    engine::Scene* s = stage();  // steps a frame, which drains the pool: make the gauge after it
+    GaugeSprite* g = bar();
+    EXPECT_FALSE(g->isRunning());
+    s->addChild(g);
+    EXPECT_TRUE(g->isRunning());
+    EXPECT_FALSE(g->isAnimating());
+    g->setupGaugeInfo(0, 100, 10, 50);
+    g->startAnimation();
+    EXPECT_TRUE(g->isAnimating());
+    g->removeFromParent();
+    EXPECT_FALSE(g->isRunning());
 }
