@@ -7,6 +7,7 @@
 #include "analytics/AnalyticsRecorder.h"
 #include "app/AnalyticsManager.h"
 #include "app/GameApp.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/device/PluginManager.h"
 #include "services/AppConfig.h"
 
@@ -27,6 +28,7 @@ protected:
         engine::PluginManager::end();
         analytics::AnalyticsPlugins::reset();
         AppConfig::instance().reload();
+        engine::AutoreleasePool::current()->drain();
     }
     static void registerPlugin() { GameApp::loadPlugins(); }
     static const Calls& calls() { return analytics::AnalyticsRecorder::calls(); }

@@ -385,6 +385,7 @@ TEST_F(HostStackTest, ContentScaleFollowsTheFrameWidth) {
         frames(2);
         EXPECT_FLOAT_EQ(2.0f, director()->getContentScaleFactor());
         EXPECT_NE(nullptr, dynamic_cast<N_UI::Shop*>(BaseScene::get()->_topLayer()));
+        frames(70);  // let the one-second fade end, so the old scene goes
         director()->reset();
     }
 }

@@ -227,8 +227,10 @@ TEST_F(WebWindowTest, MessagesFromOtherPagesAreIgnored) {
     }
     // The maintenance notice site is trusted too.
     WebWin* win = open(host, "https://info.vosk.example/other/page");
+    win->retain();  // the close lets the window go: hold it to look at it
     post(win, "cocos2dx://closeDlg");
     EXPECT_EQ(nullptr, win->getParent());
+    win->release();
 }
 
 TEST_F(WebWindowTest, FunctionMessagesJumpAndRemoveTheWindowAndItsDialog) {
@@ -287,9 +289,11 @@ TEST_F(WebWindowTest, FunctionEightOpensTheStorePage) {
     AppConfig::instance().setStoreSiteUrl("https://store.example");
     BaseScene* host = enter(0, 0);
     WebWin* win = open(host);
+    win->retain();  // the jump lets the window go: hold it to look at it
     post(win, "cocos2dx://func;8");
     EXPECT_EQ(std::vector<std::string>{"https://store.example/store/apps/details?id=com.orvo.zelmora"}, opened());
     EXPECT_EQ(nullptr, win->getParent());
+    win->release();
 }
 
 TEST_F(WebWindowTest, WithoutANativeViewTheWindowStillOpensAndCloses) {

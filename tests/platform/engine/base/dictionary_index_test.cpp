@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 
@@ -24,4 +25,5 @@ TEST(DictionaryLookups, KeysStayFoundAcrossTheScannedAndIndexedSizes) {
                                                    "key9"}));
     EXPECT_EQ(dynamic_cast<engine::String*>(d->objectForKey("key7"))->str(), "again") << "a replaced value keeps its place";
     d->release();
+    engine::AutoreleasePool::current()->drain();
 }

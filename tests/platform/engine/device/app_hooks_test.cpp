@@ -103,6 +103,7 @@ TEST(FileUtilsReplaceTest, AReplacementKeepsTheSettingsAndServesTheVirtualReads)
     // The property-list readers read through the replacement.
     engine::Dictionary* d = now->createDictionaryWithContentsOfFile("x.plist");
     ASSERT_NE(nullptr, d);
+    d->release();
     // The replaced object is still usable by a caller that kept it.
     EXPECT_EQ(dir.path(), plain->getWritablePath());
     engine::FileUtils::destroyInstance();
