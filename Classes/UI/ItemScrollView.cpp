@@ -59,7 +59,7 @@ void ItemScrollView::addItem(int kind, int count, const LoaderInfo2* info) {
     if (m_items.empty()) return;
     count = static_cast<int>(m_items.size());
     if (m_underInfo && m_underInfo->count > 0) {
-        registerListLoaders(library, m_underInfo->count, m_underInfo->className, m_underInfo->loadFunc);
+        registerLoaders(library, m_underInfo->count, m_underInfo->className, m_underInfo->loadFunc);
         if (Node* under = readListNode(library, m_underInfo->className[0])) assignRetained(m_underNode, under);
     }
 

@@ -174,7 +174,7 @@ void ItemTableView::buildPool(const LoaderInfo3* info3) {
     LayoutNodeLoaderLibrary* library3 = nullptr;
     if (info3) {
         library3 = newListLoaderLibrary(nullptr);
-        registerListLoaders(library3, info3->count, info3->className, info3->loadFunc);
+        registerLoaders(library3, info3->count, info3->className, info3->loadFunc);
     }
     Item* last = nullptr;
     for (int i = 0; i < perRow * tableRows; ++i) {

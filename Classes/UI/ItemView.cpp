@@ -59,7 +59,7 @@ void ItemView::addItem(int kind, int count, const LoaderInfo2* info) {
 void ItemView::addItem(int kind, int count, const LoaderInfo3* info) {
     if (count < 1 || !info || info->count < 1) return;
     LayoutNodeLoaderLibrary* library = newListLoaderLibrary(nullptr);
-    registerListLoaders(library, info->count, info->className, info->loadFunc);
+    registerLoaders(library, info->count, info->className, info->loadFunc);
     build(kind, count, library, info->className[0]);
 }
 

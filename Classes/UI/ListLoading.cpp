@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "UI/Item.h"
-#include "UI/WidgetLoaders.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutCustomValue.h"
 #include "engine/layout/LayoutNodeLoader.h"
@@ -16,20 +15,9 @@ using namespace engine;
 
 namespace N_UI {
 
-void registerListLoaders(LayoutNodeLoaderLibrary* library, int32_t count, const char* const* className,
-                         const LoadFunc* loadFunc) {
-    if (!library || !className || !loadFunc) return;
-    for (int32_t i = 0; i < count; ++i) {
-        if (!className[i] || !loadFunc[i]) continue;
-        if (auto* loader = dynamic_cast<LayoutNodeLoader*>(loadFunc[i]()))
-            library->registerCCNodeLoader(className[i], loader);
-    }
-}
-
 LayoutNodeLoaderLibrary* newListLoaderLibrary(const LoaderInfo2* info) {
-    LayoutNodeLoaderLibrary* library = LayoutNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
-    registerWidgetLoaders(library);
-    if (info) registerListLoaders(library, info->count, info->className, info->loadFunc);
+    LayoutNodeLoaderLibrary* library = newDefaultCCNodeLoaderLibrary();
+    if (info) registerLoaders(library, info->count, info->className, info->loadFunc);
     return library;
 }
 

@@ -15,10 +15,8 @@ namespace N_UI {
 
 class Item;
 
-// Autoreleased; the widgets' loaders and every class of `info` (null adds none).
+// Autoreleased; the framework's default library and every class of `info` (null adds none).
 engine::LayoutNodeLoaderLibrary* newListLoaderLibrary(const LoaderInfo2* info);
-void registerListLoaders(engine::LayoutNodeLoaderLibrary* library, int32_t count, const char* const* className,
-                         const LoadFunc* loadFunc);
 // The root of `name`.ccbi read with a fresh reader (autoreleased), or null; `where` names the
 // caller in the line logged when the root is not an item.
 engine::Node* readListNode(engine::LayoutNodeLoaderLibrary* library, const char* name);

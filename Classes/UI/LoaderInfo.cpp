@@ -26,9 +26,7 @@ engine::Size winSize() { return engine::Director::getInstance()->getWinSize(); }
 
 engine::LayoutNodeLoaderLibrary* libraryWith(int count, const char* const* names, const LoadFunc* loaders) {
     engine::LayoutNodeLoaderLibrary* library = newDefaultCCNodeLoaderLibrary();
-    for (int i = 0; i < count && names && loaders; ++i) {
-        if (names[i] && loaders[i]) library->registerCCNodeLoader(names[i], loaders[i]());
-    }
+    registerLoaders(library, count, names, loaders);
     return library;
 }
 
@@ -75,6 +73,15 @@ engine::LayoutNodeLoaderLibrary* newDefaultCCNodeLoaderLibrary() {
     engine::LayoutNodeLoaderLibrary* library = engine::LayoutNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
     registerWidgetLoaders(library);
     return library;
+}
+
+void registerLoaders(engine::LayoutNodeLoaderLibrary* library, int32_t count, const char* const* className,
+                     const LoadFunc* loadFunc) {
+    if (!library || !className || !loadFunc) return;
+    for (int32_t i = 0; i < count; ++i) {
+        if (!className[i] || !loadFunc[i]) continue;
+        if (engine::LayoutNodeLoader* loader = loadFunc[i]()) library->registerCCNodeLoader(className[i], loader);
+    }
 }
 
 bool isTallScreen() {

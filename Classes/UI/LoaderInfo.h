@@ -62,6 +62,10 @@ struct LoaderInfo3 {
 
 // The standard loaders plus "LabelEx" and "ControlButton"; autoreleased.
 engine::LayoutNodeLoaderLibrary* newDefaultCCNodeLoaderLibrary();
+// Registers each class name with the loader its function makes, in index order; a missing name,
+// function or loader is passed over.
+void registerLoaders(engine::LayoutNodeLoaderLibrary* library, int32_t count, const char* const* className,
+                     const LoadFunc* loadFunc);
 
 // The tall-screen flag: the frame's width over its height is below 0.66.
 bool isTallScreen();
