@@ -6,7 +6,13 @@
 #include <cstring>
 #include <set>
 
+#include "UI/BaseScene.h"
+#include "UI/DataLayer.h"
+#include "UI/LoaderInfo.h"
+#include "UI/NetworkLayer.h"
+#include "UI/NetworkModalDlg.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/base/String.h"
 #include "engine/base/Value.h"
 #include "services/DataManager.h"
@@ -197,4 +203,36 @@ void RequestController::systemErrorCallback(int tag) {
         m_pending.erase(it);
     }
     ControllerBase::systemErrorCallback(tag);
+}
+
+void RequestController::endListenerLoading() {
+    if (auto* layer = dynamic_cast<N_UI::NetworkLayer*>(m_target)) layer->endLoadingAnime();
+}
+
+void RequestController::returnToScreen(const N_UI::LoaderInfo& screen, bool allLayers, bool header, bool footer,
+                                       int button) {
+    endListenerLoading();
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    if (!host) {
+        engine::log("RequestController: no host scene to return to");
+        return;
+    }
+    if (host->isShowDialog()) host->removeModalDlg();
+    N_UI::DataLayer* layer = N_UI::loadCCB2(screen);
+    if (!layer) {
+        engine::log("RequestController: the screen to return to could not be built");
+    } else if (allLayers) {
+        host->replaceAllLayers(layer, header, footer);
+    } else {
+        host->replaceLayer(layer, header, footer);
+    }
+    if (button >= 0) host->changeButton(button);
+}
+
+void RequestController::showModal(const char* title, const char* message, engine::SEL_CallFuncI callback) {
+    engine::Director* director = engine::Director::getInstance();
+    float previous = director->getContentScaleFactor();
+    director->setContentScaleFactor(2.0f);
+    N_UI::NetworkModalDlg::show(title, message, callback, this, nullptr, nullptr, false);
+    director->setContentScaleFactor(previous);
 }

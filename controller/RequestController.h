@@ -16,6 +16,10 @@
 
 class HttpManagerResponse;
 
+namespace N_UI {
+struct LoaderInfo;
+}
+
 class RequestController : public ControllerBase {
 public:
     RequestController();
@@ -67,6 +71,13 @@ protected:
     // The reply's "data" member converted: a dictionary, an array or null.
     static engine::Object* replyData(HttpManagerResponse* response);
     static bool isResultOK(HttpManagerResponse* response);
+    // The listener's loading animation ends (a screen of the network layer kind).
+    void endListenerLoading();
+    // sendErrDlgScene's road: the loading ends, the host scene's modal dialog goes, the screen
+    // replaces all layers (or the top one), and the footer button (unless -1) becomes active.
+    void returnToScreen(const N_UI::LoaderInfo& screen, bool allLayers, bool header, bool footer, int button);
+    // A network modal dialog with a title whose button calls callback on this controller.
+    void showModal(const char* title, const char* message, engine::SEL_CallFuncI callback);
 
 private:
     std::map<std::string, engine::Dictionary*> m_pending;  // retained

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "UI/BaseScene.h"
 #include "UI/ControlButton.h"
 #include "UI/NetworkModalDlg.h"
 #include "engine/base/AutoreleasePool.h"
@@ -237,6 +238,12 @@ std::string RoadTest::dialogTitle() {
 std::string RoadTest::dialogText() {
     N_UI::NetworkModalDlg* d = topDialog();
     return d && d->getComment() ? d->getComment()->getString() : "<none>";
+}
+
+N_UI::BaseScene* RoadTest::makeHost(bool withDialog) {
+    N_UI::BaseScene* host = keep(N_UI::BaseScene::create());
+    if (withDialog) host->addModalDlg(engine::Node::create());
+    return host;
 }
 
 bool RoadTest::hasDialog() { return topDialog() != nullptr; }

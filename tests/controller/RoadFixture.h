@@ -9,16 +9,21 @@
 #include <utility>
 #include <vector>
 
+#include "UI/DataLayer.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "server/StandinServer.h"
 #include "support/ServerTest.h"
 
 class DataManager;
+namespace N_UI {
+class BaseScene;
+}
 
 namespace road {
 
-class Listener : public engine::Object {
+// A screen of the network layer kind.
+class Listener : public N_UI::DataLayer {
 public:
     static Listener* create();
     ~Listener() override;
@@ -66,6 +71,9 @@ protected:
     static bool hasDialog();
     // Presses the open dialog's first button.
     static void pressDialog();
+
+    // A host scene (the live one while kept), with a modal dialog shown when asked.
+    N_UI::BaseScene* makeHost(bool withDialog);
 
     Listener* listener = nullptr;
     DataManager* db = nullptr;
