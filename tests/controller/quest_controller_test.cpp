@@ -119,8 +119,11 @@ TEST_F(QuestControllerTest, EachKindGoesOutWithItsPathTagAndNotification) {
         ASSERT_EQ(1u, wire.size());
         std::string expected = std::string("\"func\":\"") + c.func + "\"";
         EXPECT_NE(std::string::npos, wire[0].find(expected)) << wire[0];
-        if (*c.params) EXPECT_NE(std::string::npos, wire[0].find(std::string("\"params\":") + c.params)) << wire[0];
-        else EXPECT_EQ(std::string::npos, wire[0].find("\"params\"")) << wire[0];
+        if (*c.params) {
+            EXPECT_NE(std::string::npos, wire[0].find(std::string("\"params\":") + c.params)) << wire[0];
+        } else {
+            EXPECT_EQ(std::string::npos, wire[0].find("\"params\"")) << wire[0];
+        }
     }
 }
 
