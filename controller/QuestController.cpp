@@ -418,8 +418,7 @@ void QuestController::parseSetBattleResult(HttpManagerResponse* response) {
         updateUserData(dictAt(data, "user_data"));
         updateUnitExp(dictAt(data, "deck_unit_data"));
         addUnits(arrayAt(data, "drop_unit_records"));
-        ItemController items;
-        items.addItems(arrayAt(data, "drop_item_data"));
+        ItemController::addItems(arrayAt(data, "drop_item_data"));
         if (Dictionary* helper = dictAt(data, "helper_data")) addHelperPoint(helper);
 
         Array* unlocked = Array::create();
@@ -447,7 +446,7 @@ void QuestController::parseSetBattleResult(HttpManagerResponse* response) {
                 }
                 User::destroyInstance();
             }
-            if (collected->count() > 0) items.addItems(collected);
+            if (collected->count() > 0) ItemController::addItems(collected);
             if (Array* ids = arrayAt(reward, "reward_unit_unlock"))
                 for (Object* id : ids->objects()) unlocked->addObject(textObject(RowValue::textOf(id)));
             unlocked->addObjectsFromArray(listUnlockIds(arrayAt(data, "stage_clear_unlock")));
@@ -599,8 +598,7 @@ void QuestController::clearStage(const std::string& stageId, bool areaClear) {
 
 void QuestController::addHelperPoint(Dictionary* helperData) {
     if (!helperData) return;
-    ItemController items;
-    items.addItem("2", "2", intAt(helperData, "helper_point"));
+    ItemController::addItem("2", "2", intAt(helperData, "helper_point"));
 }
 
 // ---- local questions ---------------------------------------------------------------------------
