@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "model/Deck.h"
 #include "model/User.h"
+#include "server/QuestDesk.h"
 #include "server/ScriptedAnswer.h"
 
 using engine::Array;
@@ -258,3 +259,39 @@ TEST_F(QuestBattleTest, TheBattleTutorialMarksOnlyAnUnclearedStageOfTheFirstArea
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QuestDeskReports, BattleSeqIsAnIntegerOrAnEmptyList) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"("battle_seq":1)", true},     {R"("battle_seq":[])", true},   {R"("battle_seq":[1])", false},
+        {R"("battle_seq":"1")", false},  {R"("battle_seq":1.5)", false}, {R"("other":1)", false},
+    };
+    for (const auto& c : cases) {
+        std::string request = std::string(R"({"func":"quest/set_battledata","params":{"battle_uid":"","stage_id":102,)") +
+                              c.first + R"(,"seq":[2],"win":1}})";
+        EXPECT_EQ(c.second, standin::QuestDesk::checkReport(request).empty()) << c.first;
+    }
+    EXPECT_FALSE(standin::QuestDesk::checkReport(
+                     R"({"params":{"battle_uid":"","stage_id":1,"battle_seq":1,"seq":["2"],"win":1}})")
+                     .empty());
+    EXPECT_FALSE(standin::QuestDesk::checkReport(
+                     R"({"params":{"battle_uid":"","stage_id":1,"battle_seq":1,"seq":[2],"win":2}})")
+                     .empty());
+}
+
+}  // namespace
+
+TEST_F(QuestBattleTest, AReportWithAnEmptyBattleNumberIsAcceptedAndAMalformedOneRefused) {
+    Dictionary* params = report(-1);
+    params->setObject(Array::create(), "battle_seq");
+    EXPECT_NE(nullptr, sendResult(params)) << "an empty list is accepted";
+
+    Dictionary* bad = report(-1);
+    bad->setObject(engine::String::create("one"), "battle_seq");
+    ResultScreen* s = keep(ResultScreen::create());
+    ASSERT_TRUE(m_controller->setBattleResult(s, onResult(), bad));
+    ASSERT_TRUE(pumpUntil([] { return topDialog() != nullptr; }));
+    EXPECT_EQ(std::string("エラーが発生しました(") + standin::QuestDesk::kRefusedCode + ")", titleOf(topDialog()));
+    EXPECT_TRUE(s->results.empty());
+}
