@@ -1,5 +1,6 @@
 // The battle's exit against the stand-in server: the report each outcome sends, the server's
 // verdict, when the saved battle is emptied and which screen comes next.
+#include <algorithm>
 #include <cfloat>
 
 #include "UI/BaseScene.h"
@@ -20,11 +21,13 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/base/Value.h"
+#include "engine/device/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
 #include "model/QuestStage.h"
 #include "model/Tutorial.h"
+#include "recording/RecordingLog.h"
 #include "server/QuestDesk.h"
 #include "server/ScriptedAnswer.h"
 #include "support/ControllerWorld.h"
@@ -238,7 +241,11 @@ TEST_F(BattleExitTest, ADeclinedContinueAndAGiveUp) {
 TEST_F(BattleExitTest, AnArenaBattleSendsOnlyItsOutcome) {
     arenaBattle(1);
     ASSERT_TRUE(saved());
+    engine::UserDefault::getInstance()->setBoolForKey("is_lobiRec_enable", true);
+    recording::RecordingLog::clear();
     leave();
+    const std::vector<std::string>& calls = recording::RecordingLog::lines();
+    EXPECT_NE(calls.end(), std::find(calls.begin(), calls.end(), "stopCapturing")) << "the recording stops";
     ASSERT_TRUE(waitForHost());
     EXPECT_TRUE(sentJson("quest/set_battledata").empty());
     std::vector<std::string> wire = sentJson("colosseum/result");
