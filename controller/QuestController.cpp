@@ -23,6 +23,7 @@
 #include "model/Collection.h"
 #include "model/Deck.h"
 #include "model/HelperListModel.h"
+#include "model/Player.h"
 #include "model/QuestArea.h"
 #include "model/QuestEvent.h"
 #include "model/QuestStage.h"
@@ -381,9 +382,13 @@ void QuestController::parseSetBattleConfig(HttpManagerResponse* response) {
 void QuestController::spendUserStamina(Dictionary* data) {
     int spend = intAt(data, "spend_stamina");
     N_UI::BaseScene* host = N_UI::BaseScene::get();
-    if (host) host->runSpendStaminaAnimation(this, static_cast<engine::SEL_CallFunc>(&QuestController::startBattleScene), spend);
-    // Without a header there is nothing to animate: the battle starts at once.
-    else startBattleScene();
+    // Without a header showing a player there is nothing to animate (and no end to wait for):
+    // the battle starts at once.
+    if (host && Player::get())
+        host->runSpendStaminaAnimation(this, static_cast<engine::SEL_CallFunc>(&QuestController::startBattleScene),
+                                       spend);
+    else
+        startBattleScene();
 }
 
 void QuestController::startBattleScene() {
