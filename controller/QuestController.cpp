@@ -214,7 +214,8 @@ void QuestController::onCompleted(Object* answer) {
     if (!response) return;
     if (memberText(response, "result", "ERROR") != "OK") return;
     if (m_requestKind < 0 || m_requestKind >= kKindCount) return;
-    (this->*kParsers[m_requestKind])(response);
+    Parser parser = kParsers[m_requestKind];
+    (this->*parser)(response);
 }
 
 void QuestController::deliver(Object* result) {

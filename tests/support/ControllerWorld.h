@@ -16,7 +16,9 @@ class DataManager;
 
 namespace testsupport {
 
-// A screen that records every result dictionary delivered to it (each retained once more).
+// A screen that records every result dictionary delivered to it. It takes over the reference
+// the controllers hand to the listener; with adopts false (a delivery the controller keeps
+// owning) it takes its own.
 class ResultScreen : public N_UI::DataLayer {
 public:
     static ResultScreen* create();
@@ -26,6 +28,7 @@ public:
     std::string last(const char* key) const;
     engine::Dictionary* lastResult() const { return results.empty() ? nullptr : results.back(); }
     std::vector<engine::Dictionary*> results;
+    bool adopts = true;
 };
 
 class ControllerWorld : public ServerTest {
