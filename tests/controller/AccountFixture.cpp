@@ -143,7 +143,11 @@ void AccountTest::TearDown() {
 }
 
 void AccountTest::serve(const std::string& func, const std::string& fixture) {
-    serveJson(func, testsupport::readFile(testsupport::sourceDir() + "/tests/controller/answers/" + fixture));
+    std::string body = testsupport::readFile(testsupport::sourceDir() + "/tests/controller/answers/" + fixture);
+    // The file's last line feed is not part of the answer: a body ending in a control character
+    // would read as a fill count once its length is a whole number of blocks.
+    while (!body.empty() && (body.back() == '\n' || body.back() == '\r' || body.back() == ' ')) body.pop_back();
+    serveJson(func, body);
 }
 
 void AccountTest::serveJson(const std::string& func, const std::string& body) {
