@@ -190,19 +190,19 @@ void FriendController::onCompleted(engine::Object* answer) {
         post(ControllerReply::errorForm(response));
         return;
     }
-    typedef void (FriendController::*Parser)(HttpManagerResponse*);
-    static const Parser kParsers[] = {
-        &FriendController::parseFriendList,    &FriendController::parseUserSearch,
-        &FriendController::parseRequestFriend, &FriendController::parseRequestList,
-        &FriendController::parseApprovalList,  &FriendController::parseRequestCancel,
-        &FriendController::parseApprovalReject, &FriendController::parseFriendAdd,
-        &FriendController::parseFriendRemove,  &FriendController::parseFriendFavorite,
-    };
-    if (m_requestKind < kFriendList || m_requestKind > kFavorite) {
-        post(ControllerReply::errorForm(response));
-        return;
+    switch (m_requestKind) {
+    case kFriendList: parseFriendList(response); break;
+    case kSearch: parseUserSearch(response); break;
+    case kSendRequest: parseRequestFriend(response); break;
+    case kRequestList: parseRequestList(response); break;
+    case kApprovalList: parseApprovalList(response); break;
+    case kCancel: parseRequestCancel(response); break;
+    case kReject: parseApprovalReject(response); break;
+    case kApprove: parseFriendAdd(response); break;
+    case kRemove: parseFriendRemove(response); break;
+    case kFavorite: parseFriendFavorite(response); break;
+    default: post(ControllerReply::errorForm(response)); break;
     }
-    (this->*kParsers[m_requestKind])(response);
 }
 
 namespace {

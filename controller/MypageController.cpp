@@ -68,11 +68,12 @@ void MypageController::onCompleted(engine::Object* answer) {
     releaseRequest();
     // A failed reply has had its dialog on the error road; nothing is posted for it.
     if (!response || !ControllerReply::isOK(response)) return;
-    typedef void (MypageController::*Parser)(HttpManagerResponse*);
-    static const Parser kParsers[] = {&MypageController::parsHeaderParam, &MypageController::parseLogin,
-                                      &MypageController::parseBadge};
-    if (m_requestKind < 0 || m_requestKind > kBadges) return;
-    (this->*kParsers[m_requestKind])(response);
+    switch (m_requestKind) {
+    case kHeader: parsHeaderParam(response); break;
+    case kLogin: parseLogin(response); break;
+    case kBadges: parseBadge(response); break;
+    default: break;
+    }
 }
 
 void MypageController::parsHeaderParam(HttpManagerResponse* response) {

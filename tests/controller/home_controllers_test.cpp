@@ -156,7 +156,7 @@ TEST_F(HomeControllersTest, MissionCodesShowTheirDialogAndLeadHome) {
     ASSERT_NE(nullptr, host);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        Recorder* list = Recorder::create();
+        Recorder* list = keep(Recorder::create());
         pushScreen(list);
         auto* missions = make<MissionController>();
         serveJson("mission/report", std::string(R"({"result":"ERROR","code":")") + c.code + R"(","reason":"x"})");

@@ -61,7 +61,7 @@ TEST_F(RequesterGoneTest, LateRepliesAreMirroredButReachNobody) {
     Friend::destroyInstance();
     EXPECT_EQ(nullptr, friends->getTarget());
 
-    engine::Dictionary* picked = engine::Dictionary::create();
+    engine::Dictionary* picked = keep(engine::Dictionary::create());
     picked->setObject(engine::String::create("1001"), "friend_user_id");
     sendAndDestroy([&](engine::Object* t, engine::SEL_CallFuncO s) { return fruits->requestFruit(t, s, picked); });
     StaminaFruit* stored = StaminaFruit::getInstance();

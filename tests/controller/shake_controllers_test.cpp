@@ -35,7 +35,7 @@ protected:
 TEST_F(ShakeTest, FruitRequestsAndWhatEachReplyMirrors) {
     auto* fruits = keep(new FruitController());
     fruits->release();
-    engine::Dictionary* picked = engine::Dictionary::create();
+    engine::Dictionary* picked = keep(engine::Dictionary::create());
     picked->setObject(engine::String::create("1001"), "friend_user_id");
     picked->setObject(engine::String::create("ゼルモ"), "user_name");
 
