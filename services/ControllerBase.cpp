@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <typeinfo>
+#include <vector>
 
 #include "UI/BaseScene.h"
 #include "UI/DataLayer.h"
@@ -31,6 +32,12 @@
 namespace {
 
 bool s_reset = false;
+
+// The live controllers, so that a requester that goes can be forgotten by each (main thread).
+std::vector<ControllerBase*>& liveControllers() {
+    static std::vector<ControllerBase*> live;
+    return live;
+}
 
 const char* const kErrorTitle = "エラーが発生しました";
 const char* const kRestartText =
@@ -71,9 +78,16 @@ void removeWritableFile(const char* name) {
 
 }  // namespace
 
-ControllerBase::ControllerBase() = default;
+ControllerBase::ControllerBase() { liveControllers().push_back(this); }
 
 ControllerBase::~ControllerBase() {
+    std::vector<ControllerBase*>& live = liveControllers();
+    for (auto it = live.begin(); it != live.end(); ++it) {
+        if (*it == this) {
+            live.erase(it);
+            break;
+        }
+    }
     if (m_model) m_model->deleteInstance();
     releaseRequest();
     m_completion = nullptr;
@@ -119,6 +133,15 @@ void ControllerBase::setRetryFlg(bool flag) {
 bool ControllerBase::isReset() { return s_reset; }
 
 void ControllerBase::resetData() { s_reset = true; }
+
+void ControllerBase::forgetTarget(engine::Object* target) {
+    if (!target) return;
+    for (ControllerBase* controller : liveControllers()) {
+        if (controller->m_target != target) continue;
+        controller->m_target = nullptr;
+        controller->m_targetCallback = nullptr;
+    }
+}
 
 // ---- request bookkeeping -----------------------------------------------------------------------
 

@@ -87,6 +87,10 @@ public:
     static bool isReset();
     static void resetData();
 
+    // A requester that goes: every live controller whose target it is forgets it, so that a
+    // late reply is still mirrored but delivered to nobody.
+    static void forgetTarget(engine::Object* target);
+
     // The current request, for subclasses and tests.
     const std::string& getLastFailedTag() const { return m_lastFailedTag; }
     engine::Object* getTarget() const { return m_target; }

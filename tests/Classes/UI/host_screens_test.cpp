@@ -27,6 +27,7 @@ const std::map<std::string, std::string> kLeftOut = {
     {"FliFliLayer", "opened from a page in the web window (web_window_test)"},
     {"DataTransferIssue", "opened from a page in the web window (web_window_test)"},
     {"GachaFriendLayer", "opened from a page in the web window (web_window_test)"},
+    {"FriendScene", "opened by the friend controllers after an error (tests/controller)"},
     {"FirstDescriptionDlg", "a modal dialog of the host scene, not a screen of the stack (firstdesc_dialog_test)"},
 };
 
