@@ -326,6 +326,11 @@ struct StandinServer::Impl {
         if (entry == "/session/login") return ScriptedAnswer::raw("{\"result\":\"OK\",\"user_id\":\"1000001\"}");
         if (entry == "download/check") return catalog.answerCheck(requestJson);
         if (entry == "shop/buy") return shop.answerBuy(requestJson);
+        if (entry == "shop") return shop.answerList();
+        if (entry == "shop/ageregist") return shop.answerAgeRegist(requestJson);
+        if (entry == "player/stamina") return shop.answerRecovery(false);
+        if (entry == "player/colosseum_stamina") return shop.answerRecovery(true);
+        if (entry == "player/update_profile") return shop.answerProfile(requestJson);
         return ScriptedAnswer::ok();
     }
 
