@@ -65,7 +65,6 @@ public:
             handler->finish(this, true, ValueUtil::toInt(total), data);
         else
             handler->finish(this, false, 0, nullptr);
-        if (object) object->release();  // the controller's reference for its receiver
     }
 
     // A number, or a text of digits (the product list's form).

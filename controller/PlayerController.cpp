@@ -110,7 +110,6 @@ void PlayerController::onCompleted(engine::Object* object) {
     } else {
         result->setObject(engine::String::create("ERROR"), "result");
     }
-    result->retain();
     postNotification(kNotification, result);
 }
 

@@ -128,7 +128,6 @@ void ShopController::onCompleted(engine::Object* object) {
         onListAnswered(data ? data : engine::Dictionary::create(), body ? body->objectForKey("time") : nullptr);
     } else if (kind == kAgeRegist) {
         engine::Dictionary* result = data ? data : engine::Dictionary::create();
-        result->retain();
         postNotification(kNotification, result);
     } else if (kind == kBalances) {
         onBalancesAnswered(data ? data : engine::Dictionary::create());
@@ -153,14 +152,12 @@ void ShopController::onListAnswered(engine::Dictionary* data, engine::Object* ti
     for (const char* key : {"free_stone", "pay_stone", "remaining_limits"})
         result->setObject(engine::String::create(textOr(data, key, "0")), key);
     result->setObject(engine::String::create(time ? RowValue::textOf(time) : std::string("0")), "time");
-    result->retain();
     postNotification(kNotification, result);
 }
 
 void ShopController::onBalancesAnswered(engine::Dictionary* data) {
     // An answer without the total says nothing of the balances.
     if (RowValue::has(data, "total_balance")) mirrorBalances(data);
-    data->retain();
     postNotification(kNotification, data);
 }
 
