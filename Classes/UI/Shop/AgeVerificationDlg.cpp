@@ -171,10 +171,9 @@ void AgeVerificationDlg::openPicker(int which) {
     Picker* picker = nullptr;
     {
         engine::Director* director = engine::Director::getInstance();
-        const float previous = director->getContentScaleFactor();
         director->setContentScaleFactor(2.0f);
         picker = dynamic_cast<Picker*>(loadCCB2(Picker::kLoaderInfo));
-        director->setContentScaleFactor(previous);
+        director->setContentScaleFactor(1.0f);
     }
     if (!picker) return;
     enable(m_btnInputOK, false);

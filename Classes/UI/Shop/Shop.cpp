@@ -37,15 +37,11 @@ const char* const kSendFailedTitle = "エラーが発生しました";
 const char* const kSendFailedText =
     "アプリを再起動してから再度お試し下さい。\n\n解消されない場合、お問い合わせをお願いします。";
 
+// The content scale factor at 2 while a layout is read or a dialog opens, then 1.
 class ScaleTwo {
 public:
-    ScaleTwo() : m_previous(engine::Director::getInstance()->getContentScaleFactor()) {
-        engine::Director::getInstance()->setContentScaleFactor(2.0f);
-    }
-    ~ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(m_previous); }
-
-private:
-    float m_previous;
+    ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(2.0f); }
+    ~ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(1.0f); }
 };
 
 int stones() { return Player::get() ? Player::get()->stone() : 0; }

@@ -27,16 +27,11 @@ namespace N_UI {
 
 namespace {
 
-// The content scale factor at 2 for the scope, then back to what it was.
+// The content scale factor at 2 while a layout is read or a dialog opens, then 1.
 class ScaleTwo {
 public:
-    ScaleTwo() : m_previous(engine::Director::getInstance()->getContentScaleFactor()) {
-        engine::Director::getInstance()->setContentScaleFactor(2.0f);
-    }
-    ~ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(m_previous); }
-
-private:
-    float m_previous;
+    ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(2.0f); }
+    ~ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(1.0f); }
 };
 
 bool isLimitedOffer(engine::Object* row) {
