@@ -156,8 +156,7 @@ void ShopController::onListAnswered(engine::Dictionary* data, engine::Object* ti
 }
 
 void ShopController::onBalancesAnswered(engine::Dictionary* data) {
-    // An answer without the total says nothing of the balances.
-    if (RowValue::has(data, "total_balance")) mirrorBalances(data);
+    // The receiver credits them: it compares them with the balances held before.
     postNotification(kNotification, data);
 }
 

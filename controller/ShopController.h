@@ -34,8 +34,8 @@ public:
     // params: {"ym": six digits}, sent unchanged.
     bool registAge(engine::Object* target, engine::SEL_CallFuncO callback, engine::Dictionary* params);
     bool buyItem(const std::string& productId, const std::string& transactionId, const std::string& receipt);
-    // "shop" for the balances alone: mirrors "total_balance", "pay_stone" and "free_stone" into
-    // the user model and posts the data dictionary, leaving the store and the product list alone.
+    // "shop" for the balances alone: posts its data dictionary ("total_balance", "pay_stone",
+    // "free_stone"), leaving the store, the product list and the user model alone.
     bool getBalances(engine::Object* target, engine::SEL_CallFuncO callback);
 
     // The model's product rows (the array the product list result hands out).

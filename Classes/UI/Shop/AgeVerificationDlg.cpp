@@ -203,8 +203,10 @@ void AgeVerificationDlg::pickerClose(std::string label, int index) {
         setText(m_selectedYearLbl, label);
         m_yearIndex = index;
     }
+    // A birth year must have been chosen: the month alone leaves the default year, an adult's.
+    if (m_openPicker == kPickerYear) m_yearChosen = true;
     m_openPicker = kPickerNone;
-    enable(m_btnInputOK, true);
+    enable(m_btnInputOK, m_yearChosen);
 }
 
 void AgeVerificationDlg::onControllerCompleted(engine::Object* result) {

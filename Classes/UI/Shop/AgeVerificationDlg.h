@@ -1,9 +1,9 @@
 #pragma once
 // Asks a buyer whose age is not registered for the year and month of birth and registers them
 // ("shop/ageregist"). Two pages: the explanation ("pre") and the entry ("input") with a year and
-// a month picker. The entry's OK stays disabled until a picker has been closed once. The
-// callback runs when the registration's answer has come; updateRemainingLimits then gives the
-// new allowance.
+// a month picker. The entry's OK is enabled once the year picker has been closed. The callback
+// runs when the registration's answer has come; updateRemainingLimits then gives the new
+// allowance.
 #include <string>
 
 #include "UI/AnimDataLayer.h"
@@ -99,6 +99,7 @@ private:
 
     int m_page = kPagePre;
     int m_openPicker = kPickerNone;
+    bool m_yearChosen = false;
     int m_yearIndex = -1;
     int m_monthIndex = -1;
     engine::Array* m_yearList = nullptr;
