@@ -94,10 +94,13 @@ void ShopStage::setUser(std::initializer_list<std::pair<const char*, std::string
     engine::Dictionary* base = engine::Dictionary::create();
     base->setObject(engine::String::create("1"), "level");
     base->setObject(engine::String::create("0"), "exp");
+    base->setObject(engine::String::create("20"), "max_stamina");
+    base->setObject(engine::String::create("5"), "stamina_plus_time");
     for (const auto& v : values) base->setObject(engine::String::create(v.second), v.first);
     User* user = User::getInstance();
     user->setUserBase(base);
     User::destroyInstance();
+    Player::dispose();
     Player::setup();
     Player::get()->setParams();
     // The store's kept count follows the user model, as the login's product list leaves it.

@@ -29,7 +29,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Stores a user base of texts (level rows 1-3 exist) and sets the player snapshot up.
+    // Stores a user base of texts (level 1, 20 stamina at most, a point each 5 minutes, unless
+    // given) and sets a new player snapshot up.
     void setUser(std::initializer_list<std::pair<const char*, std::string>> values);
     std::string userValue(const char* key);
     // The server sells and lists the pack; type "1" plain, "2"/"3" limited, "4" campaign.
