@@ -230,6 +230,27 @@ TEST_F(PackListTest, EveryOtherEndShowsItsTextAndCreditsNothing) {
     EXPECT_FALSE(BillingManager::getInstance()->getEventHandler()->hasListener());
 }
 
+TEST_F(PackListTest, ARegistrationWithoutAnAnswerIsRetriedWithItsOwnReceipt) {
+    offer("pack.60", 600, 60);
+    ShopMenu* shop = enterShop();
+    ShopStoneItem* l = list(shop);
+    ASSERT_NE(nullptr, l);
+    m_server->script("shop/buy", ScriptedAnswer::malformed(ScriptedAnswer::Malform::DropConnection));
+    pressRow(l, 0);
+    ASSERT_TRUE(store::StoreMarket::completePurchase("pack.60", "T-9", "R-9"));
+    pumpUntil([] { return !networkDialogs().empty(); });
+    ASSERT_EQ(1u, networkDialogs().size());
+    EXPECT_EQ("通信エラーが発生しました", titleOf(networkDialogs()[0]));
+    EXPECT_TRUE(l->isBuying());
+    press(networkDialogs()[0], networkDialogs()[0]->getBtnOK()->getTag());
+    EXPECT_EQ("購入しました\n魔石15個 → 75個", outcome());
+    auto sent = requestsFor("shop/buy");
+    ASSERT_EQ(2u, sent.size());
+    EXPECT_NE(std::string::npos, sent[1].json.find(R"("receipt":"R-9")"));
+    EXPECT_NE(std::string::npos, sent[1].json.find(R"("transaction_id":"T-9")"));
+    for (const auto& line : logs) EXPECT_EQ(std::string::npos, line.find("R-9")) << line;
+}
+
 TEST_F(PackListTest, StandAloneListHasItsOwnCloseAndMessageBox) {
     offer("limited.a", 500, 40, 0, "2");
     offer("pack.60", 600, 60);
