@@ -142,8 +142,10 @@ TEST_F(ShopControllerTest, APurchaseRegistrationPostsNothingAndEachKeepsItsOwnTa
     EXPECT_TRUE(requester->results.empty());
     auto sent = requestsFor("shop/buy");
     ASSERT_EQ(2u, sent.size());
-    EXPECT_NE(std::string::npos, sent[0].json.find(R"("receipt":"R-1")"));
-    EXPECT_NE(std::string::npos, sent[1].json.find(R"("receipt":"R-2")"));
+    // Both on the wire at once: they may arrive in either order.
+    const std::string both = sent[0].json + sent[1].json;
+    EXPECT_NE(std::string::npos, both.find(R"("transaction_id":"T-1","receipt":"R-1")")) << both;
+    EXPECT_NE(std::string::npos, both.find(R"("transaction_id":"T-2","receipt":"R-2")")) << both;
     EXPECT_EQ(120, ledger().balance());
 }
 
