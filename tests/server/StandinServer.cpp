@@ -335,6 +335,11 @@ struct StandinServer::Impl {
         if (entry == "shop/buy") return shop.answerBuy(requestJson);
         ScriptedAnswer desk;
         if (quests.answer(entry, requestJson, desk)) return desk;
+        if (entry == "shop") return shop.answerList();
+        if (entry == "shop/ageregist") return shop.answerAgeRegist(requestJson);
+        if (entry == "player/stamina") return shop.answerRecovery(false);
+        if (entry == "player/colosseum_stamina") return shop.answerRecovery(true);
+        if (entry == "player/update_profile") return shop.answerProfile(requestJson);
         return ScriptedAnswer::ok();
     }
 

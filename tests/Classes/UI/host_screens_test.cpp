@@ -29,6 +29,10 @@ const std::map<std::string, std::string> kLeftOut = {
     {"GachaFriendLayer", "opened from a page in the web window (web_window_test)"},
     {"FriendScene", "opened by the friend controllers after an error (tests/controller)"},
     {"FirstDescriptionDlg", "a modal dialog of the host scene, not a screen of the stack (firstdesc_dialog_test)"},
+    {"ShopStoneItem", "the pack list, embedded in the shop's layout or in the continue dialog (Shop tests)"},
+    {"AgeVerificationDlg", "a modal dialog the pack list opens (Shop tests)"},
+    {"StoneDetailDlg", "a modal dialog of the shop (Shop tests)"},
+    {"ShopLimitedLayer", "pushed by the shop with its limited offers (Shop tests)"},
 };
 
 std::vector<std::string> names(const LoaderInfo* info) {
