@@ -27,6 +27,16 @@ const std::map<std::string, std::string> kLeftOut = {
     {"FliFliLayer", "opened from a page in the web window (web_window_test)"},
     {"DataTransferIssue", "opened from a page in the web window (web_window_test)"},
     {"GachaFriendLayer", "opened from a page in the web window (web_window_test)"},
+    {"AccessoryItem", "the accessory thumbnail, a cell inside other layouts (Classes/UI/Unit tests)"},
+    {"TeamInfo", "a team panel, a page of the team pages (Classes/UI/Unit tests)"},
+    {"Team", "opened from the unit menu (Classes/UI/Unit tests)"},
+    {"UnitBox", "opened from the unit menu (Classes/UI/Unit tests)"},
+    {"BaseSelect", "opened from the unit menu (Classes/UI/Unit tests)"},
+    {"UnitCaching", "opened from the unit menu (Classes/UI/Unit tests)"},
+    {"UnitBookLayer", "opened from the unit menu (Classes/UI/Unit tests)"},
+    {"AccessoryLayer", "opened from the unit menu and the unit detail (Classes/UI/Unit tests)"},
+    {"TeamOrg2", "opened from a team panel (Classes/UI/Unit tests)"},
+    {"UnitDetail", "opened from the unit lists and the team pages (Classes/UI/Unit tests)"},
     {"FirstDescriptionDlg", "a modal dialog of the host scene, not a screen of the stack (firstdesc_dialog_test)"},
 };
 
