@@ -181,10 +181,8 @@ void UnitItem::setPict(int unitId) {
     Texture2D* texture = TextureCache::getInstance()->addImage(name);
     // A recycled cell must not go on showing its former unit: a unit picture that is missing
     // gives the question picture instead.
-    if (!texture && unitId >= 1 && unitId != kQuestionId) {
-        m_pictName = "unit_thumb_question.png";
-        texture = TextureCache::getInstance()->addImage(m_pictName);
-    }
+    if (!texture && unitId >= 1 && unitId != kQuestionId)
+        texture = TextureCache::getInstance()->addImage("unit_thumb_question.png");
     if (!texture) return;
     m_unitPict->setTexture(texture);
     Size size = texture->getContentSize();

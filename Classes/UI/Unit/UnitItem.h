@@ -74,7 +74,7 @@ public:
     engine::Sprite* star() const { return m_star; }
     engine::Node* grayoutPict() const { return m_grayoutPict; }
     engine::Node* mark(EObj obj) const { return obj >= 0 && obj < kObjCount ? m_marks[obj] : nullptr; }
-    // The picture and frame names last set (what the cell asked for).
+    // The picture and frame names last asked for (a missing unit picture shows the question one).
     const std::string& pictName() const { return m_pictName; }
     const std::string& frameName() const { return m_frameName; }
     const std::string& typeFrameName() const { return m_typeFrameName; }
