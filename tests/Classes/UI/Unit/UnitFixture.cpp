@@ -274,8 +274,8 @@ engine::Dictionary* UnitFixture::paramsOf(const standin::ReceivedRequest& r) {
     engine::JsonNode* root = engine::JsonReader::parse(r.json);
     engine::Dictionary* params = nullptr;
     if (root) {
-        if (engine::JsonNode* p = root->member("params"))
-            params = dynamic_cast<engine::Dictionary*>(JsonBridge::JSONObjectWithJson(p));
+        auto* whole = dynamic_cast<engine::Dictionary*>(JsonBridge::JSONObjectWithJson(root));
+        params = whole ? dynamic_cast<engine::Dictionary*>(whole->objectForKey("params")) : nullptr;
         engine::JsonReader::dispose(root);
     }
     return params ? params : engine::Dictionary::create();
