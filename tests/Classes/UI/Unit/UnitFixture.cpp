@@ -176,6 +176,7 @@ void UnitFixture::sheet(const std::string& plist, const std::vector<std::string>
 }
 
 void UnitFixture::animations(int unitId) {
+    engine::FileUtils::createDirectory(m_dir.path() + "battle/sss");
     picture("battle/sss/body.png", 16, 16);
     for (const char* pattern : {"unit_%04d_01_03_walk", "unit_%04d_01_02_stay", "unit_%04d_01_01_attack"}) {
         char name[64];
