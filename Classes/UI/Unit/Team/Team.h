@@ -81,6 +81,7 @@ public:
     engine::Sprite* light(int page) const { return page >= 0 && page < kPages ? m_lights[page] : nullptr; }
     engine::Node* titleName() const { return m_titleName; }
     engine::Node* shield() const { return m_shield; }
+    ControlButton* rightButton() const { return m_rightBtn; }
     QZPanGestureRecognizer* pan() const { return m_pan; }
     // The sprite frame each page mark was last given.
     const std::string& lightFrame(int page) const { return m_lightFrames[page]; }
