@@ -215,3 +215,32 @@ TEST_F(TeamOrgTest, EditsSurviveTheUnitDetail) {
 
 }  // namespace
 }  // namespace unittest
+
+namespace unittest {
+namespace {
+
+class TeamOrgAloneTest : public TeamFixture {};
+
+TEST_F(TeamOrgAloneTest, WithoutTheDeckPagesBelowNothingIsSaved) {
+    auto* org = dynamic_cast<TeamOrg2*>(N_UI::loadCCB2(TeamOrg2::kLoaderInfo));
+    ASSERT_NE(org, nullptr);
+    ::UnitBox* box = ::UnitBox::getInstance();
+    engine::Dictionary* deck = engine::Dictionary::create();
+    deck->setObject(engine::String::create("1"), "deck_id");
+    deck->setObject(engine::String::create("1"), "unit_uid_1");
+    org->initialize(1);
+    org->load(N_UI::makeDeckUnitData(deck, box), nullptr);
+    ::UnitBox::destroyInstance();
+    host->pushLayer(org, true, true);  // over the unit menu, which has no deck controller
+    settleHost();
+    org->grid()->itemPressed(5);  // another unit into slot 1
+    EXPECT_TRUE(org->grid()->isChange());
+    org->prevPressed(nullptr, 0);
+    settleHost();
+    settle();
+    EXPECT_TRUE(requestsTo("deck/save").empty());
+    EXPECT_TRUE(logged("no deck controller below"));
+}
+
+}  // namespace
+}  // namespace unittest

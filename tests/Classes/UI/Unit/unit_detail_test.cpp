@@ -311,3 +311,47 @@ TEST_F(UnitDetailTest, AnotherPlayersAbilitiesFollowTheirFlags) {
 
 }  // namespace
 }  // namespace unittest
+
+namespace unittest {
+namespace {
+
+TEST_F(UnitDetailTest, AccessorySlotOpensTheListAndIsRedrawnOnReturn) {
+    sheet("acc.plist", {"00_frm_accessory_thumb_00.png", "00_frm_accessory_thumb_02.png", "thumb_accessory_empty.png"});
+    picture("accessory_thumb_0003.png");
+    UnitDetail* d = open(UnitDetail::kMine, "7");
+    auto* slot = dynamic_cast<N_UI::AccessoryItem*>(d->member("accessoryItem"));
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->accessoryPict()->getChildrenCount(), 1u);  // the free slot
+    EXPECT_FALSE(slot->rarityPict()->isVisible());
+    d->pressedItem(nullptr, 0);
+    settleHost();
+    auto* list = dynamic_cast<N_UI::AccessoryLayer*>(host->_topLayer());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getSelectedUnitId(), "12");
+    EXPECT_EQ(list->getSelectedUnitUid(), "7");
+    EXPECT_EQ(list->getFromType(), 0);
+    // Equipped meanwhile: the detail shows it when the list closes.
+    sql("INSERT INTO m_accessory (accessory_id, name, description, rarity, ability_id) VALUES (3, '指輪', '', 2, '');"
+        "INSERT INTO u_accessory (accessory_uid, accessory_id, unit_uid, unit_id) VALUES ('55', '3', '7', '12');"
+        "UPDATE u_unitbox SET accessory_uid = '55' WHERE unit_uid = '7';");
+    host->popLayer(true, false);
+    settleHost();
+    ASSERT_EQ(host->_topLayer(), d);
+    EXPECT_FALSE(d->isBusy());
+    EXPECT_TRUE(slot->rarityPict()->isVisible());
+    EXPECT_EQ(slot->rarityPict()->getChildrenCount(), 1u);
+    EXPECT_EQ(slot->accessoryPict()->getChildrenCount(), 1u);
+
+    // Modes 4 and 5: the empty slot is not equipable and opens nothing.
+    sql("UPDATE u_unitbox SET accessory_uid = '' WHERE unit_uid = '7';");
+    UnitDetail* drawn = open(UnitDetail::kGacha, "7");
+    auto* empty = dynamic_cast<N_UI::AccessoryItem*>(drawn->member("accessoryItem"));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(empty->rarityPict()->isVisible());
+    drawn->pressedItem(nullptr, 0);
+    settleHost();
+    EXPECT_EQ(host->_topLayer(), drawn);
+}
+
+}  // namespace
+}  // namespace unittest
