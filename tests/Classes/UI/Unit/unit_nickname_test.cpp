@@ -7,6 +7,7 @@
 #include "UI/NetworkModalDlg.h"
 #include "UI/QZPanGestureRecognizer.h"
 #include "UI/Unit/UnitDetail.h"
+#include "UI/Unit/UnitLayer.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/text/LabelTTF.h"
@@ -121,6 +122,27 @@ TEST_F(UnitNicknameTest, RefusalsLeadBackIntoTheDialog) {
         host->removeModalDlg();
         detail->editNameCallback(0, "");
     }
+}
+
+}  // namespace
+}  // namespace unittest
+
+namespace unittest {
+namespace {
+
+TEST_F(UnitNicknameTest, OtherFailuresEndOnTheUnitMenu) {
+    m_server->script("unit/nickname", standin::ScriptedAnswer::error("109999", "other"));
+    enterName(1, "タマ");
+    N_UI::NetworkModalDlg* message = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        auto open = N_UI::NetworkModalDlg::openIn(director()->getRunningScene());
+        message = open.empty() ? nullptr : dynamic_cast<N_UI::NetworkModalDlg*>(open.back());
+        return message != nullptr;
+    }));
+    message->btnPressed(message->getBtnOK(), 0);
+    ASSERT_TRUE(waitFor([this] { return dynamic_cast<N_UI::UnitLayer*>(top()) && !host->getIsTransition(); }));
+    EXPECT_EQ(host->layerCount(), 1);
+    EXPECT_EQ(host->getTopModalDlg(), nullptr);
 }
 
 }  // namespace
