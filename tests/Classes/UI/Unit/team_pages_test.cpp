@@ -10,6 +10,11 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "model/UnitBox.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteFrame.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/text/LabelBMFont.h"
+#include "lib/SSPlayer.h"
 
 using N_UI::Team;
 using N_UI::TeamInfo;
@@ -223,6 +228,38 @@ TEST_F(TeamPagesTest, LongTapOpensTheDetailWithoutMakingTheDeckActive) {
     // A later leave does.
     team->prevPressed(nullptr, 0);
     ASSERT_TRUE(waitFor([this] { return !requestsTo("deck/active").empty(); }));
+}
+
+}  // namespace
+}  // namespace unittest
+
+namespace unittest {
+namespace {
+
+TEST_F(TeamPagesTest, SlotsShowTheirUnits) {
+    sheet("slots.plist", {"00_frm_thumb_type_01.png", "00_frm_thumb_type_02.png", "03_frm_unit_status_01.png"});
+    animations(10);
+    sql("UPDATE u_unitbox SET level = '50' WHERE unit_uid = '1'; UPDATE m_unit SET unit_type = 0 WHERE unit_id = 10;");
+    N_UI::Team* team = openTeam();
+    ASSERT_NE(team, nullptr);
+    N_UI::TeamUnit* slot = team->panel(0)->slot(0);
+    EXPECT_EQ(labelText(slot->levelLabel()), "MAX");
+    EXPECT_TRUE(slot->levelLabel()->getColor() == engine::Color3B(255, 255, 0));
+    EXPECT_TRUE(slot->lvLabel()->getColor() == engine::Color3B(255, 255, 0));
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    EXPECT_TRUE(slot->typeIcon()->displayFrame()->getRect() == frames->spriteFrameByName("00_frm_thumb_type_01.png")->getRect());
+    EXPECT_TRUE(slot->isExist());
+    ASSERT_NE(slot->player(), nullptr);
+    EXPECT_EQ(slot->player()->getParent(), slot->unitPos());
+    EXPECT_FLOAT_EQ(slot->player()->getScale(), 0.4f);
+    EXPECT_EQ(labelText(slot->energyLabel()), "5");
+    EXPECT_EQ(labelText(slot->hpLabel()), "201");
+    EXPECT_TRUE(slot->leader()->isVisible());
+    N_UI::TeamUnit* second = team->panel(0)->slot(1);
+    EXPECT_EQ(labelText(second->levelLabel()), "2");
+    EXPECT_FALSE(second->leader()->isVisible());
+    EXPECT_FALSE(team->panel(0)->slot(3)->isExist());
+    EXPECT_EQ(labelText(team->panel(0)->skillName()), "LS");
 }
 
 }  // namespace
