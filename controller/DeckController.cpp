@@ -2,160 +2,132 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <string>
 
-#include "engine/base/Array.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
-#include "engine/device/JsonReader.h"
 #include "model/Deck.h"
+#include "model/ModelContainer.h"
 #include "model/UnitBox.h"
-#include "services/HttpManager.h"
 #include "services/HttpManagerResponse.h"
-#include "services/ValueUtil.h"
-
-namespace {
-
-const char* kPrefix(int kind) { return kind == DeckController::kLoad ? DeckController::kGetName : DeckController::kSaveName; }
-
-// A value of a server object as text ("" for null and absent members).
-std::string textOf(engine::Object* value, bool* present = nullptr) {
-    if (present) *present = value != nullptr;
-    if (!value) return "";
-    if (auto* s = dynamic_cast<engine::String*>(value)) return s->str();
-    if (ValueUtil::isNumber(value)) return std::to_string(ValueUtil::toInt64(value));
-    return "";
-}
-
-// The server's decks as rows of texts. The JSON is read directly: a null place (an emptied
-// slot) and an absent one differ.
-std::string nodeText(const engine::JsonNode* n, bool* present = nullptr) {
-    if (present) *present = n && n->kind() != engine::JsonNode::kNull;
-    if (!n) return "";
-    if (n->kind() == engine::JsonNode::kString) return n->text();
-    if (n->kind() == engine::JsonNode::kNumber) return std::to_string(static_cast<long long>(n->numberValue()));
-    return "";
-}
-
-engine::Array* deckRows(const engine::JsonNode* decks) {
-    engine::Array* rows = engine::Array::create();
-    if (!decks || decks->kind() != engine::JsonNode::kArray) return rows;
-    for (int i = 0; i < decks->arraySize(); ++i) {
-        const engine::JsonNode* element = decks->arrayItem(i);
-        if (!element || element->kind() != engine::JsonNode::kObject) continue;
-        bool has = false;
-        std::string idText = nodeText(element->member("deck_id"), &has);
-        const int deckId = static_cast<int16_t>(has ? std::atoll(idText.c_str()) : -1);
-        if (deckId < 0) continue;
-        engine::Dictionary* row = engine::Dictionary::create();
-        row->setObject(engine::String::create(std::to_string(deckId)), "deck_id");
-        std::string active = nodeText(element->member("active"), &has);
-        row->setObject(engine::String::create(has ? active : "0"), "active");
-        std::string leader = nodeText(element->member("leader_pos"), &has);
-        row->setObject(engine::String::create(has ? leader : "1"), "leader_pos");
-        for (int n = 1; n <= 5; ++n) {
-            const std::string key = "unit_uid_" + std::to_string(n);
-            const engine::JsonNode* slot = element->member(key.c_str());
-            if (slot && slot->kind() == engine::JsonNode::kNull) {
-                row->setObject(engine::String::create(""), key);
-                continue;
-            }
-            std::string uid = nodeText(slot);
-            if (!uid.empty()) row->setObject(engine::String::create(uid), key);
-        }
-        rows->addObject(row);
-    }
-    return rows;
-}
-
-}  // namespace
 
 DeckController::DeckController() { m_deck = Deck::getInstance(); }
 
 DeckController::~DeckController() { Deck::destroyInstance(); }
 
-Model* DeckController::getModel() { return m_deck; }
-
-void DeckController::setActiveDeck(unsigned int deckId) {
-    if (m_deck) m_deck->setActiveDeck(deckId);
+bool DeckController::load(engine::Object* target, engine::SEL_CallFuncO selector) {
+    reset();
+    return loadDeck(target, selector);
 }
+
+void DeckController::save() { m_deck->save(); }
+
+void DeckController::reset() { m_deck->removeAll(); }
 
 bool DeckController::loadDeck(engine::Object* target, engine::SEL_CallFuncO selector) {
-    if (m_deck && m_deck->count() > 0) {
-        m_target = target;
-        m_targetCallback = selector;
-        m_notificationName = kGetName;
+    const auto completion = callfuncO_selector(DeckController::onCompleted);
+    if (m_deck->isExist()) {
+        keepListener(target, selector, kList, kGetNotification, completion);
         engine::Dictionary* result = engine::Dictionary::create();
         result->setObject(engine::String::create("array"), "data-type");
-        result->setObject(m_deck->getDeck(), "data");
-        postNotification(kGetName, result);
+        result->setObject(m_deck->getList(), "data");
+        deliver(result);
         return true;
     }
-    engine::Dictionary* params = nullptr;
-    if (getDownloadCheckSkipFlg()) {
-        params = engine::Dictionary::create();
-        params->setObject(engine::String::create("1"), "dl_check_skip");
-    }
-    return send(target, selector, kLoad, "deck/get", params);
+    m_prefix = kGetNotification;
+    return sendRequest(target, selector, kList, kGetNotification, m_prefix, "deck/get", listParams(), completion);
 }
 
-bool DeckController::saveOneDeck(engine::Object* target, engine::SEL_CallFuncO selector, engine::Dictionary* deck) {
-    return send(target, selector, kSaveOne, "deck/save", deck);
+bool DeckController::saveOneDeck(engine::Object* target, engine::SEL_CallFuncO selector, engine::Dictionary* params) {
+    m_prefix = kSaveNotification;
+    return sendRequest(target, selector, kSaveOne, kSaveNotification, m_prefix, "deck/save", params,
+                       callfuncO_selector(DeckController::onCompleted));
 }
 
-bool DeckController::saveActiveDeck(engine::Object* target, engine::SEL_CallFuncO selector, engine::Dictionary* deck) {
-    return send(target, selector, kSaveActive, "deck/active", deck);
+bool DeckController::saveActiveDeck(engine::Object* target, engine::SEL_CallFuncO selector,
+                                    engine::Dictionary* params) {
+    m_prefix = kSaveNotification;
+    return sendRequest(target, selector, kSaveActive, kSaveNotification, m_prefix, "deck/active", params,
+                       callfuncO_selector(DeckController::onCompleted));
 }
 
-bool DeckController::send(engine::Object* target, engine::SEL_CallFuncO selector, Kind kind, const char* func,
-                          engine::Dictionary* params) {
-    engine::Dictionary* request = engine::Dictionary::create();
-    request->setObject(engine::String::create(func), "func");
-    if (params) request->setObject(params, "params");
-    const std::string tag = std::string(kPrefix(kind)) + "_" + std::to_string(kind);
-    setRequest(target, selector, kind, kPrefix(kind), callfuncO_selector(DeckController::onCompleted), tag, request);
-    return HttpManager::getInstance()->normalTransfer(this, m_completion, m_tag.c_str(), m_request);
+ModelContainer* DeckController::getDeck() { return m_deck->getDeck(); }
+
+engine::Dictionary* DeckController::getDeck(unsigned int deckId) { return m_deck->getDeck(deckId); }
+
+Model* DeckController::getModel() { return m_deck; }
+
+void DeckController::setModel(Model* model) {
+    if (auto* deck = dynamic_cast<Deck*>(model)) m_deck = deck;
 }
+
+engine::Dictionary* DeckController::getActiveDeck() { return m_deck->getActiveDeck(); }
+
+void DeckController::setActiveDeck(unsigned int deckId) { m_deck->setActiveDeck(deckId); }
+
+int DeckController::getActiveDeckId() { return m_deck->getActiveDeckId(); }
 
 void DeckController::onCompleted(engine::Object* answer) {
-    auto* record = dynamic_cast<HttpManagerResponse*>(answer);
-    releaseRequest();
-    engine::Dictionary* body = record ? record->getDictionary() : nullptr;
-    if (!body) return;
-    if (textOf(body->objectForKey("result")) != "OK") return;
-    const std::string tag = record->getTag();
-    const size_t underscore = tag.rfind('_');
-    const int kind = underscore == std::string::npos ? -1 : std::atoi(tag.c_str() + underscore + 1);
-    engine::Object* data = body->objectForKey("data");
+    auto* response = dynamic_cast<HttpManagerResponse*>(answer);
+    const char* tag = response ? response->getTag() : nullptr;
+    finishRequest(tag);
+    if (!response || !response->getJson() || !isResultOK(response)) return;
+    engine::JsonNode* data = response->getJson()->member("data");
     engine::Dictionary* result = engine::Dictionary::create();
-    if (kind == kLoad) {
-        engine::JsonNode* json = record->getJson();
-        engine::Array* rows = deckRows(json ? json->member("data") : nullptr);
-        if (m_deck && rows->count() > 0) {
-            m_deck->setDecksAll(rows);
-            m_deck->save();
-        }
-        result->setObject(engine::String::create("array"), "data-type");
-        result->setObject(rows, "data");
-    } else if (kind == kSaveOne) {
-        auto* saved = dynamic_cast<engine::Dictionary*>(data);
-        if (saved && m_deck) {
-            engine::Dictionary* row = engine::Dictionary::create();
-            for (const std::string& key : saved->keys()) {
-                if (key == "user_id") continue;
-                engine::Object* v = saved->objectForKey(key);
-                row->setObject(engine::String::create(textOf(v)), key);
+
+    switch (kindOfTag(tag, m_prefix)) {
+    case kList: {
+        engine::Array* decks = engine::Array::create();
+        const int n = data && data->kind() == engine::JsonNode::kArray ? data->arraySize() : 0;
+        for (int i = 0; i < n; ++i) {
+            engine::JsonNode* e = data->arrayItem(i);
+            if (!e || e->kind() != engine::JsonNode::kObject) continue;
+            const int16_t deckId = static_cast<int16_t>(std::atoi(textOf(e, "deck_id", "-1").c_str()));
+            if (deckId < 0) continue;
+            engine::Dictionary* deck = engine::Dictionary::create();
+            deck->setObject(engine::String::createWithFormat("%d", deckId), "deck_id");
+            deck->setObject(engine::String::create(textOf(e, "active", "0")), "active");
+            deck->setObject(engine::String::create(textOf(e, "leader_pos", "1")), "leader_pos");
+            for (int place = 1; place <= 5; ++place) {
+                const std::string key = "unit_uid_" + std::to_string(place);
+                engine::JsonNode* uid = e->member(key.c_str());
+                if (!uid) continue;
+                if (uid->kind() == engine::JsonNode::kNull) {
+                    deck->setObject(engine::String::create(""), key);
+                } else {
+                    const std::string value = textOf(e, key.c_str(), "");
+                    if (!value.empty()) deck->setObject(engine::String::create(value), key);
+                }
             }
-            const unsigned int deckId = static_cast<unsigned int>(std::atoi(textOf(row->objectForKey("deck_id")).c_str()));
-            UnitBox* box = UnitBox::getInstance();
-            if (engine::Dictionary* old = m_deck->getDeck(deckId)) box->switchUsingFlagWithDeck(old, false);
-            m_deck->addItem(row);
-            for (unsigned int n = 1; n <= 6; ++n)
-                if (engine::Dictionary* deck = m_deck->getDeck(n)) box->switchUsingFlagWithDeck(deck, true);
-            UnitBox::destroyInstance();
+            decks->addObject(deck);
         }
-    } else if (kind == kSaveActive) {
-        if (m_deck) m_deck->save();
+        m_deck->setDecksAll(decks);
+        save();
+        result->setObject(engine::String::create("array"), "data-type");
+        result->setObject(decks, "data");
+        break;
     }
-    postNotification(m_notificationName.c_str(), result);
+    case kSaveOne: {
+        auto* d = dynamic_cast<engine::Dictionary*>(convertMember(response->getJson(), "data"));
+        if (!d) {
+            engine::log("DeckController: a saved deck without its row");
+            break;
+        }
+        d->removeObjectForKey("user_id");
+        keepColumns("u_deck", d);
+        const unsigned int deckId = static_cast<unsigned int>(std::atoi(textOf(d, "deck_id").c_str()));
+        UnitBox* box = UnitBox::getInstance();
+        if (engine::Dictionary* before = m_deck->getDeck(deckId)) box->switchUsingFlagWithDeck(before, false);
+        m_deck->addItem(d);
+        for (unsigned int n = 1; n <= 6; ++n)
+            if (engine::Dictionary* deck = m_deck->getDeck(n)) box->switchUsingFlagWithDeck(deck, true);
+        UnitBox::destroyInstance();
+        break;
+    }
+    case kSaveActive:
+        save();
+        break;
+    default:
+        break;
+    }
+    deliver(result);
 }

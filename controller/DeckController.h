@@ -1,34 +1,47 @@
 #pragma once
-// The decks' controller: loads the six decks ("deck/get", answered from the deck model when it
-// holds rows), saves one edited deck ("deck/save") and makes a deck the active one ("deck/active").
-// Holds the deck model. One request at a time.
-#include "services/ControllerBase.h"
+// The decks' controller: the six decks from the server ("deck/get"), one edited deck saved
+// ("deck/save", with the units' in-deck marks brought in step), the active deck ("deck/active").
+// Holds the deck model.
+#include <string>
+
+#include "controller/RequestController.h"
 
 class Deck;
+class ModelContainer;
 
-class DeckController : public ControllerBase {
+class DeckController : public RequestController {
 public:
-    static constexpr const char* kGetName = "GetDeckNotification";
-    static constexpr const char* kSaveName = "SaveDeckNotification";
-    enum Kind { kLoad = 0, kSaveOne = 1, kSaveActive = 2 };
+    enum Kind { kList = 0, kSaveOne = 1, kSaveActive = 2 };
+    static constexpr const char* kGetNotification = "GetDeckNotification";
+    static constexpr const char* kSaveNotification = "SaveDeckNotification";
 
     DeckController();
     ~DeckController() override;
 
-    // {"data-type": "array", "data": the deck rows}: from the model when it holds rows (delivered
-    // before this returns), else after "deck/get".
-    virtual bool loadDeck(engine::Object* target, engine::SEL_CallFuncO selector);
-    // The row goes out as "params"; an empty result dictionary comes back.
-    virtual bool saveOneDeck(engine::Object* target, engine::SEL_CallFuncO selector, engine::Dictionary* deck);
-    virtual bool saveActiveDeck(engine::Object* target, engine::SEL_CallFuncO selector, engine::Dictionary* deck);
-    // The local rows only; no request.
-    void setActiveDeck(unsigned int deckId);
+    // Empties the decks, then asks the server for them.
+    bool load(engine::Object* target, engine::SEL_CallFuncO selector) override;
+    void save() override;
+    void reset() override;
+
+    // The stored decks when there are any (delivered before this returns), else "deck/get".
+    bool loadDeck(engine::Object* target, engine::SEL_CallFuncO selector);
+    // params: the edited deck row, sent as it is.
+    bool saveOneDeck(engine::Object* target, engine::SEL_CallFuncO selector, engine::Dictionary* params);
+    // params: {"deck_id"}, sent as it is.
+    bool saveActiveDeck(engine::Object* target, engine::SEL_CallFuncO selector, engine::Dictionary* params);
+
+    ModelContainer* getDeck();
+    engine::Dictionary* getDeck(unsigned int deckId);
     Model* getModel() override;
+    void setModel(Model* model) override;
+    engine::Dictionary* getActiveDeck();
+    // The local rows only.
+    void setActiveDeck(unsigned int deckId);
+    int getActiveDeckId();
 
     void onCompleted(engine::Object* answer);
 
 private:
-    bool send(engine::Object* target, engine::SEL_CallFuncO selector, Kind kind, const char* func,
-              engine::Dictionary* params);
-    Deck* m_deck = nullptr;
+    Deck* m_deck;
+    std::string m_prefix;  // of the last request
 };
