@@ -1,8 +1,11 @@
 #include "controller/UnitBoxController.h"
 
+#include <typeinfo>
+
 #include <cstdlib>
 
 #include "UI/BaseScene.h"
+#include "UI/Unit/UnitDetail.h"
 #include "UI/Unit/UnitLayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
@@ -291,9 +294,10 @@ void UnitBoxController::errorProc(HttpManagerResponse* answer) {
 }
 
 void UnitBoxController::warnDlgCallback(int /*tag*/) {
-    // The unit detail page reopens its nickname input and the shop closes its dialog; both
-    // screens answer through their own loading end until they are built.
+    // The unit detail page reopens its nickname input; the shop closes its dialog through its own
+    // loading end until it is built.
     endListenerLoading();
+    if (m_target && typeid(*m_target) == typeid(N_UI::UnitDetail)) static_cast<N_UI::UnitDetail*>(m_target)->errDlgCallback();
 }
 
 void UnitBoxController::sendErrDlgScene(int /*tag*/) {
