@@ -122,6 +122,5 @@ void ColosseumController::onCompleted(Object* answer) {
     } else {
         reply->setObject(String::create("ERROR"), "result");
     }
-    reply->retain();
     postNotification(m_notificationName.c_str(), reply);
 }

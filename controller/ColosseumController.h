@@ -2,7 +2,7 @@
 // The arena's controller: ranking, opponent matching, the start of a fight, the fight's result
 // and the resume check of an interrupted arena battle. Mirrors the fight's leader and deck and
 // the arena record into the user and deck models; every successful reply reaches the requester
-// as {"data", "data-type", "result", "tag"}, with one reference for it. Main thread only.
+// as {"data", "data-type", "result", "tag"}, autoreleased. Main thread only.
 #include <string>
 
 #include "services/ControllerBase.h"

@@ -219,8 +219,6 @@ void QuestController::onCompleted(Object* answer) {
 }
 
 void QuestController::deliver(Object* result) {
-    // The receiver's reference.
-    result->retain();
     postNotification(m_notificationName.c_str(), result);
 }
 

@@ -5,8 +5,8 @@
 // now, their labels, battle tips, level rows, unlocked stages).
 //
 // One request at a time: the kind, names and request dictionary of the last request decide how
-// its reply is handled. Deliveries carry one reference for the receiver, except the battle
-// configuration, which stays the controller's own (the battle start reads it after the stamina
+// its reply is handled. Deliveries are autoreleased; a receiver that keeps one retains it. The battle
+// configuration stays the controller's own as well (the battle start reads it after the stamina
 // animation). Main thread only.
 #include <ctime>
 #include <map>

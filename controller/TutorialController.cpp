@@ -114,7 +114,6 @@ void TutorialController::onCompleted(Object* answer) {
     } else {
         return;
     }
-    reply->retain();
     postNotification(kNotification, reply);
 }
 

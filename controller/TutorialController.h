@@ -1,8 +1,8 @@
 #pragma once
 // The opening tutorial's controller: asks for the player's tutorial progress, saves each step of
 // it and mirrors both replies into the Tutorial model. Every construction empties a stored
-// "nextBonusDate". Deliveries ({"data", "data-type", "result", "tag"}) carry one reference for
-// the receiver. Main thread only.
+// "nextBonusDate". Deliveries ({"data", "data-type", "result", "tag"}) are
+// autoreleased. Main thread only.
 #include <string>
 
 #include "services/ControllerBase.h"

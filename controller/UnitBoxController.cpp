@@ -1,10 +1,13 @@
 #include "controller/UnitBoxController.h"
 
+#include <typeinfo>
+
 #include <cstdlib>
 #include <typeinfo>
 
 #include "UI/BaseScene.h"
 #include "UI/Shop/Shop.h"
+#include "UI/Unit/UnitDetail.h"
 #include "UI/Unit/UnitLayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
@@ -295,7 +298,11 @@ void UnitBoxController::errorProc(HttpManagerResponse* answer) {
 void UnitBoxController::warnDlgCallback(int /*tag*/) {
     endListenerLoading();
     // Exact classes only: a subclass of either screen keeps its own handling.
-    if (m_target && typeid(*m_target) == typeid(N_UI::Shop)) static_cast<N_UI::Shop*>(m_target)->closeDialog(0);
+    if (!m_target) return;
+    if (typeid(*m_target) == typeid(N_UI::UnitDetail))
+        static_cast<N_UI::UnitDetail*>(m_target)->errDlgCallback();
+    else if (typeid(*m_target) == typeid(N_UI::Shop))
+        static_cast<N_UI::Shop*>(m_target)->closeDialog(0);
 }
 
 void UnitBoxController::sendErrDlgScene(int /*tag*/) {

@@ -206,11 +206,6 @@ void BattleExit::update(float /*dt*/) {
     if (!m_tipsNode && finished) battleFinishedNextScene();
 }
 
-void BattleExit::onNetworkLayerCompleted(Object* reply) {
-    N_UI::NetworkLayer::onNetworkLayerCompleted(reply);
-    if (reply) reply->release();  // the listener's reference from the controller
-}
-
 void BattleExit::onControllerCompleted(Object* reply) {
     auto* result = dynamic_cast<Dictionary*>(reply);
     std::string tag = RowValue::text(result, "tag");

@@ -33,9 +33,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    // The layer keeps a reference of its own; the one the controllers hand to their listener
-    // is given back here.
-    void onNetworkLayerCompleted(engine::Object* reply) override;
     void onNetworkLayerError(engine::Object* reply) override;
     void onControllerCompleted(engine::Object* reply) override;
     void battleFinishedNextScene();

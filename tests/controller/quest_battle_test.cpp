@@ -214,7 +214,6 @@ TEST_F(QuestBattleTest, TheConfigurationWaitsForTheStaminaAnimation) {
     N_UI::BaseScene* host = enterHost();
     ASSERT_NE(nullptr, host);
     ResultScreen* s = keep(ResultScreen::create());
-    s->adopts = false;  // the configuration stays the controller's
     ASSERT_TRUE(m_controller->setBattleConfig(s, onResult(), texts({{"deck_num", "3"}})));
     Deck* decks = Deck::getInstance();
     ASSERT_TRUE(pumpUntil([&] { return decks->getActiveDeckId() == 3; }));
@@ -247,7 +246,6 @@ TEST_F(QuestBattleTest, TheBattleTutorialMarksOnlyAnUnclearedStageOfTheFirstArea
     const std::pair<const char*, const char*> cases[] = {
         {"102", "4"}, {"101", "<absent>"}, {"103", "<absent>"}, {"201", "<absent>"}, {"999", "<absent>"}};
     ResultScreen* s = keep(ResultScreen::create());
-    s->adopts = false;
     size_t n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);

@@ -109,7 +109,6 @@ TEST_F(QuestControllerTest, EachKindGoesOutWithItsPathTagAndNotification) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.func);
         ResultScreen* s = screen();
-        s->adopts = c.kind != 3;  // the configuration stays the controller's
         ASSERT_TRUE(c.call(controller(), s));
         EXPECT_EQ("qcQuestCompleteTag_" + std::to_string(c.kind), controller()->getTag());
         EXPECT_EQ("qcQuestNotification_" + std::to_string(c.kind), controller()->getNotificationName());

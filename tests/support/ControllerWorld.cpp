@@ -44,7 +44,7 @@ ResultScreen::~ResultScreen() {
 
 void ResultScreen::onResult(engine::Object* result) {
     if (auto* d = dynamic_cast<engine::Dictionary*>(result)) {
-        if (!adopts) d->retain();
+        d->retain();
         results.push_back(d);
     }
 }

@@ -16,9 +16,7 @@ class DataManager;
 
 namespace testsupport {
 
-// A screen that records every result dictionary delivered to it. It takes over the reference
-// the controllers hand to the listener; with adopts false (a delivery the controller keeps
-// owning) it takes its own.
+// A screen that records (retains) every result dictionary delivered to it.
 class ResultScreen : public N_UI::DataLayer {
 public:
     static ResultScreen* create();
@@ -28,7 +26,6 @@ public:
     std::string last(const char* key) const;
     engine::Dictionary* lastResult() const { return results.empty() ? nullptr : results.back(); }
     std::vector<engine::Dictionary*> results;
-    bool adopts = true;
 };
 
 class ControllerWorld : public ServerTest {
