@@ -1,6 +1,7 @@
 // A battle entered headless: the stage set-up, the two steps of the loop at speed 1 and 2, pause
 // counting, summoning through the command queue, units on the field, their effects and stats.
 #include <cfloat>
+#include <algorithm>
 #include <cmath>
 
 #include "BattleSceneFixture.h"
@@ -18,6 +19,7 @@
 #include "battle/BattleShield.h"
 #include "battle/BattleStop.h"
 #include "battle/BattleUILayer.h"
+#include "battle/ProductData.h"
 #include "battle/ResultData.h"
 #include "battle/BattleUserData.h"
 #include "battle/BtNavi.h"
@@ -288,6 +290,63 @@ TEST_F(BattleScene, ArenaTimeUpTakesThePlayersTower) {
     frames(90);
     EXPECT_EQ(0, dm()->getTowerHp());
     EXPECT_TRUE(dm()->getDisabledNavigation());
+}
+
+TEST_F(BattleScene, BattleStartsResetTheirStateButKeepThePass) {
+    input["battle_data"] = "[{\"battle_seq\":\"1\",\"enemy_tower_hp\":\"800\"},"
+                           "{\"battle_seq\":\"2\",\"enemy_tower_hp\":\"1200\",\"enemy_tower_no\":\"3\"}]";
+    input["appear_time"] = "[{\"battle_seq\":\"1\",\"seq\":\"1\",\"spawn_time\":\"0.5\",\"enemy_unit_id\":\"100\"},"
+                           "{\"battle_seq\":\"2\",\"seq\":\"1\",\"spawn_time\":\"9\",\"enemy_unit_id\":\"100\"}]";
+    ASSERT_NE(nullptr, enter());
+    BattleMain* b = battle();
+    frames(100);
+    const int pass = b->getSpawnPass();
+    EXPECT_GT(pass, 0);
+    b->initBattle(2);
+    EXPECT_EQ(1, dm()->getBattleSeq());
+    EXPECT_EQ(2, dm()->getResultData()->battleSeq);
+    EXPECT_EQ(1200, dm()->getEnemyTowerHp());
+    EXPECT_EQ(3, dm()->getEnemyTowerNo());
+    EXPECT_FLOAT_EQ(0.0f, b->getElapsedTime());
+    EXPECT_EQ(0, b->getSpawnIndex());
+    EXPECT_EQ(-1, b->getLastHintLevel());
+    EXPECT_EQ(pass, b->getSpawnPass());
+    EXPECT_EQ("2/2", b->getUILayer()->getLabelBattleSeq());
+}
+
+TEST_F(BattleScene, AssistanceDamageFollowsTheLosingStreak) {
+    const struct { const char* streaks; int left; } cases[] = {{"0", 1000}, {"1", 500}, {"3", 166}, {"25", 20}, {"60", 20}};
+    for (const auto& c : cases) {
+        input["stage_data"] = std::string("{\"battle_uid\":\"b\",\"stage_id\":\"7\",\"bg_no\":\"3\",\"losing_streaks\":\"") +
+                              c.streaks + "\"}";
+        ASSERT_NE(nullptr, enter()) << c.streaks;
+        EXPECT_EQ(c.left, battle()->getAssistDamageLeft()) << c.streaks;
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        frames(2);
+    }
+}
+
+TEST_F(BattleScene, TheLevelUpHintShowsOncePerLowLevel) {
+    sql("INSERT INTO m_battle_navi (id, stage_id, navi_comment) VALUES (5, 0, 'level up')");
+    ASSERT_NE(nullptr, enter());
+    BattleMain* b = battle();
+    auto* navi = dynamic_cast<BtNavi*>(b->getChildByTag(kTagNavi));
+    ASSERT_NE(nullptr, navi);
+    auto hints = [navi] { return std::count(navi->getShown().begin(), navi->getShown().end(), "level up"); };
+    frames(60 * 29);
+    EXPECT_EQ(0, hints());
+    frames(60 * 3);
+    EXPECT_EQ(1, hints());
+    EXPECT_EQ(0, b->getLastHintLevel());
+    frames(60 * 5);
+    EXPECT_EQ(1, hints()) << "once per level value";
+    dm()->getPlayerUserData()->productTable->addObject(dm()->getPlayerUserData()->getProductData(1));
+    dm()->getPlayerUserData()->levelUp(true);
+    frames(10);
+    EXPECT_EQ(2, hints());
+    dm()->getPlayerUserData()->levelUp(true);
+    frames(60 * 40);
+    EXPECT_EQ(2, hints()) << "never at level 2";
 }
 
 class UnitOnField : public BattleScene {
