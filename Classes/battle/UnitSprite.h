@@ -31,6 +31,8 @@ public:
     UnitSprite();
     ~UnitSprite() override;
 
+    using engine::Node::setPosition;
+    using engine::Node::setScale;
     void update(float dt) override;
     bool init() override;
     void setZOrder(int z) override;

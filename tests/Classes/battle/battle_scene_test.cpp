@@ -30,6 +30,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Scheduler.h"
+#include "engine/device/FileUtils.h"
 #include "engine/device/UserDefault.h"
 #include "engine/draw/ShaderCache.h"
 #include "engine/scene/Director.h"
@@ -203,6 +204,7 @@ TEST_F(BattleScene, TappedCardsSummonOnTheNextFrame) {
     EXPECT_GE(u->getPositionY(), record->dispRow * step + 16);
     EXPECT_LT(u->getPositionY(), record->dispRow * step + step + 16);
     EXPECT_FLOAT_EQ(field->getTowerRangeX(), u->getTargetX());
+    EXPECT_FLOAT_EQ(BattleAssetManifest::get().towerWidth(0, 1) / 2 + 32, field->getLimitX(u));
     EXPECT_FALSE(u->isFlipX());
     EXPECT_FLOAT_EQ(0.5f, u->getAnimationNode()->getScaleY());
 
@@ -347,6 +349,26 @@ TEST_F(BattleScene, TheLevelUpHintShowsOncePerLowLevel) {
     dm()->getPlayerUserData()->levelUp(true);
     frames(60 * 40);
     EXPECT_EQ(2, hints()) << "never at level 2";
+}
+
+TEST_F(BattleScene, TheManifestPlacesTowersAndGimmicks) {
+    // A manifest of the test's own ahead of the packaged one.
+    testsupport::writeFile(assets.path() + "battle/battle_manifest.txt",
+                           "world 1000 400\ntower_x player 100\ntower_x enemy 900\ntower_width enemy * 120\n"
+                           "tower_width enemy 1 300\ngimmick 3 400 0 100 50 2\nnonsense here\n");
+    engine::FileUtils::getInstance()->setSearchPaths({testsupport::binaryDir() + "/resources/apps/battle/ccb/ccbi/",
+                                                      assets.path(), testsupport::binaryDir() + "/resources/apps/"});
+    BattleAssetManifest::reload();
+    EXPECT_TRUE(logged("line 7: nonsense here"));
+    ASSERT_NE(nullptr, enter());
+    GameLayer* field = battle()->getGameLayer();
+    EXPECT_FLOAT_EQ(800.0f, field->getTowerRangeX());
+    EXPECT_FLOAT_EQ(300.0f, field->getLhEnemyTower()->getContentSize().width) << "look 1 has its own width";
+    EXPECT_TRUE(field->checkGimicTypeWithPoint(engine::Point(450, 25), 2));
+    EXPECT_FALSE(field->checkGimicTypeWithPoint(engine::Point(450, 25), 1));
+    EXPECT_FALSE(field->checkGimicTypeWithPoint(engine::Point(550, 25), 2));
+    EXPECT_FLOAT_EQ(1.0f, BattleAssetManifest::get().removeDelay(kDieFadeout)) << "defaults stand for what is left out";
+    EXPECT_FLOAT_EQ(0.4f, BattleAssetManifest::get().attack(10).seconds());
 }
 
 class UnitOnField : public BattleScene {
