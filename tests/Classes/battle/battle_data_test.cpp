@@ -63,6 +63,7 @@ TEST(BattleRecords, ModifiedValuesFloorTheRateAndRoundUp) {
     EXPECT_EQ(2147483647, u->calcTowerAtkDamage(2147483647));
     EXPECT_FLOAT_EQ(1.0f, u->getDispScale());
     EXPECT_FLOAT_EQ(64.0f, u->getUnitCCSize().width);
+    engine::AutoreleasePool::current()->drain();
 }
 
 TEST(BattleRecords, CardTimersAndGauge) {
@@ -97,6 +98,7 @@ TEST(BattleRecords, CardTimersAndGauge) {
     never->unit_skill_gauge = -1;
     never->addGauge(5);
     EXPECT_FLOAT_EQ(0.0f, never->gaugeProgress);
+    engine::AutoreleasePool::current()->drain();
 }
 
 TEST(BattleRecords, DisplayOrderSort) {
