@@ -99,6 +99,13 @@ public:
     }
 
 private:
+    static uint32_t reversed(uint32_t x) {
+        x = ((x >> 1) & 0x55555555u) | ((x & 0x55555555u) << 1);
+        x = ((x >> 2) & 0x33333333u) | ((x & 0x33333333u) << 2);
+        x = ((x >> 4) & 0x0f0f0f0fu) | ((x & 0x0f0f0f0fu) << 4);
+        return __builtin_bswap32(x);
+    }
+
     bool bit(const char* what) {
         if (m_pos >= m_size) truncated(what);
         bool b = (m_bytes[m_pos] >> m_bit) & 1;
@@ -121,13 +128,11 @@ private:
             if (word != 0) {
                 const int zeros = __builtin_ctzll(word);
                 if (zeros <= 31) {
-                    uint64_t v = uint64_t(1) << zeros;
-                    uint64_t rest = word >> (zeros + 1);
-                    // The first bit after the marker is the highest.
-                    for (int a = zeros - 1; a >= 0; --a, rest >>= 1)
-                        if (rest & 1) v |= uint64_t(1) << a;
+                    // The first bit after the marker is the highest: the next `zeros` bits reversed.
+                    const uint32_t rest = static_cast<uint32_t>(word >> (zeros + 1));
+                    const uint64_t low = zeros ? reversed(rest) >> (32 - zeros) : 0;
                     m_pos += static_cast<size_t>(2 * zeros + 1 + 7) / 8;
-                    return v;
+                    return (uint64_t(1) << zeros) | low;
                 }
             }
         }
