@@ -150,7 +150,7 @@ void String::operator delete(void* p, size_t size) {
         return;
     }
 #endif
-    ::operator delete(p, size);
+    ::operator delete(p);
 }
 
 String* String::create(const std::string& text) {

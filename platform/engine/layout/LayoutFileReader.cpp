@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "engine/layout/LayoutWire.h"
 
@@ -82,12 +83,13 @@ public:
         }
     }
 
-    std::string readText(const char* what) {
+    // A view of the bytes: copied only where the document keeps it.
+    std::string_view readText(const char* what) {
         if (remaining() < 2) truncated(what);
         size_t n = (static_cast<size_t>(m_bytes[m_pos]) << 8) | m_bytes[m_pos + 1];
         m_pos += 2;
         if (remaining() < n) truncated(what);
-        std::string s(reinterpret_cast<const char*>(m_bytes + m_pos), n);
+        std::string_view s(reinterpret_cast<const char*>(m_bytes + m_pos), n);
         m_pos += n;
         return s;
     }
@@ -174,11 +176,11 @@ public:
 
         readSequences();
         readNode(m_doc.root, 0);
-        if (stringsOut) *stringsOut = std::move(m_strings);
+        if (stringsOut) stringsOut->assign(m_strings.begin(), m_strings.end());
     }
 
 private:
-    const std::string& cached(const char* what) {
+    std::string_view cached(const char* what) {
         uint32_t index = m_in.readUnsigned(what);
         if (index >= m_strings.size())
             m_in.fail(std::string("string index ") + std::to_string(index) + " out of range (" +
@@ -287,7 +289,7 @@ private:
 
     Cursor& m_in;
     LayoutDocument& m_doc;
-    std::vector<std::string> m_strings;
+    std::vector<std::string_view> m_strings;
 };
 
 }  // namespace
