@@ -138,7 +138,8 @@ TEST(PackageArchive, LargePackagesWithRepeatedOrNestedNamesKeepTheOneByOneOutcom
         const char* name;  // a file to look at afterwards
         std::string bytes;
     } cases[] = {
-        {"the last of a repeated name wins", {{"a.bin", big}, {"b.bin", big}, {"a.bin", "last"}}, true, "a.bin", "last"},
+        // Written as "z.bin" and renamed in the archive's bytes: libzip will not write a name twice.
+        {"the last of a repeated name wins", {{"a.bin", big}, {"b.bin", big}, {"z.bin", "last"}}, true, "a.bin", "last"},
         {"a file under a file fails", {{"a.bin", big}, {"a.bin/c", big}}, false, "a.bin", big},
         {"a folder over a file fails", {{"a.bin", big}, {"b.bin", big}, {"a.bin/", ""}}, false, "b.bin", big},
     };
@@ -146,7 +147,9 @@ TEST(PackageArchive, LargePackagesWithRepeatedOrNestedNamesKeepTheOneByOneOutcom
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testsupport::TempDir dir, out;
-        ASSERT_TRUE(standin::PackageBuilder::write(dir.path() + "p.zip", c.entries, "pw", false));
+        const std::string zip = standin::PackageBuilder::build(c.entries, "pw", false);
+        ASSERT_FALSE(zip.empty());
+        testsupport::writeFile(dir.path() + "p.zip", standin::PackageBuilder::patchNames(zip, "z.bin", "a.bin"));
         EXPECT_EQ(c.ok, PackageArchive::unpack(dir.path() + "p.zip", out.path(), "pw", stop));
         EXPECT_TRUE(c.bytes == testsupport::readFile(out.path() + c.name));
     }

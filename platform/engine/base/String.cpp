@@ -131,7 +131,7 @@ void* String::operator new(size_t size) {
     return ::operator new(size);
 }
 
-void String::operator delete(void* p, size_t size) {
+void String::operator delete(void* p, [[maybe_unused]] size_t size) {
     if (!p) return;
 #if VOSK_TEXT_POOL
     if (size == sizeof(String)) {
