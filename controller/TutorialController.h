@@ -7,6 +7,14 @@ public:
     TutorialController();
     ~TutorialController() override;
 
+    // The start-up load: getProgress.
+    bool load(engine::Object* target, engine::SEL_CallFuncO selector) override;
+    // Sends "tutorial/continue"; the answer's data (less "user_id" and "last_update") becomes the
+    // tutorial model's properties and is handed on as {"data", "data-type" "dictionary",
+    // "result" "OK", "tag" "0"}.
+    bool getProgress(engine::Object* target, engine::SEL_CallFuncO selector);
+    void onCompleted(engine::Object* answer);
+
     // The tutorial model's checkpoint (0 on a first start).
     int getCheckPoint();
     // Writes the tutorial's simulated player state into User. Least form: counted only; the

@@ -7,4 +7,11 @@ class UnitBoxController : public ControllerBase {
 public:
     UnitBoxController();
     ~UnitBoxController() override;
+
+    // The start-up load: getUnitBox.
+    bool load(engine::Object* target, engine::SEL_CallFuncO selector) override;
+    // Sends "unit" (with the download-check skip when set). Least form: the answer is handed on
+    // as it came; mirroring it into the models comes with this controller's own work.
+    bool getUnitBox(engine::Object* target, engine::SEL_CallFuncO selector);
+    void onCompleted(engine::Object* answer);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The host program's running output: each change of the chain's download state, each request the
 // stand-in server and its asset host received, and the download bar, printed in the order they
 // happened. It is the chain's progress view, so that the requests behind a bar step are printed
@@ -10,6 +11,9 @@
 
 namespace standin {
 class StandinServer;
+}
+namespace N_UI {
+class DlScene;
 }
 
 class HostTrace : public CacheManagerDelegateProtocol {
@@ -25,6 +29,12 @@ public:
     // The last poll; a bar still open ends its line.
     void end();
 
+    // A line of the host's own (a scene change, a tap), printed at once: what the frame that
+    // changed the scene sent follows it.
+    void note(const std::string& text);
+    // The download bar as the download screen shows it: its "k/n" counter and its gauge.
+    void showDownload(N_UI::DlScene* screen);
+
     void onProgress(int percent) override;
     void onSuccess(CacheManagerResult result, const char* text) override;
 
@@ -34,4 +44,6 @@ private:
     int m_state = -1;
     size_t m_seen = 0;
     size_t m_seenAssets = 0;
+    std::string m_counter;
+    int m_percent = -1;
 };

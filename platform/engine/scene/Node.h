@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // A node of the scene tree: transform, children, life-cycle moments, actions and scheduled steps.
 #include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
@@ -58,6 +59,9 @@ public:
     virtual int getTag() const { return m_tag; }
     virtual void setUserData(void* data) { m_userData = data; }
     virtual void* getUserData() const { return m_userData; }
+    // The member name a layout gave the node ("" when none); set by the layout reader.
+    const std::string& getLayoutMemberName() const { return m_layoutMemberName; }
+    void setLayoutMemberName(const std::string& name) { m_layoutMemberName = name; }
     // Retained.
     virtual void setUserObject(Object* object) { assignRetained(m_userObject, object); }
     virtual Object* getUserObject() const { return m_userObject; }
@@ -172,6 +176,7 @@ protected:
     AffineTransform m_inverse;
     AffineTransform m_additionalTransform;
     void* m_userData = nullptr;
+    std::string m_layoutMemberName;
     Object* m_userObject = nullptr;
     Node* m_parent = nullptr;
     Array* m_children = nullptr;

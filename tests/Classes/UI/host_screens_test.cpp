@@ -28,6 +28,10 @@ const std::map<std::string, std::string> kLeftOut = {
     {"DataTransferIssue", "opened from a page in the web window (web_window_test)"},
     {"GachaFriendLayer", "opened from a page in the web window (web_window_test)"},
     {"FirstDescriptionDlg", "a modal dialog of the host scene, not a screen of the stack (firstdesc_dialog_test)"},
+    {"DlScene", "the download screens' base, a scene of its own before the host scene (startup tests)"},
+    {"FirstDlScene", "a start-up scene of its own before the host scene (startup tests)"},
+    {"MainDlScene", "a start-up scene of its own before the host scene (startup tests)"},
+    {"PolicyLayer", "the terms scene, a start-up scene of its own (startup tests)"},
 };
 
 std::vector<std::string> names(const LoaderInfo* info) {

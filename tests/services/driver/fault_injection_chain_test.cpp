@@ -117,7 +117,8 @@ TEST_F(FaultChainTest, EachFailureIsRepeatedPastOrEndsInState3WithTheEarlierFile
             ++recovered;
             expectUpdated();
         } else {
-            EXPECT_EQ(kDownloadError, state);
+            // A failed request of the start-up data load (hidden dialogs) ends in state 4.
+            EXPECT_TRUE(state == kDownloadError || state == kDownloadControllerError) << state;
             // The hash list reads and names, for each package, the earlier or the new package;
             // the user database and the archive are the earlier or the new file, whole.
             const std::map<std::string, std::string> list = hashList(ok);
