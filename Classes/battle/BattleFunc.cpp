@@ -66,7 +66,6 @@ engine::Dictionary* BattleFunc::loadBattleData() {
             out->setObject(engine::String::create(plain), entry.first);
         }
     }
-    stored->release();
     return out;
 }
 

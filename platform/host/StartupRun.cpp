@@ -256,7 +256,6 @@ int StartupRun::run(const Options& options) {
                 ++count;
                 bytes += sizes[entry.first];
             }
-            installed->release();
         }
         std::printf("  packages  %zu downloaded and unpacked, %zu bytes\n", count, bytes);
         DataManager* db = DataManager::getInstance();
