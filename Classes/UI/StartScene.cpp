@@ -8,7 +8,6 @@
 #include "UI/HSound.h"
 #include "UI/MainDlScene.h"
 #include "UI/Maintenance.h"
-#include "UI/ModalDlg.h"
 #include "UI/NetworkModalDlg.h"
 #include "UI/PolicyLayer.h"
 #include "UI/QZTextureAtlasMgr.h"
@@ -452,7 +451,8 @@ void StartScene::editBoxReturn(engine::EditBox*) {
                          !StringUtil::isAllHankakuAlphanumeric(m_codeText) ||
                          !StringUtil::isAllHankakuAlphanumeric(m_passText);
     if (refused) {
-        ModalDlg::show("禁則文字", "使用できない文字が含まれています。", nullptr, nullptr, nullptr, nullptr);
+        // The plain dialog opens only in the host scene; the title has the network dialog's.
+        NetworkModalDlg::show("禁則文字", "使用できない文字が含まれています。", nullptr, nullptr, nullptr, nullptr, false);
         return;
     }
     if (m_btnOk) m_btnOk->setEnabled(true);
@@ -467,7 +467,7 @@ void StartScene::hijackExec() {
     if (!m_transferController->migrate(this, completion(), params)) {
         endLoadingAnime();
         // Nothing was sent: the player is told so and gets the input back.
-        ModalDlg::show("エラーが発生しました", "通信エラーが発生しました。", nullptr, nullptr, nullptr, nullptr);
+        NetworkModalDlg::show("エラーが発生しました", "通信エラーが発生しました。", nullptr, nullptr, nullptr, nullptr, false);
         changeDlg(kDialogInput);
     }
 }

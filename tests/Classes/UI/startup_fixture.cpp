@@ -35,7 +35,7 @@ void StartupTest::SetUp() {
     sql("INSERT INTO m_tutorial_download (tutorial_id, unit_id) VALUES (1, 101), (1, 102), (1, 103);");
     setTutorial(0, false);
     setState(kDownloadLogin);
-    N_UI::StartScene::mInit = true;  // no title of these tests relies on a launch's login
+    N_UI::StartScene::mInit = false;
 }
 
 void StartupTest::TearDown() {
