@@ -93,7 +93,7 @@ TEST(HostProgram, ANewPlayerGoesFromTheSplashThroughTheTermsAndTheDownloadToTheT
     int exitCode = -1;
     std::string out = testsupport::runCommand(host() + " 2>/dev/null", &exitCode);
     EXPECT_EQ(0, exitCode) << out;
-    expectInOrder(out, {"a new player", "serving:", "state 0  login under way", "scene SplashScene",
+    expectInOrder(out, {"a new player", "serving:", "scene SplashScene", "state 0  login under way",
                         "-> /session/login", "-> download/check database-master.zip",
                         "-> download/check database-user.zip", "state 1  master data loaded",
                         "-> tutorial/continue", "-> download/check resources-tuto.zip",
