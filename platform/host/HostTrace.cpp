@@ -1,18 +1,15 @@
 #include "HostTrace.h"
 
-#include <cstdio>
-
-#include "UI/DlScene.h"
-#include "UI/GaugeSprite.h"
-#include "engine/text/LabelTTF.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "UI/DlScene.h"
+#include "UI/GaugeSprite.h"
 #include "engine/base/String.h"
+#include "engine/text/LabelTTF.h"
 #include "server/AssetHost.h"
 #include "server/StandinServer.h"
 #include "services/AssetDownLoader.h"
@@ -80,19 +77,6 @@ void HostTrace::poll() {
 void HostTrace::end() {
     poll();
     m_bar.finish();
-}
-
-void HostTrace::onProgress(int percent) {
-    poll();
-    CacheManager* cache = CacheManager::getInstance();
-    // An empty queue reports 100 at once: there is no package to show.
-    if (cache->getDownloadFileCount() == 0) return;
-    m_bar.show(cache->getDownloadFileIndex(), cache->getDownloadFileCount(), percent);
-}
-
-void HostTrace::onSuccess(CacheManagerResult result, const char* /*text*/) {
-    poll();
-    if (result == kCacheManagerResultDownload) m_bar.finish();
 }
 
 void HostTrace::note(const std::string& text) { m_bar.lines({text}); }

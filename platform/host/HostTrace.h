@@ -1,13 +1,11 @@
 #pragma once
-#include <string>
 // The host program's running output: each change of the chain's download state, each request the
-// stand-in server and its asset host received, and the download bar, printed in the order they
-// happened. It is the chain's progress view, so that the requests behind a bar step are printed
-// before that step.
+// stand-in server and its asset host received, the host's own lines (scene changes, taps) and the
+// download bar as the download screen shows it, printed in the order they happened.
 #include <cstddef>
+#include <string>
 
 #include "ProgressPrinter.h"
-#include "services/CacheManagerDelegateProtocol.h"
 
 namespace standin {
 class StandinServer;
@@ -16,7 +14,7 @@ namespace N_UI {
 class DlScene;
 }
 
-class HostTrace : public CacheManagerDelegateProtocol {
+class HostTrace {
 public:
     explicit HostTrace(standin::StandinServer& server);
 
@@ -35,8 +33,6 @@ public:
     // The download bar as the download screen shows it: its "k/n" counter and its gauge.
     void showDownload(N_UI::DlScene* screen);
 
-    void onProgress(int percent) override;
-    void onSuccess(CacheManagerResult result, const char* text) override;
 
 private:
     standin::StandinServer& m_server;

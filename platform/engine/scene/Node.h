@@ -1,6 +1,7 @@
 #pragma once
-#include <string>
 // A node of the scene tree: transform, children, life-cycle moments, actions and scheduled steps.
+#include <string>
+
 #include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
