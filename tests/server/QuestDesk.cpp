@@ -72,7 +72,11 @@ std::string QuestDesk::checkReport(const std::string& requestJson) {
         bool seqOk = isInteger(seq) || (cJSON_IsArray(seq) && cJSON_GetArraySize(seq) == 0);
         if (!seqOk) why = "battle_seq is neither an integer nor an empty list";
         else if (seqs && !cJSON_IsArray(seqs)) why = "seq is not a list";
-        else if (!isInteger(win) || win->valuedouble < -1 || win->valuedouble > 1) why = "win is not -1, 0 or 1";
+        // "win" comes as a number from the battle's exit and as a text ("0") from the start-up
+        // loss report.
+        else if (!(isInteger(win) || (cJSON_IsString(win) && win->valuestring)) ||
+                 (textOf(win) != "-1" && textOf(win) != "0" && textOf(win) != "1"))
+            why = "win is not -1, 0 or 1";
         else if (!isInteger(stage) && !cJSON_IsString(stage)) why = "no stage_id";
         else if (!cJSON_IsString(cJSON_GetObjectItemCaseSensitive(params, "battle_uid"))) why = "no battle_uid";
         if (why.empty() && cJSON_IsArray(seqs)) {
@@ -99,8 +103,8 @@ bool QuestDesk::answer(const std::string& func, const std::string& requestJson, 
         cJSON* root = nullptr;
         cJSON* params = paramsOf(requestJson, &root);
         cJSON* giveup = cJSON_GetObjectItemCaseSensitive(params, "giveup");
-        double win = cJSON_GetObjectItemCaseSensitive(params, "win")->valuedouble;
-        name += textOf(giveup) == "1" ? "_giveup" : win == 1 ? "_won" : "_lost";
+        const std::string win = textOf(cJSON_GetObjectItemCaseSensitive(params, "win"));
+        name += textOf(giveup) == "1" ? "_giveup" : win == "1" ? "_won" : "_lost";
         cJSON_Delete(root);
     } else if (func == "tutorial/save") {
         cJSON* root = nullptr;

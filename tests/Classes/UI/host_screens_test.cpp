@@ -43,6 +43,10 @@ const std::map<std::string, std::string> kLeftOut = {
     {"AgeVerificationDlg", "a modal dialog the pack list opens (Shop tests)"},
     {"StoneDetailDlg", "a modal dialog of the shop (Shop tests)"},
     {"ShopLimitedLayer", "pushed by the shop with its limited offers (Shop tests)"},
+    {"DlScene", "the download screens' base, a scene of its own before the host scene (startup tests)"},
+    {"FirstDlScene", "a start-up scene of its own before the host scene (startup tests)"},
+    {"MainDlScene", "a start-up scene of its own before the host scene (startup tests)"},
+    {"PolicyLayer", "the terms scene, a start-up scene of its own (startup tests)"},
 };
 
 std::vector<std::string> names(const LoaderInfo* info) {
