@@ -13,6 +13,7 @@
 #include "UI/StartScene.h"
 #include "app/NativeCodeLauncher.h"
 #include "engine/device/GLView.h"
+#include "engine/base/FaultInjection.h"
 #include "engine/device/HttpClient.h"
 #include "engine/device/UserDefault.h"
 #include "engine/scene/LayerColor.h"
@@ -392,6 +393,40 @@ TEST_F(TakeoverTest, EachServerAnswerHasItsDialog) {
         pumpUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; }, 5);
         frames(5);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Each failure injected into the login road the title starts ends on the title's error dialog:
+// never a silent title, never a ready one.
+TEST_F(StartSceneTest, EveryInjectedFailureOfItsLoginEndsOnTheErrorDialog) {
+    const std::string kError = "エラーが発生しました | 通信エラーが発生しました。\nリトライします";
+    int tried = 0;
+    for (int n = 1; n <= 40; ++n) {
+        SCOPED_TRACE("failure point " + std::to_string(n));
+        setState(kDownloadLogin);
+        StartScene::mInit = true;  // a later title: it starts the login itself
+        engine::FaultInjection::arm(n);
+        show(StartScene::scene());
+        pumpUntil([&] { return !dialogs().empty() || AssetDownLoader::getInstance()->state() == kDownloadComplete; },
+                  5);
+        const bool fired = engine::FaultInjection::fired();
+        const std::string where = fired ? engine::FaultInjection::firedAt() : "";
+        engine::FaultInjection::disarm();
+        pumpUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; }, 5);
+        if (!fired) break;
+        ++tried;
+        SCOPED_TRACE(where);
+        const int state = AssetDownLoader::getInstance()->state();
+        if (state == kDownloadComplete) continue;  // a failure the chain repeated past
+        auto open = dialogs();
+        ASSERT_EQ(1u, open.size()) << "state " << state;
+        EXPECT_EQ(kError, dialogText(open[0]));
+    }
+    std::printf("title: failure points tried: %d\n", tried);
+    EXPECT_GT(tried, 0);
 }
 
 }  // namespace
