@@ -38,19 +38,8 @@ ColosseumController::~ColosseumController() { User::destroyInstance(); }
 
 bool ColosseumController::send(int kind, Object* target, engine::SEL_CallFuncO selector, const char* func,
                                Dictionary* params) {
-    m_target = target;
-    m_targetCallback = selector;
-    m_requestKind = kind;
-    m_notificationName = kNotification;
-    m_completion = static_cast<engine::SEL_CallFuncO>(&ColosseumController::onCompleted);
-    Dictionary* request = Dictionary::create();
-    request->setObject(String::create(func), "func");
-    if (params) request->setObject(params, "params");
-    engine::assignRetained(m_request, request);
-    char tag[64];
-    std::snprintf(tag, sizeof(tag), "%s_%d", kTagPrefix, kind);
-    m_tag = tag;
-    return HttpManager::getInstance()->normalTransfer(this, m_completion, m_tag.c_str(), m_request);
+    return sendKind(target, selector, kind, kNotification,
+                    static_cast<engine::SEL_CallFuncO>(&ColosseumController::onCompleted), kTagPrefix, func, params);
 }
 
 bool ColosseumController::rank(Object* target, engine::SEL_CallFuncO selector) {

@@ -103,13 +103,8 @@ engine::Object* FriendController::getSelectedItem(std::string key) {
 
 bool FriendController::send(engine::Object* target, engine::SEL_CallFuncO callback, Kind kind, const char* func,
                             engine::Dictionary* params) {
-    engine::Dictionary* request = engine::Dictionary::create();
-    request->setObject(ControllerReply::text(func), "func");
-    if (params) request->setObject(params, "params");
-    const std::string tag = std::string(kTagPrefix) + "_" + std::to_string(kind);
-    setRequest(target, callback, kind, kNotificationName, callfuncO_selector(FriendController::onCompleted), tag,
-               request);
-    return HttpManager::getInstance()->normalTransfer(this, m_completion, m_tag.c_str(), m_request);
+    return sendKind(target, callback, kind, kNotificationName, callfuncO_selector(FriendController::onCompleted),
+                    kTagPrefix, func, params);
 }
 
 bool FriendController::sendForUser(engine::Object* target, engine::SEL_CallFuncO callback, Kind kind,

@@ -24,13 +24,8 @@ const char* FruitController::notificationName(int kind) {
 
 bool FruitController::send(engine::Object* target, engine::SEL_CallFuncO callback, Kind kind, const char* func,
                            engine::Dictionary* params) {
-    engine::Dictionary* request = engine::Dictionary::create();
-    request->setObject(ControllerReply::text(func), "func");
-    if (params) request->setObject(params, "params");
-    const std::string tag = std::string(kTagPrefix) + "_" + std::to_string(kind);
-    setRequest(target, callback, kind, notificationName(kind), callfuncO_selector(FruitController::onCompleted), tag,
-               request);
-    return HttpManager::getInstance()->normalTransfer(this, m_completion, m_tag.c_str(), m_request);
+    return sendKind(target, callback, kind, notificationName(kind), callfuncO_selector(FruitController::onCompleted),
+                    kTagPrefix, func, params);
 }
 
 bool FruitController::requestFruit(engine::Object* target, engine::SEL_CallFuncO callback,

@@ -21,13 +21,8 @@
 
 bool InvitationController::send(engine::Object* target, engine::SEL_CallFuncO callback, Kind kind, const char* func,
                                 engine::Dictionary* params) {
-    engine::Dictionary* request = engine::Dictionary::create();
-    request->setObject(ControllerReply::text(func), "func");
-    if (params) request->setObject(params, "params");
-    const std::string tag = std::string(kTagPrefix) + "_" + std::to_string(kind);
-    setRequest(target, callback, kind, kNotificationName, callfuncO_selector(InvitationController::onCompleted), tag,
-               request);
-    return HttpManager::getInstance()->normalTransfer(this, m_completion, m_tag.c_str(), m_request);
+    return sendKind(target, callback, kind, kNotificationName, callfuncO_selector(InvitationController::onCompleted),
+                    kTagPrefix, func, params);
 }
 
 bool InvitationController::inviteFriend(engine::Object* target, engine::SEL_CallFuncO callback,

@@ -10,13 +10,8 @@
 
 bool MissionController::reportMission(engine::Object* target, engine::SEL_CallFuncO callback,
                                       engine::Dictionary* params) {
-    engine::Dictionary* request = engine::Dictionary::create();
-    request->setObject(ControllerReply::text("mission/report"), "func");
-    if (params) request->setObject(params, "params");
-    const std::string tag = std::string(kTagPrefix) + "_" + std::to_string(kReport);
-    setRequest(target, callback, kReport, kNotificationName, callfuncO_selector(MissionController::onCompleted), tag,
-               request);
-    return HttpManager::getInstance()->normalTransfer(this, m_completion, m_tag.c_str(), m_request);
+    return sendKind(target, callback, kReport, kNotificationName, callfuncO_selector(MissionController::onCompleted),
+                    kTagPrefix, "mission/report", params);
 }
 
 void MissionController::onCompleted(engine::Object* answer) {

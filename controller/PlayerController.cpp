@@ -66,13 +66,8 @@ engine::Dictionary* PlayerController::getUserProperties() { return User::getInst
 
 bool PlayerController::send(engine::Object* target, engine::SEL_CallFuncO callback, int kind, const char* func,
                             engine::Dictionary* params) {
-    engine::Dictionary* request = engine::Dictionary::create();
-    request->setObject(engine::String::create(func), "func");
-    request->setObject(params, "params");
-    const std::string tag = std::string(kTagPrefix) + "_" + std::to_string(kind);
-    setRequest(target, callback, kind, kNotification, callfuncO_selector(PlayerController::onCompleted), tag,
-               request);
-    return HttpManager::getInstance()->normalTransfer(this, m_completion, m_tag.c_str(), m_request);
+    return sendKind(target, callback, kind, kNotification, callfuncO_selector(PlayerController::onCompleted), kTagPrefix,
+                    func, params);
 }
 
 void PlayerController::onCompleted(engine::Object* object) {

@@ -54,19 +54,8 @@ bool TutorialController::load(Object* target, engine::SEL_CallFuncO selector) {
 
 bool TutorialController::send(int kind, Object* target, engine::SEL_CallFuncO selector, const char* func,
                               Dictionary* params) {
-    m_target = target;
-    m_targetCallback = selector;
-    m_requestKind = kind;
-    m_notificationName = kNotification;
-    m_completion = static_cast<engine::SEL_CallFuncO>(&TutorialController::onCompleted);
-    Dictionary* request = Dictionary::create();
-    request->setObject(String::create(func), "func");
-    if (params) request->setObject(params, "params");
-    engine::assignRetained(m_request, request);
-    char tag[64];
-    std::snprintf(tag, sizeof(tag), "%s_%d", kTagPrefix, kind);
-    m_tag = tag;
-    return HttpManager::getInstance()->normalTransfer(this, m_completion, m_tag.c_str(), m_request);
+    return sendKind(target, selector, kind, kNotification,
+                    static_cast<engine::SEL_CallFuncO>(&TutorialController::onCompleted), kTagPrefix, func, params);
 }
 
 bool TutorialController::getProgress(Object* target, engine::SEL_CallFuncO selector) {

@@ -159,6 +159,17 @@ void ControllerBase::setRequest(engine::Object* target, engine::SEL_CallFuncO ca
 
 void ControllerBase::releaseRequest() { engine::safeRelease(m_request); }
 
+bool ControllerBase::sendKind(engine::Object* target, engine::SEL_CallFuncO callback, int kind,
+                              const std::string& name, engine::SEL_CallFuncO completion, const char* tagPrefix,
+                              const char* func, engine::Dictionary* params) {
+    engine::Dictionary* request = engine::Dictionary::create();
+    request->setObject(engine::String::create(func), "func");
+    if (params) request->setObject(params, "params");
+    setRequest(target, callback, kind, name, completion, std::string(tagPrefix) + "_" + std::to_string(kind),
+               request);
+    return HttpManager::getInstance()->normalTransfer(this, m_completion, m_tag.c_str(), m_request);
+}
+
 void ControllerBase::markFailed() { AssetDownLoader::getInstance()->setState(kDownloadControllerError); }
 
 void ControllerBase::postNotification(const char* name, engine::Object* object) {

@@ -106,6 +106,11 @@ protected:
     void setRequest(engine::Object* target, engine::SEL_CallFuncO callback, int kind, const std::string& name,
                     engine::SEL_CallFuncO completion, const std::string& tag, engine::Dictionary* request);
     void releaseRequest();
+    // One request of kind: {"func", "params" when given} kept as the request, tagged
+    // "<tagPrefix>_<kind>", handed to the session. False when it could not be sent.
+    bool sendKind(engine::Object* target, engine::SEL_CallFuncO callback, int kind, const std::string& name,
+                  engine::SEL_CallFuncO completion, const char* tagPrefix, const char* func,
+                  engine::Dictionary* params);
     // A failure this class has handled itself (or keeps silent about) ends the start-up load.
     void markFailed();
 
