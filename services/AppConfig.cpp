@@ -17,6 +17,7 @@ const char* const kDefaultStoreSiteUrl = "https://play.store.example";
 const char* const kDefaultMaintenancePageUrl = "https://info.vosk.example/maintenance/index.html";
 const char* const kDefaultAnalyticsAppKey = "K7WQ3ZP9XM2RT5VB8NDC";
 const char* const kDefaultStoreCustomSecret = "Vk9wQ2mZr7Lt4Xn8Hs3";
+const char* const kDefaultRaidServerUrl = "ws://raid.vosk.example:3000";
 
 std::string fromEnvironment(const char* name, const char* fallback) {
     const char* value = getenv(name);
@@ -43,6 +44,8 @@ void AppConfig::reload() {
     m_maintenancePageUrl = fromEnvironment("VOSK_MAINTENANCE_URL", kDefaultMaintenancePageUrl);
     m_analyticsAppKey = fromEnvironment("VOSK_ANALYTICS_KEY", kDefaultAnalyticsAppKey);
     m_storeCustomSecret = fromEnvironment("VOSK_STORE_SECRET", kDefaultStoreCustomSecret);
+    m_raidServerUrl = fromEnvironment("VOSK_RAID_URL", kDefaultRaidServerUrl);
+    m_raidCaFile = fromEnvironment("VOSK_RAID_CA_FILE", "");
 }
 
 const std::string& AppConfig::deviceUuid() const { return java::JavaVM::shared()->answers().deviceId; }
