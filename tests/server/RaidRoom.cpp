@@ -18,6 +18,8 @@ struct RaidRoom::Impl {
     std::thread worker;
     std::atomic<bool> stopping{false};
     int port = 0;
+    bool secure = false;
+    std::string certFile, keyFile;
 
     mutable std::mutex lock;
     std::vector<std::string> frames;
@@ -163,6 +165,14 @@ RaidRoom::RaidRoom() : m_impl(new Impl()) {}
 
 RaidRoom::~RaidRoom() { stop(); }
 
+bool RaidRoom::startSecure(const std::string& certFile, const std::string& keyFile) {
+    if (m_impl->context) return false;
+    m_impl->secure = true;
+    m_impl->certFile = certFile;
+    m_impl->keyFile = keyFile;
+    return start();
+}
+
 bool RaidRoom::start() {
     if (m_impl->context) return true;
     lws_set_log_level(LLL_ERR, nullptr);
@@ -175,6 +185,11 @@ bool RaidRoom::start() {
     info.uid = -1;
     info.user = m_impl.get();
     info.options = LWS_SERVER_OPTION_DISABLE_IPV6;
+    if (m_impl->secure) {
+        info.options |= LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT;
+        info.ssl_cert_filepath = m_impl->certFile.c_str();
+        info.ssl_private_key_filepath = m_impl->keyFile.c_str();
+    }
     m_impl->context = lws_create_context(&info);
     if (!m_impl->context) return false;
     m_impl->port = lws_get_vhost_listen_port(lws_get_vhost_by_name(m_impl->context, "default"));
@@ -202,7 +217,9 @@ void RaidRoom::stop() {
 
 int RaidRoom::port() const { return m_impl->port; }
 
-std::string RaidRoom::url() const { return "ws://127.0.0.1:" + std::to_string(m_impl->port) + "/raid"; }
+std::string RaidRoom::url() const {
+    return std::string(m_impl->secure ? "wss" : "ws") + "://127.0.0.1:" + std::to_string(m_impl->port) + "/raid";
+}
 
 std::vector<std::string> RaidRoom::frames() const {
     std::lock_guard<std::mutex> guard(m_impl->lock);

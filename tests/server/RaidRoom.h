@@ -18,9 +18,11 @@ public:
 
     // Listens on a free port of 127.0.0.1 and serves on its own thread.
     bool start();
+    // The same over TLS (wss://) with the given PEM certificate and key.
+    bool startSecure(const std::string& certFile, const std::string& keyFile);
     void stop();
     int port() const;
-    // "ws://127.0.0.1:<port>/raid"
+    // "ws://127.0.0.1:<port>/raid" ("wss://" when secure)
     std::string url() const;
 
     std::vector<std::string> frames() const;

@@ -163,3 +163,42 @@ TEST_F(RaidConnectorTest, AnUnreachableServerFailsAndABadUrlStartsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// wss:// checks the server's certificate: a self-signed one is refused unless it is the
+// configured CA.
+TEST_F(RaidConnectorTest, SecureRoomsAreReachedOnlyWithATrustedCertificate) {
+    m_room.stop();
+    const std::string cert = m_dir.path() + "/room-cert.pem";
+    const std::string key = m_dir.path() + "/room-key.pem";
+    int rc = -1;
+    testsupport::runCommand("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost "
+                            "-addext subjectAltName=DNS:localhost -keyout '" + key + "' -out '" + cert +
+                                "' 2>/dev/null",
+                            &rc);
+    ASSERT_EQ(0, rc);
+    standin::RaidRoom secure;
+    ASSERT_TRUE(secure.startSecure(cert, key));
+    const std::string url = "wss://localhost:" + std::to_string(secure.port()) + "/raid";
+    AppConfig::instance().setRaidServerUrl(url);
+    AppConfig::instance().setRaidCaFile("");
+    m_connector->open(m_owner, static_cast<engine::SEL_CallFunc>(&RoomOwner::opened),
+                      static_cast<engine::SEL_CallFunc>(&RoomOwner::failed));
+    ASSERT_TRUE(pumpUntil([this] { return m_owner->errors == 5; }, 30.0));
+    EXPECT_EQ(0, m_owner->opens) << "an untrusted certificate is refused";
+
+    BattleRaidConnector::releaseInstance();
+    m_connector = BattleRaidConnector::getInstance();
+    AppConfig::instance().setRaidCaFile(cert);
+    m_connector->setUserId("42");
+    m_connector->open(m_owner, static_cast<engine::SEL_CallFunc>(&RoomOwner::opened), nullptr);
+    ASSERT_TRUE(pumpUntil([this] { return m_connector->isOpened(); }, 10.0));
+    ASSERT_TRUE(m_connector->send("leave", engine::Dictionary::create()));
+    ASSERT_TRUE(pumpUntil([&] { return secure.frameCount() == 1; }));
+    EXPECT_EQ(R"({"type":"leave","data":{"user_id":"42"}})", secure.frames()[0]);
+    BattleRaidConnector::releaseInstance();
+    secure.stop();
+}
+
+}  // namespace
