@@ -11,6 +11,11 @@
 #include <set>
 #include <thread>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define RAID_ROOM_LSAN 1
+#endif
+
 namespace standin {
 
 struct RaidRoom::Impl {
@@ -190,7 +195,15 @@ bool RaidRoom::start() {
         info.ssl_cert_filepath = m_impl->certFile.c_str();
         info.ssl_private_key_filepath = m_impl->keyFile.c_str();
     }
+#ifdef RAID_ROOM_LSAN
+    // libwebsockets keeps trust-store objects of a TLS vhost past lws_context_destroy; they are
+    // the library's, made here only.
+    if (m_impl->secure) __lsan_disable();
+#endif
     m_impl->context = lws_create_context(&info);
+#ifdef RAID_ROOM_LSAN
+    if (m_impl->secure) __lsan_enable();
+#endif
     if (!m_impl->context) return false;
     m_impl->port = lws_get_vhost_listen_port(lws_get_vhost_by_name(m_impl->context, "default"));
     if (m_impl->port <= 0) {
