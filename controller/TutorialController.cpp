@@ -130,4 +130,3 @@ String* TutorialController::getTutorialId() {
     return String::create(RowValue::textOf(id));
 }
 
-void TutorialController::updateUserData(bool /*useStatus*/, bool /*fullStamina*/) { ++sUpdateUserDataCalls; }

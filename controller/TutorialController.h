@@ -8,6 +8,7 @@
 #include "services/ControllerBase.h"
 
 namespace engine {
+class Array;
 class Dictionary;
 class String;
 }  // namespace engine
@@ -35,10 +36,19 @@ public:
     // The "tutorial_id" property, or null.
     engine::String* getTutorialId();
 
-    // Writes the tutorial's simulated player state into User. Least form: counted only; the
-    // tutorial controllers' work fills it in.
+    // Writes the tutorial's simulated player state into User, refreshes Player and the header.
     void updateUserData(bool useStatus, bool fullStamina);
     static int updateUserDataCalls() { return sUpdateUserDataCalls; }
+
+    // The tutorial team: one unit dictionary per member with its status for expText (plus the
+    // material bonus where withBonus gives it) and its leader skill texts. Autoreleased.
+    engine::Array* getActiveDeckUnits(bool withBonus, const std::string& expText);
+    // The whole battle hand-off of a tutorial stage ("1" to "3"), built from the tutorial
+    // masters; every value but "tutorial_battle_id" is JSON text. Autoreleased.
+    engine::Dictionary* getTutoBattleData(const std::string& stageId);
+    // The scripted results of the tutorial's two draws, shaped as a lottery reply's data.
+    engine::Dictionary* makeDataFriendGacha();
+    engine::Dictionary* makeDataRareGacha();
 
 private:
     bool send(int kind, engine::Object* target, engine::SEL_CallFuncO selector, const char* func,

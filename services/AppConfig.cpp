@@ -18,6 +18,7 @@ const char* const kDefaultMaintenancePageUrl = "https://info.vosk.example/mainte
 const char* const kDefaultSupportSiteUrl = "https://support.vosk.example/?site_domain=vosk";
 const char* const kDefaultAnalyticsAppKey = "K7WQ3ZP9XM2RT5VB8NDC";
 const char* const kDefaultStoreCustomSecret = "Vk9wQ2mZr7Lt4Xn8Hs3";
+const char* const kDefaultRaidServerUrl = "ws://raid.vosk.example:3000";
 
 std::string fromEnvironment(const char* name, const char* fallback) {
     const char* value = getenv(name);
@@ -45,6 +46,8 @@ void AppConfig::reload() {
     m_supportSiteUrl = fromEnvironment("VOSK_SUPPORT_URL", kDefaultSupportSiteUrl);
     m_analyticsAppKey = fromEnvironment("VOSK_ANALYTICS_KEY", kDefaultAnalyticsAppKey);
     m_storeCustomSecret = fromEnvironment("VOSK_STORE_SECRET", kDefaultStoreCustomSecret);
+    m_raidServerUrl = fromEnvironment("VOSK_RAID_URL", kDefaultRaidServerUrl);
+    m_raidCaFile = fromEnvironment("VOSK_RAID_CA_FILE", "");
 }
 
 const std::string& AppConfig::deviceUuid() const { return java::JavaVM::shared()->answers().deviceId; }

@@ -70,6 +70,15 @@ public:
     const std::string& storeCustomSecret() const { return m_storeCustomSecret; }
     void setStoreCustomSecret(const std::string& secret) { m_storeCustomSecret = secret; }
 
+    // The raid room server's WebSocket URL, ws://host:port or wss://host:port.
+    // Environment: VOSK_RAID_URL.
+    const std::string& raidServerUrl() const { return m_raidServerUrl; }
+    void setRaidServerUrl(const std::string& url) { m_raidServerUrl = url; }
+    // A CA file for wss:// to the raid server; empty uses the system's trust store.
+    // Environment: VOSK_RAID_CA_FILE.
+    const std::string& raidCaFile() const { return m_raidCaFile; }
+    void setRaidCaFile(const std::string& path) { m_raidCaFile = path; }
+
 private:
     AppConfig();
     AppConfig(const AppConfig&) = delete;
@@ -83,6 +92,8 @@ private:
     std::string m_storeSiteUrl;
     std::string m_maintenancePageUrl;
     std::string m_supportSiteUrl;
+    std::string m_raidServerUrl;
+    std::string m_raidCaFile;
     std::string m_analyticsAppKey;
     std::string m_storeCustomSecret;
 };
