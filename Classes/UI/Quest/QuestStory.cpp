@@ -45,7 +45,12 @@ DataLayer* QuestStory::loadStoryCCB(const char* file) {
     if (!file) return nullptr;
     FileUtils* files = FileUtils::getInstance();
     if (!files->isFileExist(files->fullPathForFilename(file))) return nullptr;
-    return dynamic_cast<DataLayer*>(loadCCB(file, kStoryInfo));
+    // The reader adds the extension itself.
+    std::string name = file;
+    if (name.size() > 5 && name.compare(name.size() - 5, 5, ".ccbi") == 0) name.resize(name.size() - 5);
+    auto* story = dynamic_cast<DataLayer*>(loadCCB(name.c_str(), kStoryInfo));
+    if (story) story->setUserData(const_cast<char*>(kStoryClass[0]));
+    return story;
 }
 
 bool QuestStory::init() {
