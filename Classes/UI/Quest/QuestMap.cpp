@@ -12,6 +12,7 @@
 #include "UI/Quest/QuestArea.h"
 #include "UI/Quest/QuestEventKarasu.h"
 #include "UI/Quest/QuestMapWorldItem.h"
+#include "UI/Quest/QuestSpecial.h"
 #include "UI/Quest/SubQuestDlg.h"
 #include "UI/Shop/Shop.h"
 #include "UI/SoundManager.h"
@@ -332,16 +333,28 @@ void QuestMap::btnSpecial(Object*, unsigned int) {
 void QuestMap::itemPressed(int) {
     startLoadingAnime(false);
     setPanTouch(false);
+    m_awaitingEvents = true;
     if (!m_controller || !m_controller->getQuestEventList(this, completion())) {
+        m_awaitingEvents = false;
         endLoadingAnime();
         setPanTouch(true);
     }
 }
 
 void QuestMap::onControllerCompleted(Object* reply) {
-    // The only request this screen sends is the event list; the special list is its own issue's.
-    if (BaseScene* host = BaseScene::get()) host->removeModalDlg();
-    setPanTouch(true);
+    // Told apart by the request that was sent, never by what the map shows.
+    if (m_awaitingEvents) {
+        m_awaitingEvents = false;
+        if (DataLayer* list = loadCCB2(QuestSpecial::kLoaderInfo)) {
+            list->load(dynamic_cast<Dictionary*>(reply), nullptr);
+            BaseScene* host = BaseScene::get();
+            if (host) {
+                host->removeModalDlg();
+                host->pushLayer(list, false, true);
+            }
+        }
+        setPanTouch(true);
+    }
     if (reply) reply->release();
 }
 

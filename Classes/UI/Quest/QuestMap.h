@@ -94,6 +94,7 @@ private:
     bool m_moving = false;
     bool m_setUp = false;
     bool m_worldMessageShown = false;
+    bool m_awaitingEvents = false;
     engine::Array* m_unlockStageIds = nullptr;
     unsigned int m_announce = 0;
     QuestController* m_controller = nullptr;
