@@ -43,6 +43,8 @@ const std::map<std::string, std::string> kLeftOut = {
     {"AgeVerificationDlg", "a modal dialog the pack list opens (Shop tests)"},
     {"StoneDetailDlg", "a modal dialog of the shop (Shop tests)"},
     {"ShopLimitedLayer", "pushed by the shop with its limited offers (Shop tests)"},
+    {"QuestSpecial", "pushed by the quest map after the event list arrives (Classes/UI/Quest/Select tests)"},
+    {"QuestStageDetailDlg", "a modal dialog of an event's stages (Classes/UI/Quest/Select tests)"},
 };
 
 std::vector<std::string> names(const LoaderInfo* info) {
