@@ -12,6 +12,9 @@
 #include "UI/Quest/QuestMap.h"
 #include "UI/Quest/QuestMapItem.h"
 #include "UI/Quest/QuestMapWorldItem.h"
+#include "UI/Quest/QuestStory.h"
+#include "engine/device/FileUtils.h"
+#include "support/TestSupport.h"
 #include "UI/Quest/SubQuestDlg.h"
 #include "UI/ItemView.h"
 #include "UI/Shop/Shop.h"
@@ -351,6 +354,38 @@ TEST_F(QuestMapTest, WorldPageIconsPathsAndPresses) {
     EXPECT_EQ(RowValue::text(map->getSendDictionary(), "area_id"), "10");
     EXPECT_EQ(RowValue::text(map->getSendDictionary(), "world_id"), "1");
     EXPECT_EQ(area->normalList()->count(), 3u);
+}
+
+TEST_F(QuestMapTest, AnAreasOpeningStoryPlaysOnceBeforeTheAreaScreen) {
+    auto* files = engine::FileUtils::getInstance();
+    std::vector<std::string> paths = files->getSearchPaths();
+    paths.push_back(testsupport::binaryDir() + "/layouts/Classes/UI/Quest/Select/");
+    files->setSearchPaths(paths);
+    world(1, "First");
+    area(10, 1, "Open", true, 0, 0, 40, 40);
+    stage(101, 10, 1);
+    sql("INSERT INTO m_quest_story (story_id, area_id, story_type) VALUES (1, 10, 1);");
+    QuestMap* map = openMap();
+    ASSERT_NE(map, nullptr);
+    N_UI::QuestMapItem* icon = map->page(0)->icons()[0];
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    tap(centre(icon));
+    settleHost();
+    auto* story = dynamic_cast<N_UI::QuestStory*>(host->_topLayer());
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(RowValue::text(static_cast<engine::Dictionary*>(map->page(0)->areaRows()->objectAtIndex(0)), "progress"),
+              "1");
+    // Its end (here without the report) closes it and opens the area screen.
+    story->setEndAction(callfunc_selector(N_UI::QuestMapWorldItem::onStoryEnded), map->page(0), true);
+    story->endStory();
+    settleHost();
+    EXPECT_NE(dynamic_cast<N_UI::QuestArea*>(host->_topLayer()), nullptr);
+    host->popLayer(false, true);
+    settleHost();
+    // A second press goes straight to the area screen.
+    tap(centre(icon));
+    settleHost();
+    EXPECT_NE(dynamic_cast<N_UI::QuestArea*>(host->_topLayer()), nullptr);
 }
 
 TEST_F(QuestMapTest, StarRates) {
