@@ -135,6 +135,24 @@ TEST_F(QuestSpecialTest, SortedBannersAndTheWayBack) {
     EXPECT_EQ(host->layerCount(), 1);
 }
 
+TEST_F(QuestSpecialTest, EveryEntryReadsTheEventsAgain) {
+    event(1, "One", 1);
+    N_UI::QuestSpecial* list = openList(true);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->list()->numItem(), 1);
+    event(2, "Two", 0);
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    list->itemPressed(0, nullptr);
+    settleHost();
+    host->popLayer(false, true);
+    settleHost();
+    ASSERT_EQ(host->_topLayer(), list);
+    EXPECT_EQ(list->list()->numItem(), 2);
+    auto* first = dynamic_cast<N_UI::QuestSpecialItem*>(list->list()->getItem(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(RowValue::text(first->getItemData(), "event_name"), "Two");
+}
+
 TEST_F(QuestSpecialTest, WithoutAMapBackBuildsOne) {
     N_UI::QuestSpecial* list = openList(false);
     ASSERT_NE(list, nullptr);
