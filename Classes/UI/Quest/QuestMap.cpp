@@ -66,7 +66,6 @@ bool QuestMap::init() {
     m_pan = QZPanGestureRecognizer::create();
     m_pan->setTarget(this, callfuncO_selector(QuestMap::didPan));
     m_pan->setCancelsTouchesInView(true);
-    m_pan->setContentSize(getContentSize());
     addChild(m_pan);
     return true;
 }
@@ -166,6 +165,8 @@ void QuestMap::onEnter() {
     AnimDataLayer::onEnter();
     SoundManager::getInstance()->playBgm(3, 0, false);
     if (!m_setUp) {
+        // The recogniser hears drags over the whole screen, whose size is known only now.
+        if (m_pan) m_pan->setContentSize(getContentSize());
         setup();
         if (m_count > 0) {
             if (QuestMapWorldItem* p = loadWorld(m_index)) {

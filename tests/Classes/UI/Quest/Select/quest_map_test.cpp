@@ -191,6 +191,15 @@ TEST_F(QuestMapTest, DragsPageOrSnapBack) {
     map->didPan(panRecord(0, 0.5f * w, true, true));
     seconds(0.25f);
     EXPECT_EQ(map->getWorldIndex(), 0);
+    // A real drag of 40 % to the left, through the recogniser.
+    press(engine::Point(0.7f * w, 200));
+    for (int i = 1; i <= 4; ++i) {
+        move(engine::Point(0.7f * w - i * 0.1f * w, 200));
+        frames(1);
+    }
+    release(engine::Point(0.3f * w, 200));
+    seconds(0.25f);
+    EXPECT_EQ(map->getWorldIndex(), 1);
 }
 
 TEST_F(QuestMapTest, NewWorldMessageThenOneSubQuestNoticeThenTheBoxCheck) {
