@@ -60,14 +60,21 @@ void SubQuestDlg::load(engine::Dictionary* dict) {
 }
 
 // The callback removes the notice (and may open the next one); this dialog never closes itself.
-void SubQuestDlg::btnPressed(engine::Object* sender, unsigned int) {
-    if (m_target && m_member) (m_target->*m_member)(tagOf(sender));
+void SubQuestDlg::btnPressed(engine::Object* sender, unsigned int) { callBack(tagOf(sender)); }
+
+// The callback usually removes this dialog: it lives on until the frame ends.
+void SubQuestDlg::callBack(int tag) {
+    engine::Object* target = m_target;
+    engine::SEL_CallFuncI member = m_member;
+    if (!target || !member) return;
+    keepUntilFrameEnd();
+    (target->*member)(tag);
 }
 
 // With a callback, as the buttons: closing here as well would drop the notice the callback has
 // just opened. Without one the back key is the way out.
 void SubQuestDlg::keyBackClickedDlg() {
-    if (m_target && m_member) (m_target->*m_member)(0);
+    if (m_target && m_member) callBack(0);
     else answer(nullptr, nullptr, 0);
 }
 

@@ -36,6 +36,8 @@ public:
     engine::Node* newArea() const { return m_newArea; }
 
 private:
+    void callBack(int tag);
+
     engine::LabelTTF* m_areaName = nullptr;
     engine::LabelTTF* m_questName = nullptr;
     engine::Node* m_newArea = nullptr;
