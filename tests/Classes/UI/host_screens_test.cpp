@@ -47,6 +47,8 @@ const std::map<std::string, std::string> kLeftOut = {
     {"FirstDlScene", "a start-up scene of its own before the host scene (startup tests)"},
     {"MainDlScene", "a start-up scene of its own before the host scene (startup tests)"},
     {"PolicyLayer", "the terms scene, a start-up scene of its own (startup tests)"},
+    {"QuestSpecial", "pushed by the quest map after the event list arrives (Classes/UI/Quest/Select tests)"},
+    {"QuestStageDetailDlg", "a modal dialog of an event's stages (Classes/UI/Quest/Select tests)"},
 };
 
 std::vector<std::string> names(const LoaderInfo* info) {

@@ -279,10 +279,11 @@ TEST_F(UnitDetailTest, AbilityDialogAndTheChallenge) {
     host->removeModalDlg();
     abilities->dlgCallback(1);
     settleHost();
-    auto* map = dynamic_cast<N_UI::QuestMap*>(host->_topLayer());
+    // The map goes on at once to the area screen (its opening type is then used up).
+    auto* map = dynamic_cast<N_UI::QuestMap*>(host->layerAt(0));
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(host->layerCount(), 1);
-    EXPECT_EQ(map->getKind(), 1);
+    EXPECT_EQ(host->layerCount(), 2);
+    EXPECT_EQ(map->getKind(), 0);
     ASSERT_NE(map->getSendDictionary(), nullptr);
     EXPECT_EQ(map->getSendDictionary()->valueForKey("world_id")->str(), "0");
     EXPECT_EQ(map->getSendDictionary()->valueForKey("area_id")->str(), "21");
