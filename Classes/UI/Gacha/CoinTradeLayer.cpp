@@ -1,4 +1,4 @@
-#include "UI/Shop/CoinTradeLayer.h"
+#include "UI/Gacha/CoinTradeLayer.h"
 
 namespace N_UI {
 
