@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UI/BaseScene.h"
+#include "UI/ControlButton.h"
 #include "UI/DataLayer.h"
 #include "UI/Gacha/GachaListScene.h"
 #include "UI/SoundManager.h"
@@ -75,17 +76,11 @@ void GachaStage::masters(int stonePictures) {
 
 N_UI::GachaListScene* GachaStage::enterLottery() {
     m_server->setStandingAnswer("gacha/list", standin::ScriptedAnswer::ok(R"({"paid":{"id":"11"},"free":{"id":"12"}})"));
-    N_UI::BaseScene::sInitScene = N_UI::BaseScene::kSceneSummon;
-    N_UI::BaseScene::sInitLayer = 0;
-    N_UI::BaseScene::sIsShowH = true;
-    N_UI::BaseScene::sIsShowF = true;
-    engine::Scene* s = N_UI::BaseScene::scene();
-    engine::Director* director = engine::Director::getInstance();
-    if (director->getRunningScene())
-        director->replaceScene(s);
-    else
-        director->runWithScene(s);
-    frames(1);
+    // The lottery comes in as the player reaches it: from another tab, by the footer's button 5.
+    if (!N_UI::BaseScene::get()) enterShop();
+    N_UI::ControlButton footer;
+    footer.setTag(N_UI::BaseScene::kSceneSummon);
+    N_UI::BaseScene::get()->btnPressed(&footer, 0);
     idle();
     return topAs<N_UI::GachaListScene>();
 }
