@@ -155,3 +155,12 @@ std::string GachaStage::drawAnswer(int count, const std::string& unlocks) {
 }
 
 }  // namespace gachatest
+
+namespace gachatest {
+
+unsigned int GachaStage::countOf(const std::string& query) {
+    engine::Array* rows = db->select(query.c_str());
+    return rows ? rows->count() : 0;
+}
+
+}  // namespace gachatest

@@ -46,6 +46,7 @@ protected:
     static engine::Dictionary* reveal(const std::vector<std::string>& ids, const std::vector<std::string>& rarities,
                                       const std::vector<std::string>& uids, const std::vector<std::string>& fresh);
     void sql(const std::string& statements);
+    unsigned int countOf(const std::string& query);
 
     static std::string drawAnswer(int count, const std::string& unlocks = "[]");
 };
