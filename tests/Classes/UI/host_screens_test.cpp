@@ -43,6 +43,11 @@ const std::map<std::string, std::string> kLeftOut = {
     {"AgeVerificationDlg", "a modal dialog the pack list opens (Shop tests)"},
     {"StoneDetailDlg", "a modal dialog of the shop (Shop tests)"},
     {"ShopLimitedLayer", "pushed by the shop with its limited offers (Shop tests)"},
+    {"GachaLayer", "pushed by the lottery list's panel (Classes/UI/Gacha tests)"},
+    {"EffectGacha", "the gate a lottery pushes full screen after a draw (Classes/UI/Gacha tests)"},
+    {"GachaGetUnit", "the unit reveal after the gate or an exchange (Classes/UI/Gacha tests)"},
+    {"GachaGetResult", "the result grid after a reveal of several units (Classes/UI/Gacha tests)"},
+    {"TutoUnitScene", "opened by the unit reveal while the tutorial runs (Classes/UI/Gacha tests)"},
 };
 
 std::vector<std::string> names(const LoaderInfo* info) {
