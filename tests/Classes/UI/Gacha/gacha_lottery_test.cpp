@@ -112,9 +112,14 @@ TEST_F(GachaLotteryTest, PagesSlideByThemselvesAndWrapWithTheLitMark) {
     EXPECT_EQ(0, litMark(g));
     EXPECT_FALSE(g->getMark(3)->isVisible());
     // Left shows the last page, right the second.
-    EXPECT_EQ("page3.png", std::string(g->holderPage(0)->getUnitId() == 0 ? "page3.png" : "?"));
+    EXPECT_EQ(0, g->holderPage(0)->getUnitId());
     EXPECT_EQ(102, g->holderPage(2)->getUnitId());
     EXPECT_EQ(0, g->holderPage(1)->getUnitId());
+    // A banner page has no shadow and no motions; a unit page its shadow.
+    EXPECT_FALSE(g->holderPage(1)->getMotionShadow()->isVisible());
+    EXPECT_EQ(nullptr, g->holderPage(1)->getPlayer(0));
+    EXPECT_TRUE(g->holderPage(2)->getMotionShadow()->isVisible());
+    EXPECT_TRUE(g->holderPage(1)->getMotionPos()->isVisible());
     for (int step = 1; step <= 3; ++step) {
         SCOPED_TRACE(step);
         wait(3.75f);
@@ -125,6 +130,12 @@ TEST_F(GachaLotteryTest, PagesSlideByThemselvesAndWrapWithTheLitMark) {
     }
     wait(0.1f);
     EXPECT_FLOAT_EQ(160, stripX(g));
+}
+
+TEST_F(GachaLotteryTest, TheStoneCountStopsAt99999) {
+    GachaLayer* g = stoneLottery(1, "123456");
+    ASSERT_NE(nullptr, g);
+    EXPECT_EQ("所持魔石数: 99999個", textOfNode(g->member("stoneNum")));
 }
 
 TEST_F(GachaLotteryTest, TapsAndDragsBothWays) {
