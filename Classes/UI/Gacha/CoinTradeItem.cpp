@@ -37,6 +37,7 @@ const LoaderInfo2 CoinTradeItem::kLoaderInfo = {3, CoinTradeItem::kClassName, Co
 CoinTradeItem* CoinTradeItem::create() { return createNode<CoinTradeItem>(); }
 
 CoinTradeItem::~CoinTradeItem() {
+    engine::safeRelease(m_picture);
     for (auto& m : m_members) m.second->release();
 }
 

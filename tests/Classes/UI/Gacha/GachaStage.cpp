@@ -159,7 +159,7 @@ std::string GachaStage::drawAnswer(int count, const std::string& unlocks) {
 namespace gachatest {
 
 unsigned int GachaStage::countOf(const std::string& query) {
-    engine::Array* rows = db->select(query.c_str());
+    engine::Array* rows = db->select_ar(query.c_str());
     return rows ? rows->count() : 0;
 }
 
