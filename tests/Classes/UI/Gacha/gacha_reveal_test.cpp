@@ -14,6 +14,8 @@
 #include "UI/Unit/UnitDetail.h"
 #include "UI/Unit/UnitItem.h"
 #include "engine/base/Dictionary.h"
+#include "engine/device/GLView.h"
+#include "engine/scene/Director.h"
 #include "engine/draw/ParticleSystem.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteFrame.h"
@@ -159,6 +161,36 @@ TEST_F(GachaRevealTest, SkipOnTheFirstUnitEndsAtOnce) {
     EXPECT_TRUE(grid->getUnitItem(2)->isVisible());
     EXPECT_FALSE(grid->getUnitItem(3)->isVisible());
     EXPECT_FALSE(grid->getUnitItem(4)->isVisible());
+}
+
+TEST_F(GachaRevealTest, AGridThumbnailOpensItsUnitUnlessTheTouchSlidesOff) {
+    auto* grid = dynamic_cast<GachaGetResult*>(N_UI::loadCCB2(GachaGetResult::kLoaderInfo));
+    ASSERT_NE(nullptr, grid);
+    grid->load(reveal({"101", "102"}, {"1", "2"}, {"900", "901"}, {"1", "0"}), nullptr);
+    N_UI::BaseScene::get()->pushFullScreenLayer(grid);
+    idle();
+    EXPECT_FALSE(grid->getUnitItem(2)->isVisible());
+    N_UI::UnitItem* second = grid->getUnitItem(1);
+    engine::Rect box = second->getPictBoundingBox();
+    const engine::Point at = second->convertToWorldSpace(
+        engine::Point(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    // Pressed, slid off, lifted: nothing opens and the grid stays.
+    effects();
+    view->touchBegin(1, at);
+    EXPECT_EQ(2, grid->getSelected());
+    EXPECT_EQ(std::vector<int>{2}, effects());
+    view->touchMove(1, engine::Point(at.x + 200, at.y + 200));
+    view->touchEnd(1, engine::Point(at.x + 200, at.y + 200));
+    idle();
+    EXPECT_EQ(grid, top());
+    // Pressed and lifted inside: that unit's detail page.
+    view->touchBegin(1, at);
+    view->touchEnd(1, at);
+    idle();
+    auto* detail = topAs<N_UI::UnitDetail>();
+    ASSERT_NE(nullptr, detail);
+    EXPECT_EQ(N_UI::UnitDetail::kMine, detail->mode());
 }
 
 TEST_F(GachaRevealTest, ShortListsShowOnlyTheUnitsAllOfThemName) {
