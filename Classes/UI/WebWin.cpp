@@ -11,7 +11,7 @@
 #include "UI/Gacha/GachaListScene.h"
 #include "UI/Other/DataTransferIssue.h"
 #include "UI/Quest/QuestMap.h"
-#include "UI/Shop/CoinTradeLayer.h"
+#include "UI/Gacha/CoinTradeLayer.h"
 #include "UI/Shop/Shop.h"
 #include "UI/TouchPriority.h"
 #include "UI/WebView.h"

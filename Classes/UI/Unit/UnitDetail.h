@@ -89,6 +89,8 @@ public:
     void redrawStatus();
 
     int mode() const { return m_mode; }
+    int entry() const { return m_entry; }
+    const std::string& unitUid() const { return m_unitUid; }
     int currentPage() const { return m_page; }
     bool isBusy() const { return m_busy; }
     float attackSpeed() const { return m_atkSpd; }

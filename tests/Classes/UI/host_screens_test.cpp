@@ -49,6 +49,11 @@ const std::map<std::string, std::string> kLeftOut = {
     {"PolicyLayer", "the terms scene, a start-up scene of its own (startup tests)"},
     {"QuestSpecial", "pushed by the quest map after the event list arrives (Classes/UI/Quest/Select tests)"},
     {"QuestStageDetailDlg", "a modal dialog of an event's stages (Classes/UI/Quest/Select tests)"},
+    {"GachaLayer", "pushed by the lottery list's panel (Classes/UI/Gacha tests)"},
+    {"EffectGacha", "the gate a lottery pushes full screen after a draw (Classes/UI/Gacha tests)"},
+    {"GachaGetUnit", "the unit reveal after the gate or an exchange (Classes/UI/Gacha tests)"},
+    {"GachaGetResult", "the result grid after a reveal of several units (Classes/UI/Gacha tests)"},
+    {"TutoUnitScene", "opened by the unit reveal while the tutorial runs (Classes/UI/Gacha tests)"},
 };
 
 std::vector<std::string> names(const LoaderInfo* info) {

@@ -5,7 +5,7 @@
 #include "UI/BaseScene.h"
 #include "UI/Gacha/GachaListScene.h"
 #include "UI/Quest/QuestMap.h"
-#include "UI/Shop/CoinTradeLayer.h"
+#include "UI/Gacha/CoinTradeLayer.h"
 #include "UI/TouchPriority.h"
 #include "UI/WebView.h"
 #include "UI/WebWin.h"
