@@ -28,6 +28,13 @@ const std::map<std::string, std::string> kLeftOut = {
     {"DataTransferIssue", "opened from a page in the web window (web_window_test)"},
     {"GachaFriendLayer", "opened from a page in the web window (web_window_test)"},
     {"FirstDescriptionDlg", "a modal dialog of the host scene, not a screen of the stack (firstdesc_dialog_test)"},
+    {"VillageView", "the village's scroll content, inside the village scene (Village tests)"},
+    {"VillageGetDlg", "a modal dialog of the village (Village tests)"},
+    {"VillageLvUpConfirmDlg", "a modal dialog of the village (Village tests)"},
+    {"VillageLvUpCompleteDlg", "a modal dialog of the village (Village tests)"},
+    {"VillageTutorialParts", "the village tour's overlay, inside the village scene (Village tests)"},
+    {"RecipeLayer", "pushed from the village (Village tests)"},
+    {"MaterialLayer", "pushed from the village (Village tests)"},
 };
 
 std::vector<std::string> names(const LoaderInfo* info) {
