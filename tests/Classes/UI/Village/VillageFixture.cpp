@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "UI/BaseScene.h"
+#include "audio/Audio.h"
+#include "audio/AudioLog.h"
 #include "UI/ControlButton.h"
 #include "UI/NetworkModalDlg.h"
 #include "engine/text/LabelTTF.h"
@@ -119,6 +121,13 @@ void VillageTest::SetUp() {
     testsupport::writeBlankPng(m_dir.path() + "village_test.png", 8 * kFrames.size(), 8);
     testsupport::writeSheet(m_dir.path() + "village_test.plist", "village_test.png", kFrames);
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("village_test.plist");
+
+    // The audio kit's configuration and cue sheets, so that effects really start.
+    SoundManager::releaseInstance();
+    for (const char* name : {"vosk.acf", "vosk_bgm.acb", "vosk_se.acb"})
+        testsupport::writeFile(m_dir.path() + name, std::string("image of ") + name);
+    audio::startSoundOutput();
+    audio::AudioLog::clearLogs();
 
     db = testsupport::DatabaseFixture::openClean();
     sql("INSERT INTO m_user_levelup_param (level, exp, stamina, battle_cost_rate) VALUES "
