@@ -24,6 +24,7 @@
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/layout/LayoutMemberBinding.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/ScrollView.h"
 #include "model/RowValue.h"
 #include "model/Village.h"
 
@@ -71,6 +72,7 @@ VillageScene::VillageScene()
 VillageScene::~VillageScene() {
     if (m_observing) engine::NotificationCenter::getInstance()->removeObserver(this, kForeground);
     unschedule(schedule_selector(VillageScene::autoMoveTutorialScrollView));
+    unschedule(schedule_selector(VillageScene::finishScrollTouchOff));
     engine::safeRelease(m_scrollView);
     engine::safeRelease(m_buttonDispNode);
     engine::safeRelease(m_tutorialNode);
@@ -105,8 +107,21 @@ VillageTutorialParts* VillageScene::getTutorial() const {
 
 void VillageScene::scrollTouch(bool on) {
     if (!m_scrollView) return;
-    m_scrollView->setTouchEnabled(on);
     m_scrollView->setClippingToBounds(on);
+    // A scroll view switched off under a finger never hears that touch end and would refuse
+    // every later one: it goes off once the finger is up.
+    if (!on && m_scrollView->isDragging()) {
+        schedule(schedule_selector(VillageScene::finishScrollTouchOff));
+        return;
+    }
+    unschedule(schedule_selector(VillageScene::finishScrollTouchOff));
+    m_scrollView->setTouchEnabled(on);
+}
+
+void VillageScene::finishScrollTouchOff(float) {
+    if (m_scrollView && m_scrollView->isDragging()) return;
+    unschedule(schedule_selector(VillageScene::finishScrollTouchOff));
+    if (m_scrollView) m_scrollView->setTouchEnabled(false);
 }
 
 void VillageScene::advanceTour() {
@@ -290,7 +305,8 @@ void VillageScene::onControllerCompleted(engine::Object* reply) {
     case 0:
         if (VillageView* view = getVillageView())
             view->playHarvestEffect(std::atoi(m_fountainCtl->getTargetFountainId().c_str()));
-        if (host) host->shieldFooder(false);
+        // The tour keeps the footer shielded throughout.
+        if (host && m_showStatus != kShowTutorial) host->shieldFooder(false);
         break;
     case 1: {
         const std::string type = m_villageCtl->getTargetVillageType();
@@ -420,6 +436,8 @@ void VillageScene::positionEdgeLR(bool left) {
 
 void VillageScene::autoMoveTutorialScrollView(float) {
     if (!m_scrollView) return;
+    // The village's own coasting would carry it past the target.
+    m_scrollView->unschedule(schedule_selector(engine::ScrollView::deaccelerateScrolling));
     const engine::Point offset = m_scrollView->getContentOffset();
     const float d = m_autoTarget - offset.x;
     float step;
@@ -433,7 +451,8 @@ void VillageScene::autoMoveTutorialScrollView(float) {
     float x = offset.x + step;
     if (step == d) x = m_autoTarget;  // the last step lands exactly
     m_scrollView->setContentOffset(engine::Point(x, offset.y), false);
-    if (x != m_autoTarget) return;
+    // Arrived, and no finger left on the village that could drag it on.
+    if (x != m_autoTarget || m_scrollView->isDragging()) return;
     unschedule(schedule_selector(VillageScene::autoMoveTutorialScrollView));
     m_autoScrolling = false;
     advanceTour();

@@ -69,6 +69,8 @@ public:
     void callLevelupApi();
     void autoMoveTutorialScrollView(float dt);
     void callbackEnterForeground(engine::Object* notification);
+    // The scroll view's touch goes off once no finger is on it.
+    void finishScrollTouchOff(float dt);
 
     QZScrollView* getScrollView() const { return m_scrollView; }
     VillageView* getVillageView() const;
