@@ -2,6 +2,7 @@
 // harvest and the level-up roads against the stand-in server, the press filtering, and the
 // fresh village after the server says its data changed.
 #include "UI/BaseScene.h"
+#include "UI/ControlButton.h"
 #include "UI/Parts/QZScrollView.h"
 #include "UI/Village/FountainIcon.h"
 #include "UI/Village/PartsTutorial/VillageTutorialParts.h"
@@ -16,6 +17,7 @@
 #include "VillageFixture.h"
 #include "controller/FountainController.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/scene/Director.h"
 #include "engine/device/UserDefault.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/widgets/Control.h"
@@ -67,6 +69,21 @@ TEST_F(VillageSceneTest, OpeningOffsetAndStatusPerCheckpoint) {
         EXPECT_EQ(N_UI::BaseScene::kSceneVillage, host->getSelectedButton());
         EXPECT_EQ(45, village()->getTag());
     }
+}
+
+TEST_F(VillageSceneTest, TheFootersVillageTabOpensTheVillage) {
+    setCheckpoint("1", "3");
+    N_UI::BaseScene::sInitScene = 0;
+    engine::Director::getInstance()->runWithScene(N_UI::BaseScene::scene());
+    step(1);
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    ASSERT_NE(nullptr, host);
+    host->btnPressed(host->button(N_UI::BaseScene::kSceneVillage), 0);
+    ASSERT_TRUE(stepUntil([&] { return village() != nullptr && !host->getIsTransition(); }));
+    EXPECT_EQ(0, village()->getShowStatus());
+    EXPECT_EQ(-320, offsetX());
+    EXPECT_EQ(N_UI::BaseScene::kSceneVillage, host->getSelectedButton());
+    EXPECT_TRUE(host->areBarsEnabled());
 }
 
 TEST_F(VillageSceneTest, EachPressTypeSendsItsFacility) {
