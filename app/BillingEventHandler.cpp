@@ -1,9 +1,14 @@
 #include "app/BillingEventHandler.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "controller/ShopController.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "model/PointMagicStone.h"
+#include "model/RowValue.h"
+#include "model/User.h"
 #include "services/HttpManagerResponse.h"
 #include "services/ValueUtil.h"
 #include "store/StoreInfo.h"
@@ -21,12 +26,68 @@ std::string textOf(engine::String* s) { return s ? s->str() : std::string(); }
 
 }  // namespace
 
-BillingEventHandler::BillingEventHandler() : m_shop(new ShopController()), m_stones(PointMagicStone::getInstance()) {
-    m_shop->setBuyReceiver(this, callfuncO_selector(BillingEventHandler::onBuyAnswered));
-}
+// One market purchase on its way to the server.
+class BillingEventHandler::Registration : public engine::Object {
+public:
+    Registration(BillingEventHandler* handler, engine::Object* target, SEL_BillingListener operation)
+        : handler(handler), controller(new ShopController()), target(target), operation(operation) {
+        controller->setBuyReceiver(this, callfuncO_selector(Registration::onBuyAnswered));
+    }
+    ~Registration() override {
+        controller->setBuyReceiver(nullptr, nullptr);
+        controller->release();
+    }
+
+    // The answer record of "shop/buy", or of the "shop" asked for the balances when it failed.
+    void onBuyAnswered(engine::Object* object) {
+        auto* answer = dynamic_cast<HttpManagerResponse*>(object);
+        const bool registration = answer && ShopController::kindOfTag(answer->getTag()) == ShopController::kBuy;
+        engine::Dictionary* body = answer && answer->getStatus() == 200 ? answer->getDictionary() : nullptr;
+        auto* result = body ? dynamic_cast<engine::String*>(body->objectForKey("result")) : nullptr;
+        auto* data = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("data")) : nullptr;
+        if (!registration || !result || result->str() != "OK") {
+            handler->finish(this, false, 0, nullptr);
+            return;
+        }
+        if (data && isCount(data->objectForKey("total_balance"))) {
+            handler->finish(this, true, ValueUtil::toInt(data->objectForKey("total_balance")), data);
+            return;
+        }
+        // Accepted without the balances: the product list's answer carries them.
+        if (!controller->getBalances(this, callfuncO_selector(Registration::onBalancesAnswered)))
+            handler->finish(this, false, 0, nullptr);
+    }
+
+    void onBalancesAnswered(engine::Object* object) {
+        auto* data = dynamic_cast<engine::Dictionary*>(object);
+        engine::Object* total = data ? data->objectForKey("total_balance") : nullptr;
+        if (isCount(total))
+            handler->finish(this, true, ValueUtil::toInt(total), data);
+        else
+            handler->finish(this, false, 0, nullptr);
+    }
+
+    // A number, or a text of digits (the product list's form).
+    static bool isCount(engine::Object* value) {
+        if (ValueUtil::isNumber(value)) return true;
+        auto* text = dynamic_cast<engine::String*>(value);
+        if (!text || text->str().empty()) return false;
+        for (char c : text->str())
+            if (c < '0' || c > '9') return false;
+        return true;
+    }
+
+    BillingEventHandler* handler;
+    ShopController* controller;
+    engine::Object* target;
+    SEL_BillingListener operation;
+};
+
+BillingEventHandler::BillingEventHandler() : m_shop(new ShopController()), m_stones(PointMagicStone::getInstance()) {}
 
 BillingEventHandler::~BillingEventHandler() {
-    m_shop->setBuyReceiver(nullptr, nullptr);
+    for (Registration* r : m_registrations) r->release();
+    m_registrations.clear();
     m_shop->release();
     PointMagicStone::destroyInstance();
 }
@@ -34,6 +95,16 @@ BillingEventHandler::~BillingEventHandler() {
 void BillingEventHandler::setBillingLestener(engine::Object* target, SEL_BillingListener operation) {
     m_target = target;
     m_operation = operation;
+}
+
+void BillingEventHandler::forgetListener(const engine::Object* target) {
+    if (!target || m_target == target) setBillingLestener(nullptr, nullptr);
+    for (Registration* r : m_registrations) {
+        if (!target || r->target == target) {
+            r->target = nullptr;
+            r->operation = nullptr;
+        }
+    }
 }
 
 void BillingEventHandler::setBalance(int n) { m_stones->setPoint(n); }
@@ -48,29 +119,49 @@ void BillingEventHandler::report(int kind, int balance, int amountAdded) {
 void BillingEventHandler::onMarketPurchase(store::VirtualItem* item, engine::String* transactionId,
                                            engine::String* receipt) {
     logEvent("MarketPurchase");
-    m_shop->buyItem(item ? item->getItemId() : std::string(), textOf(transactionId), textOf(receipt));
+    // The waiting listener goes with this purchase; the next purchase may set another.
+    auto* registration = new Registration(this, m_target, m_operation);
+    setBillingLestener(nullptr, nullptr);
+    m_registrations.push_back(registration);
+    if (!registration->controller->buyItem(item ? item->getItemId() : std::string(), textOf(transactionId),
+                                           textOf(receipt)))
+        finish(registration, false, 0, nullptr);
 }
 
-void BillingEventHandler::onBuyAnswered(engine::Object* object) {
-    auto* answer = dynamic_cast<HttpManagerResponse*>(object);
-    engine::Dictionary* body = answer && answer->getStatus() == 200 ? answer->getDictionary() : nullptr;
-    auto* result = body ? dynamic_cast<engine::String*>(body->objectForKey("result")) : nullptr;
-    auto* data = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("data")) : nullptr;
-    engine::Object* total = data ? data->objectForKey("total_balance") : nullptr;
-    if (!result || result->str() != "OK" || !ValueUtil::isNumber(total)) {
+void BillingEventHandler::finish(Registration* registration, bool accepted, int balance,
+                                 engine::Dictionary* balances) {
+    auto it = std::find(m_registrations.begin(), m_registrations.end(), registration);
+    if (it == m_registrations.end()) return;
+    m_registrations.erase(it);
+    // Released once the answer's delivery has unwound: the delivery runs inside its controller.
+    registration->autorelease();
+
+    User* user = User::getInstance();
+    const int before = RowValue::intOf(user->getUserBase(), "magic_stone_num");
+    int kind = 2, added = 0;
+    if (accepted) {
+        added = balance - before;
+        setBalance(balance);
+        for (const auto& key : {std::make_pair("pay_stone", "pay_magic_stone_num"),
+                                std::make_pair("free_stone", "free_magic_stone_num")}) {
+            if (balances && RowValue::has(balances, key.first))
+                user->setProperty(key.second, engine::String::create(RowValue::text(balances, key.first)));
+        }
+        user->save();
+        syncCache(balance);
+        if (added > 0) kind = 0;
+    } else {
         // The store may have credited its cache already: take that back.
-        syncCache(m_stones->getPoint());
-        report(2, 0, 0);
-        return;
+        syncCache(before);
     }
-    const int balance = ValueUtil::toInt(total);
-    const int added = balance - m_stones->getPoint();
-    setBalance(balance);
-    syncCache(balance);
-    if (added > 0)
-        report(0, balance, added);
+    User::destroyInstance();
+    engine::Object* target = registration->target;
+    SEL_BillingListener operation = registration->operation;
+    if (!target || !operation) return;
+    if (kind == 0)
+        (target->*operation)(0, balance, added);
     else
-        report(2, 0, 0);
+        (target->*operation)(2, 0, 0);
 }
 
 void BillingEventHandler::syncCache(int balance) {

@@ -3,10 +3,17 @@
 // ("shop/buy"); only the server's answer credits the stones and tells the purchase's listener of
 // the success. The store's own balance is a cache: its balance events change nothing here.
 //
+// Each market purchase is registered by a controller of its own, which keeps its own request
+// (a retry sends its own receipt again) and takes the waiting listener along. The balances come
+// from the server: the registration's answer when it carries "total_balance", else a "shop"
+// asked for them.
+//
 // Listener kinds: 0 credited (balance = new balance, amount added > 0), 1 cancelled, 2 error (the
 // store's or the server's), the last two with 0, 0. Every call to the listener forgets it.
 #include <string>
+#include <vector>
 
+#include "engine/base/Dictionary.h"
 #include "engine/base/Object.h"
 #include "store/StoreEventHandler.h"
 
@@ -44,17 +51,25 @@ public:
     void onIabServiceStarted() override;
     void onIabServiceStopped() override;
 
-    // Nulls clear the listener.
+    // Nulls clear the listener waiting for the store.
     void setBillingLestener(engine::Object* target, SEL_BillingListener operation);
     bool hasListener() const { return m_target && m_operation; }
+    // Whether target's purchase still waits for the store to report.
+    bool isWaitingForStore(const engine::Object* target) const { return m_target && m_target == target; }
+    // Forgets target as the listener, also of the registrations under way (it is going away).
+    void forgetListener(const engine::Object* target);
+    // Purchase registrations under way.
+    size_t registrationCount() const { return m_registrations.size(); }
     // The stones' count (the data model).
     void setBalance(int n);
 
     ShopController* getShopController() const { return m_shop; }
 
 private:
-    // The answer of "shop/buy".
-    void onBuyAnswered(engine::Object* answer);
+    class Registration;
+
+    // Credits balance (when accepted), tells the registration's listener and drops it.
+    void finish(Registration* registration, bool accepted, int balance, engine::Dictionary* balances);
     // Brings the store's cached balance to the server's.
     void syncCache(int balance);
     // Calls the listener, if any, and forgets it.
@@ -62,6 +77,7 @@ private:
 
     ShopController* m_shop;
     PointMagicStone* m_stones;
+    std::vector<Registration*> m_registrations;  // retained
     engine::Object* m_target = nullptr;  // not retained: the shop's item clears it when it goes
     SEL_BillingListener m_operation = nullptr;
 };

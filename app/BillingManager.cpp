@@ -79,4 +79,18 @@ void BillingManager::buyItem(int index, engine::Object* target, SEL_BillingListe
     m_handler->setBillingLestener(target, operation);
 }
 
-void BillingManager::finishBuy() { m_handler->setBillingLestener(nullptr, nullptr); }
+void BillingManager::buyItem(const std::string& productId, engine::Object* target, SEL_BillingListener operation) {
+    engine::Array* packs = store::StoreInfo::getCurrencyPacks();
+    for (unsigned int i = 0; i < packs->count(); ++i) {
+        auto* pack = dynamic_cast<store::VirtualItem*>(packs->objectAtIndex(i));
+        if (pack && pack->getItemId() == productId) {
+            buyItem(static_cast<int>(i), target, operation);
+            return;
+        }
+    }
+    m_handler->setBillingLestener(nullptr, nullptr);
+    store::StoreLog::logException("ShopStoneItem::onBuy", "no pack " + productId);
+    if (target && operation) (target->*operation)(2, 0, 0);
+}
+
+void BillingManager::finishBuy() { m_handler->forgetListener(nullptr); }

@@ -2,6 +2,8 @@
 // The game's side of the in-app store: starts the store package, describes what it sells and
 // starts purchases; the outcome reaches the purchase's listener through the event handler.
 // Process singleton, dropped at every login and at process end.
+#include <string>
+
 #include "app/BillingEventHandler.h"
 
 class BillingAssets;
@@ -19,7 +21,9 @@ public:
     // Buys the currency pack at index of the store's pack list. An index past the list does
     // nothing; an error of the store reports kind 2 at once.
     void buyItem(int index, engine::Object* target, SEL_BillingListener operation);
-    // Forgets the purchase's listener.
+    // Buys the pack whose item id is productId; a pack the store does not hold reports kind 2.
+    void buyItem(const std::string& productId, engine::Object* target, SEL_BillingListener operation);
+    // Forgets the purchases' listener, also of the purchases the server is registering.
     void finishBuy();
 
     BillingEventHandler* getEventHandler() const { return m_handler; }

@@ -19,6 +19,7 @@
 #include "audio/Audio.h"
 #include "engine/base/Array.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/device/GLView.h"
 #include "engine/device/PluginManager.h"
@@ -26,7 +27,9 @@
 #include "engine/scene/Director.h"
 #include "model/Model.h"
 #include "model/Player.h"
+#include "services/AppCacheData.h"
 #include "services/AssetDownLoader.h"
+#include "services/ControllerBase.h"
 #include "services/CacheManager.h"
 #include "services/DataManager.h"
 #include "services/GameUtil.h"
@@ -91,6 +94,8 @@ void GameApp::destroyInstance() {
 }
 
 GameApp::~GameApp() {
+    engine::safeRelease(m_currentController);
+    engine::safeRelease(m_loadedControllers);
     // Only a launched app set the process-wide services up.
     if (!hasRun()) return;
     step("file layer");
@@ -241,6 +246,7 @@ int GameApp::bind() {
 void GameApp::login() {
     Model::clean();
     N_UI::MyPage::reset();
+    BillingManager::destroyInstance();
     DataManager::destroyInstance();
     HttpManager::destroyInstance();
     AssetDownLoader* loader = AssetDownLoader::getInstance();
@@ -249,6 +255,8 @@ void GameApp::login() {
 }
 
 void GameApp::setProgressView(CacheManagerDelegateProtocol* view) { getInstance()->m_progressView = view; }
+
+CacheManagerDelegateProtocol* GameApp::getProgressView() { return s_instance ? s_instance->m_progressView : nullptr; }
 
 void GameApp::onError(CacheManager::ErrorCode /*code*/, CacheManagerResult /*result*/) {
     AssetDownLoader* loader = AssetDownLoader::getInstance();
@@ -271,32 +279,90 @@ void GameApp::onSuccess(CacheManagerResult result, const char* text) {
         return;
     case 2:
         if (!text) return;
-        if (contains(text, kMasterPackage)) loader->check(kUserPackage);
-        else if (contains(text, kUserPackage)) loader->download();
-        else if (contains(text, kTutorialPackage)) loader->check(GameUtil::isHD() ? kTutorialHDPackage : kTutorialSDPackage);
-        else loader->download();
+        if (contains(text, kMasterPackage)) {
+            loader->check(kUserPackage);
+        } else if (contains(text, kUserPackage)) {
+            loader->download();
+        } else if (contains(text, kTutorialPackage)) {
+            // The loader calls an empty check in state 1 the end; the resolution package is
+            // still to be checked, so the chain is not done yet.
+            if (loader->state() == kDownloadComplete) loader->setState(kDownloadChecking);
+            loader->check(GameUtil::isHD() ? kTutorialHDPackage : kTutorialSDPackage);
+        } else {
+            loader->download();
+        }
         return;
-    case 3:
+    case 3: {
+        // Moving to the next queued package first lets the view count the one now under way.
+        const bool done = cache->isDone();
         if (m_progressView) m_progressView->onSuccess(result, nullptr);
-        if (!cache->isDone()) {
-            cache->update();
-        } else if (loader->state() == kDownloadLogin) {
+        if (loader->state() == kDownloadLogin) {
+            if (!done) {
+                cache->update();
+                return;
+            }
             loader->attachSQLite();
-            if (loader->state() != kDownloadError) startupDataLoaded();
+            if (loader->state() != kDownloadLogin) return;
+            m_controllerIndex = GameUtil::getControllerMaxIndex(1);
+            load();
+        } else if (!done) {
+            cache->update();
         } else {
             loader->setState(kDownloadComplete);
             bind();
         }
         return;
+    }
     default:
+        if (m_progressView) m_progressView->onSuccess(result, nullptr);
+        loader->setState(kDownloadComplete);
+        bind();
         return;
     }
 }
 
-// The start-up data load (the tutorial controller) joins here once the controllers exist.
+void GameApp::load() {
+    engine::safeRelease(m_currentController);
+    m_currentController = GameUtil::getController(m_controllerIndex, 1);
+    AppCacheData::GetInstance()->cleanDownloadHash();
+    bool started = false;
+    if (m_currentController) {
+        m_currentController->setDownloadCheckSkipFlg(true);
+        m_currentController->setHiddenDialogFlg(true);
+        m_currentController->setRetryFlg(false);
+        started = m_currentController->load(this, completion());
+    }
+    if (started) {
+        if (!m_loadedControllers) {
+            m_loadedControllers = engine::Array::create();
+            m_loadedControllers->retain();
+        }
+        if (m_currentController) m_loadedControllers->addObject(m_currentController);
+        return;
+    }
+    engine::safeRelease(m_currentController);
+    m_controllerIndex = 0;
+    // A chain that stops here must say so: the title shows its retry dialog for state 3.
+    engine::log("GameApp: the start-up data load could not start");
+    AssetDownLoader* loader = AssetDownLoader::getInstance();
+    if (loader->state() == kDownloadLogin) loader->setState(kDownloadError);
+}
+
+void GameApp::onControllerCompleted(engine::Object* result) {
+    if (result) result->release();
+    if (m_controllerIndex > 0) {
+        --m_controllerIndex;
+        load();
+        return;
+    }
+    startupDataLoaded();
+}
+
 void GameApp::startupDataLoaded() {
+    Player::setup();
     AssetDownLoader* loader = AssetDownLoader::getInstance();
     loader->setState(kDownloadChecking);
     CacheManager::getInstance()->init();
+    BillingManager::getInstance()->init();
     loader->check(kTutorialPackage);
 }

@@ -13,6 +13,10 @@
 #include "UI/NetworkLayer.h"
 #include "engine/device/Application.h"
 
+namespace engine {
+class Array;
+}
+
 class GameApp : public engine::Application, public N_UI::NetworkLayer {
 public:
     static const char* const kBackgroundNotification;  // "OnVoskEventComeToBackground"
@@ -44,11 +48,15 @@ public:
     static int bind();
     // The archives whose bind completed in the last rebuild, in bind order.
     static const std::vector<std::string>& boundArchives();
-    // Starts (or restarts) the chain: empties the models, drops the database and the session,
-    // and logs in with the application object as the view.
+    // Starts (or restarts) the chain: empties the models, drops the store, the database and the
+    // session, and logs in with the application object as the view.
     static void login();
+    // Starts the load of the start-up controller at the controller index. A load that cannot
+    // start ends the chain in the error state.
+    void load();
     // The download screen that mirrors the chain's progress (not owned); null for none.
     static void setProgressView(CacheManagerDelegateProtocol* view);
+    static CacheManagerDelegateProtocol* getProgressView();
     // Stores the campaign id and serial of a deep link ("….oxal://?cid=ID&serial=SERIAL"). Outside
     // input: only an id of 1-20 digits with a serial of 1-64 ASCII letters, digits, "-" or "_" is
     // stored; anything else changes nothing.
@@ -62,6 +70,13 @@ public:
     void onError(CacheManager::ErrorCode code, CacheManagerResult result) override;
     void onProgress(int percent) override;
     void onSuccess(CacheManagerResult result, const char* text) override;
+    // The start-up controller's result (one reference, released here).
+    void onControllerCompleted(engine::Object* result) override;
+
+    int getControllerIndex() const { return m_controllerIndex; }
+    ControllerBase* getCurrentController() const { return m_currentController; }
+    // Every start-up controller whose load started; they live as long as the process.
+    engine::Array* getLoadedControllers() const { return m_loadedControllers; }
 
 protected:
     // Replies to the application object are never delayed.
@@ -74,4 +89,7 @@ private:
     void startupDataLoaded();
 
     CacheManagerDelegateProtocol* m_progressView = nullptr;
+    int m_controllerIndex = 0;
+    ControllerBase* m_currentController = nullptr;  // one reference
+    engine::Array* m_loadedControllers = nullptr;   // one reference
 };

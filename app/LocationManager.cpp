@@ -49,6 +49,8 @@ void LocationManager::destroyInstance() {
 
 LocationManager::~LocationManager() {
     if (s_instance == this) s_instance = nullptr;
+    // A search answer still on its way must not reach the manager that went.
+    ControllerBase::forgetTarget(this);
     engine::safeRelease(m_controller);
     engine::safeRelease(m_scheduler);
 }

@@ -1,7 +1,9 @@
 // Fetching a 64 MiB package from the loopback asset host: one plain libcurl GET of the file into
 // a file (the baseline), the package cache's four-range download with its join, and the whole
-// road with the password unzip, in the same run. The report ends with the ratios to the GET and
-// the unpacking's own rate (the whole road less the download).
+// road with the password unzip, in the same run: once for a package of one 64 MiB file (one
+// cipher stream) and once for a package of sixteen 4 MiB files (decrypted side by side). The
+// report ends with the ratios to the GET and the unpacking's own rate (the whole road less the
+// download).
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -63,6 +65,14 @@ struct Bench {
             return;
         }
         server->assets().putPackage("bench.zip", package);
+        standin::PackageBuilder::Entries files;
+        for (int i = 0; i < 16; ++i) files.push_back({"part" + std::to_string(i) + ".bin", payload.substr(0, kSize / 16 - 4096)});
+        std::string entries = standin::PackageBuilder::build(files, AppConfig::instance().protocolKey(), false);
+        if (entries.empty()) {
+            error = "the package of files could not be built";
+            return;
+        }
+        server->assets().putPackage("entries.zip", entries);
         // Same size, but no zip: the download runs in full and the unpacking fails at once.
         server->assets().putPackage("junk.zip", randomBytes(package.size()));
         CacheManager::getInstance()->setStoragePath((dir.path() + "tmpdir").c_str());
@@ -153,6 +163,17 @@ void BM_FourRangeDownloadAndUnpack(benchmark::State& state) {
 }
 BENCHMARK(BM_FourRangeDownloadAndUnpack)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+void BM_FourRangeDownloadAndUnpackFiles(benchmark::State& state) {
+    Bench& b = bench();
+    if (!b.error.empty()) return state.SkipWithError(b.error.c_str());
+    for (auto _ : state) {
+        if (runPackage("entries.zip") != 0) return state.SkipWithError("the package did not install");
+        for (int i = 0; i < 16; ++i) std::filesystem::remove(b.dir.path() + "tmpdir/part" + std::to_string(i) + ".bin");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kSize));
+}
+BENCHMARK(BM_FourRangeDownloadAndUnpackFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,11 +181,15 @@ int main(int argc, char** argv) {
         reporter.printRatio("four-range download / plain GET", "BM_FourRangeDownload", "BM_PlainGet", "at most 1.2x");
         reporter.printRatio("download and unpack / plain GET", "BM_FourRangeDownloadAndUnpack", "BM_PlainGet");
         // The unpacking alone: the same download ran without it in the same run.
-        std::vector<double> rates;
-        const auto& whole = reporter.times["BM_FourRangeDownloadAndUnpack"];
-        const auto& download = reporter.times["BM_FourRangeDownload"];
-        for (size_t i = 0; i < whole.size() && i < download.size(); ++i)
-            if (whole[i] > download[i]) rates.push_back(static_cast<double>(kSize) / (whole[i] - download[i]) / 1e6);
-        RatioReporter::print("unpacking the classic-password package, MB/s", rates, "at least 90");
+        auto unpacking = [&](const char* label, const char* whole) {
+            std::vector<double> rates;
+            const auto& all = reporter.times[whole];
+            const auto& download = reporter.times["BM_FourRangeDownload"];
+            for (size_t i = 0; i < all.size() && i < download.size(); ++i)
+                if (all[i] > download[i]) rates.push_back(static_cast<double>(kSize) / (all[i] - download[i]) / 1e6);
+            RatioReporter::print(label, rates, "at least 90");
+        };
+        unpacking("unpacking the classic-password package of one file, MB/s", "BM_FourRangeDownloadAndUnpack");
+        unpacking("unpacking the classic-password package of 16 files, MB/s", "BM_FourRangeDownloadAndUnpackFiles");
     });
 }

@@ -1,14 +1,33 @@
 #include "controller/PartsTutorialController.h"
 
+#include "controller/RequestController.h"
+#include "controller/StartupRequest.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "model/PartsTutorial.h"
 #include "model/RowValue.h"
+#include "services/HttpManager.h"
 #include "services/HttpManagerResponse.h"
 
 PartsTutorialController::PartsTutorialController() { PartsTutorial::getInstance(); }
 
 PartsTutorialController::~PartsTutorialController() { PartsTutorial::destroyInstance(); }
+
+bool PartsTutorialController::load(engine::Object* target, engine::SEL_CallFuncO selector) {
+    reset();
+    return info(target, selector);
+}
+
+bool PartsTutorialController::info(engine::Object* target, engine::SEL_CallFuncO selector) {
+    setRequest(target, selector, 0, "PartsTutorialNotification", callfuncO_selector(PartsTutorialController::onCompleted), "PartsTutorialComplete_0",
+               StartupRequest::make("partstutorial", getDownloadCheckSkipFlg()));
+    return HttpManager::getInstance()->normalTransfer(this, m_completion, m_tag.c_str(), m_request);
+}
+
+void PartsTutorialController::onCompleted(engine::Object* answer) {
+    releaseRequest();
+    postNotification(m_notificationName.c_str(), StartupRequest::result(answer, "array", "0"));
+}
 
 bool PartsTutorialController::checkTutorial(std::string parts_tutorial_id, int checkpoint) {
     engine::Dictionary* row = PartsTutorial::getInstance()->getItem("parts_tutorial_id", parts_tutorial_id);
@@ -28,20 +47,19 @@ bool PartsTutorialController::update(engine::Object* target, engine::SEL_CallFun
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::String::create(m_targetId), "parts_tutorial_id");
     params->setObject(engine::String::create(m_targetCheckPoint), "checkpoint");
-    return sendRequest(target, selector, 1, kNotification, kTagPrefix, "partstutorial/update", params,
-                       callfuncO_selector(PartsTutorialController::onCompleted));
+    return sendKind(target, selector, 1, kNotification, callfuncO_selector(PartsTutorialController::onUpdateCompleted),
+                    kTagPrefix, "partstutorial/update", params);
 }
 
-void PartsTutorialController::onCompleted(engine::Object* answer) {
+void PartsTutorialController::onUpdateCompleted(engine::Object* answer) {
+    releaseRequest();
     auto* response = dynamic_cast<HttpManagerResponse*>(answer);
-    const char* tag = response ? response->getTag() : nullptr;
-    finishRequest(tag);
     if (!response || !response->getJson()) return;
-    engine::Object* data = replyData(response);
+    engine::Object* data = RequestController::convertMember(response->getJson(), "data");
     if (auto* d = dynamic_cast<engine::Dictionary*>(data)) {
         if (auto* row = dynamic_cast<engine::Dictionary*>(d->objectForKey("part_tutorial"))) {
+            RequestController::keepColumns("u_parts_tutorial", row);
             PartsTutorial* model = PartsTutorial::getInstance();
-            keepColumns("u_parts_tutorial", row);
             model->addItem(row);
             model->save();
             PartsTutorial::destroyInstance();
@@ -52,5 +70,5 @@ void PartsTutorialController::onCompleted(engine::Object* answer) {
     result->setObject(engine::String::create("array"), "data-type");
     result->setObject(engine::String::create("OK"), "result");
     result->setObject(engine::String::create("1"), "tag");
-    deliver(result);
+    postNotification(m_notificationName.c_str(), result);
 }

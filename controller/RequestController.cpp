@@ -160,7 +160,6 @@ void RequestController::deliver(engine::Dictionary* result) { deliver(result, m_
 
 void RequestController::deliver(engine::Dictionary* result, const std::string& name) {
     if (!result) return;
-    result->retain();  // the listener's
     postNotification(name.c_str(), result);
 }
 

@@ -2,7 +2,8 @@
 // The common road of the unit, item, lottery and village controllers: a request operation keeps
 // the listener, kind, notification name and tag, builds {"func", "params"} and hands it to the
 // session under "<prefix>_<kind>"; the reply handler mirrors the answer and delivers one result
-// dictionary to the listener, synchronously, with one reference that the listener owns.
+// dictionary to the listener, synchronously; a listener that keeps it retains it (the screen
+// framework takes the screen's own reference).
 //
 // Each tag keeps its own request dictionary until its reply (or its failure is given up), so a
 // second request before the first reply neither loses nor re-sends the first one's parameters.

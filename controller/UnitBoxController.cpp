@@ -1,8 +1,13 @@
 #include "controller/UnitBoxController.h"
 
+#include <typeinfo>
+
 #include <cstdlib>
+#include <typeinfo>
 
 #include "UI/BaseScene.h"
+#include "UI/Shop/Shop.h"
+#include "UI/Unit/UnitDetail.h"
 #include "UI/Unit/UnitLayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
@@ -291,9 +296,13 @@ void UnitBoxController::errorProc(HttpManagerResponse* answer) {
 }
 
 void UnitBoxController::warnDlgCallback(int /*tag*/) {
-    // The unit detail page reopens its nickname input and the shop closes its dialog; both
-    // screens answer through their own loading end until they are built.
     endListenerLoading();
+    // Exact classes only: a subclass of either screen keeps its own handling.
+    if (!m_target) return;
+    if (typeid(*m_target) == typeid(N_UI::UnitDetail))
+        static_cast<N_UI::UnitDetail*>(m_target)->errDlgCallback();
+    else if (typeid(*m_target) == typeid(N_UI::Shop))
+        static_cast<N_UI::Shop*>(m_target)->closeDialog(0);
 }
 
 void UnitBoxController::sendErrDlgScene(int /*tag*/) {

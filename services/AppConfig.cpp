@@ -15,6 +15,7 @@ const char* const kDefaultDatabaseKey = "Qm4Xr8Vt2Lp6Hd9N";
 const char* const kDefaultStorePageUrl = "market://details?id=com.orvo.zelmora";
 const char* const kDefaultStoreSiteUrl = "https://play.store.example";
 const char* const kDefaultMaintenancePageUrl = "https://info.vosk.example/maintenance/index.html";
+const char* const kDefaultSupportSiteUrl = "https://support.vosk.example/?site_domain=vosk";
 const char* const kDefaultAnalyticsAppKey = "K7WQ3ZP9XM2RT5VB8NDC";
 const char* const kDefaultStoreCustomSecret = "Vk9wQ2mZr7Lt4Xn8Hs3";
 
@@ -41,6 +42,7 @@ void AppConfig::reload() {
     m_storePageUrl = fromEnvironment("VOSK_STORE_URL", kDefaultStorePageUrl);
     m_storeSiteUrl = fromEnvironment("VOSK_STORE_SITE_URL", kDefaultStoreSiteUrl);
     m_maintenancePageUrl = fromEnvironment("VOSK_MAINTENANCE_URL", kDefaultMaintenancePageUrl);
+    m_supportSiteUrl = fromEnvironment("VOSK_SUPPORT_URL", kDefaultSupportSiteUrl);
     m_analyticsAppKey = fromEnvironment("VOSK_ANALYTICS_KEY", kDefaultAnalyticsAppKey);
     m_storeCustomSecret = fromEnvironment("VOSK_STORE_SECRET", kDefaultStoreCustomSecret);
 }

@@ -54,6 +54,10 @@ public:
     // The maintenance notice page, a static site apart from the game server. Environment:
     // VOSK_MAINTENANCE_URL.
     const std::string& maintenancePageUrl() const { return m_maintenancePageUrl; }
+    // The support site the title's help button opens, its query ("site_domain") naming the
+    // product's page. Environment: VOSK_SUPPORT_URL.
+    const std::string& supportSiteUrl() const { return m_supportSiteUrl; }
+    void setSupportSiteUrl(const std::string& url) { m_supportSiteUrl = url; }
     void setMaintenancePageUrl(const std::string& url) { m_maintenancePageUrl = url; }
 
     // App key of the analytics service (20 upper-case letters and digits). Environment:
@@ -78,6 +82,7 @@ private:
     std::string m_storePageUrl;
     std::string m_storeSiteUrl;
     std::string m_maintenancePageUrl;
+    std::string m_supportSiteUrl;
     std::string m_analyticsAppKey;
     std::string m_storeCustomSecret;
 };

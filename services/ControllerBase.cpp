@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <typeinfo>
+#include <vector>
 
 #include "UI/BaseScene.h"
 #include "UI/DataLayer.h"
@@ -31,6 +32,12 @@
 namespace {
 
 bool s_reset = false;
+
+// The live controllers, so that a requester that goes can be forgotten by each (main thread).
+std::vector<ControllerBase*>& liveControllers() {
+    static std::vector<ControllerBase*> live;
+    return live;
+}
 
 const char* const kErrorTitle = "エラーが発生しました";
 const char* const kRestartText =
@@ -71,9 +78,16 @@ void removeWritableFile(const char* name) {
 
 }  // namespace
 
-ControllerBase::ControllerBase() = default;
+ControllerBase::ControllerBase() { liveControllers().push_back(this); }
 
 ControllerBase::~ControllerBase() {
+    std::vector<ControllerBase*>& live = liveControllers();
+    for (auto it = live.begin(); it != live.end(); ++it) {
+        if (*it == this) {
+            live.erase(it);
+            break;
+        }
+    }
     if (m_model) m_model->deleteInstance();
     releaseRequest();
     m_completion = nullptr;
@@ -120,6 +134,15 @@ bool ControllerBase::isReset() { return s_reset; }
 
 void ControllerBase::resetData() { s_reset = true; }
 
+void ControllerBase::forgetTarget(engine::Object* target) {
+    if (!target) return;
+    for (ControllerBase* controller : liveControllers()) {
+        if (controller->m_target != target) continue;
+        controller->m_target = nullptr;
+        controller->m_targetCallback = nullptr;
+    }
+}
+
 // ---- request bookkeeping -----------------------------------------------------------------------
 
 void ControllerBase::setRequest(engine::Object* target, engine::SEL_CallFuncO callback, int kind,
@@ -135,6 +158,17 @@ void ControllerBase::setRequest(engine::Object* target, engine::SEL_CallFuncO ca
 }
 
 void ControllerBase::releaseRequest() { engine::safeRelease(m_request); }
+
+bool ControllerBase::sendKind(engine::Object* target, engine::SEL_CallFuncO callback, int kind,
+                              const std::string& name, engine::SEL_CallFuncO completion, const char* tagPrefix,
+                              const char* func, engine::Dictionary* params) {
+    engine::Dictionary* request = engine::Dictionary::create();
+    request->setObject(engine::String::create(func), "func");
+    if (params) request->setObject(params, "params");
+    setRequest(target, callback, kind, name, completion, std::string(tagPrefix) + "_" + std::to_string(kind),
+               request);
+    return HttpManager::getInstance()->normalTransfer(this, m_completion, m_tag.c_str(), m_request);
+}
 
 void ControllerBase::markFailed() { AssetDownLoader::getInstance()->setState(kDownloadControllerError); }
 

@@ -87,6 +87,10 @@ public:
     static bool isReset();
     static void resetData();
 
+    // A requester that goes: every live controller whose target it is forgets it, so that a
+    // late reply is still mirrored but delivered to nobody.
+    static void forgetTarget(engine::Object* target);
+
     // The current request, for subclasses and tests.
     const std::string& getLastFailedTag() const { return m_lastFailedTag; }
     engine::Object* getTarget() const { return m_target; }
@@ -102,6 +106,11 @@ protected:
     void setRequest(engine::Object* target, engine::SEL_CallFuncO callback, int kind, const std::string& name,
                     engine::SEL_CallFuncO completion, const std::string& tag, engine::Dictionary* request);
     void releaseRequest();
+    // One request of kind: {"func", "params" when given} kept as the request, tagged
+    // "<tagPrefix>_<kind>", handed to the session. False when it could not be sent.
+    bool sendKind(engine::Object* target, engine::SEL_CallFuncO callback, int kind, const std::string& name,
+                  engine::SEL_CallFuncO completion, const char* tagPrefix, const char* func,
+                  engine::Dictionary* params);
     // A failure this class has handled itself (or keeps silent about) ends the start-up load.
     void markFailed();
 

@@ -81,15 +81,14 @@ struct PairDecodeTable {
 };
 
 // urlEnc(base64Encode(bytes, true)) in one pass over the bytes, without the text between.
-void urlBase64(std::string& out, const std::string& bytes) {
+void urlBase64(std::string& out, const unsigned char* p, size_t n) {
     static const UrlBase64Pairs pairs;
     static const char kBreak[] = "%0D%0A";
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const size_t n = bytes.size(), whole = n / 3 * 3;
+    const size_t whole = n / 3 * 3;
     std::string tail;
     if (whole < n) {
         std::string last;
-        base64Encode(last, bytes.substr(whole), false);
+        base64Encode(last, std::string(reinterpret_cast<const char*>(p) + whole, n - whole), false);
         urlEnc(tail, last);
     }
     // Written into room for the longest form (every character escaped, plus the slack of the
@@ -124,24 +123,27 @@ struct CipherCtxFree {
     void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 
+// The bytes aesCbcInto writes for n bytes in.
+size_t aesCbcSize(size_t n, bool fillTail) { return fillTail ? (n + 15) / 16 * 16 : n / 16 * 16; }
+
 // Runs AES-256-CBC with a zero IV and no padding over the whole blocks of in[0, n), then over
-// the last partial block completed with zero bytes when fillTail (else a partial block is dropped).
-void aesCbc(std::string& out, const char* in, size_t n, const std::string& keyText, bool encrypt, bool fillTail) {
-    out.clear();
+// the last partial block completed with zero bytes when fillTail (else a partial block is dropped),
+// into dst (room for aesCbcSize; dst may be in when the tail is dropped). The bytes written;
+// 0 on failure.
+size_t aesCbcInto(unsigned char* dst, const char* in, size_t n, const std::string& keyText, bool encrypt,
+                  bool fillTail) {
     const size_t whole = n / 16 * 16;
-    const size_t total = fillTail ? (n + 15) / 16 * 16 : whole;
-    if (total == 0) return;
+    const size_t total = aesCbcSize(n, fillTail);
+    if (total == 0) return 0;
     unsigned char key[32];
     keyBytes(key, keyText);
     const unsigned char iv[16] = {0};
     std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(EVP_CIPHER_CTX_new());
-    if (!ctx) return;
+    if (!ctx) return 0;
     int ok = EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key, iv, encrypt ? 1 : 0);
     OPENSSL_cleanse(key, sizeof key);
-    if (ok != 1) return;
+    if (ok != 1) return 0;
     EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
-    out.resize(total);
-    auto* dst = reinterpret_cast<unsigned char*>(&out[0]);
     int done = 0, more = 0, tail = 0;
     ok = whole == 0 || EVP_CipherUpdate(ctx.get(), dst, &done, reinterpret_cast<const unsigned char*>(in),
                                         static_cast<int>(whole)) == 1;
@@ -150,21 +152,18 @@ void aesCbc(std::string& out, const char* in, size_t n, const std::string& keyTe
         std::memcpy(last, in + whole, n - whole);
         ok = EVP_CipherUpdate(ctx.get(), dst + done, &more, last, 16) == 1;
     }
-    if (!ok || EVP_CipherFinal_ex(ctx.get(), dst + done + more, &tail) != 1) {
-        out.clear();
-        return;
-    }
-    out.resize(static_cast<size_t>(done + more + tail));
+    if (!ok || EVP_CipherFinal_ex(ctx.get(), dst + done + more, &tail) != 1) return 0;
+    return static_cast<size_t>(done + more + tail);
+}
+
+void aesCbc(std::string& out, const char* in, size_t n, const std::string& keyText, bool encrypt, bool fillTail) {
+    out.resize(aesCbcSize(n, fillTail));
+    out.resize(out.empty() ? 0 : aesCbcInto(reinterpret_cast<unsigned char*>(&out[0]), in, n, keyText, encrypt, fillTail));
 }
 
 // The last partial block is completed with zero bytes.
 void aesEncrypt(std::string& out, const std::string& plain, const std::string& keyText) {
     aesCbc(out, plain.data(), plain.size(), keyText, true, true);
-}
-
-// A tail shorter than one block cannot be decrypted on its own and is dropped.
-void aesDecrypt(std::string& out, const std::string& cipher, const std::string& keyText) {
-    aesCbc(out, cipher.data(), cipher.size(), keyText, false, false);
 }
 
 }  // namespace
@@ -288,19 +287,24 @@ void encParam2(std::string& out, const std::string& plain, const std::string& ke
 void encParam(std::string& out, const std::string& plain, const std::string& key) {
     std::string keyHex;
     md5(keyHex, key);
-    std::string cipher;
-    aesEncrypt(cipher, plain, keyHex);
+    // Into plain memory: the cipher is read once, by the encoding.
+    const size_t room = aesCbcSize(plain.size(), true);
+    std::unique_ptr<unsigned char[]> cipher(new unsigned char[room ? room : 1]);
+    const size_t n = aesCbcInto(cipher.get(), plain.data(), plain.size(), keyHex, true, true);
     OPENSSL_cleanse(&keyHex[0], keyHex.size());
-    urlBase64(out, cipher);
+    urlBase64(out, cipher.get(), n);
 }
 
-void base64EncParam(std::string& out, const std::string& bytes) { urlBase64(out, bytes); }
+void base64EncParam(std::string& out, const std::string& bytes) {
+    urlBase64(out, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
 
 void decParam(std::string& out, const std::string& sealed, const std::string& key) {
-    std::string cipher;
-    base64Decode(cipher, sealed);
     std::string plain;
-    aesDecrypt(plain, cipher, key);
+    base64Decode(plain, sealed);
+    // Decrypted where it lies.
+    if (!plain.empty())
+        plain.resize(aesCbcInto(reinterpret_cast<unsigned char*>(&plain[0]), plain.data(), plain.size(), key, false, false));
     if (!plain.empty()) {
         auto last = static_cast<unsigned char>(plain.back());
         if (last == 0) {

@@ -4,6 +4,8 @@
 // backslash fails the unpacking. Directories are made with mode 0700 and files with 0600; a file
 // whose folder the package does not make is left out. Each file is written beside its place and
 // renamed over it once whole: a failed unpacking leaves the earlier file of that name as it was.
+// A large package's files are decrypted side by side on a few threads; a failure in one stops
+// the others between blocks.
 #include <atomic>
 #include <string>
 

@@ -3,7 +3,7 @@
 # build-fuzz/ and runs each for SECONDS (default 60), all at once; prints per target the
 # executions, the coverage reached and the findings. Fails when a target finds something.
 # Each run starts from the target's seeds in tests/fuzz/corpus/<target>/ and works in a scratch
-# copy; findings land in build-fuzz/findings/<target>/.
+# copy; findings land in build-fuzz/findings/<target>/. VOSK_FUZZ_ONLY="a_fuzz b_fuzz" runs only those.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
@@ -12,7 +12,12 @@ source "$root/tools/jobs.sh"
 jobs="$vosk_jobs"
 CC=clang CXX=clang++ cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSK_FUZZ=ON \
   -DVOSK_SANITIZE=address,undefined >/dev/null
-cmake --build "$out" -j"$jobs" --target fuzz_targets
+only="${VOSK_FUZZ_ONLY:-}"
+if [ -n "$only" ]; then
+  cmake --build "$out" -j"$jobs" --target $only
+else
+  cmake --build "$out" -j"$jobs" --target fuzz_targets
+fi
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$root/tools/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
@@ -21,6 +26,7 @@ mkdir -p "$out/fuzz-runs" "$out/findings"
 targets=()
 for src in "$root"/tests/fuzz/*_fuzz.cpp; do
   name="$(basename "$src" .cpp)"
+  [ -n "$only" ] && [[ " $only " != *" $name "* ]] && continue
   targets+=("$name")
   work="$out/fuzz-runs/$name"
   mkdir -p "$work/corpus" "$out/findings/$name"

@@ -63,6 +63,8 @@ engine::Point windowCentre() {
 }  // namespace
 
 NetworkLayer::~NetworkLayer() {
+    // A reply still on its way for this screen must reach nobody.
+    ControllerBase::forgetTarget(this);
     // A screen that goes while its request runs must not leave the screen under it blocked.
     if (m_loadingLayer) {
         if (m_loading) m_loadingLayer->removeFromParentAndCleanup(true);

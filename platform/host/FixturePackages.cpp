@@ -61,6 +61,8 @@ bool FixturePackages::build(const std::string& dir, const std::string& password,
          {{"resources-tutoHD.cpk", archiveBytes("tutoHD", 6u << 20)}}},
         {"resources-tutoSD.zip", "the tutorial's SD screen archive", "SD",
          {{"resources-tutoSD.cpk", archiveBytes("tutoSD", 2u << 20)}}},
+        {"resources-home.zip", "the home screen's archive (fetched at a login after the tutorial)", "",
+         {{"resources-home.cpk", archiveBytes("home", 1u << 20)}}},
     };
     for (const Content& item : contents) {
         Package p;

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "UI/DlScene.h"
+#include "UI/GaugeSprite.h"
 #include "engine/base/String.h"
+#include "engine/text/LabelTTF.h"
 #include "server/AssetHost.h"
 #include "server/StandinServer.h"
 #include "services/AssetDownLoader.h"
@@ -76,15 +79,28 @@ void HostTrace::end() {
     m_bar.finish();
 }
 
-void HostTrace::onProgress(int percent) {
-    poll();
-    CacheManager* cache = CacheManager::getInstance();
-    // An empty queue reports 100 at once: there is no package to show.
-    if (cache->getDownloadFileCount() == 0) return;
-    m_bar.show(cache->getDownloadFileIndex(), cache->getDownloadFileCount(), percent);
-}
+void HostTrace::note(const std::string& text) { m_bar.lines({text}); }
 
-void HostTrace::onSuccess(CacheManagerResult result, const char* /*text*/) {
+void HostTrace::showDownload(N_UI::DlScene* screen) {
+    engine::LabelTTF* advance = screen ? screen->getAdvance() : nullptr;
+    const std::string counter = advance ? advance->getString() : "";
+    int done = 0, total = 0;
+    if (std::sscanf(counter.c_str(), "%d/%d", &done, &total) != 2 || total <= 0 || done <= 0) return;
+    N_UI::GaugeSprite* gauge = screen->getGauge();
+    int percent = 0;
+    if (gauge && gauge->isVisible() && gauge->getFullGaugeSize().width > 0)
+        percent = static_cast<int>(gauge->getPreferredSize().width * 100 / gauge->getFullGaugeSize().width + 0.5f);
+    if (counter == m_counter && percent == m_percent) return;
+    if (!m_counter.empty() && counter != m_counter) {
+        m_bar.finish();
+        // The gauge still shows the finished package until the next one reports.
+        if (percent == 100 && m_percent == 100) {
+            m_counter = counter;
+            return;
+        }
+    }
+    m_counter = counter;
+    m_percent = percent;
     poll();
-    if (result == kCacheManagerResultDownload) m_bar.finish();
+    m_bar.show(done - 1, total, percent);
 }

@@ -1,18 +1,20 @@
 #pragma once
 // The host program's running output: each change of the chain's download state, each request the
-// stand-in server and its asset host received, and the download bar, printed in the order they
-// happened. It is the chain's progress view, so that the requests behind a bar step are printed
-// before that step.
+// stand-in server and its asset host received, the host's own lines (scene changes, taps) and the
+// download bar as the download screen shows it, printed in the order they happened.
 #include <cstddef>
+#include <string>
 
 #include "ProgressPrinter.h"
-#include "services/CacheManagerDelegateProtocol.h"
 
 namespace standin {
 class StandinServer;
 }
+namespace N_UI {
+class DlScene;
+}
 
-class HostTrace : public CacheManagerDelegateProtocol {
+class HostTrace {
 public:
     explicit HostTrace(standin::StandinServer& server);
 
@@ -25,8 +27,12 @@ public:
     // The last poll; a bar still open ends its line.
     void end();
 
-    void onProgress(int percent) override;
-    void onSuccess(CacheManagerResult result, const char* text) override;
+    // A line of the host's own (a scene change, a tap), printed at once: what the frame that
+    // changed the scene sent follows it.
+    void note(const std::string& text);
+    // The download bar as the download screen shows it: its "k/n" counter and its gauge.
+    void showDownload(N_UI::DlScene* screen);
+
 
 private:
     standin::StandinServer& m_server;
@@ -34,4 +40,6 @@ private:
     int m_state = -1;
     size_t m_seen = 0;
     size_t m_seenAssets = 0;
+    std::string m_counter;
+    int m_percent = -1;
 };

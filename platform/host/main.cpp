@@ -3,18 +3,21 @@
 #include <cstdlib>
 #include <string>
 
-#include "LoginChainDemo.h"
-#include "engine/scene/Director.h"
+#include "StartupRun.h"
 #include "engine/device/GLView.h"
 #include "engine/device/HostLoop.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
 namespace {
 
 void usage(FILE* out) {
-    fprintf(out, "usage: vosk_host [--keep | --run SECONDS | --help]\n");
-    fprintf(out, "  (no option)     run the start-up chain against the stand-in server and its asset host\n");
-    fprintf(out, "  --keep          the same, keeping its work directory\n");
+    fprintf(out, "usage: vosk_host [--returning] [--keep] | --run SECONDS | --help\n");
+    fprintf(out, "  (no option)     the game's start for a new player against the stand-in server and its\n");
+    fprintf(out, "                  asset host: splash, title, terms, first-start download, the tutorial\n");
+    fprintf(out, "  --returning     the same for a player who finished the tutorial: the login-time\n");
+    fprintf(out, "                  download and the home screen\n");
+    fprintf(out, "  --keep          keep the work directory\n");
     fprintf(out, "  --run SECONDS   run the frame loop in real time for SECONDS (an empty scene)\n");
     fprintf(out, "  --help          print this text\n");
     fprintf(out, "The build offers: the engine layer (platform/engine), the core library (vosk_core),\n");
@@ -42,7 +45,7 @@ int runFrames(double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool keep = false;
+    StartupRun::Options options;
     const char* run = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -50,7 +53,9 @@ int main(int argc, char** argv) {
             usage(stdout);
             return 0;
         } else if (arg == "--keep") {
-            keep = true;
+            options.keepFiles = true;
+        } else if (arg == "--returning") {
+            options.returning = true;
         } else if (arg == "--run") {
             if (i + 1 >= argc) return badUsage("--run needs a number of seconds");
             run = argv[++i];
@@ -61,14 +66,12 @@ int main(int argc, char** argv) {
         }
     }
     if (run) {
-        if (keep) return badUsage("--keep and --run do not go together");
+        if (options.keepFiles || options.returning) return badUsage("--run goes alone");
         char* end = nullptr;
         const double seconds = std::strtod(run, &end);
         if (end == run || *end != '\0' || !(seconds > 0) || seconds > 3600)
             return badUsage(std::string("--run needs a number of seconds between 0 and 3600, not '") + run + "'");
         return runFrames(seconds);
     }
-    LoginChainDemo::Options options;
-    options.keepFiles = keep;
-    return LoginChainDemo().run(options);
+    return StartupRun().run(options);
 }

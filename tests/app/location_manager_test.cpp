@@ -269,7 +269,7 @@ TEST_F(LocationTest, NearbyAsksForThePlayersAroundAndHandsThemOn) {
     auto* rows = dynamic_cast<engine::Array*>(answer->objectForKey("data"));
     ASSERT_NE(nullptr, rows);
     ASSERT_EQ(2u, rows->count());
-    EXPECT_EQ("1001", text(dynamic_cast<engine::Dictionary*>(rows->objectAtIndex(0)), "user_id"));
+    EXPECT_EQ("1001", text(dynamic_cast<engine::Dictionary*>(rows->objectAtIndex(0)), "friend_user_id"));
     EXPECT_FALSE(manager->isRequestRunning());
     // The next request logs in again first.
     const size_t logins = requestsFor("/session/login").size();

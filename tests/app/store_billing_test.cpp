@@ -212,6 +212,38 @@ TEST_F(StoreTest, OnlyTheServersAnswerCreditsAPurchase) {
     EXPECT_EQ(165, m_server->shop().balance());
 }
 
+TEST_F(StoreTest, PurchasesInFlightTogetherKeepTheirOwnRegistrations) {
+    BillingManager* bm = startStore(0, 100);
+    m_server->shop().setBalance(100);
+    m_server->shop().setProduct("com.vosk.stone5", 5);
+    m_server->shop().setProduct("com.vosk.stone60", 60);
+    buy(1);
+    ASSERT_TRUE(store::StoreMarket::completePurchase("com.vosk.stone60", "T-1", "R-1"));
+    // The first registration is on its way when the second purchase starts.
+    ASSERT_TRUE(pumpUntil([&] { return bm->getEventHandler()->registrationCount() == 1; }));
+    buy(0);
+    ASSERT_TRUE(store::StoreMarket::completePurchase("com.vosk.stone5", "T-2", "R-2"));
+    pumpUntil([&] { return buyer->calls.size() == 2; });
+    settle();
+    ASSERT_EQ(2u, buyer->calls.size());
+    EXPECT_EQ(165, stones());
+    EXPECT_EQ(0u, bm->getEventHandler()->registrationCount());
+    auto sent = buyRequests();
+    ASSERT_EQ(2u, sent.size());
+    std::vector<std::string> receipts;
+    for (const auto& r : sent) {
+        for (const char* receipt : {"R-1", "R-2"})
+            if (r.json.find(std::string("\"receipt\":\"") + receipt + "\"") != std::string::npos) receipts.push_back(receipt);
+    }
+    std::sort(receipts.begin(), receipts.end());
+    EXPECT_EQ((std::vector<std::string>{"R-1", "R-2"}), receipts);
+    // Neither receipts nor transaction ids reach the logs.
+    for (const auto& line : store::StoreLog::lines()) {
+        EXPECT_EQ(std::string::npos, line.find("R-1")) << line;
+        EXPECT_EQ(std::string::npos, line.find("T-2")) << line;
+    }
+}
+
 TEST_F(StoreTest, APurchaseTheServerDoesNotConfirmIsAnError) {
     const struct {
         const char* what;

@@ -102,7 +102,10 @@ Listener::~Listener() {
 }
 
 void Listener::onResult(engine::Object* result) {
-    if (auto* d = dynamic_cast<engine::Dictionary*>(result)) results.push_back(d);
+    if (auto* d = dynamic_cast<engine::Dictionary*>(result)) {
+        d->retain();
+        results.push_back(d);
+    }
 }
 
 std::string Sent::param(const std::string& key) const {

@@ -1,7 +1,7 @@
 #pragma once
 // The controllers' test stage: clean keyed databases, no live model singletons, a running scene
-// for dialogs, the stand-in server answering as each test scripts it, and a listener that takes
-// the one reference of every result delivered to it.
+// for dialogs, the stand-in server answering as each test scripts it, and a listener that keeps
+// (retains) every result delivered to it.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -29,7 +29,7 @@ public:
     ~Listener() override;
     void onResult(engine::Object* result);
     engine::Dictionary* last() const { return results.empty() ? nullptr : results.back(); }
-    std::vector<engine::Dictionary*> results;  // owned: the reference each delivery hands over
+    std::vector<engine::Dictionary*> results;  // retained by the listener
 };
 
 // One request as the server saw it: func, and params when sent.

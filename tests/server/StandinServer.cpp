@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "server/PackageCatalog.h"
+#include "server/QuestDesk.h"
 #include "server/ShopLedger.h"
 #include "server/ServerKeys.h"
 #include "services/N_QZ.h"
@@ -312,9 +313,15 @@ struct StandinServer::Impl {
     std::map<std::string, std::string> lastKeys;  // uuid -> key of its last login
     PackageCatalog catalog;
     ShopLedger shop;
+    QuestDesk quests;
 
     ScriptedAnswer answerFor(const std::string& entry, const std::string& requestJson = "") {
         std::lock_guard<std::mutex> lock(mutex);
+        // A malformed battle report is refused whatever the script says.
+        if (entry == "quest/set_battledata") {
+            std::string why = QuestDesk::checkReport(requestJson);
+            if (!why.empty()) return ScriptedAnswer::error(QuestDesk::kRefusedCode, why);
+        }
         auto q = oneShot.find(entry);
         if (q != oneShot.end() && !q->second.empty()) {
             ScriptedAnswer a = q->second.front();
@@ -326,6 +333,13 @@ struct StandinServer::Impl {
         if (entry == "/session/login") return ScriptedAnswer::raw("{\"result\":\"OK\",\"user_id\":\"1000001\"}");
         if (entry == "download/check") return catalog.answerCheck(requestJson);
         if (entry == "shop/buy") return shop.answerBuy(requestJson);
+        ScriptedAnswer desk;
+        if (quests.answer(entry, requestJson, desk)) return desk;
+        if (entry == "shop") return shop.answerList();
+        if (entry == "shop/ageregist") return shop.answerAgeRegist(requestJson);
+        if (entry == "player/stamina") return shop.answerRecovery(false);
+        if (entry == "player/colosseum_stamina") return shop.answerRecovery(true);
+        if (entry == "player/update_profile") return shop.answerProfile(requestJson);
         return ScriptedAnswer::ok();
     }
 

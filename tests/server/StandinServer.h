@@ -5,7 +5,10 @@
 // Script entries are keyed by "/session/login", "/log", the "func" of an "/app" request, or the
 // function name of "/app/multi/<func>". One-shot answers are used first, in the order scripted;
 // then the entry's standing answer; then the built-in one (OK with empty data; the login adds
-// "user_id"; "download/check" answers from the package catalog, "shop/buy" from the shop ledger).
+// "user_id"; "download/check" answers from the package catalog; "shop/buy" and the shop's and the
+// player's stone requests from the shop ledger; the quest, arena and tutorial functions from the quest
+// desk's reply files). A malformed battle report ("quest/set_battledata") is refused before any
+// script is looked at.
 // Requests without a known session cookie get HTTP 401.
 // The asset host (assets()) answers HEAD and GET below "/Resources/production/".
 #include <map>
@@ -61,7 +64,7 @@ public:
 
     // The packages "download/check" answers about.
     PackageCatalog& packages();
-    // The products and balance "shop/buy" answers from.
+    // The products, stones and allowance the shop and player requests answer from.
     ShopLedger& shop();
 
     struct Impl;

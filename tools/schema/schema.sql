@@ -178,7 +178,7 @@ CREATE TABLE u_user_info (key INTEGER PRIMARY KEY, user_id TEXT, invite_code TEX
   free_magic_stone_num TEXT, stamina TEXT, max_stamina TEXT, stamina_all_recovery_time TEXT,
   stamina_plus_time TEXT, unit_num TEXT, invited TEXT, friend_point TEXT, village_point TEXT,
   colosseum_stamina TEXT, colosseum_stamina_updated_at TEXT, colosseum_point TEXT, colosseum_win TEXT,
-  colosseum_lose TEXT, leader_unit_uid TEXT);
+  colosseum_lose TEXT, leader_unit_uid TEXT, leader_unit_id TEXT, leader_unit_level TEXT);
 CREATE TABLE u_unitbox (unit_uid TEXT PRIMARY KEY, unit_id TEXT, level TEXT, exp TEXT,
   unit_skill_level TEXT, atk TEXT, hp TEXT, buffed_atk TEXT, buffed_atk_spd TEXT, buffed_hp TEXT,
   favorite_flg TEXT, is_new TEXT, is_using TEXT, unit_nickname TEXT, friendship TEXT, accessory_uid TEXT,

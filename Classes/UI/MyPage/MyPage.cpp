@@ -4,7 +4,7 @@
 #include "UI/GaugeSpriteLoader.h"
 #include "UI/Other/BannerList/BannerScrollView.h"
 #include "UI/Other/BannerList/BannerView.h"
-#include "UI/Unit/AccessoryItem.h"
+#include "UI/Unit/Accessory/AccessoryItem.h"
 #include "UI/Unit/UnitItem.h"
 
 namespace N_UI {

@@ -40,7 +40,6 @@ PickerList* PickerList::create() {
 
 PickerList::~PickerList() {
     safeRelease(m_content);
-    safeRelease(m_scrollView);
 }
 
 int PickerList::focusOffset(float y, float rowHeight, int rows) {
@@ -59,7 +58,8 @@ void PickerList::createList(Array* entries, float rowHeight) {
         return;
     }
     schedule(schedule_selector(PickerList::step));
-    assignRetained(m_scrollView, view);
+    // The scroll view holds this list as its container: a reference back would keep both alive.
+    m_scrollView = view;
     m_viewWidth = view->getViewSize().width;
     m_viewHeight = view->getViewSize().height;
     m_rowCount = entries ? static_cast<int>(entries->count()) : 0;

@@ -67,7 +67,7 @@ private:
     void setOffsetY(float y);
 
     engine::Node* m_content = nullptr;
-    QZScrollView* m_scrollView = nullptr;
+    QZScrollView* m_scrollView = nullptr;  // the parent, not retained
     int8_t m_state = kIdle;
     float m_viewWidth = 0, m_viewHeight = 0;
     int m_rowCount = 0;

@@ -10,9 +10,18 @@ class TutorialBase : public DataLayer {
 public:
     static TutorialBase* create();
 
+    // A refused player name: the loading animation ends and a dialog says so; its button opens
+    // the name entry again.
+    virtual void checkErrorDlg();
+    virtual void reopenNameEntry(int tag);
+    int nameEntryOpenings() const { return m_nameEntryOpenings; }
+
     static const char* const kClassName[];
     static const LoadFunc kLoadFunc[];
     static const LoaderInfo kLoaderInfo;
+
+private:
+    int m_nameEntryOpenings = 0;
 };
 
 class TutorialBaseLoader : public LayerLoaderOf<TutorialBaseLoader, TutorialBase> {};

@@ -6,7 +6,7 @@
 #include "UI/BaseScene.h"
 #include "UI/Parts/PartsTouchPointer.h"
 #include "UI/SoundManager.h"
-#include "UI/Unit/AccessoryItem.h"
+#include "UI/Unit/Accessory/AccessoryItem.h"
 #include "UI/Village/VillageLvUpDlgTopParts.h"
 #include "engine/base/Dictionary.h"
 #include "engine/layout/LayoutMemberBinding.h"

@@ -6,7 +6,7 @@
 
 #include "UI/BaseScene.h"
 #include "UI/Parts/PartsTouchPointer.h"
-#include "UI/Unit/AccessoryItem.h"
+#include "UI/Unit/Accessory/AccessoryItem.h"
 #include "UI/Village/VillageLvUpDlgTopParts.h"
 #include "UI/Village/VillageLvUpDlgUnderParts.h"
 #include "engine/base/Array.h"
@@ -286,7 +286,10 @@ void VillageLvUpConfirmDlg::showRecipe(engine::Dictionary* texts) {
         auto* row = dynamic_cast<engine::Dictionary*>(rows->objectAtIndex(k));
         show(m_accessoryNode[k], true);
         setText(m_accessoryName[k], RowValue::text(row, "accessory_name"));
-        // The thumbnail's picture and rarity come with the accessory screens' cell.
+        if (m_accessory[k]) {
+            m_accessory[k]->setPict(RowValue::intOf(row, "accessory_id"));
+            m_accessory[k]->setRarity(RowValue::intOf(row, "accessory_rarity"));
+        }
     }
     fillUnder(m_recipUnder, texts);
     Recipe::destroyInstance();

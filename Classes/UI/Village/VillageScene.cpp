@@ -286,7 +286,7 @@ void VillageScene::pressedHarvest(std::string fountainId) {
 template <class C>
 void VillageScene::send(C* controller, bool (C::*operation)(engine::Object*, engine::SEL_CallFuncO)) {
     startLoadingAnime(false);
-    if (!(controller->*operation)(this, callfuncO_selector(VillageScene::onControllerReply))) {
+    if (!(controller->*operation)(this, completion())) {
         endLoadingAnime();
         static_cast<ControllerBase*>(m_fountainCtl)->errorProc();
     }
@@ -464,16 +464,6 @@ void VillageScene::callbackEnterForeground(engine::Object*) {
     if (host && host->hasModalDlg()) return;
     if (m_tutorialNode && m_tutorialNode->isVisible()) return;
     reload();
-}
-
-}  // namespace N_UI
-
-namespace N_UI {
-
-void VillageScene::onControllerReply(engine::Object* reply) {
-    const bool result = dynamic_cast<engine::Dictionary*>(reply) != nullptr;
-    onNetworkLayerCompleted(reply);
-    if (result) reply->release();
 }
 
 }  // namespace N_UI

@@ -58,9 +58,6 @@ public:
     void onEnter() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onControllerCompleted(engine::Object* reply) override;
-    // The completion handed to the controllers: they give the listener one reference of each
-    // result, the network layer takes its own, so the controller's is let go here.
-    void onControllerReply(engine::Object* reply);
 
     void pressedUpgrade();
     void levelupConfirmCallback(int tag = 1);

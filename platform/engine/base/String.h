@@ -11,6 +11,11 @@ public:
     String() = default;
     explicit String(std::string text) : m_text(std::move(text)) {}
 
+    // Texts are made and dropped by the thousand (one per column of every row read): their
+    // objects are kept for reuse rather than handed back to the heap each time.
+    static void* operator new(size_t size);
+    static void operator delete(void* p, size_t size);
+
     static String* create(const std::string& text);
     static String* create(const char* text);
     static String* createWithData(const unsigned char* bytes, size_t length);

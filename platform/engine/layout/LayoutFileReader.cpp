@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "engine/layout/LayoutWire.h"
 
@@ -82,12 +83,13 @@ public:
         }
     }
 
-    std::string readText(const char* what) {
+    // A view of the bytes: copied only where the document keeps it.
+    std::string_view readText(const char* what) {
         if (remaining() < 2) truncated(what);
         size_t n = (static_cast<size_t>(m_bytes[m_pos]) << 8) | m_bytes[m_pos + 1];
         m_pos += 2;
         if (remaining() < n) truncated(what);
-        std::string s(reinterpret_cast<const char*>(m_bytes + m_pos), n);
+        std::string_view s(reinterpret_cast<const char*>(m_bytes + m_pos), n);
         m_pos += n;
         return s;
     }
@@ -99,6 +101,13 @@ public:
     }
 
 private:
+    static uint32_t reversed(uint32_t x) {
+        x = ((x >> 1) & 0x55555555u) | ((x & 0x55555555u) << 1);
+        x = ((x >> 2) & 0x33333333u) | ((x & 0x33333333u) << 2);
+        x = ((x >> 4) & 0x0f0f0f0fu) | ((x & 0x0f0f0f0fu) << 4);
+        return __builtin_bswap32(x);
+    }
+
     bool bit(const char* what) {
         if (m_pos >= m_size) truncated(what);
         bool b = (m_bytes[m_pos] >> m_bit) & 1;
@@ -121,13 +130,11 @@ private:
             if (word != 0) {
                 const int zeros = __builtin_ctzll(word);
                 if (zeros <= 31) {
-                    uint64_t v = uint64_t(1) << zeros;
-                    uint64_t rest = word >> (zeros + 1);
-                    // The first bit after the marker is the highest.
-                    for (int a = zeros - 1; a >= 0; --a, rest >>= 1)
-                        if (rest & 1) v |= uint64_t(1) << a;
+                    // The first bit after the marker is the highest: the next `zeros` bits reversed.
+                    const uint32_t rest = static_cast<uint32_t>(word >> (zeros + 1));
+                    const uint64_t low = zeros ? reversed(rest) >> (32 - zeros) : 0;
                     m_pos += static_cast<size_t>(2 * zeros + 1 + 7) / 8;
-                    return v;
+                    return (uint64_t(1) << zeros) | low;
                 }
             }
         }
@@ -169,11 +176,11 @@ public:
 
         readSequences();
         readNode(m_doc.root, 0);
-        if (stringsOut) *stringsOut = std::move(m_strings);
+        if (stringsOut) stringsOut->assign(m_strings.begin(), m_strings.end());
     }
 
 private:
-    const std::string& cached(const char* what) {
+    std::string_view cached(const char* what) {
         uint32_t index = m_in.readUnsigned(what);
         if (index >= m_strings.size())
             m_in.fail(std::string("string index ") + std::to_string(index) + " out of range (" +
@@ -282,7 +289,7 @@ private:
 
     Cursor& m_in;
     LayoutDocument& m_doc;
-    std::vector<std::string> m_strings;
+    std::vector<std::string_view> m_strings;
 };
 
 }  // namespace

@@ -349,6 +349,7 @@ Node* LayoutReader::buildNode(Scope& scope, const LayoutNode& layoutNode, Node* 
     if (!layoutNode.sequences.empty()) scope.manager->addNode(node, layoutNode);
 
     if (layoutNode.memberTarget != LayoutNode::kNoTarget && !layoutNode.memberName.empty()) {
+        node->setLayoutMemberName(layoutNode.memberName);
         Object* target = layoutNode.memberTarget == LayoutNode::kDocumentRoot ? scope.root
                          : layoutNode.memberTarget == LayoutNode::kOwner      ? m_owner
                                                                               : nullptr;

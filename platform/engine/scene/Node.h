@@ -1,5 +1,7 @@
 #pragma once
 // A node of the scene tree: transform, children, life-cycle moments, actions and scheduled steps.
+#include <string>
+
 #include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
@@ -58,6 +60,9 @@ public:
     virtual int getTag() const { return m_tag; }
     virtual void setUserData(void* data) { m_userData = data; }
     virtual void* getUserData() const { return m_userData; }
+    // The member name a layout gave the node ("" when none); set by the layout reader.
+    const std::string& getLayoutMemberName() const { return m_layoutMemberName; }
+    void setLayoutMemberName(const std::string& name) { m_layoutMemberName = name; }
     // Retained.
     virtual void setUserObject(Object* object) { assignRetained(m_userObject, object); }
     virtual Object* getUserObject() const { return m_userObject; }
@@ -172,6 +177,7 @@ protected:
     AffineTransform m_inverse;
     AffineTransform m_additionalTransform;
     void* m_userData = nullptr;
+    std::string m_layoutMemberName;
     Object* m_userObject = nullptr;
     Node* m_parent = nullptr;
     Array* m_children = nullptr;

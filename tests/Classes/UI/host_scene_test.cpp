@@ -281,9 +281,12 @@ TEST_F(HostStackTest, FooterSwitchesScenes) {
     EXPECT_EQ(1.0f, host->button(0)->getScale());
     EXPECT_EQ(1.2f, host->button(4)->getScale());
     settle(host);
-    EXPECT_NE(nullptr, dynamic_cast<N_UI::Shop*>(host->_topLayer()));
+    auto* shop = dynamic_cast<N_UI::Shop*>(host->_topLayer());
+    ASSERT_NE(nullptr, shop);
     EXPECT_EQ(1, host->layerCount());
     EXPECT_TRUE(host->isHeaderShown());
+    // The shop asks for its product list on entry; no server answers here.
+    shop->endLoadingAnime();
 
     // The quest map hides the header and is prepared for kind 0.
     press(host, 1);

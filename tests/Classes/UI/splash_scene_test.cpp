@@ -82,7 +82,8 @@ TEST_F(SplashSceneTest, PlaysTheVoicesThenFadesToTheTitle) {
     loop.stepSeconds(1.0f);
     std::vector<int> heard = voices();
     std::sort(heard.begin(), heard.end());
-    EXPECT_EQ((std::vector<int>{2001, 2003}), heard);
+    // The splash's two logo voices; the title then starts its music (1) and its voice (2004).
+    EXPECT_EQ((std::vector<int>{1, 2001, 2003, 2004}), heard);
 }
 
 TEST_F(SplashSceneTest, UnixSecondEndingInZeroPlaysTheOtherVoice) {

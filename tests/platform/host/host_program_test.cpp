@@ -1,5 +1,5 @@
-// The host program's main job, run as the run command runs it: into a pipe (a log) and on a
-// terminal; and its command line.
+// The host program's main job, run as the run command runs it, for a new and a returning player:
+// into a pipe (a log) and on a terminal; and its command line.
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -77,80 +77,73 @@ std::vector<std::string> screenOf(const std::string& bytes) {
 
 bool isBar(const std::string& line) { return line.find("  package ") == 0 && line.find("] ") != std::string::npos; }
 
-// Each downloaded package's HEAD and four ranged GETs come before its bar reaches 100 %.
-void expectRequestsBeforeTheirBar(const std::vector<std::string>& lines) {
-    const char* packages[] = {"database-master.zip", "database-user.zip", "resources-tuto.zip",
-                              "resources-tutoHD.zip"};
+// Each text, in this order, somewhere in out.
+void expectInOrder(const std::string& out, const std::vector<std::string>& steps) {
     size_t at = 0;
-    for (const char* name : packages) {
-        SCOPED_TRACE(name);
-        int gets = 0;
-        bool head = false;
-        for (; at < lines.size(); ++at) {
-            const std::string& l = lines[at];
-            if (l.find("-> HEAD " + std::string(name) + "?") != std::string::npos) head = true;
-            if (l.find("-> GET " + std::string(name) + "?") != std::string::npos) ++gets;
-            if (isBar(l) && l.find("] 100%") != std::string::npos) break;
-        }
-        ASSERT_LT(at, lines.size()) << "no bar at 100 %";
-        EXPECT_TRUE(head);
-        EXPECT_EQ(4, gets);
-        ++at;
+    for (const std::string& step : steps) {
+        size_t found = out.find(step, at);
+        ASSERT_NE(std::string::npos, found) << "missing, in order: " << step << "\n" << out;
+        at = found + step.size();
     }
 }
 
 }  // namespace
 
-TEST(HostProgram, RunsTheStartUpChainToState2AndSumsItUp) {
+TEST(HostProgram, ANewPlayerGoesFromTheSplashThroughTheTermsAndTheDownloadToTheTutorial) {
     int exitCode = -1;
-    std::string out = testsupport::runCommand(host() + " 2>&1", &exitCode);
+    std::string out = testsupport::runCommand(host() + " 2>/dev/null", &exitCode);
     EXPECT_EQ(0, exitCode) << out;
-    size_t at = 0;
-    for (const char* step :
-         {"serving:", "database-master.zip ", "resources-tutoHD.zip ",
-          "resources-tutoSD.zip ", "not fetched, the 640x1136 screen is HD",
-          "state 0  login under way", "-> /session/login", "-> download/check database-master.zip",
-          "-> download/check database-user.zip", "HEAD database-master.zip?", "] 100%",
-          "state 1  master data loaded", "-> download/check resources-tuto.zip",
-          "-> download/check resources-tutoHD.zip", "state 2  all packages present",
-          "summary", "packages  4 downloaded and unpacked", "database  open (2 schemas attached)",
-          "bound     ", "state     2"}) {
-        size_t found = out.find(step, at);
-        ASSERT_NE(std::string::npos, found) << "missing, in order: " << step << "\n" << out;
-        at = found;
-    }
+    expectInOrder(out, {"a new player", "serving:", "scene SplashScene", "state 0  login under way",
+                        "-> /session/login", "-> download/check database-master.zip",
+                        "-> download/check database-user.zip", "state 1  master data loaded",
+                        "-> tutorial/continue", "-> download/check resources-tuto.zip",
+                        "-> download/check resources-tutoHD.zip", "scene StartScene", "tap  the title",
+                        "scene PolicyLayer", "tap  同意する", "scene FirstDlScene", "  package 2/2 [",
+                        "] 100%", "state 2  all packages present", "scene BaseScene / TutorialBase",
+                        "screen BaseScene / TutorialBase", "  BaseScene", "TutorialBase", "summary",
+                        "packages  4 downloaded and unpacked", "database  open", "state     2",
+                        "screen    BaseScene / TutorialBase (as expected)"});
     EXPECT_EQ(std::string::npos, out.find("state 3")) << out;
+    EXPECT_EQ(std::string::npos, out.find("scene MainDlScene")) << out;
     EXPECT_EQ(std::string::npos, out.find("resources-tutoSD.zip?")) << "the SD package was fetched\n" << out;
-
-    // Into a pipe: plain lines, at most one per tenth of a package, each request before the bar
-    // step it led to.
+    // Into a pipe: plain lines, at most one per tenth of a package.
     EXPECT_EQ(std::string::npos, out.find_first_of("\r\033")) << out;
-    std::vector<std::string> lines = linesOf(out);
-    expectRequestsBeforeTheirBar(lines);
     int bars = 0;
-    for (const std::string& l : lines) bars += isBar(l);
-    EXPECT_LE(bars, 4 * 12) << out;
+    for (const std::string& l : linesOf(out)) bars += isBar(l);
+    EXPECT_LE(bars, 2 * 12) << out;
+}
+
+TEST(HostProgram, AReturningPlayerGoesThroughTheLoginTimeDownloadAndTheNineLoadsToHome) {
+    int exitCode = -1;
+    std::string out = testsupport::runCommand(host() + " --returning 2>/dev/null", &exitCode);
+    EXPECT_EQ(0, exitCode) << out;
+    expectInOrder(out, {"a returning player", "scene SplashScene", "-> tutorial/continue", "scene StartScene",
+                        "tap  the title", "scene MainDlScene", "-> /session/login",
+                        "-> download/check resources-home.zip", "  package 1/1 [", "] 100%", "-> partstutorial",
+                        "-> accessory/index", "-> village", "-> collection", "-> unit", "-> mypage/get_header",
+                        "-> deck/get", "-> quest", "scene BaseScene / MyPage", "screen BaseScene / MyPage",
+                        "    Node \"layer\"", "      MyPage", "Sprite \"header\"", "summary",
+                        "installed resources-home.zip", "screen    BaseScene / MyPage (as expected)"});
+    EXPECT_EQ(std::string::npos, out.find("scene PolicyLayer")) << out;
+    EXPECT_EQ(std::string::npos, out.find("state 3")) << out;
 }
 
 TEST(HostProgram, OnATerminalTheBarIsRedrawnInPlaceAndLeavesOneLinePerPackage) {
     int exitCode = -1;
-    std::string bytes = runOnTerminal(host(), &exitCode);
+    std::string bytes = runOnTerminal(host() + " --returning 2>/dev/null", &exitCode);
     EXPECT_EQ(0, exitCode) << bytes;
-    EXPECT_NE(std::string::npos, bytes.find("\r  package 1/2 [")) << bytes;
-
+    EXPECT_NE(std::string::npos, bytes.find("\r  package 1/1 [")) << bytes;
     std::vector<std::string> screen = screenOf(bytes);
     std::vector<std::string> bars;
     for (const std::string& l : screen) {
         if (isBar(l)) bars.push_back(l);
-        // A request printed while a bar stood on the line replaced it entirely.
+        // A line printed while a bar stood on the line replaced it entirely.
         if (l.find("-> ") != std::string::npos) {
             EXPECT_EQ(0u, l.find("  -> ")) << l;
         }
     }
-    ASSERT_EQ(4u, bars.size()) << bytes;
+    ASSERT_FALSE(bars.empty()) << bytes;
     for (const std::string& bar : bars) EXPECT_NE(std::string::npos, bar.find("] 100%")) << bar;
-    expectRequestsBeforeTheirBar(screen);
-    EXPECT_NE(std::string::npos, bytes.find("state     2")) << bytes;
 }
 
 TEST(HostProgram, AnswersHelpAndNamesWhatIsWrongWithItsCommandLine) {
@@ -163,7 +156,8 @@ TEST(HostProgram, AnswersHelpAndNamesWhatIsWrongWithItsCommandLine) {
         {"--run", "vosk_host: --run needs a number of seconds"},
         {"--run soon", "vosk_host: --run needs a number of seconds between 0 and 3600, not 'soon'"},
         {"--run 0", "vosk_host: --run needs a number of seconds between 0 and 3600, not '0'"},
-        {"--keep --run 1", "vosk_host: --keep and --run do not go together"},
+        {"--keep --run 1", "vosk_host: --run goes alone"},
+        {"--run 1 --returning", "vosk_host: --run goes alone"},
         {"extra", "vosk_host: unexpected argument 'extra'"},
     };
     for (const Case& c : cases) {

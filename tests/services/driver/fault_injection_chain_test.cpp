@@ -66,6 +66,8 @@ TEST_F(FaultChainTest, EachFailureIsRepeatedPastOrEndsInState3WithTheEarlierFile
     add("resources-tuto.zip", {{"resources-tuto.cpk", std::string(70000, '1')}}, key);
     add("resources-tutoHD.zip", {{"resources-tutoHD.cpk", std::string(90001, 'h')}}, key);
     announce();
+    // The start-up data load mirrors nothing, so user.db is exactly the downloaded file.
+    m_server->setStandingAnswer("tutorial/continue", standin::ScriptedAnswer::ok());
     ASSERT_EQ(kDownloadComplete, runChain().back());
     settle();
     bool ok = false;
@@ -117,7 +119,8 @@ TEST_F(FaultChainTest, EachFailureIsRepeatedPastOrEndsInState3WithTheEarlierFile
             ++recovered;
             expectUpdated();
         } else {
-            EXPECT_EQ(kDownloadError, state);
+            // A failed request of the start-up data load (hidden dialogs) ends in state 4.
+            EXPECT_TRUE(state == kDownloadError || state == kDownloadControllerError) << state;
             // The hash list reads and names, for each package, the earlier or the new package;
             // the user database and the archive are the earlier or the new file, whole.
             const std::map<std::string, std::string> list = hashList(ok);

@@ -96,7 +96,7 @@ void VillageTutorialAbstract::pressedTutorial(engine::Object*, unsigned int) { a
 
 void VillageTutorialAbstract::callCheckPointApi() {
     startLoadingAnime(false);
-    if (!m_controller->update(this, callfuncO_selector(VillageTutorialAbstract::onControllerReply))) {
+    if (!m_controller->update(this, completion())) {
         endLoadingAnime();
         static_cast<ControllerBase*>(m_controller)->errorProc();
     }
@@ -108,16 +108,6 @@ void VillageTutorialAbstract::onControllerCompleted(engine::Object* reply) {
     if (RowValue::intOf(dynamic_cast<engine::Dictionary*>(reply), "tag") == 1) apiTutorialUpdateResult();
     if (reply) reply->release();
     release();
-}
-
-}  // namespace N_UI
-
-namespace N_UI {
-
-void VillageTutorialAbstract::onControllerReply(engine::Object* reply) {
-    const bool result = dynamic_cast<engine::Dictionary*>(reply) != nullptr;
-    onNetworkLayerCompleted(reply);
-    if (result) reply->release();
 }
 
 }  // namespace N_UI

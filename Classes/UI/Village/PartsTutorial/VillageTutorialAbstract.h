@@ -47,9 +47,6 @@ public:
     virtual void apiTutorialUpdateResult() {}
 
     void onControllerCompleted(engine::Object* reply) override;
-    // The completion handed to the controllers: they give the listener one reference of each
-    // result, the network layer takes its own, so the controller's is let go here.
-    void onControllerReply(engine::Object* reply);
     void onEnter() override;
 
     void cleanDisplay();

@@ -232,6 +232,13 @@ TEST(LayoutFileWriter, NumbersAndScriptControlSurviveTheRoundTrip) {
     child.customProperties.push_back(i);
     i.value.ints[0] = INT32_MAX;
     child.customProperties.push_back(i);
+    // Every length of integer code, each with more bytes after it and the last without.
+    for (int bits = 0; bits < 31; ++bits) {
+        for (int64_t v : {(int64_t(1) << bits) - 1, int64_t(1) << bits, -(int64_t(1) << bits), int64_t(0x55555555) >> (30 - bits)}) {
+            i.value.ints[0] = static_cast<int>(v);
+            child.customProperties.push_back(i);
+        }
+    }
 
     std::vector<unsigned char> bytes;
     std::string error;

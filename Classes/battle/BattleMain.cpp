@@ -1,0 +1,766 @@
+#include "battle/BattleMain.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "UI/CCBAnimationLayer.h"
+#include "UI/HSound.h"
+#include "UI/SoundManager.h"
+#include "battle/BattleAssetManifest.h"
+#include "battle/BattleData.h"
+#include "battle/BattleDataManager.h"
+#include "battle/BattleGDLabel.h"
+#include "battle/BattleMath.h"
+#include "battle/BattlePVPLogic.h"
+#include "battle/BattleTutorial.h"
+#include "battle/BattleUILayer.h"
+#include "battle/BattleUILayerLoader.h"
+#include "battle/BattleUserData.h"
+#include "battle/BtNavi.h"
+#include "battle/EnemyTimeTableData.h"
+#include "battle/GameLayer.h"
+#include "battle/ProductData.h"
+#include "battle/ResultData.h"
+#include "battle/StageData.h"
+#include "battle/UnitData.h"
+#include "battle/UnitSprite.h"
+#include "battle/UserControlManager.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Array.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/base/Scheduler.h"
+#include "engine/device/UserDefault.h"
+#include "engine/draw/GLProgram.h"
+#include "engine/draw/ParticleSystemQuad.h"
+#include "engine/draw/ShaderCache.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/layout/LayoutNodeLoaderLibrary.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "lib/SSBaLoader.h"
+#include "model/BattleNavi.h"
+#include "model/BattleNaviContainer.h"
+#include "model/Chara.h"
+
+namespace voskbattle {
+
+std::set<std::string> BattleMain::_sheets_list;
+
+namespace {
+
+const float kHudHeight = 245;
+
+std::function<void(bool)>& statusBarHook() {
+    static std::function<void(bool)> hook;
+    return hook;
+}
+
+void setStatusBarHidden(bool hidden) {
+    if (statusBarHook()) statusBarHook()(hidden);
+}
+
+BattleDataManager* dm() { return BattleDataManager::getInstance(); }
+engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+
+void assertLine(bool ok, const char* func, int line) {
+    if (!ok) engine::log("Assert: %s %s %d", __FILE__, func, line);
+}
+
+}  // namespace
+
+const char* const BattleMain::kObservedNames[9] = {
+    "btuinotificationtapcard",     "btuinotificationltouchcard", "btuinotificationendltouchcard",
+    "btuinotificationflickcard",   "btuinotificationtaplevelup", "btuinotificationtapzoom",
+    "btuinotificationtapmenu",     "btuinotificationtapff",      "OnVoskEventComeToBackground",
+};
+
+void BattleMain::setStatusBarHook(std::function<void(bool)> hook) { statusBarHook() = std::move(hook); }
+
+engine::Scene* BattleMain::scene() {
+    engine::Scene* s = engine::Scene::create();
+    BattleMain* layer = create();
+    if (!s || !layer) return nullptr;
+    s->addChild(layer);
+    return s;
+}
+
+BattleMain* BattleMain::create() {
+    auto* l = new BattleMain();
+    return engine::autoreleaseIfInit(l, l->init());
+}
+
+BattleMain::BattleMain() = default;
+
+BattleMain::~BattleMain() {
+    m_pickup_saved.clear();
+    engine::safeRelease(m_pvp_logic);
+    engine::safeRelease(m_skill_queue);
+}
+
+bool BattleMain::init() {
+    if (!Layer::init()) return false;
+    m_skill_queue = new engine::Array();
+    return true;
+}
+
+void BattleMain::onEnter() { Layer::onEnter(); }
+
+// ---- life cycle ----
+
+void BattleMain::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+    setStatusBarHidden(true);
+    engine::Director* d = engine::Director::getInstance();
+    d->setContentScaleFactor(1);
+    d->setAnimationInterval(dm()->getSPF());
+    engine::ParticleSystemQuad::create("spell_effect.plist");
+
+    Chara* chara = Chara::getInstance();
+    for (engine::Array* deck : {dm()->getPlayerDeck(), dm()->getEnemyDeck()}) {
+        for (engine::Object* o : *deck) {
+            auto* u = static_cast<UnitData*>(o);
+            u->fillImageReversal = chara->getFillImageReversal(u->chara_id) != 0;
+            const int effect = u->unit_skill_effect_id >= 2 ? (u->unit_skill_effect_id < 9999 ? u->unit_skill_effect_id : 9999) : 1;
+            char name[32];
+            snprintf(name, sizeof(name), "skill_%04d.ccbi", effect);
+            if (CCBAnimationLayer* layer = CCBAnimationLayer::createWithCCBI(name, true)) layer->cleanup();
+        }
+    }
+    Chara::destroyInstance();
+
+    engine::NotificationCenter* nc = engine::NotificationCenter::getInstance();
+    const engine::SEL_CallFuncO handlers[9] = {
+        callfuncO_selector(BattleMain::callbackTapCards),       callfuncO_selector(BattleMain::callbackLongTouchCards),
+        callfuncO_selector(BattleMain::callbackEndLongTouchCards), callfuncO_selector(BattleMain::callbackFlickCards),
+        callfuncO_selector(BattleMain::callbackTapLevelUp),     callfuncO_selector(BattleMain::callbackTapZoom),
+        callfuncO_selector(BattleMain::callbackTapMenu),        callfuncO_selector(BattleMain::callbackTapPlayFF),
+        callfuncO_selector(BattleMain::callbackAppComeBackground),
+    };
+    for (int i = 0; i < 9; ++i) nc->addObserver(this, handlers[i], kObservedNames[i], nullptr);
+    registerShaders();
+    initStage();
+}
+
+void BattleMain::registerShaders() {
+    struct Program {
+        const char* key;
+        const char* vsh;
+        const char* fsh;
+    };
+    const Program programs[] = {
+        {"shdgrayscale", "glsl/gray.vsh", "glsl/gray.fsh"},  {"shddarkgrayscale", "glsl/gray.vsh", "glsl/gray.fsh"},
+        {"shdwhitemask", "glsl/white.vsh", "glsl/white.fsh"}, {"shddamage", "glsl/red.vsh", "glsl/red.fsh"},
+        {"shdenemyskill", "glsl/color.vsh", "glsl/color.fsh"},
+    };
+    for (const Program& p : programs) {
+        engine::GLProgram* program = engine::GLProgram::create();
+        if (!program || !program->initWithVertexShaderFilename(p.vsh, p.fsh)) continue;
+        program->addAttribute(engine::GLProgram::kAttributeNamePosition, 0);
+        program->addAttribute(engine::GLProgram::kAttributeNameTexCoord, 2);
+        program->link();
+        program->updateUniforms();
+        const std::string key = p.key;
+        if (key == "shdgrayscale") program->setUniformLocationWith1i(program->getUniformLocationForName("u_enableGray"), 1);
+        if (key == "shddarkgrayscale") program->setUniformLocationWith1i(program->getUniformLocationForName("u_enableDark"), 1);
+        if (key == "shdwhitemask") program->setUniformLocationWith1i(program->getUniformLocationForName("u_enableWhite"), 1);
+        if (key == "shddamage") program->setUniformLocationWith1i(program->getUniformLocationForName("u_enableRed"), 1);
+        if (key == "shdenemyskill") {
+            program->setUniformLocationWith1f(program->getUniformLocationForName("u_fRed"), 1.0f);
+            program->setUniformLocationWith1f(program->getUniformLocationForName("u_fGreen"), 0.0f);
+            program->setUniformLocationWith1f(program->getUniformLocationForName("u_fBlue"), 0.25f);
+        }
+        engine::ShaderCache::getInstance()->addProgram(program, key);
+    }
+}
+
+bool BattleMain::initStage() {
+    UserControlManager::releaseInstance();
+    if (dm()->isNormal()) dm()->getTimeAttackStarNum(dm()->getPlayerUserData()->timeattack_record);
+
+    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+    const float w = size.width, h = size.height;
+
+    engine::LayoutNodeLoaderLibrary* library = engine::LayoutNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
+    library->registerCCNodeLoader("BattleUILayer", BattleUILayerLoader::loader());
+    auto* reader = new engine::LayoutReader(library);
+    engine::Node* root = reader->readNodeGraphFromFile("ui.ccbi");
+    for (const std::string& sheet : reader->getLoadedSpriteSheet()) _sheets_list.insert(sheet);
+    reader->release();
+    m_ui_layer = dynamic_cast<BattleUILayer*>(root);
+    if (m_ui_layer)
+        addChild(m_ui_layer, 5, kTagUILayer);
+    else
+        engine::log("BattleMain: \"ui.ccbi\" gave no BattleUILayer");
+
+    m_game_layer = GameLayer::create();
+    StageData* stage = dm()->getStageData();
+    char stageFile[48];
+    snprintf(stageFile, sizeof(stageFile), "battle/lh/stage_%05d.plhs", stage->bg_no);
+    m_game_layer->initLh(stageFile);
+    m_game_layer->initScroll(true, false, engine::Rect(0, kHudHeight, w, h - kHudHeight));
+    m_game_layer->setAnchorPoint(engine::Point(0, 0));
+    m_game_layer->setPosition(engine::Point(0, kHudHeight));
+    addChild(m_game_layer, 0, kTagGameLayer);
+    m_game_layer->beginBackgroundEffect(stage->bg_effect_no);
+
+    if (CCBAnimationLayer* banner = CCBAnimationLayer::createWithCCBI("boss_appear.ccbi", true)) {
+        banner->setPosition(engine::Point(0, kHudHeight));
+        banner->setVisible(false);
+        addChild(banner, 7, kTagBossBanner);
+    }
+
+    m_effect_node = engine::Node::create();
+    m_effect_node->setAnchorPoint(engine::Point(0, 0));
+    m_effect_node->setPosition(engine::Point(0, 0));
+    addChild(m_effect_node, 3, kTagEffectNode);
+
+    BtNavi* navi = BtNavi::create();
+    navi->setScale(0.5f);
+    navi->setPosition(engine::Point(52, h - 76));
+    addChild(navi, 8, kTagNavi);
+
+    if (stage->stage_id > 0) {
+        BattleNavi* model = BattleNavi::getInstance();
+        if (engine::Array* list = model->getListWithStageId(stage->stage_id)) {
+            bool first = true;
+            for (engine::Object* o : *list) {
+                auto* c = static_cast<BattleNaviContainer*>(o);
+                navi->addNaviComment(c->navi_comment.c_str(), !first);
+                first = false;
+            }
+        }
+        BattleNavi::destroyInstance();
+        scheduleOnce(schedule_selector(BattleMain::beginStageNavi), 2.75f);
+    }
+
+    BattleUserData* player = dm()->getPlayerUserData();
+    dm()->setTowerHp(player->tower_hp);
+    m_game_layer->setTower(player->tower_no, 1);
+
+    player->resetEnergy(0.5f);
+    dm()->resetAllSkillGaugeProgress(0);
+    dm()->clearAllRespawnProgress();
+
+    scheduleOnce(schedule_selector(BattleMain::initFF), 2.75f);
+    runAction(engine::Sequence::createWithTwoActions(engine::DelayTime::create(0.75f), HSound::createCv(10)));
+    return initBattle(1);
+}
+
+bool BattleMain::initBattle(int seq) {
+    dm()->setBattleSeq(seq - 1);
+    dm()->getResultData()->battleSeq = seq;
+
+    dm()->setEnemyTowerHp(dm()->getEnemyTowerHpMax());
+    m_game_layer->setEnemyTower(dm()->getEnemyTowerNo(), 1);
+
+    m_elapsed_time = 0;
+    m_caution_time = 0;
+    m_spawn_index = 0;
+    m_spawn_timer = 0;
+    m_enemy_spawn_count = 0;
+    m_spawn_entry = nullptr;
+    m_last_hint_level = -1;
+
+    const int streaks = dm()->getStageData()->losing_streaks;
+    const long long product = 2LL * streaks;
+    const float d = product > 1 ? static_cast<float>(product < 50 ? product : 50) : 1.0f;
+    m_assist_damage_left =
+        battlemath::saturate<int>(static_cast<double>(static_cast<float>(dm()->getPlayerUserData()->tower_hp) / d));
+
+    dm()->makeCurrentBattleConditonalEnemyTable();
+    clearFrontlineUnits(kCtrlPlayer);
+    clearFrontlineUnits(kCtrlEnemy);
+    dm()->updateDeckOrder();
+
+    m_game_layer->resetAllPlayerUnits();
+    if (m_ui_layer) {
+        m_ui_layer->setCountdown(0);
+        m_ui_layer->setVisibleLayerHurryUp(false);
+        m_ui_layer->setLabelBattleSeq(seq, static_cast<int>(dm()->getBattleDataList()->count()));
+    }
+    m_game_layer->beginChangeBgColor(0, engine::Color3B(255, 255, 255));
+    m_game_layer_home = m_game_layer->getPosition();
+    if (m_ui_layer) m_ui_layer->updateSubMap(0, 0);
+
+    if (BattleTutorial* tutorial = BattleTutorial::createWithTutoId(dm()->getTutorialId(), this)) {
+        addChild(tutorial, 5, kTagTutorial);
+        tutorial->startChapter(1);
+    }
+
+    if (dm()->isPVP()) {
+        engine::safeRelease(m_pvp_logic);
+        m_pvp_logic = BattlePVPLogic::createWithBattleMain(this);
+        m_pvp_logic->retain();
+    }
+
+    assertLine(dm()->getTowerHp() > 0, __func__, __LINE__);
+    assertLine(dm()->getEnemyTowerHp() > 0, __func__, __LINE__);
+
+    SoundManager::getInstance()->playBgm(dm()->getStageData()->bgm_id, 0, false);
+    dm()->calcUnitStatusEffectsAll(true);
+
+    scheduleUpdate();
+    schedule(schedule_selector(BattleMain::subUpdate), 0.1f);
+    return true;
+}
+
+void BattleMain::onExit() {
+    Layer::onExit();
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    CCBAnimationLayer::releaseLoadedSpriteSheets();
+    releaseLoadedSpriteSheets();
+    setStatusBarHidden(false);
+}
+
+void BattleMain::callbackAppComeBackground(engine::Object*) { menu(); }
+
+void BattleMain::releaseLoadedSpriteSheets() {
+    for (const std::string& sheet : _sheets_list) engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheet);
+    _sheets_list.clear();
+    SSBaLoader::releaseInstance();
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+void BattleMain::beginStageNavi(float) {
+    if (auto* navi = dynamic_cast<BtNavi*>(getChildByTag(kTagNavi))) navi->beginNavi(nullptr, 2);
+}
+
+void BattleMain::initFF(float) { setFF(engine::UserDefault::getInstance()->getFloatForKey("battle_default_time_scale", 1.0f)); }
+
+// ---- the loop ----
+
+void BattleMain::update(float dt) {
+    UserControlManager::getInstance()->incrementFrameId();
+    if (dm()->getEnemyTowerLeftHpRate() == 0 || dm()->getTowerLeftHpRate() == 0) return;
+    if (runCurrentSkill()) return;
+    dm()->calcUnitStatusEffectsAll(false);
+    runQueueCommands(dt);
+    if (!dm()->isPVP()) {
+        if (!m_game_layer->isEnemyUnitMax()) ScheduleEnemySpawnTimeLine(dt);
+        for (engine::Object* o : *dm()->getEnemyDeck()) logicEnemySkill(static_cast<UnitData*>(o), dt);
+    }
+    for (engine::Object* o : *dm()->getPlayerDeck()) static_cast<UnitData*>(o)->progress(dt);
+
+    // Walked once per frame: a unit that dies stays in it, one that joins waits for the next frame.
+    engine::Array* units = m_game_layer->getLhUnits();
+    if (units) {
+        for (engine::Object* o : *units) {
+            auto* u = static_cast<UnitSprite*>(o);
+            logicEffects(u, dt);
+            logicMove(u, dt);
+            if (UnitSprite::isEnemy(u) && u->getDefaultShaderProgram() &&
+                !(u->getMovingStat() == kMovingAttacking && u->getAttackingStat() == kAttackSwing))
+                u->beginChangeCustomColor(255, 255, 255, 0);
+        }
+    }
+    updateArrivalUnits(kCtrlEnemy);
+    updateArrivalUnits(kCtrlPlayer);
+    if (units) {
+        for (engine::Object* o : *units) logicAttack(static_cast<UnitSprite*>(o), dt);
+        for (engine::Object* o : *units) {
+            auto* u = static_cast<UnitSprite*>(o);
+            if (u->getKnockbackPreRate() != 0) doKnockbackUnit(u, u->getKnockbackPreRate());
+        }
+    }
+    for (engine::Object* o : *m_game_layer->getEtcNode()->getChildren()) {
+        auto* child = static_cast<engine::Node*>(o);
+        if (child->getTag() == 3) updatePosUnitSerif(child);
+    }
+
+    engine::Array* players = m_game_layer->getLhPlayers();
+    engine::Array* enemies = m_game_layer->getLhEnemies(0);
+    const bool playerOnField = players && players->count() > 0;
+    const bool enemyOnField = enemies && enemies->count() > 0;
+    if (m_elapsed_time < 2.75f || playerOnField || !enemyOnField)
+        m_game_layer->setAutoFocusPos(engine::Point(
+            m_game_layer->getTowerPositionX(kCtrlPlayer) + m_game_layer->getFrontLine(kCtrlPlayer, true), 0));
+    else
+        m_game_layer->setAutoFocusPos(engine::Point(
+            m_game_layer->getTowerPositionX(kCtrlEnemy) - m_game_layer->getFrontLine(kCtrlEnemy, true), 0));
+}
+
+void BattleMain::subUpdate(float dt) {
+    if (m_ui_layer) {
+        m_ui_layer->refreshUI(false);
+        m_ui_layer->setZoomButton(!m_game_layer->isMinScale(0.01f));
+    }
+    engine::Array* players = m_game_layer->getLhPlayers();
+    engine::Array* enemies = m_game_layer->getLhEnemies(0);
+    const float p = players && players->count() > 0 ? m_game_layer->getFrontLineRate(kCtrlPlayer, true) : -1.0f;
+    const float e = enemies && enemies->count() > 0 ? m_game_layer->getFrontLineRate(kCtrlEnemy, true) : -1.0f;
+    if (m_ui_layer) m_ui_layer->updateSubMap(p, e);
+
+    if (dm()->getEnemyTowerLeftHpRate() == 0) {
+        killUnits(enemies);
+        if (players) {
+            for (engine::Object* o : *players) {
+                auto* u = static_cast<UnitSprite*>(o);
+                if (u->getUnitAnimationType() != kAnimAttack) u->actionJoy(dm()->presentationRandom().rand_0_1());
+            }
+        }
+        return;
+    }
+    if (dm()->getTowerLeftHpRate() == 0) return;
+
+    m_elapsed_time += dt;
+    if (m_ui_layer) m_ui_layer->setTimeAttackStar(dm()->getTimeAttackStarNum(m_elapsed_time));
+
+    const float left = getLeftTime();
+    if (m_ui_layer) m_ui_layer->setCountdown(left == FLT_MAX ? INT_MAX : battlemath::saturate<int>(left));
+    if (left == 0) {
+        if (dm()->isPVP()) {
+            dm()->setDisabledNavigation(true);
+            damageTower(kCtrlPlayer, FLT_MAX, false);
+            return;
+        }
+        if (m_ui_layer) m_ui_layer->setVisibleLayerHurryUp(true);
+    } else if (m_ui_layer) {
+        m_ui_layer->setVisibleLayerHurryUp(false);
+    }
+
+    if (left < 60) {
+        if (m_caution_time == 0 && m_ui_layer) m_ui_layer->beginCautionTimelimit();
+        m_caution_time += dt;
+    } else {
+        m_caution_time = 0;
+    }
+
+    BattleUserData* user = dm()->getPlayerUserData();
+    if (ProductData* product = user->getProductData(-1)) user->storeEnergy(product->recovery_per_sec * dt);
+
+    logicAssistanceUnit(dt);
+
+    if (m_corvane_time > 0) {
+        m_corvane_time -= dt;
+        if (m_corvane_time <= 0) endCorvane();
+    }
+
+    const long now = static_cast<long>(engine::Clock::now());
+    const int level = user->getCurrentLv();
+    if (level <= 1 && m_ui_layer && now - m_ui_layer->getLevelUpLastTime() > 30 && m_last_hint_level < level) {
+        m_last_hint_level = level;
+        BattleNavi* model = BattleNavi::getInstance();
+        BattleNaviContainer* hint = model->getData(5);
+        auto* navi = dynamic_cast<BtNavi*>(getChildByTag(kTagNavi));
+        if (hint && navi) navi->beginNavi(hint->navi_comment.c_str(), 1);
+        BattleNavi::destroyInstance();
+    }
+
+    if (dm()->isPVP() && m_pvp_logic) m_pvp_logic->logicMain(dt);
+
+    const float r = m_game_layer->getTowerRangeX();
+    engine::NotificationCenter* nc = engine::NotificationCenter::getInstance();
+    if (p > 0 && (1 - p) * r < 80) nc->postNotification("btnotificationdiscoverdtarget");
+    if (e > 0 && (1 - e) * r < 160) nc->postNotification("btnotificationenemyincoming");
+}
+
+void BattleMain::runQueueCommands(float) {
+    UserControlManager* q = UserControlManager::getInstance();
+    stBattleCommand c;
+    while (q->getCmd(c)) {
+        if (c.command == kBattleCommandSummon)
+            addPlayerUnit(c.intParam, c.floatParam);
+        else if (c.command == kBattleCommandSkill && c.intParam >= 0)
+            doPlayerUnitSkill(c.intParam);
+    }
+}
+
+bool BattleMain::isPausedGame() const { return UserControlManager::getInstance()->isPausedGame(); }
+
+void BattleMain::pauseGame() {
+    if (!UserControlManager::getInstance()->pauseGame()) return;
+    m_game_layer->pauseGame();
+    for (engine::Object* o : *m_effect_node->getChildren()) {
+        auto* child = static_cast<engine::Node*>(o);
+        child->pauseSchedulerAndActions();
+        if (auto* label = dynamic_cast<BattleGDLabel*>(child)) label->pauseChildren();
+    }
+    pauseSchedulerAndActions();
+}
+
+void BattleMain::resumeGame() {
+    if (!isPausedGame()) return;
+    if (!UserControlManager::getInstance()->resumeGame()) return;
+    resumeSchedulerAndActions();
+    for (engine::Object* o : *m_effect_node->getChildren()) {
+        auto* child = static_cast<engine::Node*>(o);
+        child->resumeSchedulerAndActions();
+        if (auto* label = dynamic_cast<BattleGDLabel*>(child)) label->resumeChildren();
+    }
+    m_game_layer->resumeGame();
+}
+
+void BattleMain::setFF(float speed) {
+    if (speed < 0) speed = scheduler()->getTimeScale() < 2 ? 2.0f : 1.0f;
+    if (!m_ui_layer) return;
+    scheduler()->setTimeScale(speed);
+    m_ui_layer->setButtonFF(speed == 2 ? 1 : (speed == 0 ? 2 : 0));
+}
+
+void BattleMain::callbackTapPlayFF(engine::Object*) {
+    if (isPausedGame()) return;
+    setFF(-1);
+    engine::UserDefault::getInstance()->setFloatForKey("battle_default_time_scale", scheduler()->getTimeScale());
+    SoundManager::getInstance()->playSe(1);
+}
+
+// ---- HUD input and summoning (the least the loop needs) ----
+
+void BattleMain::callbackTapCards(engine::Object* node) {
+    auto* n = dynamic_cast<engine::Node*>(node);
+    if (!n) return;
+    const int index = n->getTag() - 1;
+    UnitData* record = dm()->getUnitDataByPlayerDeckIdx(index);
+    if (!record) return;
+    if (record->tapLockTime != 0) return;
+    if (m_corvane_time > 0 && record->corvaneTime == 0) return;
+    BattleUserData* user = dm()->getPlayerUserData();
+    if (record->corvaneTime == 0 && static_cast<float>(record->getCost(0)) > user->energy) return;
+    if (record->isCooling()) return;
+    if (m_game_layer->isPlayerUnitMax()) {
+        BattleNavi* model = BattleNavi::getInstance();
+        BattleNaviContainer* c = model->getData(1);
+        auto* navi = dynamic_cast<BtNavi*>(getChildByTag(kTagNavi));
+        if (c && navi) navi->beginNavi(c->navi_comment.c_str(), 2);
+        BattleNavi::destroyInstance();
+    } else if (record->corvaneTime > 0 || user->useEnergy(record->getCost(0))) {
+        record->respawnProgress = 0;
+        UserControlManager::getInstance()->addCmd(kBattleCommandSummon, index, 0.0f, "");
+        engine::NotificationCenter::getInstance()->postNotification("btnotificationunitctrladdedunit", record);
+        SoundManager::getInstance()->playSe(1);
+    }
+    if (m_ui_layer) m_ui_layer->refreshCard(index, true);
+}
+
+void BattleMain::callbackLongTouchCards(engine::Object*) {}
+void BattleMain::callbackEndLongTouchCards(engine::Object*) {}
+void BattleMain::callbackFlickCards(engine::Object*) {}
+void BattleMain::callbackTapLevelUp(engine::Object*) {}
+void BattleMain::callbackTapZoom(engine::Object*) {}
+void BattleMain::callbackTapMenu(engine::Object*) { menu(); }
+void BattleMain::menu() {}
+
+float BattleMain::unitRowY(UnitData* record) {
+    const int orderMax = dm()->getOrderMax();
+    const float step = orderMax > 0 ? 96.0f / static_cast<float>(orderMax) : 96.0f;
+    const float r = dm()->rand_0_1();
+    return static_cast<float>(record->dispRow) * step + r * step + 16;
+}
+
+void BattleMain::setUpUnit(UnitSprite* unit, UnitData* record, float baseX, bool enemy) {
+    unit->setBaseData(record);
+    unit->setBaseX(baseX);
+    unit->setTargetX(m_game_layer->getTowerRangeX());
+    unit->setPosX(0);
+    unit->setFlipX(enemy);
+    Chara* chara = Chara::getInstance();
+    unit->setOverheadPos(chara->getOverheadPosition(record->chara_id));
+    Chara::destroyInstance();
+    unit->setHp(UnitSprite::kFullHp);
+    unit->setKnockbackHp(record->getKnockbackHp());
+    unit->setCtrlType(enemy ? kCtrlEnemy : kCtrlPlayer);
+    unit->resetAttackDelay(-1);
+}
+
+UnitSprite* BattleMain::addPlayerUnit(int deckIndex, float charge) {
+    UnitData* record = dm()->getUnitDataByPlayerDeckIdx(deckIndex);
+    if (!record) {
+        if (m_ui_layer) m_ui_layer->setCard(deckIndex, -1, true);
+        return nullptr;
+    }
+    if (record->chara_id == 0) return nullptr;
+    const float x = m_game_layer->getTowerPositionX(kCtrlPlayer);
+    const float y = record->isAssistance() ? 16.0f : unitRowY(record);
+    float scale = record->getDispScale();
+    if (charge != 0) scale += charge / 2;
+    UnitSprite* unit = m_game_layer->addUnit(record->chara_id, engine::Point(x, y), scale);
+    if (!unit) return nullptr;
+    ++record->onFieldCount;
+    ++record->summonCount;
+    unit->setChargeRate(charge);
+    setUpUnit(unit, record, x, false);
+    if (dm()->getResultData()->continueCount > 0 && m_elapsed_time < 30)
+        unit->setDurationCriticalBonus(30 - m_elapsed_time);
+    m_game_layer->beginBrightTower(kCtrlPlayer, dm()->getPlayerUserData()->tower_no);
+    if (m_ui_layer) m_ui_layer->setCard(deckIndex, -1, true);
+    return unit;
+}
+
+UnitSprite* BattleMain::addEnemyUnit(int deckIndex) {
+    UnitData* record = dm()->getUnitDataByEnemyDeckIdx(deckIndex);
+    if (!record) return nullptr;
+    const float x = m_game_layer->getTowerPositionX(kCtrlEnemy);
+    const float y = unitRowY(record);
+    UnitSprite* unit = m_game_layer->addUnit(record->chara_id, engine::Point(x, y), record->getDispScale());
+    if (!unit) return nullptr;
+    ++record->onFieldCount;
+    setUpUnit(unit, record, x, true);
+    if (record->boss_flg == 1) {
+        dm()->incrementBossAppearedCount();
+        dm()->setNeedUpdateStatusEffects(true);
+        unit->setDieType(kDieBoss);
+    } else if (record->boss_flg == 2) {
+        unit->setDieType(kDieBoss);
+    }
+    if (dm()->getEnemyTowerLeftHpRate() > 0) {
+        BattleData* b = dm()->getCurrentBattleData();
+        m_game_layer->beginBrightTower(kCtrlEnemy, b ? b->enemy_tower_no : 1);
+    }
+    return unit;
+}
+
+void BattleMain::addEnemyUnit(EnemyTimeTableData* entry) {
+    if (!entry || !entry->isReady()) return;
+    UnitSprite* unit = addEnemyUnit(entry->enemyDeckIdx);
+    if (!unit) return;
+    ++entry->spawnCount;
+    if (entry->spawnCount == 1) {
+        unit->setDropTreasureRarity(entry->drop_item_rarity);
+        unit->setDropUnitRarity(entry->drop_unit_rarity);
+    }
+    ++m_enemy_spawn_count;
+}
+
+void BattleMain::ScheduleEnemySpawnTimeLine(float dt) {
+    if (m_spawn_index != INT_MAX && m_spawn_timer != FLT_MAX) {
+        m_spawn_timer -= dt;
+        if (!(m_spawn_timer > 0)) {
+            if (m_spawn_entry) {
+                const int kind = m_spawn_entry->cond_spawn_type;
+                if (kind == 0 || kind == 1 || kind == 3) addEnemyUnit(m_spawn_entry);
+                if (m_spawn_pass == 0) dm()->setCurrentBattleResultSeq(m_spawn_entry->seq);
+            }
+            nextSeqEnemySpawn();
+        }
+    }
+    checkWaitEnemySpawn(dt);
+}
+
+void BattleMain::nextSeqEnemySpawn() {
+    EnemyTimeTableData* entry = dm()->getTimeTableBySeq(m_spawn_index > 0 ? m_spawn_index : 0);
+    if (!entry) {
+        m_spawn_timer = FLT_MAX;
+        m_spawn_entry = nullptr;
+        m_spawn_index = INT_MAX;
+        return;
+    }
+    m_spawn_timer = 0;
+    const int kind = entry->cond_spawn_type;
+    if (entry->isReady() && (kind == 0 || kind == 1 || kind == 3)) m_spawn_timer = entry->spawn_time;
+    m_spawn_entry = entry;
+    ++m_spawn_index;
+    engine::Array* table = dm()->getCurrentBattleTimeTable();
+    if (table && m_spawn_index >= static_cast<int>(table->count())) {
+        BattleData* b = dm()->getCurrentBattleData();
+        if (!b || !b->no_repeat) {
+            m_spawn_index = 0;
+            ++m_spawn_pass;
+        }
+    }
+}
+
+void BattleMain::checkWaitEnemySpawn(float) {}
+
+void BattleMain::logicAssistanceUnit(float dt) {
+    engine::Array* list = dm()->getAssistances();
+    if (!list || list->count() == 0) return;
+    const float left = dm()->getAssistancesDuration() - dt;
+    if (left > 0) {
+        dm()->setAssistancesDuration(left);
+        return;
+    }
+    dm()->setAssistancesDuration(30);
+    float chance = 0.05f * static_cast<float>(dm()->getStageData()->losing_streaks) + 0.05f;
+    if (chance > 0.5f) chance = 0.5f;
+    if (!(dm()->rand_0_1() < chance)) return;
+    const unsigned int at = static_cast<unsigned int>(m_assist_cursor > 0 ? m_assist_cursor : 0);
+    engine::Object* record = at < list->count() ? list->objectAtIndex(at) : list->lastObject();
+    const unsigned int index = dm()->getPlayerDeck()->indexOfObject(record);
+    UserControlManager::getInstance()->addCmd(kBattleCommandSummon, static_cast<int>(index));
+    m_assist_cursor = (m_assist_cursor + 1) % static_cast<int>(list->count());
+}
+
+void BattleMain::endCorvane() {
+    m_corvane_time = 0;
+    for (engine::Object* o : *dm()->getPlayerDeck()) static_cast<UnitData*>(o)->corvaneTime = 0;
+    if (m_ui_layer) m_ui_layer->setUIMode(0);
+    const int id = dm()->getBossAppearedCount() > 0 ? dm()->getStageData()->boss_bgm_id : dm()->getStageData()->bgm_id;
+    SoundManager::getInstance()->playBgm(id, 2, true);
+}
+
+// ---- combat hooks (their rules come with the rest of the battle) ----
+
+bool BattleMain::runCurrentSkill() { return false; }
+void BattleMain::doPlayerUnitSkill(int) {}
+void BattleMain::logicEnemySkill(UnitData*, float) {}
+
+void BattleMain::logicEffects(UnitSprite* unit, float) {
+    if (!unit->isDie()) unit->releaseUnitEffects(false);
+}
+
+void BattleMain::logicMove(UnitSprite*, float) {}
+
+void BattleMain::updateArrivalUnits(int side) {
+    const float line = m_game_layer->getFrontLine(side, false);
+    if (side == kCtrlPlayer)
+        m_player_front_line = line;
+    else
+        m_enemy_front_line = line;
+}
+
+void BattleMain::clearFrontlineUnits(int side) {
+    engine::Array* units = side == kCtrlPlayer ? m_game_layer->getLhPlayers() : m_game_layer->getLhEnemies(0);
+    if (!units) return;
+    for (engine::Object* o : *units) static_cast<UnitSprite*>(o)->setTargetPriority(0);
+}
+
+void BattleMain::logicAttack(UnitSprite*, float) {}
+void BattleMain::doKnockbackUnit(UnitSprite* unit, float) { unit->setKnockbackPreRate(0); }
+void BattleMain::updatePosUnitSerif(engine::Node*) {}
+
+void BattleMain::killUnits(engine::Array* units) {
+    if (!units) return;
+    for (engine::Object* o : *units) {
+        auto* u = static_cast<UnitSprite*>(o);
+        if (u->isDie()) continue;
+        u->setMovingStat(kMovingDead);
+        u->releaseUnitEffects(true);
+        if (UnitData* record = u->getBaseData())
+            if (record->onFieldCount > 0) --record->onFieldCount;
+        const float t = BattleAssetManifest::get().removeDelay(u->getDieType());
+        switch (u->getDieType()) {
+        case kDieFadeout: u->actionDieFadeout(t); break;
+        case kDieBoss: u->actionDieBoss(t); break;
+        default: u->actionDie(t); break;
+        }
+        u->removeFromGameLayer(t);
+    }
+}
+
+float BattleMain::getLeftTime() const {
+    BattleData* b = dm()->getCurrentBattleData();
+    if (!b || b->limit_time == 0) return FLT_MAX;
+    const float left = b->limit_time - m_elapsed_time;
+    return left > 0 ? left : 0.0f;
+}
+
+void BattleMain::damageTower(int side, float damage, bool) {
+    // Saturated: the float maximum takes all that is left, never wraps into a gain.
+    const int64_t d = battlemath::saturate<int64_t>(damage > 0 ? damage : 0);
+    if (side == kCtrlPlayer) {
+        const int64_t hp = dm()->getTowerHp();
+        dm()->setTowerHp(d >= hp ? 0 : hp - d);
+    } else {
+        const int64_t hp = dm()->getEnemyTowerHp();
+        dm()->setEnemyTowerHp(d >= hp ? 0 : hp - d);
+    }
+    dm()->setNeedUpdateStatusEffects(true);
+}
+
+}  // namespace voskbattle

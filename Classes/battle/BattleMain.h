@@ -1,0 +1,147 @@
+#pragma once
+// The battle scene layer: it owns the battlefield, the HUD, the navigator and the per-battle
+// state, sets the stage up when its transition ends, starts each battle of the stage, and runs
+// the two steps of the loop: update every frame and subUpdate every 0.1 s of scheduler time (the
+// battle speed scales both). Combat, skills and the end of a battle hook in where the steps name
+// them; their rules come with the rest of the battle.
+#include <climits>
+#include <cfloat>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/BattleEnums.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Array;
+class Scene;
+}  // namespace engine
+
+namespace voskbattle {
+
+class BattlePVPLogic;
+class BattleUILayer;
+class EnemyTimeTableData;
+class GameLayer;
+class UnitData;
+class UnitSprite;
+
+class BattleMain : public engine::Layer {
+public:
+    static engine::Scene* scene();
+    static BattleMain* create();
+    BattleMain();
+    ~BattleMain() override;
+
+    void update(float dt) override;
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    virtual GameLayer* getGameLayer() const { return m_game_layer; }
+    virtual BattleUILayer* getUILayer() const { return m_ui_layer; }
+    virtual BattlePVPLogic* getPVPLogicInstance() const { return m_pvp_logic; }
+
+    bool initStage();
+    bool initBattle(int seq);
+    void callbackAppComeBackground(engine::Object* object);
+    static void releaseLoadedSpriteSheets();
+    void beginStageNavi(float dt = 0);
+    void initFF(float dt = 0);
+
+    // The loop.
+    void subUpdate(float dt);
+    void runQueueCommands(float dt);
+    bool isPausedGame() const;
+    void pauseGame();
+    void resumeGame();
+    void setFF(float speed);
+    void callbackTapPlayFF(engine::Object* object);
+
+    // HUD input and summoning.
+    void callbackTapCards(engine::Object* node);
+    void callbackLongTouchCards(engine::Object* node);
+    void callbackEndLongTouchCards(engine::Object* node);
+    void callbackFlickCards(engine::Object* node);
+    void callbackTapLevelUp(engine::Object* node);
+    void callbackTapZoom(engine::Object* node);
+    void callbackTapMenu(engine::Object* node);
+    void menu();
+    UnitSprite* addPlayerUnit(int deckIndex, float charge);
+    UnitSprite* addEnemyUnit(int deckIndex);
+    void addEnemyUnit(EnemyTimeTableData* entry);
+    void ScheduleEnemySpawnTimeLine(float dt);
+    void nextSeqEnemySpawn();
+    void checkWaitEnemySpawn(float dt);
+    void logicAssistanceUnit(float dt);
+    void endCorvane();
+
+    // Combat hooks.
+    bool runCurrentSkill();
+    void doPlayerUnitSkill(int deckIndex);
+    void logicEnemySkill(UnitData* record, float dt);
+    void logicEffects(UnitSprite* unit, float dt);
+    void logicMove(UnitSprite* unit, float dt);
+    void updateArrivalUnits(int side);
+    void clearFrontlineUnits(int side);
+    void logicAttack(UnitSprite* unit, float dt);
+    void doKnockbackUnit(UnitSprite* unit, float request);
+    void updatePosUnitSerif(engine::Node* node);
+    void killUnits(engine::Array* units);
+    float getLeftTime() const;
+    // Damage to a side's tower: a damage of any size takes at most the hit points left.
+    void damageTower(int side, float damage, bool flag);
+
+    // State the rules and tests read.
+    float getElapsedTime() const { return m_elapsed_time; }
+    float getCautionTime() const { return m_caution_time; }
+    int getSpawnIndex() const { return m_spawn_index; }
+    int getSpawnPass() const { return m_spawn_pass; }
+    int getEnemySpawnCount() const { return m_enemy_spawn_count; }
+    int getLastHintLevel() const { return m_last_hint_level; }
+    int getAssistDamageLeft() const { return m_assist_damage_left; }
+    float getPlayerFrontLine() const { return m_player_front_line; }
+    float getEnemyFrontLine() const { return m_enemy_front_line; }
+    engine::Node* getEffectNode() const { return m_effect_node; }
+
+    // Hides or shows the device's status bar (set by the app; none headless).
+    static void setStatusBarHook(std::function<void(bool)> hook);
+    static const std::set<std::string>& loadedSheets() { return _sheets_list; }
+    static const char* const kObservedNames[9];
+
+private:
+    void registerShaders();
+    float unitRowY(UnitData* record);
+    void setUpUnit(UnitSprite* unit, UnitData* record, float baseX, bool enemy);
+
+    GameLayer* m_game_layer = nullptr;
+    BattleUILayer* m_ui_layer = nullptr;
+    engine::Node* m_effect_node = nullptr;
+    bool m_dialog_open = false;
+    bool m_gave_up = false;
+    engine::Array* m_skill_queue = nullptr;
+    float m_player_front_line = 0;
+    float m_enemy_front_line = 0;
+    int m_spawn_index = 0;
+    float m_spawn_timer = 0;
+    EnemyTimeTableData* m_spawn_entry = nullptr;
+    int m_spawn_pass = 0;
+    int m_enemy_spawn_count = 0;
+    float m_elapsed_time = 0;
+    float m_caution_time = 0;
+    float m_corvane_time = 0;
+    int m_last_hint_level = -1;
+    engine::Point m_game_layer_home;
+    std::vector<std::pair<engine::Node*, engine::Color3B>> m_pickup_saved;
+    int m_assist_cursor = 0;
+    int m_assist_damage_left = 0;
+    BattlePVPLogic* m_pvp_logic = nullptr;
+
+    static std::set<std::string> _sheets_list;
+};
+
+}  // namespace voskbattle

@@ -1,0 +1,286 @@
+#include "StartupRun.h"
+
+#include <stdlib.h>
+#include <zip.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <map>
+#include <set>
+#include <thread>
+
+#include "FixturePackages.h"
+#include "HostTrace.h"
+#include "ScreenTree.h"
+#include "UI/BaseScene.h"
+#include "UI/DataLayer.h"
+#include "UI/DlScene.h"
+#include "UI/PolicyLayer.h"
+#include "UI/StartScene.h"
+#include "app/AppEntryPoints.h"
+#include "app/GameApp.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
+#include "engine/device/FileUtils.h"
+#include "engine/device/HostLoop.h"
+#include "engine/device/HttpClient.h"
+#include "engine/device/UserDefault.h"
+#include "engine/draw/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TransitionScene.h"
+#include "engine/widgets/ControlButton.h"
+#include "java/JavaVM.h"
+#include "server/AssetHost.h"
+#include "server/PackageCatalog.h"
+#include "server/ScriptedAnswer.h"
+#include "server/StandinServer.h"
+#include "services/AppConfig.h"
+#include "services/AssetDownLoader.h"
+#include "services/CacheManager.h"
+#include "services/DataManager.h"
+#include "services/HttpManager.h"
+
+namespace {
+
+const char* const kUserId = "1000001";
+// The asset host sends 16 KiB and waits 50 ms, per transfer: the bar has time to show.
+constexpr size_t kThrottleBytes = 16 * 1024;
+constexpr int kThrottleMs = 50;
+
+std::string loginAnswer(const std::string& resourceBase, const std::vector<FixturePackages::Package>& packages) {
+    std::string hashes;
+    for (const auto& p : packages) {
+        if (!hashes.empty()) hashes += ",";
+        hashes += "\"" + p.name + "\":\"" + p.hash + "\"";
+    }
+    return std::string(R"({"result":"OK","user_id":")") + kUserId + R"(","url":{"resource_url":")" + resourceBase +
+           R"("},"hash":{)" + hashes + "}}";
+}
+
+// The packaged archive the app ships with, with the stand-in server's public key added.
+bool packagedAssets(const std::string& built, const std::string& dir, const std::string& keyFile, std::string& error) {
+    std::filesystem::create_directories(dir);
+    std::error_code ec;
+    std::filesystem::copy_file(built + "apps.cpk", dir + "apps.cpk", std::filesystem::copy_options::overwrite_existing,
+                               ec);
+    if (ec) {
+        error = "cannot copy the packaged archive " + built + "apps.cpk (build the project first)";
+        return false;
+    }
+    int code = 0;
+    zip_t* archive = zip_open((dir + "apps.cpk").c_str(), 0, &code);
+    zip_source_t* key = archive ? zip_source_file(archive, keyFile.c_str(), 0, -1) : nullptr;
+    if (!archive || !key || zip_file_add(archive, "vosk_public", key, ZIP_FL_OVERWRITE) < 0) {
+        if (key) zip_source_free(key);
+        if (archive) zip_discard(archive);
+        error = "cannot add the server key to the packaged archive";
+        return false;
+    }
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        error = "cannot write the packaged archive";
+        return false;
+    }
+    return true;
+}
+
+// The screen the player sees: the first layer of the running scene, or the host scene's top.
+engine::Node* visibleScreen(std::string& name) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    name.clear();
+    if (!scene || dynamic_cast<engine::TransitionScene*>(scene) || scene->getChildrenCount() == 0) return nullptr;
+    auto* first = dynamic_cast<engine::Node*>(scene->getChildren()->objectAtIndex(0));
+    if (!first) return nullptr;
+    name = ScreenTree::className(first);
+    if (auto* host = dynamic_cast<N_UI::BaseScene*>(first)) {
+        if (N_UI::DataLayer* top = host->_topLayer()) name += " / " + ScreenTree::className(top);
+    }
+    return first;
+}
+
+engine::ControlButton* buttonTitled(engine::Node* node, const std::string& title) {
+    if (!node) return nullptr;
+    if (auto* button = dynamic_cast<engine::ControlButton*>(node))
+        return button->getCurrentTitle() == title ? button : nullptr;
+    if (engine::Array* children = node->getChildren())
+        for (unsigned int i = 0; i < children->count(); ++i)
+            if (auto* b = buttonTitled(dynamic_cast<engine::Node*>(children->objectAtIndex(i)), title)) return b;
+    return nullptr;
+}
+
+engine::Point centreOf(engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+}
+
+}  // namespace
+
+int StartupRun::run(const Options& options) {
+    char pattern[] = "/tmp/vosk-host-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        std::fprintf(stderr, "vosk_host: cannot make a work directory under /tmp\n");
+        return 1;
+    }
+    const std::string work = std::string(pattern) + "/";
+    const std::string device = work + "device/";
+    const std::string serverDir = work + "server/";
+    std::filesystem::create_directories(device);
+    std::filesystem::create_directories(serverDir);
+
+    AppConfig& config = AppConfig::instance();
+    java::JavaVM* vm = java::JavaVM::shared();
+    const std::string builtAssets = vm->answers().assetDirectory;
+    std::printf("vosk headless host: the game's start against the stand-in server, %s\n",
+                options.returning ? "a returning player (tutorial finished)" : "a new player");
+    std::printf("  work directory %s%s\n", work.c_str(), options.keepFiles ? " (kept)" : "");
+
+    std::vector<FixturePackages::Package> packages;
+    std::string error;
+    if (!FixturePackages::build(serverDir, config.protocolKey(), config.databaseKey(), packages, error)) {
+        std::fprintf(stderr, "vosk_host: %s\n", error.c_str());
+        return 1;
+    }
+
+    int status = 1;
+    {
+        standin::StandinServer server(config.protocolKey());
+        if (!server.start() || !server.writeKeyFile(serverDir)) {
+            std::fprintf(stderr, "vosk_host: cannot start the stand-in server on 127.0.0.1\n");
+            return 1;
+        }
+        if (!packagedAssets(builtAssets, work + "assets/", serverDir + "vosk_public", error)) {
+            std::fprintf(stderr, "vosk_host: %s\n", error.c_str());
+            return 1;
+        }
+        for (const auto& p : packages) {
+            server.assets().putPackage(p.name, p.bytes);
+            server.packages().setPackage(p.name, p.hash);
+        }
+        server.assets().setThrottle(kThrottleBytes, kThrottleMs);
+        server.setStandingAnswer("/session/login",
+                                 standin::ScriptedAnswer::raw(loginAnswer(server.resourceBaseUrl(), packages)));
+        // The player's tutorial progress, as the server keeps it.
+        server.setStandingAnswer(
+            "tutorial/continue",
+            standin::ScriptedAnswer::raw(
+                options.returning
+                    ? R"({"result":"OK","data":{"tutorial_id":"1","checkpoint":"10","finish":"1","username":"ヴォスク"}})"
+                    : R"({"result":"OK","data":{"tutorial_id":"1","checkpoint":"0","finish":"0"}})"));
+
+        std::printf("  stand-in server %s with its generated key pair, serving:\n", server.baseUrl().c_str());
+        for (const auto& p : packages)
+            std::printf("    %-22s %8zu bytes  %s\n", p.name.c_str(), p.bytes.size(), p.about.c_str());
+        std::printf("\n");
+
+        vm->answers().assetDirectory = work + "assets/";
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->setWritablePath(device);
+        config.setServerBaseUrl(server.baseUrl());
+        if (options.returning) {
+            // The device knows the account: the login is no change of user.
+            engine::UserDefault::getInstance()->setStringForKey("user_id", kUserId);
+            engine::UserDefault::getInstance()->flush();
+        }
+
+        // The engine's log on standard error, each distinct line once (missing stand-in assets
+        // would repeat theirs every time a layout is read).
+        auto seenLogs = std::make_shared<std::set<std::string>>();
+        engine::Log::setSink([seenLogs](const std::string& line) {
+            if (seenLogs->insert(line).second) std::fprintf(stderr, "log: %s\n", line.c_str());
+        });
+
+        HostTrace trace(server);
+        engine::HostLoop loop;
+        engine::Director* director = engine::Director::getInstance();
+        JNI_OnLoad(vm, nullptr);
+        nativeInit(640, 1136);
+
+        const std::string expected = options.returning ? "BaseScene / MyPage" : "BaseScene / TutorialBase";
+        std::string shown;
+        int still = 0;
+        bool tappedTitle = false, agreed = false;
+        auto start = std::chrono::steady_clock::now();
+        auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+        while (elapsed() < options.timeoutSeconds) {
+            loop.stepFrames(1);
+            std::string name;
+            engine::Node* screen = visibleScreen(name);
+            if (!name.empty() && name != shown) {
+                trace.note("scene " + name);
+                shown = name;
+                still = 0;
+            }
+            trace.poll();
+            if (auto* dl = dynamic_cast<N_UI::DlScene*>(screen)) trace.showDownload(dl);
+            if (auto* title = dynamic_cast<N_UI::StartScene*>(screen)) {
+                // The title takes touches once its "touch to start" picture shows.
+                if (!tappedTitle && title->isTouchEnabled() && title->getStartPict() && title->getStartPict()->isVisible()) {
+                    tappedTitle = true;
+                    trace.note("tap  the title");
+                    loop.tap(centreOf(title));
+                }
+            } else if (auto* terms = dynamic_cast<N_UI::PolicyLayer*>(screen)) {
+                engine::ControlButton* agree = buttonTitled(terms, "同意する");
+                if (!agreed && agree) {
+                    agreed = true;
+                    trace.note("tap  同意する (agree to the terms)");
+                    loop.tap(centreOf(agree));
+                }
+            }
+            if (name == expected && engine::HttpClient::getInstance()->pendingRequestCount() == 0) {
+                if (++still > 60) break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        const double seconds = elapsed();
+        trace.end();
+
+        std::printf("\nscreen %s\n", shown.c_str());
+        std::string ignored;
+        engine::Node* root = visibleScreen(ignored);
+        if (root) std::printf("%s", ScreenTree::describe(root).c_str());
+
+        std::printf("\nsummary\n");
+        engine::Dictionary* installed = files->createDictionaryWithContentsOfFile(device + "voskdhd.dat");
+        std::map<std::string, size_t> sizes;
+        for (const auto& p : packages) sizes[p.name] = p.bytes.size();
+        size_t count = 0, bytes = 0;
+        if (installed) {
+            for (const auto& entry : *installed) {
+                std::printf("  installed %-22s %8zu bytes\n", entry.first.c_str(), sizes[entry.first]);
+                ++count;
+                bytes += sizes[entry.first];
+            }
+        }
+        std::printf("  packages  %zu downloaded and unpacked, %zu bytes\n", count, bytes);
+        DataManager* db = DataManager::getInstance();
+        std::printf("  database  %s\n", db->isOpen() ? "open, the user database attached" : "not open");
+        for (const std::string& archive : GameApp::boundArchives()) std::printf("  bound     %s\n", archive.c_str());
+        const int finalState = AssetDownLoader::getInstance()->state();
+        std::printf("  state     %d (%s)\n", finalState, HostTrace::stateText(finalState));
+        std::printf("  requests  %zu to the game server\n", server.requestCount());
+        std::printf("  screen    %s (%s), after %.1f s\n", shown.c_str(),
+                    shown == expected ? "as expected" : ("expected " + expected).c_str(), seconds);
+        status = shown == expected ? 0 : 1;
+
+        GameApp::setProgressView(nullptr);
+        director->end();
+        loop.stepFrames(3);
+        GameApp::destroyInstance();
+        CacheManager::destroyInstance();
+        DataManager::destroyInstance();
+        HttpManager::destroyInstance();
+        server.stop();
+        engine::Log::setSink({});
+    }
+    if (!options.keepFiles) {
+        std::error_code ec;
+        std::filesystem::remove_all(work, ec);
+    }
+    return status;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The host program's main job: the game's own start, headless, against the stand-in game server
+// and its asset host. The host launches the app as the activity would, steps frames, taps the
+// title (and, for a new player, the terms' agree button) once they take touches, and prints
+// each scene change, each request, each download state and the download bar; at the end the
+// visible screen as a tree, then a summary.
+#include <string>
+
+class StartupRun {
+public:
+    struct Options {
+        bool keepFiles = false;
+        // A player whose account has finished the tutorial: the login-time download and home.
+        bool returning = false;
+        double timeoutSeconds = 120;
+    };
+    // 0 when the start ended on the expected screen.
+    int run(const Options& options);
+};

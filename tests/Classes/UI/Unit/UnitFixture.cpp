@@ -1,0 +1,291 @@
+#include "Classes/UI/Unit/UnitFixture.h"
+
+#include <chrono>
+#include <thread>
+
+#include "SsbaText.h"
+#include "SsbaWriter.h"
+#include "UI/CCBAnimationLayer.h"
+#include "UI/LoadAnim.h"
+#include "UI/QZTextureAtlasMgr.h"
+#include "UI/SoundManager.h"
+#include "UI/Unit/Team/TeamInfo.h"
+#include "UI/Unit/UnitItem.h"
+#include "audio/Audio.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/device/FileUtils.h"
+#include "engine/device/GLView.h"
+#include "engine/device/HttpClient.h"
+#include "engine/device/JsonReader.h"
+#include "engine/device/UserDefault.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/LabelProtocol.h"
+#include "lib/SSBaLoader.h"
+#include "model/Accessory.h"
+#include "model/Campaign.h"
+#include "model/Collection.h"
+#include "model/Deck.h"
+#include "model/NaviComment.h"
+#include "model/PartsTutorial.h"
+#include "model/Player.h"
+#include "model/QuestArea.h"
+#include "model/QuestStage.h"
+#include "model/Tutorial.h"
+#include "model/UnitAbility.h"
+#include "model/UnitBox.h"
+#include "model/UnitMaster.h"
+#include "model/User.h"
+#include "model/UserLevelMaster.h"
+#include "services/DataManager.h"
+#include "services/HttpManager.h"
+#include "services/JsonBridge.h"
+#include "support/DatabaseFixture.h"
+#include "support/ScreenState.h"
+
+namespace unittest {
+
+namespace {
+
+void dropModels() {
+    Player::dispose();
+    User::exec(3);
+    UserLevelMaster::exec(3);
+    PartsTutorial::exec(3);
+    Tutorial::exec(3);
+    NaviComment::exec(3);
+    UnitBox::exec(3);
+    Deck::exec(3);
+    Collection::exec(3);
+    Accessory::exec(3);
+    UnitMaster::exec(3);
+    UnitAbility::exec(3);
+    QuestStage::exec(3);
+    VO_Model::QuestArea::exec(3);
+    Campaign::exec(3);
+}
+
+}  // namespace
+
+std::string labelText(engine::Node* node) {
+    auto* label = dynamic_cast<engine::LabelProtocol*>(node);
+    return label ? label->getString() : "<none>";
+}
+
+void UnitFixture::SetUp() {
+    resetStage();
+    HttpManager::destroyInstance();
+    CCBAnimationLayer::releaseLoadedSpriteSheets();
+    SoundManager::releaseInstance();
+    SSBaLoader::releaseInstance();
+    testsupport::resetScreenState();
+    dropModels();
+    clock.setSeconds(1700000000);
+    m_previousClock = engine::Clock::source();
+    engine::Clock::setSource(&clock);
+    engine::FileUtils::getInstance()->setWritablePath(m_dir.path());
+    engine::FileUtils::getInstance()->setSearchPaths({m_dir.path(), testsupport::binaryDir() + "/resources/apps/"});
+    director()->setFrameSize(640, 960);
+    director()->getOpenGLView()->setDesignResolutionSize(320, 480, engine::kResolutionShowAll);
+    engine::Log::setSink([this](const std::string& line) { logs.push_back(line); });
+    for (const char* name : {"vosk.acf", "vosk_bgm.acb", "vosk_se.acb"})
+        testsupport::writeFile(m_dir.path() + name, std::string("image of ") + name);
+    audio::startSoundOutput();
+    SoundManager::getInstance();
+    QZTextureAtlasMgr::setup();
+    N_UI::LoadAnim::setup();
+    db = testsupport::DatabaseFixture::openClean();
+    sql("INSERT INTO m_user_levelup_param (level, exp, stamina, battle_cost_rate) VALUES (1, 0, 20, 1);"
+        "INSERT INTO m_unit_leader_skill (leader_skill_id, name, description) VALUES (1, 'LS', 'LS effect');"
+        "INSERT INTO m_unit_growth_level_pattern (pattern, level, exp) VALUES (1, 2, 100), (1, 3, 200), "
+        "(1, 4, 250), (1, 5, 300), (1, 6, 500);");
+    setUnitNum(100);
+    N_UI::BaseScene::sInitScene = 0;
+    N_UI::BaseScene::sInitLayer = 0;
+    N_UI::BaseScene::sIsShowH = true;
+    N_UI::BaseScene::sIsShowF = true;
+}
+
+void UnitFixture::TearDown() {
+    settle();
+    releaseKept();
+    director()->reset();
+    engine::AutoreleasePool::current()->drain();
+    HttpManager::destroyInstance();
+    dropModels();
+    N_UI::UnitItem::deleteReader();
+    N_UI::TeamInfo::deleteReader();
+    SSBaLoader::releaseInstance();
+    SoundManager::releaseInstance();
+    N_UI::LoadAnim::dispose();
+    testsupport::resetScreenState();
+    engine::Log::setSink({});
+    engine::Clock::setSource(m_previousClock);
+    clearStage();
+}
+
+void UnitFixture::sql(const std::string& statements) { ASSERT_EQ(db->insert(statements.c_str()), 0) << statements; }
+
+void UnitFixture::kind(int unitId, const std::string& name, int rarity, int race, int type, int maxLevel) {
+    const std::string id = std::to_string(unitId);
+    sql("INSERT INTO m_unit (unit_id, unit_type, name, description, rarity, race_id, cost, atk, hp, atk_max, hp_max, "
+        "max_level, max_skill_level, growth_pattern_id, growth_type_id, atk_type, atk_spd, atk_delay, ability_1, "
+        "ability_2, ability_3, skill_name, skill_description, leader_skill_id, rare_coin) VALUES (" +
+        id + ", " + std::to_string(type) + ", '" + name + "', 'desc " + id + "', " + std::to_string(rarity) + ", " +
+        std::to_string(race) + ", " + std::to_string(unitId % 10 + 5) + ", 100, 200, 300, 400, " +
+        std::to_string(maxLevel) + ", 10, 1, 1, 0, 1.5, 0.5, 0, 0, 0, 'Skill', 'Skill effect', 1, 0);");
+}
+
+void UnitFixture::unit(int uid, int unitId, int level, int exp, bool using_) {
+    sql("INSERT INTO u_unitbox (unit_uid, unit_id, level, exp, unit_skill_level, atk, hp, buffed_atk, buffed_atk_spd, "
+        "buffed_hp, favorite_flg, is_new, is_using, unit_nickname, friendship, accessory_uid) VALUES ('" +
+        std::to_string(uid) + "', '" + std::to_string(unitId) + "', '" + std::to_string(level) + "', '" +
+        std::to_string(exp) + "', '1', '100', '200', '" + std::to_string(100 + uid) + "', '1.5', '" +
+        std::to_string(200 + uid) + "', '0', '0', '" + (using_ ? "1" : "0") + "', '', '0', '');");
+}
+
+void UnitFixture::decks(int active, const std::vector<std::vector<int>>& slots) {
+    std::string statements;
+    for (int d = 1; d <= 6; ++d) {
+        std::vector<int> s = d - 1 < static_cast<int>(slots.size()) ? slots[d - 1] : std::vector<int>{};
+        std::string values = "'" + std::to_string(d) + "', '" + (d == active ? "1" : "0") + "', '1'";
+        for (int k = 0; k < 5; ++k) values += ", '" + (k < static_cast<int>(s.size()) && s[k] ? std::to_string(s[k]) : "") + "'";
+        statements += "INSERT INTO u_deck (deck_id, active, leader_pos, unit_uid_1, unit_uid_2, unit_uid_3, unit_uid_4, "
+                      "unit_uid_5) VALUES (" + values + ");";
+    }
+    sql(statements);
+}
+
+void UnitFixture::setUnitNum(int n) {
+    sql("DELETE FROM u_user_info; INSERT INTO u_user_info (key, unit_num, money) VALUES (1, '" + std::to_string(n) +
+        "', '1000');");
+}
+
+void UnitFixture::picture(const std::string& name, unsigned int w, unsigned int h) {
+    testsupport::writeBlankPng(m_dir.path() + name, w, h);
+}
+
+void UnitFixture::sheet(const std::string& plist, const std::vector<std::string>& frames) {
+    const std::string png = plist.substr(0, plist.rfind('.')) + ".png";
+    testsupport::writeBlankPng(m_dir.path() + png, 8 * static_cast<unsigned int>(frames.size()), 8);
+    testsupport::writeSheet(m_dir.path() + plist, png, frames);
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist);
+}
+
+void UnitFixture::animations(int unitId) {
+    engine::FileUtils::createDirectory(m_dir.path() + "battle/sss");
+    picture("battle/sss/body.png", 16, 16);
+    for (const char* pattern : {"unit_%04d_01_03_walk", "unit_%04d_01_02_stay", "unit_%04d_01_01_attack"}) {
+        char name[64];
+        snprintf(name, sizeof name, pattern, unitId);
+        ssba::Animation a;
+        std::string why;
+        ASSERT_TRUE(ssba::parseText("fps 30\nimage body.png\npart root -1 -1\npart body 0 0\nframe\n"
+                                    "entry part=1 src=0,0,16,16 pos=0,0\nframe\nentry part=1 src=0,0,16,16 pos=1,0\n",
+                                    a, &why))
+            << why;
+        engine::FileUtils::createDirectory(m_dir.path() + "battle/sss");
+        ASSERT_TRUE(ssba::writeFile(a, m_dir.path() + "battle/sss/" + name + ".ssba"));
+    }
+}
+
+void UnitFixture::frames(int n) { loop.stepFrames(n); }
+
+void UnitFixture::seconds(float s) { loop.stepSeconds(s); }
+
+bool UnitFixture::waitFor(const std::function<bool()>& cond, double secondsReal) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondsReal);
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        loop.stepFrames(1);
+        if (!cond()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+N_UI::BaseScene* UnitFixture::enter(int scene, int layer) {
+    N_UI::BaseScene::sInitScene = scene;
+    N_UI::BaseScene::sInitLayer = layer;
+    engine::Scene* s = N_UI::BaseScene::scene();
+    if (director()->getRunningScene()) director()->replaceScene(s);
+    else director()->runWithScene(s);
+    frames(2);
+    settleHost();
+    return N_UI::BaseScene::get();
+}
+
+N_UI::DataLayer* UnitFixture::top() const {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    return host ? host->_topLayer() : nullptr;
+}
+
+void UnitFixture::settleHost() {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    for (int i = 0; host && i < 240 && host->getIsTransition(); ++i) frames(1);
+    frames(1);
+}
+
+void UnitFixture::press(const engine::Point& p, int id) {
+    director()->getOpenGLView()->touchBegin(id, p);
+    frames(1);
+}
+
+void UnitFixture::move(const engine::Point& p, int id) {
+    director()->getOpenGLView()->touchMove(id, p);
+    frames(1);
+}
+
+void UnitFixture::release(const engine::Point& p, int id) {
+    director()->getOpenGLView()->touchEnd(id, p);
+    frames(1);
+}
+
+void UnitFixture::tap(const engine::Point& p) {
+    press(p);
+    release(p);
+    seconds(0.1f);
+}
+
+engine::Point UnitFixture::centre(engine::Node* node) {
+    const engine::Size& s = node->getContentSize();
+    return node->convertToWorldSpace(engine::Point(s.width / 2, s.height / 2));
+}
+
+engine::Node* UnitFixture::findTag(engine::Node* root, int tag) {
+    if (!root) return nullptr;
+    if (root->getTag() == tag) return root;
+    if (root->getChildren())
+        for (engine::Object* o : root->getChildren()->objects())
+            if (engine::Node* found = findTag(dynamic_cast<engine::Node*>(o), tag)) return found;
+    return nullptr;
+}
+
+std::vector<standin::ReceivedRequest> UnitFixture::requestsTo(const std::string& func) const {
+    std::vector<standin::ReceivedRequest> out;
+    if (!m_server) return out;
+    for (const auto& r : m_server->requests())
+        if (r.func == func) out.push_back(r);
+    return out;
+}
+
+engine::Dictionary* UnitFixture::paramsOf(const standin::ReceivedRequest& r) {
+    engine::JsonNode* root = engine::JsonReader::parse(r.json);
+    engine::Dictionary* params = nullptr;
+    if (root) {
+        auto* whole = dynamic_cast<engine::Dictionary*>(JsonBridge::JSONObjectWithJson(root));
+        params = whole ? dynamic_cast<engine::Dictionary*>(whole->objectForKey("params")) : nullptr;
+        engine::JsonReader::dispose(root);
+    }
+    return params ? params : engine::Dictionary::create();
+}
+
+bool UnitFixture::logged(const std::string& part) const {
+    for (const auto& l : logs)
+        if (l.find(part) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace unittest

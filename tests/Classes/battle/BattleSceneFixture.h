@@ -1,0 +1,42 @@
+#pragma once
+// A battle entered headless: the director on a 320 x 568 window, the packaged battle assets
+// (HUD layout, shaders, manifest) on the search path, stand-in unit animations for character 9999
+// (every character falls back to it), the sound manager over the headless audio runtime, a
+// manual clock that the frame loop moves, and helpers to enter, step and inspect the battle.
+#include <memory>
+#include <string>
+
+#include "BattleFixture.h"
+#include "engine/device/HostLoop.h"
+
+namespace voskbattle {
+class BattleMain;
+class UnitSprite;
+}  // namespace voskbattle
+
+namespace battletest {
+
+class BattleSceneTest : public BattleTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // setBattleData of input and doEnterBattleScene, then frames until the battle scene has set
+    // itself up; null when it did not appear.
+    voskbattle::BattleMain* enter();
+    voskbattle::BattleMain* battle() const;
+    // A tap on the card of a deck index, as the HUD posts it.
+    void tapCard(int deckIndex);
+    // Frames of 1/60 s.
+    void frames(int n) { loop->stepFrames(n); }
+    bool logged(const std::string& part) const;
+
+    std::unique_ptr<testsupport::ScopedClock> clock;
+    std::unique_ptr<engine::HostLoop> loop;
+    testsupport::TempDir assets;
+    std::vector<std::string> logs;
+};
+
+void resetEngine();
+
+}  // namespace battletest

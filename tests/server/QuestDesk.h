@@ -1,0 +1,27 @@
+#pragma once
+// The stand-in server's side of quests, the arena and the opening tutorial: it answers their
+// functions from the reply files in tests/server/fixtures/ (one per function, "/" written "_"),
+// checks the battle report of "quest/set_battledata" (refused with kRefusedCode when malformed)
+// and answers it by its outcome (won, lost or given up), and echoes a tutorial save's step.
+#include <string>
+
+#include "server/ScriptedAnswer.h"
+
+namespace standin {
+
+class QuestDesk {
+public:
+    static constexpr const char* kRefusedCode = "109999";
+
+    // The folder of the reply files (ends in "/").
+    static std::string fixtureDir();
+    // The reply file's text ("" when there is none).
+    static std::string fixture(const std::string& name);
+
+    // True when func is one of the desk's; then answer holds the reply.
+    bool answer(const std::string& func, const std::string& requestJson, ScriptedAnswer& answer) const;
+    // An empty text when the request's battle report is well formed, else why not.
+    static std::string checkReport(const std::string& requestJson);
+};
+
+}  // namespace standin
