@@ -96,13 +96,17 @@ TEST(HostProgram, ANewPlayerGoesFromTheSplashThroughTheTermsAndTheDownloadToTheT
     expectInOrder(out, {"a new player", "serving:", "scene SplashScene", "state 0  login under way",
                         "-> /session/login", "-> download/check database-master.zip",
                         "-> download/check database-user.zip", "state 1  master data loaded",
-                        "-> tutorial/continue", "-> download/check resources-tuto.zip",
+                        "-> download/check resources-tuto.zip",
                         "-> download/check resources-tutoHD.zip", "scene StartScene", "tap  the title",
                         "scene PolicyLayer", "tap  同意する", "scene FirstDlScene", "  package 2/2 [",
                         "] 100%", "state 2  all packages present", "scene BaseScene / TutorialBase",
                         "screen BaseScene / TutorialBase", "  BaseScene", "TutorialBase", "summary",
                         "packages  4 downloaded and unpacked", "database  open", "state     2",
                         "screen    BaseScene / TutorialBase (as expected)"});
+    // The tutorial progress load goes out between the database and the tutorial packages; one
+    // poll of the trace may print its request before or after the state it leads to.
+    expectInOrder(out, {"-> download/check database-user.zip", "-> tutorial/continue",
+                        "-> download/check resources-tuto.zip"});
     EXPECT_EQ(std::string::npos, out.find("state 3")) << out;
     EXPECT_EQ(std::string::npos, out.find("scene MainDlScene")) << out;
     EXPECT_EQ(std::string::npos, out.find("resources-tutoSD.zip?")) << "the SD package was fetched\n" << out;
