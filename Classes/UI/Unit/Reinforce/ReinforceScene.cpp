@@ -528,6 +528,7 @@ void ReinforceScene::endExpGaugeAnimation() {
         // Without the next level's total the run would step by nothing forever: it ends here.
         if (nextCeiling >= 1) {
             runTimeline("levelup");
+            ++m_levelUps;
             ++m_shownLevel;
             const int lower = m_stepCeiling;
             m_stepCeiling = nextCeiling;

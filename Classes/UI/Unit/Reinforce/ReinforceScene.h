@@ -92,6 +92,7 @@ public:
     bool isGaugeRunning() const { return m_gaugeRunning; }
     bool isSkippable() const { return m_skippable; }
     int materialCount() const { return m_materialCount; }
+    int levelUpCount() const { return m_levelUps; }
     static std::string groupDigits(long long value);
 
 public:
@@ -140,6 +141,7 @@ private:
     bool m_skipped = false;
     bool m_skippable = false;
     bool m_clearOnExit = true;
+    int m_levelUps = 0;
 };
 
 class ReinforceSceneLoader : public LayerLoaderOf<ReinforceSceneLoader, ReinforceScene> {};
