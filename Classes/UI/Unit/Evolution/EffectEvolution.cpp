@@ -123,6 +123,12 @@ void EffectEvolution::onEnter() {
     setTouchEnabled(true);
 }
 
+void EffectEvolution::onExit() {
+    // A running timeline's actions hold the screen.
+    AnimDataLayer::onExit();
+    stopAllActions();
+}
+
 void EffectEvolution::enterTransFinished() {
     AnimDataLayer::enterTransFinished();
     SoundManager::getInstance()->playSe(kSe);

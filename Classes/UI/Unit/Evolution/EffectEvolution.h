@@ -33,6 +33,7 @@ public:
     bool init() override;
 
     void onEnter() override;
+    void onExit() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchesBegan(engine::Set* touches, engine::Event* event) override;
     void enterTransFinished() override;

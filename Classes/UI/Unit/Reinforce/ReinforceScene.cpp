@@ -200,6 +200,14 @@ void ReinforceScene::onEnter() {
     }
 }
 
+void ReinforceScene::onExit() {
+    // The scheduler and a running timeline's actions hold the screen.
+    AnimDataLayer::onExit();
+    unscheduleUpdate();
+    unscheduleAllSelectors();
+    stopAllActions();
+}
+
 void ReinforceScene::enterTransFinished() {
     AnimDataLayer::enterTransFinished();
     scheduleUpdate();
