@@ -304,7 +304,7 @@ void EvolutionScene::onControllerCompleted(Object* reply) {
         if (Array* held = m_controller->getunlockStageIds()) held->retain();
         // The list it replaces was held the same way.
         safeRelease(old);
-        popLayer(true, true);
+        // The effect takes this screen's place; the picker stays below it.
         auto* effect = dynamic_cast<EffectEvolution*>(loadCCB2(EffectEvolution::kLoaderInfo));
         if (effect) {
             effect->initialize(0);

@@ -6,6 +6,7 @@
 #include "engine/base/String.h"
 #include "model/Player.h"
 #include "model/UnitBox.h"
+#include "model/User.h"
 
 namespace unittest {
 
@@ -46,6 +47,12 @@ void StrengthFixture::evolution(int base, int evo, const std::vector<int>& mater
 
 void StrengthFixture::money(int gold) {
     sql("UPDATE u_user_info SET money = '" + std::to_string(gold) + "';");
+    User* user = User::getInstance();
+    if (engine::Dictionary* base = user->getUserBase()) {
+        base->setObject(engine::String::create(std::to_string(gold)), "money");
+        user->setUserBase(base);
+    }
+    User::destroyInstance();
     Player::setup();
     Player::get()->setParams();
 }
