@@ -36,11 +36,19 @@ void SubQuestDlg::load(engine::Dictionary* info) {
 }
 
 void SubQuestDlg::btnPressed(engine::Object* sender, unsigned int) {
-    if (m_target && m_member) (m_target->*m_member)(tagOf(sender));
+    // The callback removes this dialog: it stays alive until the frame ends.
+    keepUntilFrameEnd();
+    const int tag = tagOf(sender);
+    engine::Object* target = m_target;
+    engine::SEL_CallFuncI member = m_member;
+    if (target && member) (target->*member)(tag);
 }
 
 void SubQuestDlg::keyBackClickedDlg() {
-    if (m_target && m_member) (m_target->*m_member)(0);
+    keepUntilFrameEnd();
+    engine::Object* target = m_target;
+    engine::SEL_CallFuncI member = m_member;
+    if (target && member) (target->*member)(0);
 }
 
 }  // namespace N_UI
