@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "UI/BaseScene.h"
-#include "UI/Unit/UnitLayer.h"
+#include "UI/Unit/BaseSelect.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "model/Accessory.h"
@@ -239,6 +239,5 @@ void EvolutionController::errorProc(HttpManagerResponse* answer) {
 }
 
 void EvolutionController::sendErrDlgScene(int /*tag*/) {
-    // The base-unit picker comes with the strengthening screens; until then the unit menu.
-    returnToScreen(N_UI::UnitLayer::kLoaderInfo, false, true, true, N_UI::BaseScene::kSceneUnit);
+    returnToScreen(N_UI::BaseSelect::kLoaderInfo, false, true, true, N_UI::BaseScene::kSceneUnit, 1);
 }

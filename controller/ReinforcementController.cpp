@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "UI/BaseScene.h"
-#include "UI/Unit/UnitLayer.h"
+#include "UI/Unit/BaseSelect.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "model/Accessory.h"
@@ -258,6 +258,5 @@ void ReinforcementController::errorProc(HttpManagerResponse* answer) {
 }
 
 void ReinforcementController::sendErrDlgScene(int /*tag*/) {
-    // The base-unit picker comes with the strengthening screens; until then the unit menu.
-    returnToScreen(N_UI::UnitLayer::kLoaderInfo, false, true, true, N_UI::BaseScene::kSceneUnit);
+    returnToScreen(N_UI::BaseSelect::kLoaderInfo, false, true, true, N_UI::BaseScene::kSceneUnit, 2);
 }

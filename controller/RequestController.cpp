@@ -209,7 +209,7 @@ void RequestController::endListenerLoading() {
 }
 
 void RequestController::returnToScreen(const N_UI::LoaderInfo& screen, bool allLayers, bool header, bool footer,
-                                       int button) {
+                                       int button, int type) {
     endListenerLoading();
     N_UI::BaseScene* host = N_UI::BaseScene::get();
     if (!host) {
@@ -221,8 +221,10 @@ void RequestController::returnToScreen(const N_UI::LoaderInfo& screen, bool allL
     if (!layer) {
         engine::log("RequestController: the screen to return to could not be built");
     } else if (allLayers) {
+        if (type != 0) layer->setType(type);
         host->replaceAllLayers(layer, header, footer);
     } else {
+        if (type != 0) layer->setType(type);
         host->replaceLayer(layer, header, footer);
     }
     if (button >= 0) host->changeButton(button);

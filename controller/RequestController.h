@@ -76,7 +76,8 @@ protected:
     void endListenerLoading();
     // sendErrDlgScene's road: the loading ends, the host scene's modal dialog goes, the screen
     // replaces all layers (or the top one), and the footer button (unless -1) becomes active.
-    void returnToScreen(const N_UI::LoaderInfo& screen, bool allLayers, bool header, bool footer, int button);
+    void returnToScreen(const N_UI::LoaderInfo& screen, bool allLayers, bool header, bool footer, int button,
+                        int type = 0);
     // A network modal dialog with a title whose button calls callback on this controller.
     void showModal(const char* title, const char* message, engine::SEL_CallFuncI callback);
 

@@ -4,6 +4,7 @@
 
 #include "RoadFixture.h"
 #include "UI/BaseScene.h"
+#include "UI/Unit/BaseSelect.h"
 #include "controller/EvolutionController.h"
 #include "engine/base/String.h"
 
@@ -130,6 +131,9 @@ TEST_F(EvolutionControllerTest, ErrorDialogs) {
         pressDialog();
         EXPECT_EQ(N_UI::BaseScene::kSceneUnit, host->getSelectedButton());
         settle();
+        auto* picker = dynamic_cast<N_UI::BaseSelect*>(host->_topLayer());
+        ASSERT_NE(picker, nullptr) << c.code;
+        EXPECT_EQ(1, picker->getType());
     }
     EXPECT_EQ(6u, rowsOf("SELECT * FROM u_unitbox").size());
 }

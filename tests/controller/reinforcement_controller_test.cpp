@@ -4,6 +4,7 @@
 
 #include "RoadFixture.h"
 #include "UI/BaseScene.h"
+#include "UI/Unit/BaseSelect.h"
 #include "controller/ReinforcementController.h"
 #include "engine/base/String.h"
 
@@ -176,9 +177,13 @@ TEST_F(ReinforcementControllerTest, ErrorDialogs) {
         pressDialog();
         EXPECT_EQ(N_UI::BaseScene::kSceneUnit, host->getSelectedButton());
         settle();
+        auto* picker = dynamic_cast<N_UI::BaseSelect*>(host->_topLayer());
+        ASSERT_NE(picker, nullptr) << c.code;
+        EXPECT_EQ(2, picker->getType());
     }
     EXPECT_EQ(4u, rowsOf("SELECT * FROM u_unitbox").size());
-    EXPECT_EQ(1u, controller->getSelectedMaterialItem()->count());
+    // The error consumed nothing; the reinforcement picker it replaced emptied the selection.
+    EXPECT_EQ(0u, controller->getSelectedMaterialItem()->count());
 }
 
 }  // namespace

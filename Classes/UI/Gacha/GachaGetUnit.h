@@ -55,6 +55,8 @@ public:
     static int clampRarity(int rarity);
     static engine::Color3B shineColor(int rarity);
 
+    // The reveal's lists ("unit_ids", "unit_rarities", "unit_uids", …) as handed over.
+    engine::Dictionary* getData() const { return m_data; }
     int getIndex() const { return m_index; }
     int getCount() const { return m_count; }
     engine::Node* member(const std::string& name) const;

@@ -1,0 +1,147 @@
+// The material picker: picks in order with renumbering, the sixth refused, greyed units, the
+// pickable units first, the live preview, the selection kept by OK and back, emptied by a tab.
+#include "Classes/UI/Unit/StrengthFixture.h"
+#include <algorithm>
+
+#include "UI/ControlButton.h"
+#include "UI/Item.h"
+#include "UI/ItemTableView.h"
+#include "UI/ItemView.h"
+#include "UI/Unit/Reinforce/MaterialSelect.h"
+#include "UI/Unit/Reinforce/ReinforceScene.h"
+#include "UI/Unit/UnitLayer.h"
+#include "controller/ReinforcementController.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "model/UnitBox.h"
+
+using N_UI::MaterialSelect;
+
+namespace unittest {
+namespace {
+
+std::string text(engine::Dictionary* d, const char* key) {
+    return d && d->valueForKey(key) ? d->valueForKey(key)->str() : "";
+}
+
+class MaterialSelectTest : public StrengthFixture {
+protected:
+    void SetUp() override {
+        StrengthFixture::SetUp();
+        kind(10, "Ten", 3, 1, 1, 5);
+        kind(20, "Twenty", 2, 2, 1, 5);
+        unit(1, 10);
+        for (int uid = 2; uid <= 9; ++uid) unit(uid, 20, 1, 0, uid == 9);
+        favourite(8);
+        decks(1, {{9}});
+        sql("INSERT INTO m_unit_mix_material_base (rarity, exp) VALUES (2, 100);");
+        picker = openPicker(2);
+        ASSERT_NE(picker, nullptr);
+        picker->grid()->itemPressed(rowOf(1));
+        auto* screen = waitTop<N_UI::ReinforceScene>();
+        ASSERT_NE(screen, nullptr);
+        screen->itemPressed(0);
+        ms = waitTop<MaterialSelect>();
+        ASSERT_NE(ms, nullptr);
+    }
+    int row(int uid) {
+        ModelContainer* list = ::UnitBox::getInstance()->getList();
+        int found = -1;
+        for (unsigned int i = 0; i < list->count(); ++i)
+            if (text(dynamic_cast<engine::Dictionary*>(list->objectAtIndex(i, true)), "unit_uid") == std::to_string(uid))
+                found = static_cast<int>(i);
+        ::UnitBox::destroyInstance();
+        return found;
+    }
+    void pick(int uid) { ms->grid()->itemPressed(row(uid)); }
+    std::vector<std::string> shared() {
+        std::vector<std::string> out;
+        engine::Array* a = rc()->getSelectedMaterialItem();
+        for (unsigned int i = 0; a && i < a->count(); ++i)
+            out.push_back(text(static_cast<engine::Dictionary*>(a->objectAtIndex(i)), "unit_uid"));
+        return out;
+    }
+    ReinforcementController* rc() { return picker->reinforcementController(); }
+    N_UI::BaseSelect* picker = nullptr;
+    MaterialSelect* ms = nullptr;
+};
+
+TEST_F(MaterialSelectTest, PicksInOrderRenumberedAndAtMostFive) {
+    for (int uid : {6, 2, 5, 3, 4}) pick(uid);
+    EXPECT_EQ(ms->grid()->getSelectedUnits(), (std::vector<int>{6, 2, 5, 3, 4}));
+    EXPECT_EQ(shared(), (std::vector<std::string>{"6", "2", "5", "3", "4"}));
+    pick(7);  // a sixth
+    EXPECT_EQ(ms->grid()->getSelectedUnits().size(), 5u);
+    pick(2);  // the second out: the rest renumbered
+    EXPECT_EQ(ms->grid()->getSelectedUnits(), (std::vector<int>{6, 5, 3, 4}));
+    EXPECT_EQ(ms->grid()->getSelectionNumber(5), 2);
+    EXPECT_EQ(ms->grid()->getSelectionNumber(4), 4);
+    // The preview follows: four materials of rarity 2 give 400.
+    EXPECT_EQ(labelText(ms->getExp()), ms->preview().at("getExp"));
+    EXPECT_EQ(labelText(ms->needMoney()), ms->preview().at("needMoney"));
+    EXPECT_NE(labelText(ms->getExp()), "0");
+}
+
+TEST_F(MaterialSelectTest, TheBaseDeckUnitsAndFavouritesAreGreyAndCannotBePicked) {
+    for (int uid : {1, 8, 9}) {
+        SCOPED_TRACE(uid);
+        EXPECT_TRUE(ms->grid()->isItemTouchEnabled(row(uid)));
+        pick(uid);
+    }
+    EXPECT_TRUE(ms->grid()->getSelectedUnits().empty());
+    EXPECT_EQ(labelText(ms->getExp()), "0");
+    EXPECT_EQ(labelText(ms->needMoney()), "0");
+    // Units in decks and favourites come last whatever the order (the base is sorted as any other).
+    for (int order : {0, 2, 6}) {
+        ms->orderPressed(nullptr, 0);
+        ms->orderSelected(order);
+        ModelContainer* list = ::UnitBox::getInstance()->getList();
+        std::vector<std::string> last;
+        for (unsigned int i = list->count() - 2; i < list->count(); ++i)
+            last.push_back(text(dynamic_cast<engine::Dictionary*>(list->objectAtIndex(i, true)), "unit_uid"));
+        ::UnitBox::destroyInstance();
+        std::sort(last.begin(), last.end());
+        EXPECT_EQ(last, (std::vector<std::string>{"8", "9"})) << order;
+    }
+}
+
+TEST_F(MaterialSelectTest, OkAndBackKeepTheSelectionATabEmptiesIt) {
+    pick(3);
+    pick(2);
+    ms->okPressed(nullptr, 0);
+    auto* screen = waitTop<N_UI::ReinforceScene>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(shared(), (std::vector<std::string>{"3", "2"}));
+    EXPECT_FALSE(screen->preview().empty());
+    EXPECT_EQ(screen->materialCount(), 2);
+
+    screen->itemPressed(1);
+    ms = waitTop<MaterialSelect>();
+    ASSERT_NE(ms, nullptr);
+    EXPECT_EQ(ms->grid()->getSelectedUnits(), (std::vector<int>{3, 2}));  // picked before, in order
+    pick(4);
+    ms->retain();
+    ms->prevPressed(nullptr, 0);
+    ms->prevPressed(nullptr, 0);  // once
+    ms->release();
+    screen = waitTop<N_UI::ReinforceScene>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(shared(), (std::vector<std::string>{"3", "2", "4"}));
+    EXPECT_EQ(screen->materialCount(), 3);
+
+    screen->itemPressed(0);
+    ms = waitTop<MaterialSelect>();
+    ASSERT_NE(ms, nullptr);
+    // Left another way (as a footer tab does), with the base picker still below.
+    ms->replaceLayer(N_UI::loadCCB2(N_UI::UnitLayer::kLoaderInfo), true, true);
+    waitFor([this] { return !dynamic_cast<MaterialSelect*>(top()) && !host->getIsTransition(); });
+    settleHost();
+    engine::AutoreleasePool::current()->drain();
+    ASSERT_EQ(host->layerCount(), 3);
+    EXPECT_TRUE(shared().empty());
+}
+
+}  // namespace
+}  // namespace unittest

@@ -1,0 +1,274 @@
+// The reinforcement screen: the display from base and preview, the gold text and its red, the
+// rare warning, the result sequence (gauge run level by level, skill-up, the maximum-level stop,
+// skip, the sub-quest notices in turn) and the fixed faults (next level missing, unknown grade).
+#include "Classes/UI/Unit/StrengthFixture.h"
+#include "UI/ControlButton.h"
+#include "UI/GaugeSprite.h"
+#include "UI/ItemTableView.h"
+#include "UI/ItemView.h"
+#include "UI/Unit/UnitItem.h"
+#include "UI/ModalDlg.h"
+#include "UI/Quest/SubQuestDlg.h"
+#include "UI/Unit/Reinforce/MaterialSelect.h"
+#include "UI/Unit/Reinforce/ReinforceScene.h"
+#include "UI/Unit/UnitWarnDlg.h"
+#include "controller/ReinforcementController.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/scene/RGBAProtocol.h"
+#include "engine/text/LabelTTF.h"
+#include "model/UnitBox.h"
+
+using N_UI::ReinforceScene;
+
+namespace unittest {
+namespace {
+
+std::string text(engine::Dictionary* d, const char* key) {
+    return d && d->valueForKey(key) ? d->valueForKey(key)->str() : "";
+}
+bool red(engine::Node* n) {
+    auto* c = dynamic_cast<engine::RGBAProtocol*>(n);
+    return c && c->getColor() == engine::Color3B(255, 0, 0);
+}
+
+class ReinforceSceneTest : public StrengthFixture {
+protected:
+    void SetUp() override {
+        StrengthFixture::SetUp();
+        kind(10, "Ten", 3, 1, 1, 5);
+        kind(20, "Twenty", 2, 1, 1, 5);
+        kind(30, "Thirty", 3, 2, 1, 5);
+        unit(1, 10, 1, 0);
+        unit(2, 20);
+        unit(3, 30);
+        unit(4, 20);
+        decks(1, {{}});
+        sql("INSERT INTO m_unit_mix_material_base (rarity, exp) VALUES (2, 100), (3, 120);");
+        money(100000);
+    }
+    // The picker, the materials chosen, the base tapped: the screen with its preview.
+    ReinforceScene* open(const std::vector<int>& materials, int baseUid = 1) {
+        picker = openPicker(2);
+        if (!picker) return nullptr;
+        ::UnitBox* box = ::UnitBox::getInstance();
+        engine::Array* chosen = engine::Array::create();
+        for (int uid : materials) chosen->addObject(box->getUnitItem(std::to_string(uid), true));
+        picker->reinforcementController()->setSelectedMaterialItem(chosen);
+        ::UnitBox::destroyInstance();
+        picker->grid()->itemPressed(rowOf(baseUid));
+        return waitTop<ReinforceScene>();
+    }
+    void answer(const std::string& data) { m_server->script("enhance", standin::ScriptedAnswer::ok(data)); }
+    N_UI::BaseSelect* picker = nullptr;
+};
+
+TEST_F(ReinforceSceneTest, DisplayFromBaseAndPreview) {
+    ReinforceScene* s = open({2});
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(labelText(s->member("lv")), "1");
+    EXPECT_EQ(labelText(s->member("hp")), "201");
+    EXPECT_EQ(labelText(s->member("attack")), "101");
+    EXPECT_EQ(s->preview().at("getExp"), labelText(s->member("getExp")));
+    EXPECT_EQ(labelText(s->member("afterLv")), s->preview().at("afterLevel"));
+    EXPECT_TRUE(s->member("arrow0")->isVisible());
+    EXPECT_TRUE(s->okButton()->isEnabled());
+    EXPECT_EQ(labelText(s->member("expMore")), "100");
+    EXPECT_FLOAT_EQ(s->expGauge()->getMaxValue(), 100);
+    EXPECT_TRUE(s->member("bonusPict0")->isVisible());  // same race as the base
+
+    // Gold texts and when they turn red (red means short).
+    struct Case {
+        const char* need;
+        const char* shown;
+        bool short_;
+    } cases[] = {{"0", "0", false},          {"999", "999", false},     {"1000", "1,000", false},
+                 {"100000", "100,000", false}, {"100001", "100,001", true}, {"1234567", "1,234,567", true}};
+    engine::Dictionary* base = picker->reinforcementController()->getSelectedBaseItem();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.need);
+        s->setData({{"needMoney", c.need}, {"afterLevel", "2"}, {"getExp", "10"}});
+        static_cast<engine::LabelTTF*>(s->member("needMoney"))->setColor(engine::Color3B::WHITE);
+        s->setDispParam(base, nullptr);
+        EXPECT_EQ(labelText(s->member("needMoney")), c.shown);
+        EXPECT_EQ(red(s->member("needMoney")), c.short_);
+        EXPECT_EQ(s->isMoneyEnough(), c.short_);  // true when gold is short
+    }
+}
+
+TEST_F(ReinforceSceneTest, NoMaterials) {
+    ReinforceScene* s = open({});
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->okButton()->isEnabled());
+    EXPECT_FALSE(s->member("arrow0")->isVisible());
+    EXPECT_EQ(labelText(s->member("getExp")), "0");
+    s->okPressed(nullptr, 0);
+    frames(3);
+    EXPECT_TRUE(requestsTo("enhance").empty());
+}
+
+TEST_F(ReinforceSceneTest, GoldShortRefuses) {
+    ReinforceScene* s = open({2});
+    ASSERT_NE(s, nullptr);
+    s->setData({{"needMoney", "100001"}});
+    s->setDispParam(picker->reinforcementController()->getSelectedBaseItem(), nullptr);
+    s->okPressed(nullptr, 0);
+    auto* dlg = dynamic_cast<N_UI::ModalDlg*>(host->getTopModalDlg());
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_STREQ(dlg->getComment()->getString(), "強化に必要なゴールドが足りません");
+    EXPECT_FALSE(s->okButton()->isEnabled());
+    dlg->btnPressed(dlg->getBtnOK(), 0);
+    EXPECT_TRUE(s->okButton()->isEnabled());
+    frames(3);
+    EXPECT_TRUE(requestsTo("enhance").empty());
+}
+
+TEST_F(ReinforceSceneTest, RareMaterialsWarn) {
+    ReinforceScene* s = open({2, 3});
+    ASSERT_NE(s, nullptr);
+    s->okPressed(nullptr, 0);
+    auto* warn = dynamic_cast<N_UI::UnitWarnDlg*>(host->getTopModalDlg());
+    ASSERT_NE(warn, nullptr);
+    ASSERT_EQ(warn->cellCount(), 1);  // only the rarity-3 material
+    EXPECT_STREQ(warn->cell(0)->getUnitUID()->getCString(), "3");
+    warn->keyBackClickedDlg();  // refused
+    frames(3);
+    EXPECT_TRUE(s->okButton()->isEnabled());
+    EXPECT_TRUE(requestsTo("enhance").empty());
+
+    answer(R"({"success_status":"1","unit_id":"10","unit_uid":"1","before_level":"1","after_level":"1",
+        "before_exp":"0","after_exp":"50","exp":"50","after_atk":"100","after_hp":"200","before_unit_skill_level":"1",
+        "after_unit_skill_level":"1","after_money":"90000"})");
+    s->okPressed(nullptr, 0);
+    warn = dynamic_cast<N_UI::UnitWarnDlg*>(host->getTopModalDlg());
+    ASSERT_NE(warn, nullptr);
+    warn->btnPressed(warn->getBtnOK(), 0);
+    ASSERT_TRUE(waitFor([this] { return !requestsTo("enhance").empty(); }));
+    EXPECT_EQ(text(paramsOf(requestsTo("enhance")[0]), "materials"), "2,3");
+}
+
+// A reply crossing two level boundaries (0 -> 220 over 100 and 200), for every grade, with and
+// without the gained amount in the reply.
+TEST_F(ReinforceSceneTest, GaugeRunsLevelByLevel) {
+    struct Case {
+        const char* status;
+        bool withExp;
+    } cases[] = {{"1", true}, {"2", true}, {"3", false}, {"7", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.status) + (c.withExp ? " with exp" : " without exp"));
+        sql("UPDATE u_unitbox SET level = '1', exp = '0' WHERE unit_uid = '1';");
+        ReinforceScene* s = open({2});
+        ASSERT_NE(s, nullptr);
+        m_server->clearRequests();
+        answer(std::string(R"({"success_status":")") + c.status +
+               R"(","unit_id":"10","unit_uid":"1","before_level":"1","after_level":"3","before_exp":"0",)" +
+               (c.withExp ? R"("exp":"220",)" : "") +
+               R"("after_exp":"220","after_atk":"130","after_hp":"230","before_unit_skill_level":"1",
+               "after_unit_skill_level":"1","after_money":"90000","unlock_stage_ids":[]})");
+        s->okPressed(nullptr, 0);
+        ASSERT_TRUE(waitFor([s] { return s->isGaugeRunning(); }, 10.0));
+        EXPECT_FALSE(s->slots()->isTouchEnabled());
+        ASSERT_TRUE(waitFor([s] { return !s->isGaugeRunning(); }, 10.0));
+        EXPECT_EQ(s->levelUpCount(), 2);
+        EXPECT_EQ(s->shownLevel(), 3);
+        seconds(0.6f);
+        EXPECT_TRUE(s->slots()->isTouchEnabled());
+        EXPECT_EQ(labelText(s->member("lv")), "3");
+        EXPECT_FALSE(s->okButton()->isEnabled());  // the materials are gone
+        EXPECT_EQ(s->materialCount(), 0);
+        s->prevPressed(nullptr, 0);
+        ASSERT_NE(waitTop<N_UI::BaseSelect>(), nullptr);
+        sql("INSERT OR REPLACE INTO u_unitbox (unit_uid, unit_id, level, exp, unit_skill_level, atk, hp, buffed_atk, "
+            "buffed_atk_spd, buffed_hp, favorite_flg, is_new, is_using, unit_nickname, friendship, accessory_uid) "
+            "VALUES ('2', '20', '1', '0', '1', '100', '200', '102', '1.5', '202', '0', '0', '0', '', '0', '');");
+    }
+}
+
+TEST_F(ReinforceSceneTest, MaximumLevelStopsTheRunAndSkillUpShowsTheCaptions) {
+    ReinforceScene* s = open({2});
+    ASSERT_NE(s, nullptr);
+    // Far beyond the maximum level 5 (totals 100..300): the run stops at 5.
+    answer(R"({"success_status":"1","unit_id":"10","unit_uid":"1","before_level":"1","after_level":"5",
+        "before_exp":"0","after_exp":"300","exp":"5000","after_atk":"150","after_hp":"250",
+        "before_unit_skill_level":"1","after_unit_skill_level":"2","after_money":"90000"})");
+    s->okPressed(nullptr, 0);
+    ASSERT_TRUE(waitFor([s] { return s->shownLevel() == 5 && !s->isGaugeRunning(); }, 20.0));
+    EXPECT_EQ(s->levelUpCount(), 4);
+    EXPECT_TRUE(s->member("maxWord0")->isVisible());
+    EXPECT_FALSE(s->member("untilLevelUp")->isVisible());
+    EXPECT_EQ(labelText(s->member("skillLv")), "2");
+    ASSERT_TRUE(waitFor([s] { return s->slots()->isTouchEnabled(); }, 10.0));
+    EXPECT_EQ(labelText(s->member("lv")), "5");
+}
+
+TEST_F(ReinforceSceneTest, MissingNextLevelEndsTheRun) {
+    sql("DELETE FROM m_unit_growth_level_pattern WHERE level = 3;");
+    ReinforceScene* s = open({2});
+    ASSERT_NE(s, nullptr);
+    answer(R"({"success_status":"1","unit_id":"10","unit_uid":"1","before_level":"1","after_level":"3",
+        "before_exp":"0","after_exp":"220","exp":"220","after_atk":"130","after_hp":"230",
+        "before_unit_skill_level":"1","after_unit_skill_level":"1","after_money":"90000"})");
+    s->okPressed(nullptr, 0);
+    ASSERT_TRUE(waitFor([s] { return s->slots()->isTouchEnabled() && s->levelUpCount() == 0 && !s->isGaugeRunning() &&
+                                     labelText(s->member("lv")) == "3"; },
+                        20.0));
+    EXPECT_EQ(s->shownLevel(), 1);
+}
+
+TEST_F(ReinforceSceneTest, SkipEndsAtOnceAndTheNoticesComeInTurn) {
+    sql("INSERT INTO m_quest_area (area_id, world_id, area_name) VALUES (30, 1, '森');"
+        "INSERT INTO m_quest_stage (stage_id, area_id, stage_name) VALUES (301, 30, '奥地'), (302, 30, '滝');");
+    ReinforceScene* s = open({2});
+    ASSERT_NE(s, nullptr);
+    answer(R"({"success_status":"1","unit_id":"10","unit_uid":"1","before_level":"1","after_level":"3",
+        "before_exp":"0","after_exp":"220","exp":"220","after_atk":"130","after_hp":"230",
+        "before_unit_skill_level":"1","after_unit_skill_level":"1","after_money":"90000",
+        "unlock_stage_ids":["301","302"]})");
+    s->okPressed(nullptr, 0);
+    ASSERT_TRUE(waitFor([this] { return !requestsTo("enhance").empty(); }));
+    s->skipPressed(nullptr, 0);  // not yet skippable: nothing
+    EXPECT_FALSE(s->isGaugeRunning());
+    ASSERT_TRUE(waitFor([s] { return s->isSkippable(); }, 10.0));
+    EXPECT_TRUE(s->skipButton()->isVisible());
+    s->skipPressed(nullptr, 0);
+    EXPECT_FALSE(s->isGaugeRunning());
+    EXPECT_FALSE(s->isSkippable());
+    EXPECT_EQ(labelText(s->member("lv")), "3");
+    EXPECT_FALSE(host->isShowDialog());
+    EXPECT_FALSE(s->slots()->isTouchEnabled());
+    seconds(0.6f);
+    auto* notice = dynamic_cast<N_UI::SubQuestDlg*>(host->getTopModalDlg());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(std::string(notice->questName()->getString()).find("奥地"), std::string::npos);
+    notice->btnPressed(notice->getBtnOK(), 0);
+    frames(2);
+    notice = dynamic_cast<N_UI::SubQuestDlg*>(host->getTopModalDlg());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(std::string(notice->questName()->getString()).find("滝"), std::string::npos);
+    EXPECT_FALSE(s->slots()->isTouchEnabled());
+    notice->btnPressed(notice->getBtnOK(), 0);
+    frames(2);
+    EXPECT_FALSE(host->isShowDialog());
+    EXPECT_TRUE(s->slots()->isTouchEnabled());
+}
+
+TEST_F(ReinforceSceneTest, BackEmptiesTheSelectionBaseKeepsIt) {
+    ReinforceScene* s = open({2});
+    ASSERT_NE(s, nullptr);
+    ReinforcementController* rc = picker->reinforcementController();
+    s->basePressed(nullptr, 0);
+    ASSERT_EQ(waitTop<N_UI::BaseSelect>(), picker);
+    EXPECT_EQ(rc->getSelectedMaterialItem()->count(), 1u);
+    picker->grid()->itemPressed(rowOf(1));
+    s = waitTop<ReinforceScene>();
+    ASSERT_NE(s, nullptr);
+    s->prevPressed(nullptr, 0);
+    ASSERT_EQ(waitTop<N_UI::BaseSelect>(), picker);
+    engine::AutoreleasePool::current()->drain();
+    EXPECT_EQ(rc->getSelectedMaterialItem()->count(), 0u);
+}
+
+}  // namespace
+}  // namespace unittest
