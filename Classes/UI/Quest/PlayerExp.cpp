@@ -91,7 +91,7 @@ PlayerExp::~PlayerExp() {
     safeRelease(m_expImage);
     safeRelease(m_villageUnlock);
     safeRelease(m_result);
-    delete m_quest;
+    safeRelease(m_quest);
 }
 
 bool PlayerExp::onAssignCCBMemberVariable(Object* target, const char* name, Node* node) {
@@ -144,6 +144,7 @@ void PlayerExp::load(Dictionary* outer, const LoaderInfo2*) {
     m_pointsStep = std::max(1, m_pointsLeft / 30);
     R::setLabel(member("getMana"), "0");
     m_expLeft = R::integer(user, "get_exp");
+    m_expTotal = m_expLeft;
 
     const float bonus = static_cast<float>(std::atof(R::text(data, "star_bonus").c_str()));
     if (bonus > 1.0f) {
@@ -254,6 +255,7 @@ void PlayerExp::setupSpan(int start, int end) {
         m_expShown += m_expLeft;
         m_expLeft = 0;
         m_spanAmount = 0;
+        m_gaugeFull = true;
         m_expImage->deleteCallback();
         m_expImage->setupGaugeInfo(m_spanStart, std::max(m_spanStart, m_spanEnd), std::max(m_spanStart, m_spanEnd), 0);
         QuestResultRoad::setLabel(member("getExp"), num(m_expShown));
@@ -269,7 +271,7 @@ void PlayerExp::setupSpan(int start, int end) {
 
 void PlayerExp::showAdvance() {
     int percent = 100;
-    if (m_expImage && m_expImage->getMaxValue() != m_expImage->getMinValue())
+    if (m_expImage && !m_gaugeFull && m_expImage->getMaxValue() != m_expImage->getMinValue())
         percent = static_cast<int>((m_expImage->getNowValue() - m_expImage->getMinValue()) /
                                    (m_expImage->getMaxValue() - m_expImage->getMinValue()) * 100);
     QuestResultRoad::setLabel(member("advance"), num(percent));
@@ -282,6 +284,13 @@ void PlayerExp::onEnter() {
     if (UserDefault::getInstance()->getBoolForKey("is_lobiRec_enable", false))
         QuestResultRoad::setVisible(member("lobi"), true);
     setTouchEnabled(false);
+}
+
+void PlayerExp::onExit() {
+    // Off the stage the counting stops; the scheduler would otherwise keep the screen alive.
+    unscheduleUpdate();
+    unschedule(schedule_selector(PlayerExp::startCounting));
+    AnimDataLayer::onExit();
 }
 
 void PlayerExp::onEnterTransitionDidFinish() {
@@ -300,7 +309,10 @@ void PlayerExp::onEnterTransitionDidFinish() {
         VO_Model::QuestArea::destroyInstance();
     }
     setBgPict(kBgQuest, area != 0 ? world : 1);
-    if (m_countStarted) return;
+    if (m_countStarted) {
+        scheduleUpdate();  // back on stage: the counting goes on (or gives the touches back)
+        return;
+    }
     m_countStarted = true;
     scheduleOnce(schedule_selector(PlayerExp::startCounting), 1.0f);
     SoundManager::getInstance()->playCv(11);
@@ -317,6 +329,9 @@ void PlayerExp::update(float) {
     m_counting = true;
     if (m_expLeft <= 0 && m_moneyLeft <= 0 && m_pointsLeft <= 0 && !m_bonusPending) {
         unscheduleUpdate();
+        // The gauge's rounded steps need not add up to the gain; the label ends on the gain.
+        m_expShown = m_expTotal;
+        QuestResultRoad::setLabel(member("getExp"), num(m_expShown));
         m_counting = false;
         rankUpDlg(m_rankGain);
         return;

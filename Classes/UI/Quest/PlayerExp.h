@@ -40,6 +40,7 @@ public:
     using DataObject::load;
 
     void onEnter() override;
+    void onExit() override;
     void onEnterTransitionDidFinish() override;
     void update(float dt) override;
     void completedAnimationSequenceNamed(const char* name) override;
@@ -83,6 +84,8 @@ private:
     int m_spanEnd = 0;
     int m_spanAmount = 0;
     int m_expShown = 0;
+    int m_expTotal = 0;
+    bool m_gaugeFull = false;
     int m_moneyLeft = 0, m_moneyShown = 0, m_moneyStep = 1;
     int m_pointsLeft = 0, m_pointsShown = 0, m_pointsStep = 1;
     bool m_bonusPending = false;

@@ -240,7 +240,11 @@ void UnitExp::load(Dictionary* result, const LoaderInfo2*) {
         Dictionary* boxRow = box && box->getList()
                                  ? box->getList()->objectForKeyAndValue("u_unitbox.unit_uid", uid, false)
                                  : nullptr;
-        const std::string maxLevelText = R::text(boxRow ? boxRow : row, "max_level");
+        // The unit box's joined row where it has the column, else the controller's row.
+        auto pick = [&](const char* key) {
+            return boxRow && boxRow->hasKey(key) ? R::text(boxRow, key) : R::text(row, key);
+        };
+        const std::string maxLevelText = pick("max_level");
         const int maxLevel = std::atoi(maxLevelText.c_str());
         Dictionary* statusMax = box ? box->getUnitStatus(unitId, maxLevelText) : nullptr;
         m_maxLevelNextExp->addObject(String::create(R::text(statusMax, "next_exp")));
@@ -254,7 +258,7 @@ void UnitExp::load(Dictionary* result, const LoaderInfo2*) {
         std::string abilityId = "0";
         for (int k = 0; k < 3; ++k) {
             if (unlockLevels[k] != 0 && unlockLevels[k] > after && stages && !stages->isUnlocked(subIds[k])) {
-                abilityId = R::text(boxRow ? boxRow : row, ("ability_" + num(k + 1)).c_str());
+                abilityId = pick(("ability_" + num(k + 1)).c_str());
                 levelsLeft = unlockLevels[k] - after;
                 break;
             }
@@ -280,13 +284,13 @@ void UnitExp::load(Dictionary* result, const LoaderInfo2*) {
                 setOpacity(slotMember("upLvArrow", i), 0);
             }
         }
-        const std::string nickname = R::text(boxRow ? boxRow : row, "unit_nickname");
+        const std::string nickname = pick("unit_nickname");
         R::setLabel(slotMember("name", i), nickname.empty() ? R::text(row, "name") : nickname);
     }
     UnitAbility::destroyInstance();
     QuestStage::destroyInstance();
     UnitBox::destroyInstance();
-    delete unitBox;
+    unitBox->release();
 
     m_isFriend = R::isFriend(result);
     m_isNewClear = R::integer(stage, "is_new_clear") == 1;
@@ -304,9 +308,19 @@ void UnitExp::onEnter() {
     setTouchEnabled(false);
 }
 
+void UnitExp::onExit() {
+    // Off the stage the count stops; the scheduler would otherwise keep the screen alive.
+    unscheduleUpdate();
+    unschedule(schedule_selector(UnitExp::startCount));
+    AnimDataLayer::onExit();
+}
+
 void UnitExp::onEnterTransitionDidFinish() {
     AnimDataLayer::onEnterTransitionDidFinish();
-    if (m_countStarted) return;
+    if (m_countStarted) {
+        scheduleUpdate();  // back on stage: the count goes on (or gives the touches back)
+        return;
+    }
     m_countStarted = true;
     scheduleOnce(schedule_selector(UnitExp::startCount), 0.5f);
     if (m_win == 0) SoundManager::getInstance()->playCv(17);

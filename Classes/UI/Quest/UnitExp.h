@@ -45,6 +45,7 @@ public:
 
     void update(float dt) override;
     void onEnter() override;
+    void onExit() override;
     void onEnterTransitionDidFinish() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
