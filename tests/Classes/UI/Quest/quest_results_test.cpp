@@ -2,6 +2,7 @@
 // village notice, the unit gauges and pages, the drops' reveal with the unit-get interruption,
 // the first-clear rewards, the ability effect, the friend application and the choice of the next
 // screen, and the whole road from a server's battle result back to the quest map.
+#include <algorithm>
 #include <functional>
 #include <typeinfo>
 
@@ -20,6 +21,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Random.h"
 #include "engine/base/String.h"
+#include "engine/base/Value.h"
 #include "engine/device/UserDefault.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
@@ -420,7 +422,9 @@ TEST_F(QuestResultsTest, TheRoadRunsFromTheBattleResultBackToTheQuestMap) {
         }
     } listener;
     ASSERT_TRUE(quest->setBattleResult(&listener, static_cast<engine::SEL_CallFuncO>(&Listener::done),
-                                       dict({{"stage_id", s("102")}, {"win", s("1")}})));
+                                       dict({{"stage_id", engine::Integer::create(102)},
+                                             {"battle_seq", engine::Integer::create(1)},
+                                             {"win", engine::Integer::create(1)}})));
     ASSERT_TRUE(waitFor([&] { return listener.reply != nullptr; }));
     ASSERT_NE(nullptr, dynamic_cast<Dictionary*>(listener.reply->objectForKey("data")));
     N_UI::BaseScene::replaceSceneFromBattle(listener.reply, N_UI::BaseScene::kSceneQuest, 1, true, false);
@@ -430,14 +434,24 @@ TEST_F(QuestResultsTest, TheRoadRunsFromTheBattleResultBackToTheQuestMap) {
     std::vector<std::string> seen;
     for (int step = 0; step < 12 && !topAs<N_UI::QuestMap>(); ++step) {
         N_UI::DataLayer* now = top();
-        if (now) seen.push_back(typeid(*now).name());
+        if (now && (seen.empty() || seen.back() != typeid(*now).name())) seen.push_back(typeid(*now).name());
         if (auto* layer = dynamic_cast<engine::Layer*>(now)) untilTouchable(layer);
-        touch();
+        if (auto* appli = dynamic_cast<N_UI::FriendAppli*>(now))
+            appli->btnPressed(findTag(appli, 0), 0);  // the helper's owner is no friend: decline
+        else
+            touch();
         frames(30);
         settleHost();
     }
     auto* map = topAs<N_UI::QuestMap>();
     ASSERT_NE(nullptr, map) << seen.size() << " screens";
+    const std::vector<std::string> road = {typeid(N_UI::PlayerExp).name(), typeid(N_UI::UnitExp).name()};
+    ASSERT_GE(seen.size(), 4u);
+    EXPECT_EQ(road[0], seen[0]);
+    EXPECT_EQ(road[1], seen[1]);
+    EXPECT_NE(seen.end(), std::find(seen.begin(), seen.end(), typeid(N_UI::ClearRewardLayer).name()));
+    EXPECT_NE(seen.end(), std::find(seen.begin(), seen.end(), typeid(N_UI::FirstClearLayer).name()));
+    EXPECT_EQ(typeid(N_UI::FriendAppli).name(), seen.back());
     EXPECT_EQ(3, map->getKind()) << "the area was cleared";
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("is_lobiRec_enable", true));
     listener.reply->release();
