@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "Classes/UI/Unit/UnitFixture.h"
+#include "UI/ColosseumTop.h"
 #include "UI/Gacha/GachaGetUnit.h"
 #include "UI/Quest/ClearRewardLayer.h"
 #include "UI/Quest/EffectGetAvility.h"
@@ -406,6 +407,23 @@ TEST_F(QuestResultsTest, TheFriendApplicationSendsOnApplyAndNothingOnDecline) {
     }
     ASSERT_EQ(1u, requestsTo("friend/request").size());
     EXPECT_EQ("77", textOf(paramsOf(requestsTo("friend/request")[0]), "user_id"));
+}
+
+TEST_F(QuestResultsTest, InArenaModeTheFriendApplicationLeadsToTheArenaTop) {
+    auto* appli = dynamic_cast<N_UI::FriendAppli*>(N_UI::loadCCB2(N_UI::FriendAppli::kLoaderInfo));
+    ASSERT_NE(nullptr, appli);
+    appli->initialize(1);
+    appli->load(dict({{"helper_data", dict({{"is_friend", s("0")}, {"user_id", s("77")}, {"leader_unit_id", s("12")},
+                                            {"leader_unit_level", s("1")}, {"accessory_id", s("0")}})}}),
+                nullptr);
+    host->pushLayer(appli, true, false);
+    settleHost();
+    EXPECT_FALSE(appli->member("stageNameNode")->isVisible());
+    EXPECT_FALSE(appli->member("lobi")->isVisible());
+    appli->btnPressed(findTag(appli, 0), 0);
+    settleHost();
+    EXPECT_NE(nullptr, topAs<N_UI::ColosseumTop>());
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("is_lobiRec_enable", false)) << "left as it was";
 }
 
 // From the server's battle result through every result screen back to the quest map.
