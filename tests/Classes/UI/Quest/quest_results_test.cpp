@@ -471,6 +471,13 @@ TEST_F(QuestResultsTest, TheRoadRunsFromTheBattleResultBackToTheQuestMap) {
     EXPECT_NE(seen.end(), std::find(seen.begin(), seen.end(), typeid(N_UI::FirstClearLayer).name()));
     EXPECT_EQ(typeid(N_UI::FriendAppli).name(), seen.back());
     EXPECT_EQ(3, map->getKind()) << "the area was cleared";
+    // The first-clear gold, mana and stones end on the server's values, counted once (the
+    // dropped 200 gold is granted on top by the item grants).
+    User* user = User::getInstance();
+    EXPECT_EQ("5200", textOf(user, "money"));
+    EXPECT_EQ("300", textOf(user, "village_point"));
+    EXPECT_EQ("25", textOf(user, "magic_stone_num"));
+    User::destroyInstance();
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("is_lobiRec_enable", true));
     listener.reply->release();
     quest->release();
