@@ -333,6 +333,20 @@ TEST_F(QuestResultsTest, TheDropsRevealUnitsThenItemsAndAFirstGetUnitInterrupts)
     EXPECT_NE(nullptr, topAs<N_UI::QuestMap>());
 }
 
+TEST_F(QuestResultsTest, DropsPastTheSlotsAndRaritiesPastTheTablesAreClamped) {
+    sql("INSERT INTO m_recipe_material (recipe_material_id, name, rarity, race_id, description) VALUES "
+        "(42, '金', 9, 1, 'gold');");
+    Dictionary* result = wonResult();
+    Array* items = Array::create();
+    for (int i = 0; i < 12; ++i) items->addObject(dict({{"id", s("42")}, {"is_new", s("0")}}));
+    result->setObject(items, "drop_item_data");
+    auto* drops = open<N_UI::ClearRewardLayer>(result);
+    ASSERT_NE(nullptr, drops);
+    EXPECT_EQ("02_Treasure_box_03.png", drops->frames().at("treasurePict9")) << "rarity 9 as the table's last";
+    ASSERT_TRUE(untilTouchable(drops));
+    EXPECT_EQ(10, drops->itemIndex()) << "ten slots revealed, the rest granted only";
+}
+
 TEST_F(QuestResultsTest, FirstClearRewardsPlaceIconsAddValuesAndLeadToTheAbilityEffect) {
     sql("UPDATE m_unit SET ability_2 = 101 WHERE unit_id = 12;"
         "INSERT INTO m_unit_ability (ability_id, name, description) VALUES (101, '剛力', '攻撃が上がる');");
