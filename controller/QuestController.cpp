@@ -439,11 +439,15 @@ void QuestController::parseSetBattleResult(HttpManagerResponse* response) {
                     Dictionary* item = dictOf(o);
                     if (!item) continue;
                     int type = intAt(item, "item_type");
-                    if (type == 1 || type == 9) continue;
-                    if (type == 2 && intAt(item, "item_id") == 1) {
-                        // Already counted in "user_data": only the property is corrected.
-                        int stones = RowValue::intOf(user->getProperty("magic_stone_num")) - intAt(item, "quantity");
-                        user->setProperty("magic_stone_num", textObject(std::to_string(stones)));
+                    // Gold, mana and magic stones are already counted in "user_data"; the
+                    // first-clear screen adds them back as it shows them.
+                    const char* counted = type == 1 ? "money"
+                                          : type == 9 ? "village_point"
+                                          : type == 2 && intAt(item, "item_id") == 1 ? "magic_stone_num"
+                                                                                     : nullptr;
+                    if (counted) {
+                        int value = RowValue::intOf(user->getProperty(counted)) - intAt(item, "quantity");
+                        user->setProperty(counted, textObject(std::to_string(value)));
                         continue;
                     }
                     collected->addObject(item);

@@ -339,8 +339,9 @@ TEST_F(FriendControllerTest, FriendCodesShowTheirDialogAndLeadByTheScreensClass)
          "フレンド数がいっぱいのため\n申請できませんでした",
          [this](N_UI::DataLayer* s) { EXPECT_NE(s, topLayer()) << "the search result is closed"; }},
         {"190603", [] { return N_UI::FriendAppli::create(); }, "申請できません", "既にフレンド登録済みです",
-         [](N_UI::DataLayer* s) {
+         [this](N_UI::DataLayer* s) {
              EXPECT_EQ(1, static_cast<N_UI::FriendAppli*>(s)->getCompletedCount()) << "the flow goes on";
+             frames(30);  // to the quest map
          }},
         {"190602", [] { return N_UI::FriendApplyPendingLayer::create(); }, "承認できません",
          "相手のフレンド数が上限に達しているため\n承認することは出来ません",

@@ -90,11 +90,11 @@ TEST_F(QuestBattleTest, AWonFirstClearIsMirroredEverywhere) {
     ASSERT_NE(nullptr, data);
 
     // Player: the reply's values, then the dropped gold and the helper's friend points; the
-    // first-clear gold and mana are not added again, the first-clear stones are taken off the
-    // mirrored count (not stored again).
+    // first-clear gold, mana and stones are taken off the mirrored counts, for the first-clear
+    // screen adds them back as it shows them.
     EXPECT_EQ("8", user("level"));
-    EXPECT_EQ("5200", user("money"));
-    EXPECT_EQ("300", user("village_point"));
+    EXPECT_EQ("4200", user("money"));
+    EXPECT_EQ("250", user("village_point"));
     EXPECT_EQ("30", user("stamina"));
     EXPECT_EQ("1718422000", user("stamina_all_recovery_time"));
     EXPECT_EQ("45", user("max_stamina"));

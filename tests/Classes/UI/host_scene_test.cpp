@@ -337,6 +337,9 @@ TEST_F(HostStackTest, BattleResultsReachTheirScreens) {
     // Made after the frame, whose end drains the pool the result sits in.
     engine::Dictionary* result = engine::Dictionary::create();
     result->setObject(engine::String::create("1"), "win");
+    engine::Dictionary* inner = engine::Dictionary::create();
+    inner->setObject(engine::String::create("1"), "win");
+    result->setObject(inner, "data");
 
     // After a quest battle: the player-experience screen gets the result once, and a later
     // press on the quest button opens the map.
@@ -348,8 +351,7 @@ TEST_F(HostStackTest, BattleResultsReachTheirScreens) {
     frames(2);
     auto* exp = dynamic_cast<N_UI::PlayerExp*>(host->_topLayer());
     ASSERT_NE(nullptr, exp);
-    EXPECT_EQ(std::vector<std::string>{"load"}, exp->calls());
-    EXPECT_EQ(result, exp->getResult());
+    EXPECT_EQ(inner, exp->getResultData());
     EXPECT_EQ(0, BaseScene::sInitLayer);
     EXPECT_TRUE(host->isHeaderShown());
     EXPECT_FALSE(host->isFooterShown());
@@ -372,7 +374,7 @@ TEST_F(HostStackTest, BattleResultsReachTheirScreens) {
     frames(2);
     auto* unitExp = dynamic_cast<N_UI::UnitExp*>(BaseScene::get()->_topLayer());
     ASSERT_NE(nullptr, unitExp);
-    EXPECT_EQ(std::vector<std::string>{"load"}, unitExp->calls());
+    EXPECT_EQ(result, unitExp->getResultData());
 }
 
 TEST_F(HostStackTest, ContentScaleFollowsTheFrameWidth) {

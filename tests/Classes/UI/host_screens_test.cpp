@@ -19,6 +19,12 @@ namespace {
 // Screen classes with a descriptor that the host scene's table does not reach, and why.
 const std::map<std::string, std::string> kLeftOut = {
     {"Pointer", "the tap spark effect, shown over any scene, not a screen of the stack"},
+    {"ClearRewardLayer", "pushed by the unit experience after drops (Classes/UI/Quest tests)"},
+    {"FirstClearLayer", "pushed by the result screens after a first clear (Classes/UI/Quest tests)"},
+    {"EffectGetAvility", "the full-screen effect of the first-clear rewards (Classes/UI/Quest tests)"},
+    {"FriendAppli", "pushed by the result screens for a helper who is no friend (Classes/UI/Quest tests)"},
+    {"GachaGetUnit", "the unit-get presentation the drops screen pushes (Classes/UI/Quest tests)"},
+    {"ColosseumTop", "where the friend application leads after an arena battle (Classes/UI/Quest tests)"},
     {"PartsNavi", "the tutorial guide, embedded in the screens' layouts"},
     {"PartsTouchPointer", "the tutorial's pointing finger, embedded in the screens' layouts"},
     {"Picker", "the drum-roll picker, a child of the dialog that opens it"},
