@@ -43,6 +43,11 @@ const std::map<std::string, std::string> kLeftOut = {
     {"AgeVerificationDlg", "a modal dialog the pack list opens (Shop tests)"},
     {"StoneDetailDlg", "a modal dialog of the shop (Shop tests)"},
     {"ShopLimitedLayer", "pushed by the shop with its limited offers (Shop tests)"},
+    {"FriendListLayer", "pushed by the friend menu (Classes/UI/Other tests)"},
+    {"FriendDetaileLayer", "pushed by the friend list (Classes/UI/Other tests)"},
+    {"FriendSearchLayer", "opened from the friend menu (Classes/UI/Other tests)"},
+    {"FriendApplyPendingLayer", "pushed by the friend menu (Classes/UI/Other tests)"},
+    {"FriendIdInputLayer", "opened from the friend menu (Classes/UI/Other tests)"},
 };
 
 std::vector<std::string> names(const LoaderInfo* info) {

@@ -4,6 +4,10 @@
 
 namespace N_UI {
 
+const char* const FriendApplyPendingLayer::kClassName[] = {"FriendApplyPendingLayer"};
+const LoadFunc FriendApplyPendingLayer::kLoadFunc[] = {&loaderFunc<FriendApplyPendingLayerLoader>};
+const LoaderInfo FriendApplyPendingLayer::kLoaderInfo = {1, FriendApplyPendingLayer::kClassName, FriendApplyPendingLayer::kLoadFunc, true, true};
+
 FriendApplyPendingLayer* FriendApplyPendingLayer::create() { return createNode<FriendApplyPendingLayer>(); }
 
 void FriendApplyPendingLayer::alertDoneCallback() {}

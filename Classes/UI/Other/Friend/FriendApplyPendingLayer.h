@@ -3,6 +3,8 @@
 #include <string>
 
 #include "UI/DataLayer.h"
+#include "UI/LayerLoaderOf.h"
+#include "UI/LoaderInfo.h"
 
 namespace N_UI {
 
@@ -10,8 +12,14 @@ class FriendApplyPendingLayer : public DataLayer {
 public:
     static FriendApplyPendingLayer* create();
 
+    static const char* const kClassName[];
+    static const LoadFunc kLoadFunc[];
+    static const LoaderInfo kLoaderInfo;
+
     // After a refused approval or request: the screen stays as it was.
     virtual void alertDoneCallback();
 };
+
+class FriendApplyPendingLayerLoader : public LayerLoaderOf<FriendApplyPendingLayerLoader, FriendApplyPendingLayer> {};
 
 }  // namespace N_UI

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "UI/DataLayer.h"
+#include "UI/LayerLoaderOf.h"
+#include "UI/LoaderInfo.h"
 
 namespace N_UI {
 
@@ -10,6 +12,12 @@ class FriendDetaileLayer : public DataLayer {
 public:
     static FriendDetaileLayer* create();
 
+    static const char* const kClassName[];
+    static const LoadFunc kLoadFunc[];
+    static const LoaderInfo kLoaderInfo;
+
 };
+
+class FriendDetaileLayerLoader : public LayerLoaderOf<FriendDetaileLayerLoader, FriendDetaileLayer> {};
 
 }  // namespace N_UI

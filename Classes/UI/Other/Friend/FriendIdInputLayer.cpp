@@ -4,6 +4,10 @@
 
 namespace N_UI {
 
+const char* const FriendIdInputLayer::kClassName[] = {"FriendIdInputLayer"};
+const LoadFunc FriendIdInputLayer::kLoadFunc[] = {&loaderFunc<FriendIdInputLayerLoader>};
+const LoaderInfo FriendIdInputLayer::kLoaderInfo = {1, FriendIdInputLayer::kClassName, FriendIdInputLayer::kLoadFunc, true, true};
+
 FriendIdInputLayer* FriendIdInputLayer::create() { return createNode<FriendIdInputLayer>(); }
 
 void FriendIdInputLayer::dlgResult(int /*button*/) {}

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "UI/DataLayer.h"
+#include "UI/LayerLoaderOf.h"
+#include "UI/LoaderInfo.h"
 
 namespace N_UI {
 
@@ -10,8 +12,14 @@ class FriendIdInputLayer : public DataLayer {
 public:
     static FriendIdInputLayer* create();
 
+    static const char* const kClassName[];
+    static const LoadFunc kLoadFunc[];
+    static const LoaderInfo kLoaderInfo;
+
     // After a code the server does not know: the entry stays for a new attempt.
     virtual void dlgResult(int button);
 };
+
+class FriendIdInputLayerLoader : public LayerLoaderOf<FriendIdInputLayerLoader, FriendIdInputLayer> {};
 
 }  // namespace N_UI

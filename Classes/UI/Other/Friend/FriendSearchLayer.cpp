@@ -6,6 +6,10 @@
 
 namespace N_UI {
 
+const char* const FriendSearchLayer::kClassName[] = {"FriendSearchLayer"};
+const LoadFunc FriendSearchLayer::kLoadFunc[] = {&loaderFunc<FriendSearchLayerLoader>};
+const LoaderInfo FriendSearchLayer::kLoaderInfo = {1, FriendSearchLayer::kClassName, FriendSearchLayer::kLoadFunc, true, true};
+
 FriendSearchLayer* FriendSearchLayer::create() { return createNode<FriendSearchLayer>(); }
 
 void FriendSearchLayer::alertDoneCallback(int /*button*/) {

@@ -3,12 +3,18 @@
 #include <string>
 
 #include "UI/DataLayer.h"
+#include "UI/LayerLoaderOf.h"
+#include "UI/LoaderInfo.h"
 
 namespace N_UI {
 
 class FriendSearchLayer : public DataLayer {
 public:
     static FriendSearchLayer* create();
+
+    static const char* const kClassName[];
+    static const LoadFunc kLoadFunc[];
+    static const LoaderInfo kLoaderInfo;
 
     // Writes the player's own user id, with thousands separators, back into the id text.
     virtual void alertDoneCallback(int button);
@@ -18,5 +24,7 @@ public:
 private:
     std::string m_idText;
 };
+
+class FriendSearchLayerLoader : public LayerLoaderOf<FriendSearchLayerLoader, FriendSearchLayer> {};
 
 }  // namespace N_UI
