@@ -48,6 +48,8 @@ const std::map<std::string, std::string> kLeftOut = {
     {"FriendSearchLayer", "opened from the friend menu (Classes/UI/Other tests)"},
     {"FriendApplyPendingLayer", "pushed by the friend menu (Classes/UI/Other tests)"},
     {"FriendIdInputLayer", "opened from the friend menu (Classes/UI/Other tests)"},
+    {"StaminaRecoverLayer", "opened from the fruit reward screen (Classes/UI/Other tests)"},
+    {"StaminaWarnDlg", "a modal dialog of the stamina screens (Classes/UI/Other tests)"},
 };
 
 std::vector<std::string> names(const LoaderInfo* info) {

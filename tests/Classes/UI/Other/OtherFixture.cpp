@@ -27,6 +27,7 @@
 #include "model/FriendRequest.h"
 #include "model/NaviComment.h"
 #include "model/Player.h"
+#include "model/StaminaFruit.h"
 #include "model/Title.h"
 #include "model/UnitAbility.h"
 #include "model/UnitAbilityEffect.h"
@@ -50,6 +51,7 @@ void dropModels() {
     FriendApproval::exec(3);
     FriendRequest::exec(3);
     Title::exec(3);
+    StaminaFruit::exec(3);
     NaviComment::exec(3);
     UnitBox::exec(3);
     Accessory::exec(3);
