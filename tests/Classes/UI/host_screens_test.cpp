@@ -50,6 +50,7 @@ const std::map<std::string, std::string> kLeftOut = {
     {"FriendIdInputLayer", "opened from the friend menu (Classes/UI/Other tests)"},
     {"StaminaRecoverLayer", "opened from the fruit reward screen (Classes/UI/Other tests)"},
     {"StaminaWarnDlg", "a modal dialog of the stamina screens (Classes/UI/Other tests)"},
+    {"FriendSearchResultLayer", "pushed by the friend search (Classes/UI/Other tests)"},
 };
 
 std::vector<std::string> names(const LoaderInfo* info) {

@@ -3,12 +3,19 @@
 #include <string>
 
 #include "UI/DataLayer.h"
+#include "UI/LayerLoaderOf.h"
+#include "UI/LoaderInfo.h"
 
 namespace N_UI {
 
 class FriendSearchResultLayer : public DataLayer {
 public:
     static FriendSearchResultLayer* create();
+
+    // The person card's layout, its custom root class made by this screen's loader.
+    static const char* const kClassName[];
+    static const LoadFunc kLoadFunc[];
+    static const LoaderInfo kLoaderInfo;
 
     // Closes the search result (back to the search, bars shown).
     virtual void alertDoneCallback();
@@ -20,5 +27,7 @@ public:
 private:
     bool m_longPressEnabled = true;
 };
+
+class FriendSearchResultLayerLoader : public LayerLoaderOf<FriendSearchResultLayerLoader, FriendSearchResultLayer> {};
 
 }  // namespace N_UI
