@@ -95,6 +95,7 @@ void PersonDetailLayer::initialize(int kind) {
     m_longPress->retain();
     m_longPress->setTarget(this, callfuncO_selector(PersonDetailLayer::didLongPress));
     m_longPress->setCancelsTouchesInView(true);
+    m_longPress->setTouchEnabled(m_longPressOn);
     if (m_unitItem) {
         m_longPress->setContentSize(m_unitItem->getContentSize());
         m_unitItem->addChild(m_longPress);
@@ -133,10 +134,11 @@ void PersonDetailLayer::exitTransStarted() {
 void PersonDetailLayer::prevPressed(Object*, unsigned int) { popLayer(true, true); }
 
 void PersonDetailLayer::setLongPressEnabled(bool enabled) {
+    m_longPressOn = enabled;
     if (m_longPress) m_longPress->setTouchEnabled(enabled);
 }
 
-bool PersonDetailLayer::isLongPressEnabled() const { return m_longPress && m_longPress->isTouchEnabled(); }
+bool PersonDetailLayer::isLongPressEnabled() const { return m_longPressOn; }
 
 void PersonDetailLayer::setProperty(Dictionary* user) {
     if (!user) return;

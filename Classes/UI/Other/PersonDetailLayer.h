@@ -56,6 +56,7 @@ public:
 protected:
     int m_kind = 0;
     bool m_modalDialogExist = false;
+    bool m_longPressOn = false;
     QZLongPressGestureRecognizer* m_longPress = nullptr;
     engine::Dictionary* m_leader = nullptr;
     UnitItem* m_unitItem = nullptr;
