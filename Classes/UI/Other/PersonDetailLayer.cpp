@@ -127,8 +127,10 @@ void PersonDetailLayer::enterTransFinished() {
 }
 
 void PersonDetailLayer::exitTransStarted() {
-    AnimDataLayer::exitTransStarted();
+    // First: without an exit timeline the base ends the transition at once, which may pop and
+    // free this layer.
     setLongPressEnabled(false);
+    AnimDataLayer::exitTransStarted();
 }
 
 void PersonDetailLayer::prevPressed(Object*, unsigned int) { popLayer(true, true); }

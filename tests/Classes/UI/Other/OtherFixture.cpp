@@ -133,8 +133,8 @@ void OtherFixture::setUser(const std::vector<std::pair<std::string, std::string>
     User* user = User::getInstance();
     user->setUserBase(base);
     User::destroyInstance();
-    Player::dispose();
-    Player::setup();
+    // The host scene's header keeps the player: refresh it in place once it exists.
+    if (!Player::get()) Player::setup();
     Player::get()->setParams();
 }
 
