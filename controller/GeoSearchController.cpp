@@ -4,7 +4,7 @@
 #include <string>
 
 #include "UI/BaseScene.h"
-#include "UI/Friend/FliFliLayer.h"
+#include "UI/Other/FliFliLayer.h"
 #include "UI/LoaderInfo.h"
 #include "UI/NetworkLayer.h"
 #include "controller/ControllerReply.h"

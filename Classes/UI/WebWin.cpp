@@ -5,7 +5,7 @@
 
 #include "UI/BaseScene.h"
 #include "UI/DataLayer.h"
-#include "UI/Friend/FliFliLayer.h"
+#include "UI/Other/FliFliLayer.h"
 #include "UI/Friend/FriendInviteToolLayer.h"
 #include "UI/Gacha/GachaFriendLayer.h"
 #include "UI/Gacha/GachaListScene.h"

@@ -1,7 +1,7 @@
 // Shake-to-match: the stamina fruit controller and the nearby search.
 #include <gtest/gtest.h>
 
-#include "UI/Friend/FliFliLayer.h"
+#include "UI/Other/FliFliLayer.h"
 #include "UI/MyPage/MyPage.h"
 #include "controller/AccountFixture.h"
 #include "controller/FruitController.h"

@@ -72,6 +72,14 @@ const std::map<std::string, std::string> kLeftOut = {
     {"GachaGetUnit", "the unit reveal after the gate or an exchange (Classes/UI/Gacha tests)"},
     {"GachaGetResult", "the result grid after a reveal of several units (Classes/UI/Gacha tests)"},
     {"TutoUnitScene", "opened by the unit reveal while the tutorial runs (Classes/UI/Gacha tests)"},
+    {"FriendListLayer", "pushed by the friend menu (Classes/UI/Other tests)"},
+    {"FriendDetaileLayer", "pushed by the friend list (Classes/UI/Other tests)"},
+    {"FriendSearchLayer", "opened from the friend menu (Classes/UI/Other tests)"},
+    {"FriendApplyPendingLayer", "pushed by the friend menu (Classes/UI/Other tests)"},
+    {"FriendIdInputLayer", "opened from the friend menu (Classes/UI/Other tests)"},
+    {"StaminaRecoverLayer", "opened from the fruit reward screen (Classes/UI/Other tests)"},
+    {"StaminaWarnDlg", "a modal dialog of the stamina screens (Classes/UI/Other tests)"},
+    {"FriendSearchResultLayer", "pushed by the friend search (Classes/UI/Other tests)"},
 };
 
 std::vector<std::string> names(const LoaderInfo* info) {

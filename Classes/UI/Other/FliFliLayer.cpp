@@ -1,4 +1,4 @@
-#include "UI/Friend/FliFliLayer.h"
+#include "UI/Other/FliFliLayer.h"
 
 namespace N_UI {
 
