@@ -78,7 +78,7 @@ float dropAngle(int i, int n) {
 
 engine::Array* BattleMain::getFrontlineUnits(int side) {
     engine::Array* units = side == kCtrlPlayer ? m_game_layer->getLhPlayers() : m_game_layer->getLhEnemies(0);
-    if (!units) return nullptr;
+    if (!units || units->count() == 0) return nullptr;
     engine::Array* out = engine::Array::create();
     for (engine::Object* o : *units)
         if (static_cast<UnitSprite*>(o)->getTargetPriority() > 0) out->addObject(o);
@@ -88,7 +88,7 @@ engine::Array* BattleMain::getFrontlineUnits(int side) {
 
 engine::Array* BattleMain::getUnitsWithPosX(int side, float x, int count) {
     engine::Array* units = side == kCtrlPlayer ? m_game_layer->getLhPlayers() : m_game_layer->getLhEnemies(0);
-    if (!units) return nullptr;
+    if (!units || units->count() == 0) return nullptr;
     engine::Array* out = engine::Array::create();
     for (engine::Object* o : *units)
         if (static_cast<UnitSprite*>(o)->getPosFrontX() >= x) out->addObject(o);
