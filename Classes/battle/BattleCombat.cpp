@@ -676,12 +676,8 @@ bool BattleMain::damageTower(engine::Node* tower, float damage, bool) {
     return true;
 }
 
-// ---- ability and skill hooks ----
+// ---- skill hooks ----
 
-void BattleMain::calcDamageByAbilities(UnitSprite*, float&, int&) {}
-void BattleMain::doDefendAbility(UnitSprite*, UnitSprite*, int) {}
-void BattleMain::doAttackAbility(UnitSprite*, UnitSprite*, int) {}
-void BattleMain::doDieAbility(UnitSprite*, UnitSprite*) {}
 bool BattleMain::beginEnemySkill(UnitData*) { return false; }
 void BattleMain::defeatBoss(UnitData*) {}
 

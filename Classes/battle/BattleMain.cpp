@@ -589,6 +589,7 @@ UnitSprite* BattleMain::addPlayerUnit(int deckIndex, float charge) {
         unit->setDurationCriticalBonus(30 - m_elapsed_time);
     m_game_layer->beginBrightTower(kCtrlPlayer, dm()->getPlayerUserData()->tower_no);
     if (m_ui_layer) m_ui_layer->setCard(deckIndex, -1, true);
+    doSpawnAbility(unit);
     return unit;
 }
 
@@ -612,6 +613,7 @@ UnitSprite* BattleMain::addEnemyUnit(int deckIndex) {
         BattleData* b = dm()->getCurrentBattleData();
         m_game_layer->beginBrightTower(kCtrlEnemy, b ? b->enemy_tower_no : 1);
     }
+    doSpawnAbility(unit);
     return unit;
 }
 
@@ -697,7 +699,6 @@ void BattleMain::endCorvane() {
 // ---- combat hooks (their rules come with the rest of the battle) ----
 
 bool BattleMain::runCurrentSkill() { return false; }
-void BattleMain::doPlayerUnitSkill(int) {}
 void BattleMain::logicEnemySkill(UnitData*, float) {}
 
 void BattleMain::updatePosUnitSerif(engine::Node*) {}

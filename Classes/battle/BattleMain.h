@@ -21,6 +21,7 @@ class Array;
 class Scene;
 }  // namespace engine
 class CCBAnimationLayer;
+class UnitAbilityEffectContainer;
 
 namespace voskbattle {
 
@@ -115,11 +116,33 @@ public:
     // The same, by side (0 the player's tower).
     void damageTower(int side, float damage, bool flag);
 
-    // Abilities and skills around a hit.
+    // Abilities: attack 1, defence 2, summon 3, death 4.
     void calcDamageByAbilities(UnitSprite* target, float& damage, int& minimum);
     void doDefendAbility(UnitSprite* target, UnitSprite* attacker, int damage);
     void doAttackAbility(UnitSprite* attacker, UnitSprite* target, int damage);
+    void doSpawnAbility(UnitSprite* unit);
     void doDieAbility(UnitSprite* unit, UnitSprite* attacker);
+    void doAbility(UnitAbilityEffectContainer* effect, engine::Array* targets, UnitSprite* user, int value);
+    bool checkAquiredAbility(UnitSprite* unit, int trigger, int type);
+
+    // Skills of a side's record on the targets they choose.
+    void doUnitSkill(int side, UnitData* record);
+    void doEnemyUnitSkill(int deckIndex);
+    int batchUnitsDamage(engine::Array* units, int amount, int element, UnitSprite* attacker);
+    void batchUnitsHeal(engine::Array* units, int amount);
+    void batchUnitsHealMaxHPRate(engine::Array* units, float rate);
+    void batchUnitsKnockback(engine::Array* units, float power);
+    void batchUnitsKnockbackWithTargetPosX(engine::Array* units, float x);
+    void batchUnitsEffectPoison(engine::Array* units, float duration, int power);
+    void batchUnitsEffectStop(engine::Array* units, float duration);
+    void batchUnitsEffectConfusion(engine::Array* units, float duration, float lot);
+    void batchUnitsEffectMove(engine::Array* units, float duration, float rate);
+    void batchUnitsEffectAttackSpeed(engine::Array* units, float duration, float rate);
+    void batchUnitsEffectAttackForce(engine::Array* units, float duration, float rate);
+    void batchUnitsEffectCritical(engine::Array* units, float duration, float rate);
+    void batchUnitsEffectShield(engine::Array* units, float duration, float lot, float rate);
+    void batchUnitsEffectIntercept(engine::Array* units, float duration, float lot, float rate);
+    void batchUnitsCure(engine::Array* units);
     bool beginEnemySkill(UnitData* record);
     void defeatBoss(UnitData* record);
 

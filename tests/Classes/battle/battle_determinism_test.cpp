@@ -137,7 +137,9 @@ protected:
         EXPECT_TRUE(units && units->count() > 0) << "a battle with units on the field";
         int defeated = 0;
         for (engine::Object* o : *BattleDataManager::getInstance()->getPlayerDeck()) defeated += static_cast<UnitData*>(o)->defeatCount;
-        if (seconds > 30) EXPECT_GT(defeated, 0) << "the sides fought";
+        if (seconds > 30) {
+            EXPECT_GT(defeated, 0) << "the sides fought";
+        }
         return sums;
     }
     void again() {
