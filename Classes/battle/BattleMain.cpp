@@ -541,7 +541,12 @@ void BattleMain::callbackTapCards(engine::Object* node) {
 void BattleMain::callbackLongTouchCards(engine::Object*) {}
 void BattleMain::callbackEndLongTouchCards(engine::Object*) {}
 void BattleMain::callbackFlickCards(engine::Object*) {}
-void BattleMain::callbackTapLevelUp(engine::Object*) {}
+void BattleMain::callbackTapLevelUp(engine::Object*) {
+    if (!dm()->getPlayerUserData()->levelUp(false)) return;
+    if (m_ui_layer) m_ui_layer->brightLVUPSoul();
+    engine::NotificationCenter::getInstance()->postNotification("btnotificationunitctrllvup");
+    SoundManager::getInstance()->playSe(44);
+}
 void BattleMain::callbackTapZoom(engine::Object*) {}
 void BattleMain::callbackTapMenu(engine::Object*) { menu(); }
 void BattleMain::menu() {}
