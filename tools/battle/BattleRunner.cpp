@@ -2,6 +2,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -271,6 +272,7 @@ bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const 
     engine::NotificationCenter* nc = engine::NotificationCenter::getInstance();
     engine::Node* card = engine::Node::create();
     card->retain();
+    const auto started = std::chrono::steady_clock::now();
     while (out.frames < maxFrames && !b->isClosed()) {
         if (b->isContinueOffered()) b->runContinue(options.continueAnswer);
         if (b->isClosed()) break;
@@ -298,6 +300,7 @@ bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const 
         ++out.frames;
         if (out.frames % options.fps == 0) out.checksums.push_back(checksum(b));
     }
+    out.loopWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     card->release();
     out.seconds = static_cast<float>(out.frames) / static_cast<float>(options.fps);
     out.result = resultText(b);

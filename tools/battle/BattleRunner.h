@@ -38,6 +38,7 @@ struct Outcome {
     std::string result;               // the result record as text
     float seconds = 0;                // battle seconds simulated
     long frames = 0;
+    double loopWallSeconds = 0;       // wall time of the frame loop alone (benchmarks)
 };
 
 class BattleRunner {
