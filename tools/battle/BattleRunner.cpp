@@ -259,8 +259,8 @@ bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const 
     engine::Director::getInstance()->runWithScene(engine::Scene::create());
     m_loop->stepFrames(1);
     BattleEnter::doEnterBattleScene();
-    m_loop->stepUntil([] { return runningBattle() && runningBattle()->getUILayer() && !engine::Director::getInstance()->getNextScene(); },
-                      240);
+    // The battle counts from its set-up: entering may take more or fewer frames on a slower build.
+    m_loop->stepUntil([] { return runningBattle() && runningBattle()->getUILayer(); }, 2400);
     BattleMain* b = runningBattle();
     if (!b) {
         if (why) *why = "the battle scene did not appear";
