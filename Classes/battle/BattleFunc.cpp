@@ -221,4 +221,13 @@ std::vector<std::string> BattleFunc::splitString(const std::string& text, const 
     return parts;
 }
 
+float BattleFunc::getElementAttackRate(int attack, int defence) {
+    static const float table[5][5] = {
+        {1.0f, 0.5f, 1.5f, 1.0f, 1.0f}, {1.5f, 1.0f, 0.5f, 1.0f, 1.0f}, {0.5f, 1.5f, 1.0f, 1.0f, 1.0f},
+        {1.0f, 1.0f, 1.0f, 1.0f, 1.5f}, {1.0f, 1.0f, 1.0f, 1.5f, 1.0f},
+    };
+    if (defence < 1 || defence > 5 || attack < 1 || attack > 5) return 1.0f;
+    return table[attack - 1][defence - 1];
+}
+
 }  // namespace voskbattle

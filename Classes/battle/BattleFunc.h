@@ -54,6 +54,8 @@ public:
     static void setChildrenColor(const engine::Color3B& colour, engine::Array* array);
 
     // Non-empty parts between one-character delimiters.
+    // The element table: the rate of an attack element against a defence element.
+    static float getElementAttackRate(int attack, int defence);
     static std::vector<std::string> splitString(const std::string& text, const std::string& delimiter);
 };
 

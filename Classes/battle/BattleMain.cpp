@@ -541,7 +541,12 @@ void BattleMain::callbackTapCards(engine::Object* node) {
 void BattleMain::callbackLongTouchCards(engine::Object*) {}
 void BattleMain::callbackEndLongTouchCards(engine::Object*) {}
 void BattleMain::callbackFlickCards(engine::Object*) {}
-void BattleMain::callbackTapLevelUp(engine::Object*) {}
+void BattleMain::callbackTapLevelUp(engine::Object*) {
+    if (!dm()->getPlayerUserData()->levelUp(false)) return;
+    if (m_ui_layer) m_ui_layer->brightLVUPSoul();
+    engine::NotificationCenter::getInstance()->postNotification("btnotificationunitctrllvup");
+    SoundManager::getInstance()->playSe(44);
+}
 void BattleMain::callbackTapZoom(engine::Object*) {}
 void BattleMain::callbackTapMenu(engine::Object*) { menu(); }
 void BattleMain::menu() {}
@@ -589,6 +594,7 @@ UnitSprite* BattleMain::addPlayerUnit(int deckIndex, float charge) {
         unit->setDurationCriticalBonus(30 - m_elapsed_time);
     m_game_layer->beginBrightTower(kCtrlPlayer, dm()->getPlayerUserData()->tower_no);
     if (m_ui_layer) m_ui_layer->setCard(deckIndex, -1, true);
+    doSpawnAbility(unit);
     return unit;
 }
 
@@ -612,6 +618,7 @@ UnitSprite* BattleMain::addEnemyUnit(int deckIndex) {
         BattleData* b = dm()->getCurrentBattleData();
         m_game_layer->beginBrightTower(kCtrlEnemy, b ? b->enemy_tower_no : 1);
     }
+    doSpawnAbility(unit);
     return unit;
 }
 
@@ -697,70 +704,15 @@ void BattleMain::endCorvane() {
 // ---- combat hooks (their rules come with the rest of the battle) ----
 
 bool BattleMain::runCurrentSkill() { return false; }
-void BattleMain::doPlayerUnitSkill(int) {}
 void BattleMain::logicEnemySkill(UnitData*, float) {}
 
-void BattleMain::logicEffects(UnitSprite* unit, float) {
-    if (!unit->isDie()) unit->releaseUnitEffects(false);
-}
-
-void BattleMain::logicMove(UnitSprite*, float) {}
-
-void BattleMain::updateArrivalUnits(int side) {
-    const float line = m_game_layer->getFrontLine(side, false);
-    if (side == kCtrlPlayer)
-        m_player_front_line = line;
-    else
-        m_enemy_front_line = line;
-}
-
-void BattleMain::clearFrontlineUnits(int side) {
-    engine::Array* units = side == kCtrlPlayer ? m_game_layer->getLhPlayers() : m_game_layer->getLhEnemies(0);
-    if (!units) return;
-    for (engine::Object* o : *units) static_cast<UnitSprite*>(o)->setTargetPriority(0);
-}
-
-void BattleMain::logicAttack(UnitSprite*, float) {}
-void BattleMain::doKnockbackUnit(UnitSprite* unit, float) { unit->setKnockbackPreRate(0); }
 void BattleMain::updatePosUnitSerif(engine::Node*) {}
-
-void BattleMain::killUnits(engine::Array* units) {
-    if (!units) return;
-    for (engine::Object* o : *units) {
-        auto* u = static_cast<UnitSprite*>(o);
-        if (u->isDie()) continue;
-        u->setMovingStat(kMovingDead);
-        u->releaseUnitEffects(true);
-        if (UnitData* record = u->getBaseData())
-            if (record->onFieldCount > 0) --record->onFieldCount;
-        const float t = BattleAssetManifest::get().removeDelay(u->getDieType());
-        switch (u->getDieType()) {
-        case kDieFadeout: u->actionDieFadeout(t); break;
-        case kDieBoss: u->actionDieBoss(t); break;
-        default: u->actionDie(t); break;
-        }
-        u->removeFromGameLayer(t);
-    }
-}
 
 float BattleMain::getLeftTime() const {
     BattleData* b = dm()->getCurrentBattleData();
     if (!b || b->limit_time == 0) return FLT_MAX;
     const float left = b->limit_time - m_elapsed_time;
     return left > 0 ? left : 0.0f;
-}
-
-void BattleMain::damageTower(int side, float damage, bool) {
-    // Saturated: the float maximum takes all that is left, never wraps into a gain.
-    const int64_t d = battlemath::saturate<int64_t>(damage > 0 ? damage : 0);
-    if (side == kCtrlPlayer) {
-        const int64_t hp = dm()->getTowerHp();
-        dm()->setTowerHp(d >= hp ? 0 : hp - d);
-    } else {
-        const int64_t hp = dm()->getEnemyTowerHp();
-        dm()->setEnemyTowerHp(d >= hp ? 0 : hp - d);
-    }
-    dm()->setNeedUpdateStatusEffects(true);
 }
 
 }  // namespace voskbattle

@@ -20,6 +20,8 @@ namespace engine {
 class Array;
 class Scene;
 }  // namespace engine
+class CCBAnimationLayer;
+class UnitAbilityEffectContainer;
 
 namespace voskbattle {
 
@@ -88,13 +90,94 @@ public:
     void logicMove(UnitSprite* unit, float dt);
     void updateArrivalUnits(int side);
     void clearFrontlineUnits(int side);
+    // New arrays (null when the side has no units at all).
+    engine::Array* getFrontlineUnits(int side);
+    engine::Array* getUnitsWithPosX(int side, float x, int count);
+    void removeFromFrontlineUnits(UnitSprite* unit);
+    void preKnockbackUnit(UnitSprite* unit, float power);
+    void knockbackUnitWithTargetPos(UnitSprite* unit, float x);
     void logicAttack(UnitSprite* unit, float dt);
+    engine::Array* getTargetsByUnit(UnitSprite* unit);
+    engine::Array* getTargets(int side, int type, int filter, UnitSprite* unit);
     void doKnockbackUnit(UnitSprite* unit, float request);
     void updatePosUnitSerif(engine::Node* node);
+
+    // Damage and healing. damage is in: raw, out: dealt.
+    bool damageUnit(UnitSprite* target, float& damage, int element, UnitSprite* attacker, bool critical);
+    void damageUnitSimple(UnitSprite* unit, int amount, bool knockbackProof);
+    void logicDie(UnitSprite* unit, UnitSprite* attacker, float power);
+    void healHpUnit(UnitSprite* unit, int amount);
+    void dieUnit(UnitSprite* unit, UnitSprite* killer);
     void killUnits(engine::Array* units);
     float getLeftTime() const;
-    // Damage to a side's tower: a damage of any size takes at most the hit points left.
+    // Damage to a tower node: true when it is one of the two towers. A damage of any size takes
+    // at most the hit points left.
+    bool damageTower(engine::Node* tower, float damage, bool critical);
+    // The same, by side (0 the player's tower).
     void damageTower(int side, float damage, bool flag);
+
+    // Abilities: attack 1, defence 2, summon 3, death 4.
+    void calcDamageByAbilities(UnitSprite* target, float& damage, int& minimum);
+    void doDefendAbility(UnitSprite* target, UnitSprite* attacker, int damage);
+    void doAttackAbility(UnitSprite* attacker, UnitSprite* target, int damage);
+    void doSpawnAbility(UnitSprite* unit);
+    void doDieAbility(UnitSprite* unit, UnitSprite* attacker);
+    void doAbility(UnitAbilityEffectContainer* effect, engine::Array* targets, UnitSprite* user, int value);
+    bool checkAquiredAbility(UnitSprite* unit, int trigger, int type);
+
+    // Skills of a side's record on the targets they choose.
+    void doUnitSkill(int side, UnitData* record);
+    void doEnemyUnitSkill(int deckIndex);
+    int batchUnitsDamage(engine::Array* units, int amount, int element, UnitSprite* attacker);
+    void batchUnitsHeal(engine::Array* units, int amount);
+    void batchUnitsHealMaxHPRate(engine::Array* units, float rate);
+    void batchUnitsKnockback(engine::Array* units, float power);
+    void batchUnitsKnockbackWithTargetPosX(engine::Array* units, float x);
+    void batchUnitsEffectPoison(engine::Array* units, float duration, int power);
+    void batchUnitsEffectStop(engine::Array* units, float duration);
+    void batchUnitsEffectConfusion(engine::Array* units, float duration, float lot);
+    void batchUnitsEffectMove(engine::Array* units, float duration, float rate);
+    void batchUnitsEffectAttackSpeed(engine::Array* units, float duration, float rate);
+    void batchUnitsEffectAttackForce(engine::Array* units, float duration, float rate);
+    void batchUnitsEffectCritical(engine::Array* units, float duration, float rate);
+    void batchUnitsEffectShield(engine::Array* units, float duration, float lot, float rate);
+    void batchUnitsEffectIntercept(engine::Array* units, float duration, float lot, float rate);
+    void batchUnitsCure(engine::Array* units);
+    bool beginEnemySkill(UnitData* record);
+    void defeatBoss(UnitData* record);
+
+    // Drops as shown: kind 0 treasure box, 1 unit, 2 coin.
+    struct ShownDrop {
+        int kind;
+        int rarity;
+        float delay;
+        float angle;
+        float wait;
+    };
+    void beginDropTreasure(const engine::Point& p, int rarity, float delay, float angle, float wait);
+    void beginDropUnit(const engine::Point& p, int rarity, float delay, float angle, float wait);
+    void beginDropCoin(const engine::Point& p, float delay);
+    const std::vector<ShownDrop>& getShownDrops() const { return m_shown_drops; }
+    void beginRecovGaugeEffect(const engine::Point& p, int slot);
+
+    // The battle's end.
+    void win();
+    void lose();
+    void callbackWinAfterNext(CCBAnimationLayer* layer, engine::Object* object);
+    void callbackWinAfterNewRecord(CCBAnimationLayer* layer, engine::Object* object);
+    void callbackResultClose(CCBAnimationLayer* layer, engine::Object* object);
+    void callbackLoseOpenContinue(CCBAnimationLayer* layer, engine::Object* object);
+    void nextBattle(float dt = 0);
+    void callbackBattleClose();
+    void callbackOpenContinue();
+    // The continue dialog's answer: 1 granted, 0 declined.
+    void runContinue(int answer);
+    // 0 running, 1 won, 2 lost.
+    int getBattleEnd() const { return m_battle_end; }
+    // The continue offer waits for its answer.
+    bool isContinueOffered() const { return m_dialog_open && m_battle_end == 2; }
+    bool isGaveUp() const { return m_gave_up; }
+    bool isClosed() const { return m_closed; }
 
     // State the rules and tests read.
     float getElapsedTime() const { return m_elapsed_time; }
@@ -138,6 +221,10 @@ private:
     engine::Point m_game_layer_home;
     std::vector<std::pair<engine::Node*, engine::Color3B>> m_pickup_saved;
     int m_assist_cursor = 0;
+    int m_battle_end = 0;
+    bool m_closed = false;
+    bool beginBattleEnd();
+    std::vector<ShownDrop> m_shown_drops;
     int m_assist_damage_left = 0;
     BattlePVPLogic* m_pvp_logic = nullptr;
 

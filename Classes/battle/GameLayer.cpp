@@ -172,7 +172,7 @@ engine::Array* GameLayer::getLhPlayers() const {
     if (units.empty()) return nullptr;
     engine::Array* out = engine::Array::create();
     for (UnitSprite* u : units)
-        if (UnitSprite::isPlayer(u)) out->addObject(u);
+        if (u->getCtrlType() == kCtrlPlayer) out->addObject(u);
     return out;
 }
 
@@ -181,7 +181,7 @@ engine::Array* GameLayer::getLhEnemies(int bossFilter) const {
     if (units.empty()) return nullptr;
     engine::Array* out = engine::Array::create();
     for (UnitSprite* u : units) {
-        if (!UnitSprite::isEnemy(u)) continue;
+        if (u->getCtrlType() != kCtrlEnemy) continue;
         if (bossFilter != 0 && (!u->getBaseData() || u->getBaseData()->getBossFlg() != bossFilter)) continue;
         out->addObject(u);
     }

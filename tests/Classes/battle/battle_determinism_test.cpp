@@ -60,6 +60,15 @@ uint64_t stateChecksum(BattleMain* b) {
         c.add(u->gaugeProgress);
         c.add(u->summonCount);
         c.add(u->onFieldCount);
+        c.add(u->damageDealt);
+        c.add(u->damageTaken);
+        c.add(u->defeatCount);
+    }
+    for (engine::Object* o : *dm->getEnemyDeck()) {
+        auto* u = static_cast<UnitData*>(o);
+        c.add(u->damageDealt);
+        c.add(u->damageTaken);
+        c.add(u->defeatCount);
     }
     for (engine::Object* o : *dm->getAssistances()) c.add(static_cast<UnitData*>(o)->uid);
     if (engine::Array* units = b->getGameLayer()->getLhUnits()) {
@@ -72,10 +81,23 @@ uint64_t stateChecksum(BattleMain* b) {
             c.add(u->getPosX());
             c.add(u->getPositionX());
             c.add(u->getPositionY());
+            c.add(u->getKnockbackHp());
+            c.add(u->getTargetPriority());
+            c.add(u->getAttackingDelay());
+            c.add(static_cast<int>(u->getAttackingStat()));
+            c.add(u->getKnockbackDuration());
         }
     }
     return c.value();
 }
+
+// Units that walk, fight, push each other back and die.
+const std::string kFighter =
+    "\"hp\":\"400\",\"atk\":\"60\",\"def\":\"5\",\"move_spd\":\"20\",\"atk_spd\":\"0.5\",\"atk_delay\":\"1\","
+    "\"atk_range\":\"40\",\"knockback_hp\":\"0.3\",\"critical_base_rate\":\"0.1\",\"atk_element\":\"1\"";
+const std::string kEnemy =
+    "\"hp\":\"500\",\"atk\":\"50\",\"def\":\"5\",\"move_spd\":\"25\",\"atk_spd\":\"0.6\",\"atk_delay\":\"1.2\","
+    "\"atk_range\":\"30\",\"knockback_hp\":\"0.4\",\"cost\":\"10\",\"def_element\":\"3\"";
 
 class BattleDeterminism : public battletest::BattleSceneTest {
 protected:
@@ -87,10 +109,11 @@ protected:
             deck += (i ? "," : "") + unit(i + 1, 10 + i,
                                            "\"cost\":\"" + std::to_string(5 + i) + "\",\"respawn_delay\":\"" +
                                                std::to_string(2 + i % 3) + "\",\"unit_skill_gauge\":\"20\",\"disp_order\":\"" +
-                                               std::to_string(i % 4) + "\"");
+                                               std::to_string(i % 4) + "\"," + kFighter);
         input["player_deck"] = deck + "]";
         input["stage_data"] = "{\"battle_uid\":\"b-1\",\"stage_id\":\"7\",\"bg_no\":\"3\",\"losing_streaks\":\"9\"}";
-        input["enemy_deck"] = "[" + enemy(100, 20) + "," + enemy(101, 21) + "," + enemy(102, 22) + "]";
+        input["enemy_deck"] = "[" + enemy(100, 20, kEnemy) + "," + enemy(101, 21, kEnemy) + "," + enemy(102, 22, kEnemy) + "]";
+        input["battle_data"] = "[{\"battle_seq\":\"1\",\"enemy_tower_hp\":\"5000000\"}]";
         input["appear_time"] =
             "[{\"battle_seq\":\"1\",\"seq\":\"1\",\"spawn_time\":\"1.5\",\"enemy_unit_id\":\"100\"},"
             "{\"battle_seq\":\"1\",\"seq\":\"2\",\"spawn_time\":\"0.7\",\"enemy_unit_id\":\"101\"},"
@@ -111,7 +134,12 @@ protected:
         }
         EXPECT_EQ(seconds, static_cast<int>(sums.size()));
         engine::Array* units = b->getGameLayer()->getLhUnits();
-        EXPECT_TRUE(units && units->count() > static_cast<unsigned int>(seconds / 2)) << "a battle with units on the field";
+        EXPECT_TRUE(units && units->count() > 0) << "a battle with units on the field";
+        int defeated = 0;
+        for (engine::Object* o : *BattleDataManager::getInstance()->getPlayerDeck()) defeated += static_cast<UnitData*>(o)->defeatCount;
+        if (seconds > 30) {
+            EXPECT_GT(defeated, 0) << "the sides fought";
+        }
         return sums;
     }
     void again() {

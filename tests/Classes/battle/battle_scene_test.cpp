@@ -198,8 +198,9 @@ TEST_F(BattleScene, TappedCardsSummonOnTheNextFrame) {
     EXPECT_EQ(500, u->getHp());
     EXPECT_EQ(250, u->getKnockbackHp());
     EXPECT_EQ(kCtrlPlayer, u->getCtrlType());
-    EXPECT_EQ(kMovingStanding, u->getMovingStat());
-    EXPECT_FLOAT_EQ(field->getTowerPositionX(0), u->getPositionX());
+    // Its first frame set it on its limit line, and with nothing in reach it walks (no speed here).
+    EXPECT_EQ(kMovingWalking, u->getMovingStat());
+    EXPECT_FLOAT_EQ(field->getTowerPositionX(0) + field->getLimitX(u), u->getPositionX());
     const float step = 96.0f / static_cast<float>(dm()->getOrderMax());
     EXPECT_GE(u->getPositionY(), record->dispRow * step + 16);
     EXPECT_LT(u->getPositionY(), record->dispRow * step + step + 16);
@@ -209,21 +210,24 @@ TEST_F(BattleScene, TappedCardsSummonOnTheNextFrame) {
     EXPECT_FLOAT_EQ(0.5f, u->getAnimationNode()->getScaleY());
 
     // Front lines: the unit's front is half its width along the lane.
-    u->setPosX(100);
-    EXPECT_FLOAT_EQ(132.0f, field->getFrontLine(kCtrlPlayer, false));
-    EXPECT_FLOAT_EQ(132.0f / field->getTowerRangeX(), field->getFrontLineRate(kCtrlPlayer, true));
+    u->setPosX(300);
+    u->setMovingStat(kMovingStanding);
+    EXPECT_FLOAT_EQ(332.0f, field->getFrontLine(kCtrlPlayer, false));
+    EXPECT_FLOAT_EQ(332.0f / field->getTowerRangeX(), field->getFrontLineRate(kCtrlPlayer, true));
     EXPECT_FLOAT_EQ(0.0f, field->getFrontLine(kCtrlEnemy, false));
     frames(1);
-    EXPECT_FLOAT_EQ(132.0f, b->getPlayerFrontLine());
+    EXPECT_FLOAT_EQ(332.0f, b->getPlayerFrontLine());
     u->setMovingStat(kMovingKnockback);
     u->setHp(0);
     EXPECT_TRUE(u->isMatchless());
     EXPECT_FLOAT_EQ(0.0f, field->getFrontLine(kCtrlPlayer, false)) << "matchless units hold no line";
-    EXPECT_FLOAT_EQ(132.0f, field->getFrontLine(kCtrlPlayer, true)) << "only the dead are left out";
+    EXPECT_FLOAT_EQ(332.0f, field->getFrontLine(kCtrlPlayer, true)) << "only the dead are left out";
 }
 
 TEST_F(BattleScene, EnemiesEnterByTheTimeLineAndDyingOnesStayUntilRemoved) {
-    input["enemy_deck"] = "[" + enemy(100, 20, "\"hp\":\"300\"") + "," + enemy(101, 21, "\"boss_flg\":\"1\"") + "]";
+    input["enemy_deck"] = "[" + enemy(100, 20, "\"hp\":\"300\"") + "," + enemy(101, 21, "\"hp\":\"300\",\"boss_flg\":\"1\"") + "]";
+    // Two battles: the first one's fall leads to the next one, not to the exit.
+    input["battle_data"] = "[{\"battle_seq\":\"1\",\"enemy_tower_hp\":\"800\"},{\"battle_seq\":\"2\",\"enemy_tower_hp\":\"800\"}]";
     input["appear_time"] =
         "[{\"battle_seq\":\"1\",\"seq\":\"1\",\"spawn_time\":\"1\",\"enemy_unit_id\":\"100\",\"drop_unit_rarity\":[\"2\"]},"
         "{\"battle_seq\":\"1\",\"seq\":\"2\",\"spawn_time\":\"1\",\"enemy_unit_id\":\"101\"}]";
@@ -378,6 +382,8 @@ protected:
                                                     "\",\"hp\":\"1000\",\"move_spd\":\"30\",\"atk_spd\":\"2\",\"atk_delay\":\"1\","
                                                     "\"critical_base_rate\":\"0.05\"") +
                                "]";
+        // No enemy comes to disturb it.
+        input["appear_time"] = "[{\"battle_seq\":\"1\",\"seq\":\"1\",\"spawn_time\":\"9999\",\"enemy_unit_id\":\"100\"}]";
         if (!enter()) return nullptr;
         return battle()->addPlayerUnit(0, 0);
     }
@@ -401,7 +407,7 @@ TEST_F(UnitOnField, EffectsMergeAndExpireWithTheirTimers) {
 
     frames(1);
     EXPECT_NEAR(2.0f - 1.0f / 60, poison->getDuration(), 1e-5);
-    EXPECT_EQ(30, u->getEffectPoison()) << "the first tick comes at once";
+    EXPECT_EQ(1000 - 30, u->getHp()) << "the first tick comes at once";
     EXPECT_EQ(0, u->getEffectPoison()) << "then every 4 s";
     EXPECT_TRUE(u->isEffectingStop());
     frames(40);
@@ -527,6 +533,9 @@ TEST_F(UnitOnField, StatsCombineRecordModifiersAndBuffs) {
 TEST_F(UnitOnField, ActorAnimationScaleAndActions) {
     UnitSprite* u = place();
     ASSERT_NE(nullptr, u);
+    // Held by a long stop, the loop leaves the unit's animation to this test.
+    u->addUnitEffect(BattleStop::create(u, 1000.0f));
+    frames(1);
     EXPECT_EQ(10, u->getCharaNo()) << "drawn with 9999's files, keeps its own number";
     u->setScale(0.5f);
     u->setFlipX(true);

@@ -1,0 +1,684 @@
+// The battle scene's combat: movement, front lines, knockback, the attack cycle and its targets,
+// damage and healing, death with its drops, and tower damage. Members of BattleMain.
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "UI/SoundManager.h"
+#include "battle/BattleAssetManifest.h"
+#include "battle/BattleData.h"
+#include "battle/BattleDataManager.h"
+#include "battle/BattleFunc.h"
+#include "battle/BattleMain.h"
+#include "battle/BattleMath.h"
+#include "battle/BattleUserData.h"
+#include "battle/BtNavi.h"
+#include "battle/GameLayer.h"
+#include "battle/ResultData.h"
+#include "battle/StageData.h"
+#include "battle/UnitData.h"
+#include "battle/UnitSprite.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Array.h"
+#include "engine/base/Value.h"
+#include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "model/BattleNavi.h"
+#include "model/BattleNaviContainer.h"
+
+namespace voskbattle {
+
+using battlemath::saturate;
+
+namespace {
+
+BattleDataManager* dm() { return BattleDataManager::getInstance(); }
+void playSe(int n) { SoundManager::getInstance()->playSe(n); }
+
+// The value skills and abilities without an amount or a force pass: 2^31 as a float.
+const float kInstantDeath = 2147483648.0f;
+const int kTowerShakeTag = 9991;
+
+int opposing(int side) { return side == kCtrlPlayer ? kCtrlEnemy : kCtrlPlayer; }
+
+void stableSort(engine::Array* a, bool (*less)(engine::Object*, engine::Object*)) {
+    std::vector<engine::Object*> v(a->begin(), a->end());
+    std::stable_sort(v.begin(), v.end(), less);
+    for (engine::Object* o : v) o->retain();
+    a->removeAllObjects();
+    for (engine::Object* o : v) {
+        a->addObject(o);
+        o->release();
+    }
+}
+
+void showNavi(engine::Node* scene, int id) {
+    BattleNavi* model = BattleNavi::getInstance();
+    BattleNaviContainer* c = model->getData(id);
+    auto* navi = dynamic_cast<BtNavi*>(scene->getChildByTag(kTagNavi));
+    if (c && navi) navi->beginNavi(c->navi_comment.c_str(), 2);
+    BattleNavi::destroyInstance();
+}
+
+// The throwing angle of the i-th of n drops: 180 degrees, fanned out from the last one.
+float dropAngle(int i, int n) {
+    const int d = n - 1 - i;
+    static const float fan[5] = {0, 30, -30, 60, -60};
+    if (d <= 4) return 180 + fan[d];
+    return 180 + dm()->presentationRandom().rand_0_1() * 150 - 75;
+}
+
+}  // namespace
+
+// ---- the side lists ----
+
+engine::Array* BattleMain::getFrontlineUnits(int side) {
+    engine::Array* units = side == kCtrlPlayer ? m_game_layer->getLhPlayers() : m_game_layer->getLhEnemies(0);
+    if (!units || units->count() == 0) return nullptr;
+    engine::Array* out = engine::Array::create();
+    for (engine::Object* o : *units)
+        if (static_cast<UnitSprite*>(o)->getTargetPriority() > 0) out->addObject(o);
+    stableSort(out, UnitSprite::sortPriorityASC);
+    return out;
+}
+
+engine::Array* BattleMain::getUnitsWithPosX(int side, float x, int count) {
+    engine::Array* units = side == kCtrlPlayer ? m_game_layer->getLhPlayers() : m_game_layer->getLhEnemies(0);
+    if (!units || units->count() == 0) return nullptr;
+    engine::Array* out = engine::Array::create();
+    for (engine::Object* o : *units)
+        if (static_cast<UnitSprite*>(o)->getPosFrontX() >= x) out->addObject(o);
+    stableSort(out, UnitSprite::sortPosFrontXDESC);
+    while (static_cast<int>(out->count()) > (count > 0 ? count : 0)) out->removeLastObject();
+    return out;
+}
+
+void BattleMain::removeFromFrontlineUnits(UnitSprite* unit) {
+    if (!unit) return;
+    const int r = unit->getTargetPriority();
+    if (r <= 0) return;
+    unit->setTargetPriority(0);
+    engine::Array* units =
+        unit->getCtrlType() == kCtrlPlayer ? m_game_layer->getLhPlayers() : m_game_layer->getLhEnemies(0);
+    if (!units) return;
+    for (engine::Object* o : *units) {
+        auto* u = static_cast<UnitSprite*>(o);
+        if (u->getTargetPriority() > r) u->setTargetPriority(u->getTargetPriority() - 1);
+    }
+}
+
+void BattleMain::clearFrontlineUnits(int side) {
+    engine::Array* units = side == kCtrlPlayer ? m_game_layer->getLhPlayers() : m_game_layer->getLhEnemies(0);
+    if (!units) return;
+    for (engine::Object* o : *units) static_cast<UnitSprite*>(o)->setTargetPriority(0);
+}
+
+void BattleMain::updateArrivalUnits(int side) {
+    engine::Array* units = side == kCtrlPlayer ? m_game_layer->getLhPlayers() : m_game_layer->getLhEnemies(0);
+    if (!units || units->count() == 0) return;
+    float& stored = side == kCtrlPlayer ? m_player_front_line : m_enemy_front_line;
+    const float line = m_game_layer->getFrontLine(side, false);
+    if (line != stored) {
+        stored = line;
+        clearFrontlineUnits(side);
+    }
+    engine::Array* ranked = getFrontlineUnits(side);
+    int n = ranked ? static_cast<int>(ranked->count()) : 0;
+    for (engine::Object* o : *units) {
+        if (n > 4) break;
+        auto* u = static_cast<UnitSprite*>(o);
+        if (u->getTargetPriority() == 0 && !u->isMatchless() && u->getPosFrontX() == stored) u->setTargetPriority(++n);
+    }
+}
+
+// ---- effects and movement ----
+
+void BattleMain::logicEffects(UnitSprite* unit, float) {
+    if (!unit || unit->isDie()) return;
+    if (unit->isEffectingPoison()) {
+        const int poison = unit->getEffectPoison();
+        if (poison > 0) damageUnitSimple(unit, poison, true);
+    }
+    if (unit->isEffectingStop()) {
+        if (unit->getMovingStat() != kMovingStopped) {
+            unit->setMovingStat(kMovingStopped);
+            unit->stopAnimation();
+        }
+    } else if (unit->getMovingStat() == kMovingStopped) {
+        unit->setMovingStat(kMovingStanding);
+    }
+    if (unit->getEffectBuffSpd() == 0 && unit->getMovingStat() == kMovingWalking)
+        unit->changeAnimationSpeedRate(unit->getAnimationRateSpd());
+    if (unit->getEffectBuffAtkSpd() == 0 && unit->getMovingStat() == kMovingAttacking)
+        unit->changeAnimationSpeedRate(unit->getAnimationRateAtkSpd());
+    unit->releaseUnitEffects(false);
+}
+
+void BattleMain::logicMove(UnitSprite* unit, float dt) {
+    if (!unit || unit->isDie()) return;
+    if (unit->getMovingStat() != kMovingKnockback && unit->isKnockbacking(false)) unit->setMovingStat(kMovingKnockback);
+    const float limit = m_game_layer->getLimitX(unit);
+    float p = unit->getPosX();
+    if (unit->getHp() > 0) p = std::max(p, limit);
+    const EmMovingStatus s = unit->getMovingStat();
+    const float fps = dm()->getFPS();
+    if (s == kMovingWalking) {
+        float f = 1;
+        if (m_game_layer->checkGimicTypeWithPoint(unit->getPosition(), 1)) {
+            unit->setSlipMoveRate(unit->getSlipMoveRate() + dt * 0.25f);
+            f = std::min(unit->getSlipMoveRate(), 1.0f);
+        }
+        const float speed = static_cast<float>(unit->getSpd());
+        // A unit without a speed value stands: 3200 / 0 would carry it to the front at once.
+        const float step = speed > 0 ? ((3200.0f / fps) / speed * fps) * dt : 0.0f;
+        const float gap = unit->getTargetX() - m_game_layer->getFrontLine(opposing(unit->getCtrlType()), false);
+        const float stop = gap > 0 ? gap : 0.0f;
+        p = std::min(p + step * f, stop);
+    } else if (s == kMovingKnockback) {
+        const bool onPart = m_game_layer->checkGimicTypeWithPoint(unit->getPosition(), 1);
+        if (unit->getKnockbackDuration() > 0.25f || onPart) p -= unit->getKnockbackVX() * fps * dt;
+        const float t = onPart ? dt * 0.75f : dt;
+        unit->setKnockbackDuration(std::max(unit->getKnockbackDuration() - t, 0.0f));
+        if (unit->getKnockbackDuration() == 0) {
+            if (unit->getAnimationNode()) unit->getAnimationNode()->setRotation(0);
+            unit->setMovingStat(kMovingStanding);
+        }
+    }
+    if (s == kMovingStanding) unit->setSlipMoveRate(0);
+    if (unit->getHp() > 0) {
+        unit->setPosX(std::max(p, limit));
+    } else if (!unit->isKnockbacking(true)) {
+        dieUnit(unit, nullptr);
+        return;
+    } else {
+        unit->setPosX(p);
+    }
+    const float x = unit->getCtrlType() == kCtrlPlayer ? unit->getBaseX() + unit->getPosX() : unit->getBaseX() - unit->getPosX();
+    unit->setPositionX(x);
+}
+
+// ---- knockback ----
+
+void BattleMain::preKnockbackUnit(UnitSprite* unit, float power) {
+    if (!unit) return;
+    if (!(unit->getKnockbackPreRate() > power)) unit->setKnockbackPreRate(power);
+}
+
+void BattleMain::doKnockbackUnit(UnitSprite* unit, float power) {
+    if (!unit) return;
+    removeFromFrontlineUnits(unit);
+    unit->setKnockbackDuration(1.25f);
+    unit->setKnockbackVX(power * 120 / dm()->getFPS());
+    unit->actionBound(power * 40);
+    if (unit->getAnimationNode()) unit->getAnimationNode()->setRotation(unit->getCtrlType() == kCtrlEnemy ? 10.0f : -10.0f);
+    unit->setKnockbackPreRate(0);
+}
+
+void BattleMain::knockbackUnitWithTargetPos(UnitSprite* unit, float x) {
+    if (!unit) return;
+    preKnockbackUnit(unit, (unit->getPosFrontX() - x) / 120);
+}
+
+// ---- targets ----
+
+engine::Array* BattleMain::getTargets(int side, int type, int filter, UnitSprite* unit) {
+    const int other = opposing(side);
+    engine::Array* front = getFrontlineUnits(other);
+    UnitSprite* first = front && front->count() > 0 ? static_cast<UnitSprite*>(front->objectAtIndex(0)) : nullptr;
+    if (first && unit && first->getPosFrontX() <= unit->getPosAttackRangeFrontXFromEnemyTower()) first = nullptr;
+    auto sideUnits = [this](int s) { return s == kCtrlPlayer ? m_game_layer->getLhPlayers() : m_game_layer->getLhEnemies(0); };
+
+    engine::Array* sel = nullptr;
+    switch (type) {
+    case 0:
+        if (first) sel = engine::Array::createWithObject(first);
+        break;
+    case 1:
+        if (!first) break;
+        sel = unit ? getUnitsWithPosX(other, unit->getPosAttackRangeFrontXFromEnemyTower(), 5) : front;
+        break;
+    case 2:
+        if (engine::Array* all = sideUnits(other)) {
+            if (all->count() > 0) {
+                const int i = dm()->random().below(static_cast<int>(all->count()));
+                sel = engine::Array::createWithObject(all->objectAtIndex(static_cast<unsigned int>(i)));
+            }
+        }
+        break;
+    case 3:
+        if (engine::Array* all = sideUnits(other)) {
+            if (all->count() > 0) {
+                stableSort(all, UnitSprite::sortHpDESC);
+                sel = engine::Array::createWithObject(all->objectAtIndex(0));
+            }
+        }
+        break;
+    case 4:
+        if (unit) sel = engine::Array::createWithObject(unit);
+        break;
+    case 5: sel = sideUnits(other); break;
+    case 6: sel = sideUnits(side); break;
+    case 7: sel = m_game_layer->getLhUnits(); break;
+    default: break;
+    }
+    if (!sel || sel->count() == 0) return sel;
+    engine::Array* out = engine::Array::create();
+    for (engine::Object* o : *sel) {
+        auto* u = static_cast<UnitSprite*>(o);
+        if (u->isMatchless()) continue;
+        if (unit && u->isKnockbacking(true)) continue;
+        if (filter != 0) {
+            UnitData* r = u->getBaseData();
+            if (!r) continue;
+            const int boss = r->getBossFlg();
+            if (boss == 0 && (filter & 1)) continue;
+            if (boss == 2 && (filter & 2)) continue;
+            if (boss == 1 && (filter & 4)) continue;
+            if (boss < 0 || boss > 2) engine::log("BattleMain: unit %d has boss flag %d", r->uid, boss);
+        }
+        out->addObject(u);
+    }
+    return out;
+}
+
+engine::Array* BattleMain::getTargetsByUnit(UnitSprite* unit) {
+    if (!unit || !unit->getBaseData()) return nullptr;
+    if (unit->getPosFrontX() < 0) return nullptr;
+    engine::Array* targets = getTargets(unit->getCtrlType(), unit->getBaseData()->atk_type, 0, unit);
+    if (unit->getTargetX() <= unit->getPosAttackRangeFrontX() && (!targets || targets->count() == 0)) {
+        engine::Node* tower = unit->getCtrlType() == kCtrlPlayer ? m_game_layer->getLhEnemyTower() : m_game_layer->getLhTower();
+        if (tower) return engine::Array::createWithObject(tower);
+    }
+    return targets;
+}
+
+// ---- the attack cycle ----
+
+void BattleMain::logicAttack(UnitSprite* unit, float dt) {
+    if (!unit || unit->isDie() || unit->isKnockbacking(true)) return;
+    UnitData* record = unit->getBaseData();
+    if (!record) return;
+    engine::Array* targets = getTargetsByUnit(unit);
+    const EmMovingStatus s = unit->getMovingStat();
+    if (targets && (s == kMovingStanding || s == kMovingWalking)) {
+        if (unit->getUnitAnimationType() != kAnimAttack) unit->changeAnimation(kAnimStay, 1.0f);
+        unit->setMovingStat(kMovingAttacking);
+        unit->setAttackingStat(kAttackWaiting);
+    } else if (!targets && s == kMovingStanding && unit->getUnitAnimationType() != kAnimAttack) {
+        unit->setMovingStat(kMovingWalking);
+        unit->changeAnimation(kAnimWalk, unit->getAnimationRateSpd());
+    }
+    if (!unit->checkAttackDelay(dt)) return;
+    if (unit->getMovingStat() != kMovingAttacking) return;
+    const bool enemy = unit->getCtrlType() == kCtrlEnemy;
+
+    if (unit->getAttackingStat() == kAttackWaiting) {
+        const bool critical = !dm()->getDisabledCritical() && dm()->rand_0_1() < unit->getCriticalRate();
+        if (enemy && !dm()->isPVP()) unit->setAngry(!(getLeftTime() > 0));
+        const float windUp = unit->getAtkSpd();
+        unit->setAttackingStat(kAttackSwing);
+        unit->changeAnimation(kAnimAttack, unit->getAnimationRateAtkSpd());
+        unit->resetAttackDelay(windUp);
+        unit->setAttackIsCritical(critical);
+        if (enemy && !dm()->isPVP()) {
+            if (record->skillFires && record->unit_skill_span - record->skillSpanProgress <= windUp)
+                SoundManager::getInstance()->playCv(record->skill_cv);
+        } else if (!enemy && critical) {
+            SoundManager::getInstance()->playCv(record->attack_cv);
+        }
+        if (record->attack_se > 0) playSe(record->attack_se);
+        return;
+    }
+    if (unit->getAttackingStat() != kAttackSwing) return;
+    if (enemy && beginEnemySkill(record)) return;
+    unit->setAttackingStat(kAttackStrike);
+    if (targets && targets->count() > 0) {
+        if (unit->isEffectingConfusion(dm()->rand_0_1())) {
+            engine::Array* own = getTargets(opposing(unit->getCtrlType()), 0, 0, nullptr);
+            if (own && own->count() > 0) targets->addObject(own->objectAtIndex(0));
+        }
+        const bool critical = unit->getAttackIsCritical();
+        for (engine::Object* o : *targets) {
+            float damage = static_cast<float>(dm()->calcAtkVariance(unit->getAtk()));
+            if (critical) damage *= 5;
+            if (auto* target = dynamic_cast<UnitSprite*>(o)) {
+                if (target->isMatchless() || target->isKnockbacking(false)) continue;
+                damageUnit(target, damage, record->atk_element, unit, critical);
+                record->damageDealt = saturate<unsigned int>(static_cast<double>(record->damageDealt) + damage);
+                doDefendAbility(target, unit, saturate<int>(damage));
+                doAttackAbility(unit, target, saturate<int>(damage));
+                const float rate = target->getEffectIntercept(dm()->rand_0_1());
+                if (rate > 0 && !unit->getAngry()) {
+                    damageUnitSimple(unit, saturate<int>(damage * rate), false);
+                    unit->setLastAttackerBaseData(target->getBaseData());
+                    if (UnitData* tr = target->getBaseData())
+                        tr->damageDealt = saturate<unsigned int>(static_cast<float>(tr->damageDealt) + damage * rate);
+                    playSe(5);
+                }
+                engine::NotificationCenter::getInstance()->postNotification("btnotificationattackedtounit", unit);
+            } else if (auto* node = dynamic_cast<engine::Node*>(o)) {
+                damage = static_cast<float>(record->calcTowerAtkDamage(saturate<int>(damage)));
+                if (damageTower(node, damage, critical)) {
+                    record->damageDealt = saturate<unsigned int>(static_cast<double>(record->damageDealt) + damage);
+                    playSe(29);
+                }
+                engine::NotificationCenter::getInstance()->postNotification("btnotificationatttackedtotower", unit);
+            }
+            if (unit->isDie()) break;
+        }
+        unit->resetAttackDelay(-1);
+    }
+    unit->setAttackingStat(kAttackNone);
+    if (!unit->isDie()) unit->setMovingStat(kMovingStanding);
+}
+
+// ---- damage and healing ----
+
+bool BattleMain::damageUnit(UnitSprite* target, float& damage, int element, UnitSprite* attacker, bool critical) {
+    if (!target || target->isMatchless()) return false;
+    int minimum = 1;
+    float power = 1.0f;
+    int sound = 60 + dm()->presentationRandom().below(5);
+    if (sound == 63) sound = 62;
+    int kind = 0;
+    UnitData* attackerRecord = attacker ? attacker->getBaseData() : nullptr;
+    if (attackerRecord) target->setLastAttackerBaseData(attackerRecord);
+    UnitData* record = target->getBaseData();
+    const engine::Size size = target->getSize();
+    const engine::Point point = target->getRandomPosition(
+        engine::Point(size.width * (target->getCtrlType() == kCtrlPlayer ? 0.5f : -0.5f), size.height * 0.25f));
+    (void)point;
+
+    if (damage == kInstantDeath) {
+        target->setHp(0);
+        target->setKnockbackHp(0);
+        sound = 33;
+    } else {
+        float rate = BattleFunc::getElementAttackRate(element, record ? record->def_element : 0);
+        if (rate == 1.5f) {
+            if (attackerRecord && attackerRecord->dmg_strength_rate != 0)
+                rate = attackerRecord->dmg_strength_rate;
+            else if (record && record->dmg_strength_rate != 0)
+                rate = record->dmg_strength_rate;
+        } else if (rate == 0.5f) {
+            if (attackerRecord && attackerRecord->dmg_weak_rate != 0)
+                rate = attackerRecord->dmg_weak_rate;
+            else if (record && record->dmg_weak_rate != 0)
+                rate = record->dmg_weak_rate;
+        }
+        damage = damage * rate - static_cast<float>(target->getDef());
+        const float shield = target->getEffectShield(dm()->rand_0_1());
+        if (shield == 0) minimum = 0;
+        damage *= shield;
+        calcDamageByAbilities(target, damage, minimum);
+        if (!dm()->isPVP() && target->getCtrlType() == kCtrlEnemy && record && record->skill_rate > 0) {
+            const float taken = static_cast<float>(target->getHp()) <= damage ? static_cast<float>(target->getHp())
+                                                                             : static_cast<float>(saturate<int64_t>(damage));
+            record->gaugeProgress = std::min(record->unit_skill_gauge, record->gaugeProgress + taken);
+        }
+        const int64_t floored = saturate<int64_t>(std::floor(static_cast<double>(damage)));
+        const int64_t dealt = floored >= minimum ? floored : minimum;
+        target->setHp(target->getHp() - dealt);
+        target->setKnockbackHp(target->getKnockbackHp() - dealt);
+        if (record) record->damageTaken = saturate<int>(static_cast<double>(record->damageTaken) + static_cast<double>(dealt));
+        damage = static_cast<float>(dealt);
+        if (m_corvane_time > 0 && target->getCtrlType() == kCtrlEnemy) kind = 2;
+        if (critical || m_corvane_time != 0) {
+            if (target->getCtrlType() == kCtrlEnemy && target->getDropTreasureRarity().empty() &&
+                target->getDropUnitRarity().empty())
+                power = 7.5f;
+        }
+        if (critical) {
+            kind = 1;
+            sound = 69;
+        }
+        if (dealt < 1) {
+            sound = 70;
+        } else {
+            m_game_layer->beginDispUnitEffect(target->getPosition(), kind);
+            target->beginChangeCustomColor(255, 0, 0, 0.1f);
+            if (attackerRecord && attackerRecord->hit_se > 0) sound = attackerRecord->hit_se;
+        }
+    }
+    logicDie(target, attacker, power);
+    playSe(sound);
+    return true;
+}
+
+void BattleMain::damageUnitSimple(UnitSprite* unit, int amount, bool knockbackProof) {
+    if (!unit || unit->isMatchless()) return;
+    unit->setHp(unit->getHp() - amount);
+    if (!knockbackProof) {
+        const int64_t left = unit->getKnockbackHp() - amount;
+        unit->setKnockbackHp(left > 0 ? left : 0);
+    }
+    if (UnitData* r = unit->getBaseData()) r->damageTaken = saturate<int>(static_cast<double>(r->damageTaken) + amount);
+    logicDie(unit, nullptr, 0);
+    if (amount > 0) {
+        unit->beginChangeCustomColor(255, 0, 0, 0.1f);
+        m_game_layer->beginDispUnitEffect(unit->getPosition(), 0);
+    }
+}
+
+void BattleMain::logicDie(UnitSprite* unit, UnitSprite* attacker, float power) {
+    if (!unit || unit->isDie()) return;
+    UnitData* record = unit->getBaseData();
+    if (unit->getHp() > 0) {
+        if (unit->getKnockbackHp() > 0 || power == 0) {
+            unit->actionShake(16);
+        } else {
+            unit->setKnockbackHp(record ? record->getKnockbackHp() : 0);
+            preKnockbackUnit(unit, 1);
+        }
+        return;
+    }
+    doDieAbility(unit, attacker);
+    unit->releaseUnitEffects(true);
+    if (unit->getDieType() == kDieFadeout || unit->getDieType() == kDieBoss || power == 0)
+        dieUnit(unit, attacker);
+    else
+        preKnockbackUnit(unit, power);
+    if (!dm()->isPVP() && unit->getCtrlType() == kCtrlEnemy && record) {
+        if (record->getBossFlg() == 1) {
+            m_game_layer->doScrollDisplayCenter(unit->getPosition(), 0.7f, 1.0f);
+            dm()->decrementBossAppearedCount();
+            dm()->setNeedUpdateStatusEffects(true);
+            defeatBoss(record);
+        }
+        record->skillFires = false;
+        record->gaugeProgress = 0;
+        record->skillSpanProgress = 0;
+        unit->beginChangeCustomColor(255, 255, 255, 0);
+    }
+    if (attacker && attacker->getBaseData()) ++attacker->getBaseData()->defeatCount;
+}
+
+void BattleMain::healHpUnit(UnitSprite* unit, int amount) {
+    if (!unit) return;
+    unit->setHp(unit->getHp() + amount);
+    const int64_t most = unit->getBaseData() ? unit->getBaseData()->getKnockbackHp() : 0;
+    unit->setKnockbackHp(std::min(unit->getKnockbackHp() + amount, most));
+    m_game_layer->beginDispUnitEffect(unit->getPosition(), 3);
+}
+
+// ---- death ----
+
+void BattleMain::dieUnit(UnitSprite* unit, UnitSprite* killer) {
+    if (!unit || unit->isDie() || !unit->getBaseData()) return;
+    UnitData* record = unit->getBaseData();
+    if (killer && killer->getBaseData()) unit->setLastAttackerBaseData(killer->getBaseData());
+    unit->setMovingStat(kMovingDead);
+    const engine::Point point = unit->getPosition();
+    const bool enemy = unit->getCtrlType() == kCtrlEnemy;
+    BattleUserData* receiver = nullptr;
+    int energy = 0;
+    if (dm()->isPVP()) {
+        receiver = enemy ? dm()->getPlayerUserData() : dm()->getOpponentUserData();
+        energy = saturate<int>(static_cast<float>(record->cost) * 0.2f);
+    } else if (enemy) {
+        receiver = dm()->getPlayerUserData();
+        energy = record->cost;
+        std::vector<int> boxes = unit->getDropTreasureRarity();
+        std::sort(boxes.begin(), boxes.end());
+        const int nb = static_cast<int>(boxes.size());
+        for (int i = 0; i < nb; ++i) {
+            dm()->getGotTreasureboxes()->addObject(engine::Integer::create(boxes[static_cast<size_t>(i)]));
+            beginDropTreasure(point, boxes[static_cast<size_t>(i)], i * 0.25f, dropAngle(i, nb), i * 0.05f + 0.5f);
+        }
+        std::vector<int> units = unit->getDropUnitRarity();
+        std::sort(units.begin(), units.end());
+        const int nu = static_cast<int>(units.size());
+        for (int i = 0; i < nu; ++i) {
+            dm()->getGotUnits()->addObject(engine::Integer::create(units[static_cast<size_t>(i)]));
+            beginDropUnit(point, units[static_cast<size_t>(i)], i * 0.25f, dropAngle(i, nu), i * 0.05f + 0.5f);
+        }
+        if (getLeftTime() > 0) {
+            const int n = record->getBossFlg() == 1 ? 12 : (record->getBossFlg() == 2 ? 6 : 3);
+            for (int i = 0; i < n; ++i) beginDropCoin(point, 0.1f);
+            dm()->getResultData()->gold += n;
+            playSe(92);
+            if (n > 3) playSe(92);
+            if (n > 6) playSe(92);
+        }
+    }
+    if (receiver) {
+        if (UnitData* last = unit->getLastAttackerBaseData()) energy = last->calcEnergyDrain(energy);
+        receiver->storeEnergy(static_cast<float>(energy));
+    }
+    unit->releaseUnitEffects(true);
+    unit->setUpdatedEffectFlg(false);
+    m_game_layer->updateIconEffect(unit);
+    m_game_layer->removeHpBarAndIcons(unit);
+    removeFromFrontlineUnits(unit);
+    switch (unit->getDieType()) {
+    case kDieFadeout: unit->actionDieFadeout(1.25f); break;
+    case kDieBoss: unit->actionDieBoss(1.75f); break;
+    default: unit->actionDie(0.25f); break;
+    }
+    playSe(25);
+    unit->removeFromGameLayer(BattleAssetManifest::get().removeDelay(unit->getDieType()));
+    if (record->onFieldCount > 0) --record->onFieldCount;
+    engine::NotificationCenter::getInstance()->postNotification("btnotificationunitdied", unit);
+}
+
+void BattleMain::killUnits(engine::Array* units) {
+    if (!units) return;
+    for (engine::Object* o : *units)
+        if (auto* u = dynamic_cast<UnitSprite*>(o)) dieUnit(u, nullptr);
+}
+
+void BattleMain::beginDropTreasure(const engine::Point&, int rarity, float delay, float angle, float wait) {
+    m_shown_drops.push_back({0, rarity, delay, angle, wait});
+}
+void BattleMain::beginDropUnit(const engine::Point&, int rarity, float delay, float angle, float wait) {
+    m_shown_drops.push_back({1, rarity, delay, angle, wait});
+}
+void BattleMain::beginDropCoin(const engine::Point&, float delay) { m_shown_drops.push_back({2, 0, delay, 0, 0}); }
+void BattleMain::beginRecovGaugeEffect(const engine::Point&, int) {}
+
+// ---- towers ----
+
+void BattleMain::damageTower(int side, float damage, bool flag) {
+    damageTower(side == kCtrlPlayer ? m_game_layer->getLhTower() : m_game_layer->getLhEnemyTower(), damage, flag);
+}
+
+bool BattleMain::damageTower(engine::Node* tower, float damage, bool) {
+    if (!tower) return false;
+    // Saturated: the float maximum takes all that is left, never wraps into a gain.
+    const int64_t whole = saturate<int64_t>(damage > 0 ? damage : 0);
+    int side;
+    if (tower == m_game_layer->getLhEnemyTower()) {
+        side = kCtrlEnemy;
+        if (dm()->getEnemyTowerLeftHpRate() == 1) showNavi(this, 8);
+        if (dm()->getEnemyTowerHp() > 0) {
+            float rate;
+            if (whole >= dm()->getEnemyTowerHp()) {
+                dm()->setEnemyTowerHp(0);
+                rate = dm()->getEnemyTowerLeftHpRate();
+            } else {
+                rate = dm()->decEnemyTowerHP(static_cast<int>(whole));
+            }
+            BattleData* b = dm()->getCurrentBattleData();
+            const int no = b ? b->enemy_tower_no : 1;
+            if (rate < 0.3f) {
+                m_game_layer->setEnemyTower(no, 3);
+                if (rate == 0) {
+                    playSe(41);
+                    win();
+                }
+            } else if (rate < 0.5f) {
+                m_game_layer->setEnemyTower(no, 2);
+            }
+        }
+    } else if (tower == m_game_layer->getLhTower()) {
+        side = kCtrlPlayer;
+        BattleUserData* user = dm()->getPlayerUserData();
+        if (dm()->getTowerLeftHpRate() == 1) showNavi(this, 7);
+        if (dm()->getTowerHp() > 0) {
+            float rate;
+            if (whole >= dm()->getTowerHp()) {
+                dm()->setTowerHp(0);
+                rate = dm()->getTowerLeftHpRate();
+            } else {
+                rate = dm()->decPlayerTowerHP(static_cast<int>(whole));
+            }
+            if (rate < 0.3f) {
+                m_game_layer->setTower(user->tower_no, 3);
+                if (rate == 0) {
+                    playSe(41);
+                    lose();
+                }
+            } else if (rate < 0.5f) {
+                m_game_layer->setTower(user->tower_no, 2);
+            }
+            if (rate > 0 && !dm()->isPVP()) {
+                const float amount = dm()->getRecovPlayerGauge() * damage;
+                for (int slot = 0; slot < 6; ++slot) {
+                    UnitData* r = dm()->getUnitDataByPlayerDeckIdx(slot);
+                    if (!r) continue;
+                    const float before = std::floor(2 * r->gaugeProgress);
+                    r->addGauge(amount);
+                    if (std::floor(2 * r->gaugeProgress) > before) beginRecovGaugeEffect(tower->getPosition(), slot);
+                }
+                const int streaks = dm()->getStageData()->losing_streaks;
+                if (streaks >= 1) {
+                    m_assist_damage_left = saturate<int>(static_cast<double>(m_assist_damage_left) - static_cast<double>(saturate<int>(damage)));
+                    if (m_assist_damage_left <= 0) {
+                        logicAssistanceUnit(30);
+                        const long long product = 2LL * streaks;
+                        const float d = static_cast<float>(product < 50 ? product : 50);
+                        m_assist_damage_left = saturate<int>(static_cast<float>(user->tower_hp) / d);
+                    }
+                }
+            }
+        }
+    } else {
+        return false;
+    }
+    if (!tower->getActionByTag(kTowerShakeTag)) {
+        engine::Action* a = engine::Repeat::create(
+            engine::Sequence::createWithTwoActions(engine::MoveBy::create(0.025f, engine::Point(8, 0)),
+                                                   engine::MoveBy::create(0.025f, engine::Point(-8, 0))),
+            2);
+        a->setTag(kTowerShakeTag);
+        tower->runAction(a);
+    }
+    const float r = dm()->presentationRandom().rand_0_1();
+    const engine::Size box = tower->getContentSize();
+    const engine::Point point(tower->getPositionX() + (2 * r - 1) * box.width * 0.25f,
+                              tower->getPositionY() + box.height * 0.25f);
+    m_game_layer->beginDispTowerEffect(point, side, 1);
+    dm()->setNeedUpdateStatusEffects(true);
+    return true;
+}
+
+// ---- skill hooks ----
+
+bool BattleMain::beginEnemySkill(UnitData*) { return false; }
+void BattleMain::defeatBoss(UnitData*) {}
+
+}  // namespace voskbattle

@@ -1,0 +1,53 @@
+// The headless battle program on its hand-off fixtures: the checksum of every battle second and
+// the result record are the ones recorded, whatever the build (optimised, unoptimised or under
+// the sanitizers), and another seed plays another battle.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/TestSupport.h"
+
+namespace {
+
+struct Played {
+    const char* fixture;
+    const char* args;
+};
+
+std::string program() { return testsupport::binaryDir() + "/vosk_battle"; }
+std::string fixtures() { return testsupport::sourceDir() + "/tools/battle/fixtures/"; }
+
+std::string play(const std::string& fixture, const std::string& args, int* code) {
+    return testsupport::runCommand(program() + " " + fixtures() + fixture + ".json " + args + " 2>/dev/null", code);
+}
+
+TEST(BattleProgram, RecordedBattlesRepeatSecondBySecond) {
+    const Played runs[] = {
+        {"quest_simple", "--seed 5 --bot --seconds 60"},
+        {"quest_boss", "--seed 11 --bot --seconds 150"},
+        {"arena", "--seed 7 --bot --seconds 60"},
+        {"quest_lose", "--seed 3 --bot --continue 0 --seconds 60"},
+        {"full_field", "--seed 5 --bot --seconds 20 --no-effects"},
+    };
+    for (const Played& r : runs) {
+        int code = -1;
+        const std::string out = play(r.fixture, r.args, &code);
+        EXPECT_EQ(0, code) << r.fixture;
+        EXPECT_EQ(testsupport::readFile(fixtures() + r.fixture + ".expected"), out) << r.fixture;
+    }
+}
+
+TEST(BattleProgram, OutcomesOfTheFixtures) {
+    int code = -1;
+    EXPECT_NE(std::string::npos, play("quest_simple", "--seed 5 --bot --seconds 60", &code).find("result 1\n"));
+    const std::string boss = play("quest_boss", "--seed 11 --bot --seconds 150", &code);
+    EXPECT_NE(std::string::npos, boss.find("battle_seq 2\n")) << "the second battle of the stage was reached";
+    EXPECT_NE(std::string::npos, play("quest_lose", "--seed 3 --bot --continue 0 --seconds 60", &code).find("result -1\n"));
+    const std::string taken = play("quest_lose", "--seed 3 --bot --continue 1 --seconds 30", &code);
+    EXPECT_EQ(std::string::npos, taken.find("continue_count 0\n")) << "continues taken";
+    EXPECT_NE(play("quest_simple", "--seed 5 --bot --seconds 20", &code), play("quest_simple", "--seed 6 --bot --seconds 20", &code));
+    play("missing", "", &code);
+    EXPECT_EQ(1, code) << "a hand-off that cannot be read";
+}
+
+}  // namespace

@@ -1,0 +1,310 @@
+#include "BattleRunner.h"
+
+#include <cjson/cJSON.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "support/DatabaseFixture.h"
+#include "SsbaAnimation.h"
+#include "SsbaText.h"
+#include "SsbaWriter.h"
+#include "UI/SoundManager.h"
+#include "audio/Audio.h"
+#include "battle/BattleAssetManifest.h"
+#include "battle/BattleDataManager.h"
+#include "battle/BattleEnter.h"
+#include "battle/BattleMain.h"
+#include "battle/BattleUILayer.h"
+#include "battle/BattleUserData.h"
+#include "battle/GameLayer.h"
+#include "battle/ResultData.h"
+#include "battle/UnitData.h"
+#include "battle/UnitSprite.h"
+#include "battle/UserControlManager.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/String.h"
+#include "engine/device/FileUtils.h"
+#include "engine/device/GLView.h"
+#include "engine/device/HostLoop.h"
+#include "engine/device/UserDefault.h"
+#include "engine/draw/AnimationCache.h"
+#include "engine/draw/ShaderCache.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "lib/SSBaLoader.h"
+#include "support/TestSupport.h"
+
+using namespace voskbattle;
+
+namespace battlerun {
+
+namespace {
+
+class Checksum {
+public:
+    template <typename T>
+    void add(T v) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&v);
+        for (size_t i = 0; i < sizeof v; ++i) m_h = (m_h ^ p[i]) * 1099511628211ULL;
+    }
+    uint64_t value() const { return m_h; }
+
+private:
+    uint64_t m_h = 1469598103934665603ULL;
+};
+
+void resetEngine() {
+    SoundManager::releaseInstance();
+    engine::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
+    engine::Director::getInstance()->reset();
+    SSBaLoader::releaseInstance();
+    engine::AnimationCache::purgeSharedAnimationCache();
+    engine::SpriteFrameCache::purgeSharedSpriteFrameCache();
+    engine::TextureCache::purgeSharedTextureCache();
+    engine::AutoreleasePool::current()->drain();
+    engine::FileUtils::destroyInstance();
+}
+
+bool writeAnimation(const std::string& path, int frames) {
+    std::string t = "flags 8\nfps 30\nimage body.png\npart root -1 -1\npart body 0 0\n";
+    for (int i = 0; i < frames; ++i) t += "frame\nentry part=1 src=0,0,16,16 pos=0," + std::to_string(i % 4) + "\n";
+    ssba::Animation a;
+    return ssba::parseText(t, a, nullptr) && ssba::writeFile(a, path);
+}
+
+BattleMain* runningBattle() {
+    engine::Scene* s = engine::Director::getInstance()->getRunningScene();
+    if (!s) return nullptr;
+    for (engine::Object* o : *s->getChildren())
+        if (auto* b = dynamic_cast<BattleMain*>(o)) return b;
+    return nullptr;
+}
+
+int livingCount(engine::Array* units) {
+    int n = 0;
+    if (units)
+        for (engine::Object* o : *units) n += !static_cast<UnitSprite*>(o)->isDie();
+    return n;
+}
+
+std::string resultText(BattleMain* b) {
+    BattleDataManager* dm = BattleDataManager::getInstance();
+    ResultData* r = dm->getResultData();
+    std::ostringstream o;
+    o << "result " << r->result << "\nbattle_seq " << r->battleSeq << "\ncontinue_count " << r->continueCount
+      << "\nclear_time " << (r->clearTime == FLT_MAX ? -1.0f : r->clearTime) << "\ngold " << r->gold
+      << "\ngot_treasureboxes " << dm->getGotTreasureboxes()->count() << "\ngot_units " << dm->getGotUnits()->count()
+      << "\ntower_hp " << dm->getTowerHp() << "\nenemy_tower_hp " << dm->getEnemyTowerHp()
+      << "\ngave_up " << (b && b->isGaveUp() ? 1 : 0) << "\n";
+    int i = 0;
+    for (engine::Object* u : *dm->getPlayerDeck()) {
+        auto* d = static_cast<UnitData*>(u);
+        o << "unit " << i++ << " summoned " << d->summonCount << " dealt " << d->damageDealt << " taken " << d->damageTaken
+          << " defeated " << d->defeatCount << " skills " << d->skillUseCount << "\n";
+    }
+    return o.str();
+}
+
+}  // namespace
+
+BattleRunner::BattleRunner() = default;
+BattleRunner::~BattleRunner() { tearDown(); }
+
+bool BattleRunner::readHandOff(const std::string& path, std::map<std::string, std::string>& out, std::string* why) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (why) *why = "cannot open " + path;
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    cJSON* root = cJSON_Parse(ss.str().c_str());
+    if (!root || !cJSON_IsObject(root)) {
+        if (root) cJSON_Delete(root);
+        if (why) *why = path + " is not a JSON object";
+        return false;
+    }
+    out.clear();
+    for (cJSON* m = root->child; m; m = m->next) {
+        if (!m->string) continue;
+        if (cJSON_IsString(m)) {
+            out[m->string] = m->valuestring;
+        } else {
+            char* text = cJSON_PrintUnformatted(m);
+            out[m->string] = text ? text : "";
+            cJSON_free(text);
+        }
+    }
+    cJSON_Delete(root);
+    return true;
+}
+
+void BattleRunner::setUp(const Options& options) {
+    resetEngine();
+    m_writable = std::make_unique<testsupport::TempDir>();
+    m_assets = std::make_unique<testsupport::TempDir>();
+    engine::FileUtils::getInstance()->setWritablePath(m_writable->path());
+    engine::UserDefault::purgeSharedUserDefault();
+    testsupport::DatabaseFixture::openClean();
+    BattleDataManager::releaseInstance();
+    UserControlManager::releaseInstance();
+    engine::Log::setSink([](const std::string&) {});
+    m_clock = std::make_unique<testsupport::ScopedClock>(1400000000);
+    m_loop = std::make_unique<engine::HostLoop>(&m_clock->clock(), 1.0f / static_cast<float>(options.fps));
+    engine::Director* d = engine::Director::getInstance();
+    d->setFrameSize(640, 1136);
+    d->getOpenGLView()->setDesignResolutionSize(320, 568, engine::kResolutionShowAll);
+
+    const std::string sss = m_assets->path() + "battle/sss/";
+    engine::FileUtils::createDirectory(sss);
+    testsupport::writeBlankPng(m_assets->path() + "body.png", 16, 16);
+    testsupport::writeBlankPng(sss + "body.png", 16, 16);
+    writeAnimation(sss + "unit_9999_01_02_stay.ssba", 30);
+    writeAnimation(sss + "unit_9999_01_03_walk.ssba", 24);
+    writeAnimation(sss + "unit_9999_01_01_attack.ssba", 12);
+    for (const char* name : {"vosk.acf", "vosk_bgm.acb", "vosk_se.acb"})
+        testsupport::writeFile(m_assets->path() + name, std::string("image of ") + name);
+    const std::string apps = testsupport::binaryDir() + "/resources/apps/";
+    engine::FileUtils::getInstance()->setSearchPaths({apps + "battle/ccb/ccbi/", apps, m_assets->path()});
+    engine::FileUtils::getInstance()->setWritablePath(m_writable->path());
+    engine::UserDefault* ud = engine::UserDefault::getInstance();
+    ud->setIntegerForKey("qEffC", options.effects ? 1 : 0);
+    ud->setIntegerForKey("qHighThr", options.fps >= 60 ? 1 : 0);
+    ud->setFloatForKey("battle_default_time_scale", 1.0f);
+    BattleAssetManifest::reload();
+    audio::startSoundOutput();
+    SoundManager::getInstance();
+}
+
+void BattleRunner::tearDown() {
+    if (!m_loop) return;
+    engine::Director* d = engine::Director::getInstance();
+    if (d->getRunningScene()) {
+        d->replaceScene(engine::Scene::create());
+        m_loop->stepFrames(2);
+    }
+    resetEngine();
+    engine::NotificationCenter::destroyInstance();
+    engine::ShaderCache::purgeSharedShaderCache();
+    BattleMain::releaseLoadedSpriteSheets();
+    BattleDataManager::releaseInstance();
+    BattleDataManager::setHarnessSeed(false);
+    UserControlManager::releaseInstance();
+    engine::AutoreleasePool::current()->drain();
+    engine::UserDefault::purgeSharedUserDefault();
+    engine::FileUtils::getInstance()->setWritablePath("");
+    engine::Log::setSink(nullptr);
+    m_loop.reset();
+    m_clock.reset();
+    m_assets.reset();
+    m_writable.reset();
+}
+
+uint64_t BattleRunner::checksum(BattleMain* b) {
+    BattleDataManager* dm = BattleDataManager::getInstance();
+    Checksum c;
+    c.add(static_cast<uint32_t>(UserControlManager::getInstance()->getFrameId()));
+    c.add(b->getElapsedTime());
+    c.add(dm->getPlayerUserData()->energy);
+    c.add(dm->getTowerHp());
+    c.add(dm->getEnemyTowerHp());
+    c.add(dm->random().state());
+    c.add(dm->getBattleSeq());
+    for (engine::Array* deck : {dm->getPlayerDeck(), dm->getEnemyDeck()})
+        for (engine::Object* o : *deck) {
+            auto* u = static_cast<UnitData*>(o);
+            c.add(u->respawnProgress);
+            c.add(u->gaugeProgress);
+            c.add(u->damageDealt);
+            c.add(u->damageTaken);
+            c.add(u->defeatCount);
+        }
+    if (engine::Array* units = b->getGameLayer()->getLhUnits())
+        for (engine::Object* o : *units) {
+            auto* u = static_cast<UnitSprite*>(o);
+            c.add(static_cast<int>(u->getCtrlType()));
+            c.add(static_cast<int>(u->getMovingStat()));
+            c.add(u->getHp());
+            c.add(u->getKnockbackHp());
+            c.add(u->getPosX());
+            c.add(u->getPositionY());
+            c.add(u->getAttackingDelay());
+            c.add(u->getTargetPriority());
+        }
+    return c.value();
+}
+
+bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const Options& options, Outcome& out,
+                       std::string* why) {
+    tearDown();
+    setUp(options);
+    BattleDataManager::setHarnessSeed(true, options.seed);
+    engine::Dictionary* dict = engine::Dictionary::create();
+    for (const auto& kv : handOff) dict->setObject(engine::String::create(kv.second), kv.first);
+    const int code = BattleEnter::setBattleData(dict);
+    if (code != 0) {
+        if (why) *why = "the hand-off was refused with code " + std::to_string(code);
+        return false;
+    }
+    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    m_loop->stepFrames(1);
+    BattleEnter::doEnterBattleScene();
+    // The battle counts from its set-up: entering may take more or fewer frames on a slower build.
+    m_loop->stepUntil([] { return runningBattle() && runningBattle()->getUILayer(); }, 2400);
+    BattleMain* b = runningBattle();
+    if (!b) {
+        if (why) *why = "the battle scene did not appear";
+        return false;
+    }
+    out = Outcome();
+    const long maxFrames = static_cast<long>(options.maxSeconds * static_cast<float>(options.fps));
+    BattleDataManager* dm = BattleDataManager::getInstance();
+    engine::NotificationCenter* nc = engine::NotificationCenter::getInstance();
+    engine::Node* card = engine::Node::create();
+    card->retain();
+    const auto started = std::chrono::steady_clock::now();
+    while (out.frames < maxFrames && !b->isClosed()) {
+        if (b->isContinueOffered()) b->runContinue(options.continueAnswer);
+        if (b->isClosed()) break;
+        UserControlManager* q = UserControlManager::getInstance();
+        const bool locked = q->getRestCmd() || q->isPausedGame() || (b->getUILayer() && b->getUILayer()->isUserControllsLocked());
+        if (options.bot && !locked && !options.emptyField) {
+            nc->postNotification("btuinotificationtaplevelup", nullptr);
+            for (int i = 0; i < static_cast<int>(dm->getPlayerDeck()->count()); ++i) {
+                UnitData* r = dm->getUnitDataByPlayerDeckIdx(i);
+                if (!r || r->isCooling() || static_cast<float>(r->getCost(0)) > dm->getPlayerUserData()->energy) continue;
+                card->setTag(i + 1);
+                nc->postNotification("btuinotificationtapcard", card);
+            }
+        }
+        if (options.keepFull > 0 && !options.emptyField && !q->getRestCmd()) {
+            GameLayer* g = b->getGameLayer();
+            const int pn = static_cast<int>(dm->getPlayerDeck()->count());
+            const int en = static_cast<int>(dm->getEnemyDeck()->count());
+            for (int n = livingCount(g->getLhPlayers()), i = 0; n < options.keepFull && pn > 0; ++n, ++i)
+                b->addPlayerUnit(i % pn, 0);
+            for (int n = livingCount(g->getLhEnemies(0)), i = 0; n < options.keepFull && en > 0; ++n, ++i)
+                b->addEnemyUnit(i % en);
+        }
+        m_loop->stepFrames(1);
+        ++out.frames;
+        if (out.frames % options.fps == 0) out.checksums.push_back(checksum(b));
+    }
+    out.loopWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    card->release();
+    out.seconds = static_cast<float>(out.frames) / static_cast<float>(options.fps);
+    out.result = resultText(b);
+    return true;
+}
+
+}  // namespace battlerun
