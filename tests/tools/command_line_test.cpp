@@ -17,11 +17,12 @@ std::string program(const char* path) { return testsupport::binaryDir() + "/" + 
 const char* const kMakeFixtureDb = "tools/make_fixture_db";
 const char* const kLayoutCompile = "tools/layout/layout_compile";
 const char* const kStandin = "tests/server/standin_server_app";
+const char* const kBattle = "vosk_battle";
 
 }  // namespace
 
 TEST(ToolCommandLines, EachAnswersHelpAndNamesAnUnknownOption) {
-    for (const char* path : {kMakeFixtureDb, kLayoutCompile, kStandin}) {
+    for (const char* path : {kMakeFixtureDb, kLayoutCompile, kStandin, kBattle}) {
         SCOPED_TRACE(path);
         testsupport::expectHelpAndBadOption(program(path), std::filesystem::path(path).filename().string());
     }
@@ -41,6 +42,9 @@ TEST(ToolCommandLines, WrongArgumentsAreNamedBeforeTheUsage) {
         {kLayoutCompile, "in.layout", "layout_compile: needs two files, IN.layout and OUT.ccbi"},
         {kStandin, "--key-dir", "standin_server_app: --key-dir needs a directory"},
         {kStandin, "extra", "standin_server_app: unexpected argument 'extra'"},
+        {kBattle, "", "vosk_battle: no hand-off file given"},
+        {kBattle, "a.json --seed", "vosk_battle: --seed needs a value"},
+        {kBattle, "a.json b.json", "vosk_battle: unexpected argument 'b.json' (one hand-off file only)"},
     };
     testsupport::TempDir tmp;
     for (const Case& c : cases) {

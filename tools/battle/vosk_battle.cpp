@@ -9,29 +9,54 @@
 
 #include "BattleRunner.h"
 
+namespace {
+
+const char* const kUsage =
+    "usage: vosk_battle HANDOFF.json [--seed N] [--bot] [--continue 0|1] [--seconds S] [--fps 30|60] [--no-effects]\n"
+    "Plays the battle of a hand-off file with the rules only and prints a state checksum per battle\n"
+    "second and the result record.\n";
+
+int wrong(const std::string& why) {
+    std::fprintf(stderr, "vosk_battle: %s\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s HANDOFF.json [--seed N] [--bot] [--continue 0|1] [--seconds S] [--fps 30|60] [--no-effects]\n", argv[0]);
-        return 2;
-    }
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
     battlerun::Options o;
-    for (int i = 2; i < argc; ++i) {
+    const char* file = nullptr;
+    for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool more = i + 1 < argc;
-        if (a == "--seed" && more) o.seed = std::strtoull(argv[++i], nullptr, 10);
-        else if (a == "--bot") o.bot = true;
-        else if (a == "--continue" && more) o.continueAnswer = std::atoi(argv[++i]) != 0 ? 1 : 0;
-        else if (a == "--seconds" && more) o.maxSeconds = static_cast<float>(std::atof(argv[++i]));
-        else if (a == "--fps" && more) o.fps = std::atoi(argv[++i]) >= 60 ? 60 : 30;
-        else if (a == "--no-effects") o.effects = false;
-        else {
-            std::fprintf(stderr, "unknown argument: %s\n", a.c_str());
-            return 2;
+        if (a == "--seed" || a == "--continue" || a == "--seconds" || a == "--fps") {
+            if (!more) return wrong(a + " needs a value");
+            const char* v = argv[++i];
+            if (a == "--seed") o.seed = std::strtoull(v, nullptr, 10);
+            else if (a == "--continue") o.continueAnswer = std::atoi(v) != 0 ? 1 : 0;
+            else if (a == "--seconds") o.maxSeconds = static_cast<float>(std::atof(v));
+            else o.fps = std::atoi(v) >= 60 ? 60 : 30;
+        } else if (a == "--bot") {
+            o.bot = true;
+        } else if (a == "--no-effects") {
+            o.effects = false;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return wrong("unknown option '" + a + "'");
+        } else if (!file) {
+            file = argv[i];
+        } else {
+            return wrong("unexpected argument '" + a + "' (one hand-off file only)");
         }
     }
+    if (!file) return wrong("no hand-off file given");
     std::map<std::string, std::string> handOff;
     std::string why;
-    if (!battlerun::BattleRunner::readHandOff(argv[1], handOff, &why)) {
+    if (!battlerun::BattleRunner::readHandOff(file, handOff, &why)) {
         std::fprintf(stderr, "%s\n", why.c_str());
         return 1;
     }
