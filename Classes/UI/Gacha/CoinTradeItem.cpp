@@ -38,19 +38,11 @@ CoinTradeItem* CoinTradeItem::create() { return createNode<CoinTradeItem>(); }
 
 CoinTradeItem::~CoinTradeItem() {
     engine::safeRelease(m_picture);
-    for (auto& m : m_members) m.second->release();
 }
 
 bool CoinTradeItem::onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    for (const char* m : kMembers) {
-        if (std::strcmp(name, m) != 0) continue;
-        engine::Node* bound = nullptr;
-        if (engine::LayoutMemberBinding::bind(bound, node, kSourcePath, __FUNCTION__, __LINE__) && bound)
-            m_members.emplace_back(name, bound);
-        return true;
-    }
-    return false;
+    return m_members.assign(kMembers, name, node, kSourcePath, __FUNCTION__, __LINE__);
 }
 
 engine::SEL_CCControlHandler CoinTradeItem::onResolveCCBCCControlSelector(engine::Object* target, const char* name) {
@@ -59,9 +51,7 @@ engine::SEL_CCControlHandler CoinTradeItem::onResolveCCBCCControlSelector(engine
 }
 
 engine::Node* CoinTradeItem::member(const std::string& name) const {
-    for (const auto& m : m_members)
-        if (m.first == name) return m.second;
-    return nullptr;
+    return m_members.get(name);
 }
 
 std::string CoinTradeItem::medalText(int coins) {

@@ -1,6 +1,7 @@
 #pragma once
 // One goods offer of the medal exchange: picture by item type, name and quantity, price, closing
 // date, the trade button's title and state, and the medal count in the list's first cell.
+#include "UI/BoundMembers.h"
 #include "UI/Item.h"
 #include "UI/LayerLoaderOf.h"
 #include "UI/LoaderInfo.h"
@@ -47,7 +48,7 @@ public:
 
 private:
     engine::Node* m_picture = nullptr;  // the picture added to "itemPict", replaced on a refill
-    std::vector<std::pair<std::string, engine::Node*>> m_members;  // retained
+    BoundMembers m_members;
 };
 
 class CoinTradeItemLoader : public LayerLoaderOf<CoinTradeItemLoader, CoinTradeItem> {};

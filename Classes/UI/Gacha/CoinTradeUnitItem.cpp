@@ -33,20 +33,11 @@ const LoaderInfo2 CoinTradeUnitItem::kLoaderInfo = {1, CoinTradeUnitItem::kClass
 
 CoinTradeUnitItem* CoinTradeUnitItem::create() { return createNode<CoinTradeUnitItem>(); }
 
-CoinTradeUnitItem::~CoinTradeUnitItem() {
-    for (auto& m : m_members) m.second->release();
-}
+CoinTradeUnitItem::~CoinTradeUnitItem() = default;
 
 bool CoinTradeUnitItem::onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    for (const char* m : kMembers) {
-        if (std::strcmp(name, m) != 0) continue;
-        engine::Node* bound = nullptr;
-        if (engine::LayoutMemberBinding::bind(bound, node, kSourcePath, __FUNCTION__, __LINE__) && bound)
-            m_members.emplace_back(name, bound);
-        return true;
-    }
-    return false;
+    return m_members.assign(kMembers, name, node, kSourcePath, __FUNCTION__, __LINE__);
 }
 
 engine::SEL_CCControlHandler CoinTradeUnitItem::onResolveCCBCCControlSelector(engine::Object* target,
@@ -57,9 +48,7 @@ engine::SEL_CCControlHandler CoinTradeUnitItem::onResolveCCBCCControlSelector(en
 }
 
 engine::Node* CoinTradeUnitItem::member(const std::string& name) const {
-    for (const auto& m : m_members)
-        if (m.first == name) return m.second;
-    return nullptr;
+    return m_members.get(name);
 }
 
 void CoinTradeUnitItem::setCoin(int medals) {

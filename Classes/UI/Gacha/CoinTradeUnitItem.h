@@ -1,6 +1,7 @@
 #pragma once
 // One unit offer of the medal exchange: the unit's banner picture, closing date, the trade
 // button's title and state, and the medal count in the list's first cell.
+#include "UI/BoundMembers.h"
 #include "UI/Item.h"
 #include "UI/LayerLoaderOf.h"
 #include "UI/LoaderInfo.h"
@@ -37,7 +38,7 @@ public:
 
 private:
     std::string m_pictName;
-    std::vector<std::pair<std::string, engine::Node*>> m_members;  // retained
+    BoundMembers m_members;
 };
 
 class CoinTradeUnitItemLoader : public LayerLoaderOf<CoinTradeUnitItemLoader, CoinTradeUnitItem> {};

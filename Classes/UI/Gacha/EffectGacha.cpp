@@ -39,25 +39,15 @@ EffectGacha* EffectGacha::create() { return createNode<EffectGacha>(); }
 
 EffectGacha::~EffectGacha() {
     engine::safeRelease(m_data);
-    for (auto& m : m_members) m.second->release();
 }
 
 bool EffectGacha::onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    for (const char* m : kMembers) {
-        if (std::strcmp(name, m) != 0) continue;
-        engine::Node* bound = nullptr;
-        if (engine::LayoutMemberBinding::bind(bound, node, kSourcePath, __FUNCTION__, __LINE__) && bound)
-            m_members.emplace_back(name, bound);
-        return true;
-    }
-    return false;
+    return m_members.assign(kMembers, name, node, kSourcePath, __FUNCTION__, __LINE__);
 }
 
 engine::Node* EffectGacha::member(const std::string& name) const {
-    for (const auto& m : m_members)
-        if (m.first == name) return m.second;
-    return nullptr;
+    return m_members.get(name);
 }
 
 const char* EffectGacha::gatePrefix(int rarity) {

@@ -1,6 +1,7 @@
 #pragma once
 // The gate between a draw and the unit reveal: gate pictures by the best rarity drawn, one shine
 // per unit coloured by its rarity, a touch to open the gate (or to skip), then the reveal.
+#include "UI/BoundMembers.h"
 #include "UI/AnimDataLayer.h"
 #include "UI/LayerLoaderOf.h"
 #include "UI/LoaderInfo.h"
@@ -48,7 +49,7 @@ private:
     bool m_inStart = false;
     bool m_left = false;
     int m_best = 0;
-    std::vector<std::pair<std::string, engine::Node*>> m_members;  // retained
+    BoundMembers m_members;
 };
 
 class EffectGachaLoader : public LayerLoaderOf<EffectGachaLoader, EffectGacha> {};

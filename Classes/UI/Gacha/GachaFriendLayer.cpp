@@ -59,7 +59,6 @@ GachaFriendLayer::~GachaFriendLayer() {
     engine::safeRelease(m_controller);
     engine::safeRelease(m_quest);
     engine::safeRelease(m_unlocks);
-    for (auto& m : m_members) m.second->release();
     if (m_user) User::destroyInstance();
 }
 
@@ -78,20 +77,11 @@ engine::SEL_CCControlHandler GachaFriendLayer::onResolveCCBCCControlSelector(eng
 
 bool GachaFriendLayer::onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    for (const char* m : kMembers) {
-        if (std::strcmp(name, m) != 0) continue;
-        engine::Node* bound = nullptr;
-        if (engine::LayoutMemberBinding::bind(bound, node, kSourcePath, __FUNCTION__, __LINE__) && bound)
-            m_members.emplace_back(name, bound);
-        return true;
-    }
-    return false;
+    return m_members.assign(kMembers, name, node, kSourcePath, __FUNCTION__, __LINE__);
 }
 
 engine::Node* GachaFriendLayer::member(const std::string& name) const {
-    for (const auto& m : m_members)
-        if (m.first == name) return m.second;
-    return nullptr;
+    return m_members.get(name);
 }
 
 bool GachaFriendLayer::isBusy() const {

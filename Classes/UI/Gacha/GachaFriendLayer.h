@@ -2,6 +2,7 @@
 // The friend-point lottery: the lottery's picture, the points held, a single draw and a multi draw
 // of up to five at 200 points each (or a notice below 200), the same draw road as the stone
 // lottery, the unlocked sub quests and the box-full warning on return.
+#include "UI/BoundMembers.h"
 #include "UI/AnimDataLayer.h"
 #include "UI/LayerLoaderOf.h"
 #include "UI/LoaderInfo.h"
@@ -71,7 +72,7 @@ private:
     int m_drawCount = 0;
     engine::Array* m_unlocks = nullptr;
     unsigned int m_nextUnlock = 0;
-    std::vector<std::pair<std::string, engine::Node*>> m_members;  // retained
+    BoundMembers m_members;
 };
 
 class GachaFriendLayerLoader : public LayerLoaderOf<GachaFriendLayerLoader, GachaFriendLayer> {};

@@ -55,7 +55,6 @@ GachaGetUnit::GachaGetUnit() : m_tutorial(new TutorialController()) {}
 GachaGetUnit::~GachaGetUnit() {
     engine::safeRelease(m_data);
     engine::safeRelease(m_tutorial);
-    for (auto& m : m_members) m.second->release();
 }
 
 engine::SEL_CCControlHandler GachaGetUnit::onResolveCCBCCControlSelector(engine::Object* target, const char* name) {
@@ -70,20 +69,11 @@ engine::SEL_CallFuncN GachaGetUnit::onResolveCCBCCCallFuncSelector(engine::Objec
 
 bool GachaGetUnit::onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    for (const char* m : kMembers) {
-        if (std::strcmp(name, m) != 0) continue;
-        engine::Node* bound = nullptr;
-        if (engine::LayoutMemberBinding::bind(bound, node, kSourcePath, __FUNCTION__, __LINE__) && bound)
-            m_members.emplace_back(name, bound);
-        return true;
-    }
-    return false;
+    return m_members.assign(kMembers, name, node, kSourcePath, __FUNCTION__, __LINE__);
 }
 
 engine::Node* GachaGetUnit::member(const std::string& name) const {
-    for (const auto& m : m_members)
-        if (m.first == name) return m.second;
-    return nullptr;
+    return m_members.get(name);
 }
 
 int GachaGetUnit::clampRarity(int rarity) { return rarity < 1 ? 1 : (rarity > 5 ? 5 : rarity); }

@@ -2,6 +2,7 @@
 // The full-screen reveal of newly gained units, one at a time: picture, shine coloured by rarity,
 // the rarity's timeline and sound, the unit's get line; then the unit's detail page, the result
 // grid or the tutorial's next step.
+#include "UI/BoundMembers.h"
 #include "UI/AnimDataLayer.h"
 #include "UI/LayerLoaderOf.h"
 #include "UI/LoaderInfo.h"
@@ -79,7 +80,7 @@ private:
     int m_rarity = 1;
     int m_count = 0;
     int m_index = 0;
-    std::vector<std::pair<std::string, engine::Node*>> m_members;  // retained
+    BoundMembers m_members;
 };
 
 class GachaGetUnitLoader : public LayerLoaderOf<GachaGetUnitLoader, GachaGetUnit> {};

@@ -67,7 +67,6 @@ GachaLayer::~GachaLayer() {
     engine::safeRelease(m_unlocks);
     for (auto& holder : m_pages)
         for (GachaCharInfo*& page : holder) engine::safeRelease(page);
-    for (auto& m : m_members) m.second->release();
     if (m_user) User::destroyInstance();
 }
 
@@ -87,20 +86,11 @@ engine::SEL_CCControlHandler GachaLayer::onResolveCCBCCControlSelector(engine::O
 
 bool GachaLayer::onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    for (const char* m : kMembers) {
-        if (std::strcmp(name, m) != 0) continue;
-        engine::Node* bound = nullptr;
-        if (engine::LayoutMemberBinding::bind(bound, node, kSourcePath, __FUNCTION__, __LINE__) && bound)
-            m_members.emplace_back(name, bound);
-        return true;
-    }
-    return false;
+    return m_members.assign(kMembers, name, node, kSourcePath, __FUNCTION__, __LINE__);
 }
 
 engine::Node* GachaLayer::member(const std::string& name) const {
-    for (const auto& m : m_members)
-        if (m.first == name) return m.second;
-    return nullptr;
+    return m_members.get(name);
 }
 
 bool GachaLayer::isBusy() const {

@@ -2,6 +2,7 @@
 // The magic-stone lottery: featured-unit pages sliding by themselves and by drag, page marks, the
 // stone count, one and five draws through the check, a confirmation and the reveal screens, the
 // drop rates; on return the unlocked sub quests, then the box-full warning.
+#include "UI/BoundMembers.h"
 #include "UI/AnimDataLayer.h"
 #include "UI/LayerLoaderOf.h"
 #include "UI/LoaderInfo.h"
@@ -112,7 +113,7 @@ private:
     bool m_listPending = false;
     bool m_enterDeferred = false;
     GachaProbabilityDlg* m_dropRateDlg = nullptr;
-    std::vector<std::pair<std::string, engine::Node*>> m_members;  // retained
+    BoundMembers m_members;
 };
 
 class GachaLayerLoader : public LayerLoaderOf<GachaLayerLoader, GachaLayer> {};

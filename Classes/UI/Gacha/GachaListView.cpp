@@ -31,9 +31,7 @@ const char* const kMembers[] = {"pBtn", "fBtn", "description0", "description1", 
 
 GachaListView* GachaListView::create() { return createNode<GachaListView>(); }
 
-GachaListView::~GachaListView() {
-    for (auto& m : m_members) m.second->release();
-}
+GachaListView::~GachaListView() = default;
 
 engine::SEL_CCControlHandler GachaListView::onResolveCCBCCControlSelector(engine::Object* target, const char* name) {
     if (target == this && std::strcmp(name, "btnPressed") == 0) return cccontrol_selector(GachaListView::btnPressed);
@@ -42,20 +40,11 @@ engine::SEL_CCControlHandler GachaListView::onResolveCCBCCControlSelector(engine
 
 bool GachaListView::onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) {
     if (target != this) return false;
-    for (const char* m : kMembers) {
-        if (std::strcmp(name, m) != 0) continue;
-        engine::Node* bound = nullptr;
-        if (engine::LayoutMemberBinding::bind(bound, node, kSourcePath, __FUNCTION__, __LINE__) && bound)
-            m_members.emplace_back(name, bound);
-        return true;
-    }
-    return false;
+    return m_members.assign(kMembers, name, node, kSourcePath, __FUNCTION__, __LINE__);
 }
 
 engine::Node* GachaListView::member(const std::string& name) const {
-    for (const auto& m : m_members)
-        if (m.first == name) return m.second;
-    return nullptr;
+    return m_members.get(name);
 }
 
 bool GachaListView::fillButton(engine::Dictionary* entry, const char* button, const char* label, const char* picture) {

@@ -2,6 +2,7 @@
 // The lottery list's panel: the stone and friend-point lottery buttons with their pictures and
 // descriptions from the master, the friend-point badge (draws affordable at 200 points each), and
 // the medal exchange behind any further button.
+#include "UI/BoundMembers.h"
 #include "UI/DataLayer.h"
 #include "UI/LayerLoaderOf.h"
 #include "engine/layout/LayoutMemberVariableAssigner.h"
@@ -36,7 +37,7 @@ private:
     // Fills one lottery's button; false hides it (no dictionary, no id or no master row).
     bool fillButton(engine::Dictionary* entry, const char* button, const char* label, const char* picture);
 
-    std::vector<std::pair<std::string, engine::Node*>> m_members;  // retained
+    BoundMembers m_members;
 };
 
 class GachaListViewLoader : public LayerLoaderOf<GachaListViewLoader, GachaListView> {};
