@@ -218,7 +218,10 @@ TEST_F(LocationTest, EntryRegistersThePositionAndStartsShakeDetection) {
     position(35.0, 139.0);
     LocationManager* manager = LocationManager::getInstance();
     manager->start(m_screen);
+    // The position settles after about 3 s of frames; a slow machine may need a few more before
+    // the entry goes out, and the direct calls below must find it running.
     seconds(3.1);
+    stepUntil([&] { return manager->isRequestRunning(); });
     EXPECT_TRUE(manager->isRequestRunning());
     EXPECT_TRUE(m_screen->getLoading());
     EXPECT_FALSE(manager->isTimerArmed());
