@@ -1,5 +1,7 @@
 #include "UI/Quest/ClearRewardLayer.h"
 
+#include "controller/AppShell.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -319,6 +321,6 @@ void ClearRewardLayer::exitTransStarted() {
 }
 
 // The recording service's posting screen belongs to the app shell, which this layer cannot reach.
-void ClearRewardLayer::btnShare(Object*, unsigned int) {}
+void ClearRewardLayer::btnShare(Object*, unsigned int) { AppShell::presentShare(); }
 
 }  // namespace N_UI
