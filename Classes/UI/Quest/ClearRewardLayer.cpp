@@ -13,6 +13,7 @@
 #include "UI/Quest/FriendAppli.h"
 #include "UI/Quest/QuestResultRoad.h"
 #include "UI/Quest/TreasureItem.h"
+#include "UI/Village/MaterialBox/MaterialItem.h"
 #include "UI/SoundManager.h"
 #include "UI/Unit/UnitItem.h"
 #include "engine/base/Array.h"
@@ -58,8 +59,7 @@ const char* const ClearRewardLayer::kClassName[] = {"ClearRewardLayer", "UnitIte
 const LoadFunc ClearRewardLayer::kLoadFunc[] = {
     &loaderFunc<ClearRewardLayerLoader>, &loaderFunc<UnitItemLoader>, &loaderFunc<BatchNodeLoader>,
     &loaderFunc<TreasureItemLoader>,
-    // The material cell is the village screens' class; a plain treasure cell stands in for it.
-    &loaderFunc<TreasureItemLoader>,
+    &loaderFunc<MaterialItemLoader>,
 };
 const LoaderInfo ClearRewardLayer::kLoaderInfo = {5, ClearRewardLayer::kClassName, ClearRewardLayer::kLoadFunc, true,
                                                   true};
@@ -275,7 +275,7 @@ void ClearRewardLayer::showTreasure(Node*) {
     QuestResultRoad::setVisible(member("treasurePict" + num(k)), false);
     QuestResultRoad::setVisible(member("materialItem" + num(k)), true);
     if (m_newItemPending) {
-        m_frames["new" + num(k)] = "new";
+        if (auto* cell = dynamic_cast<MaterialItem*>(member("materialItem" + num(k)))) cell->showNewPict();
         m_newItemPending = false;
     }
 }

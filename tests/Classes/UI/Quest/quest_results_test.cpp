@@ -20,6 +20,7 @@
 #include "UI/Quest/SubQuestDlg.h"
 #include "UI/Village/MaterialBox/MaterialItem.h"
 #include "engine/device/FileUtils.h"
+#include "engine/text/LabelBMFont.h"
 #include "engine/text/LabelTTF.h"
 #include "model/RowValue.h"
 #include "support/TestSupport.h"
@@ -348,7 +349,10 @@ TEST_F(QuestResultsTest, TheDropsRevealUnitsThenItemsAndAFirstGetUnitInterrupts)
     EXPECT_TRUE(drops->member("unitItem1")->isVisible());
     EXPECT_TRUE(drops->member("unitItem2")->isVisible());
     EXPECT_TRUE(drops->member("materialItem0")->isVisible());
-    EXPECT_EQ(1u, drops->frames().count("new0")) << "the new mark";
+    auto* cell = dynamic_cast<N_UI::MaterialItem*>(drops->member("materialItem0"));
+    ASSERT_NE(nullptr, cell) << "the material cell";
+    EXPECT_TRUE(cell->getNewPict()->isVisible()) << "the new mark";
+    EXPECT_FALSE(cell->getCountLabel()->isVisible());
     EXPECT_EQ(1, drops->itemIndex());
     touch();
     EXPECT_NE(nullptr, topAs<N_UI::QuestMap>());
