@@ -8,3 +8,7 @@ void AppShell::logEvent(const char* category, const char* event, const char* mes
 }
 
 void AppShell::presentShare() { LobiInterface::presentShare(); }
+
+bool AppShell::isRecordingSupported() { return LobiInterface::isSupported(); }
+
+void AppShell::recStart(bool recordEnabled, bool liveEnabled) { LobiInterface::recStart(recordEnabled, liveEnabled); }
