@@ -2,6 +2,7 @@
 // tutorial battles, sub-dialogs taking the menu off and bringing it back, the give-up mark, the
 // options' volumes and switches.
 #include "Classes/UI/Quest/Select/QuestSelFixture.h"
+#include "UI/Quest/Continue.h"
 #include "UI/Quest/QuestGiveUP.h"
 #include "UI/Quest/QuestHelp.h"
 #include "UI/Quest/QuestMenu.h"
@@ -15,7 +16,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/ControlSlider.h"
+#include "battle/ResultData.h"
+#include "engine/base/Value.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteFrame.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "model/Player.h"
 #include "model/QuestStage.h"
+#include "model/User.h"
+#include "server/ScriptedAnswer.h"
+#include "server/ShopLedger.h"
 #include "model/RowValue.h"
 
 using N_UI::QuestMenu;
@@ -226,6 +236,125 @@ TEST_F(BattleMenuTest, OptionsVolumesAndSwitches) {
     EXPECT_EQ(settings->getIntegerForKey("qDispH", 9), 0);
     sound->setBgmVolume(1.0f);
     sound->setSeVolume(1.0f);
+}
+
+class ContinueTest : public BattleMenuTest {
+protected:
+    void stones(int n) {
+        User* user = User::getInstance();
+        engine::Dictionary* base = user->getUserBase();
+        if (!base) base = engine::Dictionary::create();
+        base->setObject(engine::String::create(std::to_string(n)), "magic_stone_num");
+        user->setUserBase(base);
+        User::destroyInstance();
+        Player::setup();
+        Player::get()->setParams();
+    }
+    N_UI::Continue* open(int continues = 0) {
+        voskbattle::BattleDataManager::getInstance()->getResultData()->continueCount = continues;
+        auto* dialog = dynamic_cast<N_UI::Continue*>(N_UI::loadCCBFullScreenNS(N_UI::Continue::kLoaderInfo));
+        if (!dialog) return nullptr;
+        dialog->setCallback(callfuncI_selector(Battle::menuClosed), battle);
+        battle->addChild(dialog, 10);
+        frames(1);
+        return dialog;
+    }
+    static engine::ControlButton* pageButton(N_UI::Continue* d, const char* page, int tag) {
+        return tagged(d->member(page), tag);
+    }
+};
+
+TEST_F(ContinueTest, StonesLeftAndThePrice) {
+    struct Case {
+        int stones, continues;
+        const char* left;
+        bool shortage;
+    };
+    for (const Case& c : {Case{3, 0, "3", false}, Case{3, 1, "0", true}, Case{100000, 0, "99999", false}}) {
+        SCOPED_TRACE(c.stones);
+        stones(c.stones);
+        N_UI::Continue* d = open(c.continues);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(labelText(d->member("haveStone")), c.left);
+        EXPECT_EQ(labelText(d->member("needStone")), "3");
+        if (c.shortage) {
+            d->btnPressed(pageButton(d, "continue", 1), 0);
+            ASSERT_NE(d->getShield(), nullptr) << "the shortage question";
+            EXPECT_FALSE(d->isContinueSent());
+            d->btnPressed(pageButton(d, "continue", 0), 0);
+            EXPECT_EQ(d->getPage(), 0) << "the page buttons wait while the question is up";
+            d->dlgClosed(0);
+            EXPECT_EQ(d->getShield(), nullptr);
+            d->btnPressed(pageButton(d, "continue", 0), 0);
+            EXPECT_EQ(d->getPage(), 1) << "usable again";
+        }
+        d->removeFromParentAndCleanup(true);
+        engine::AutoreleasePool::current()->drain();
+    }
+}
+
+TEST_F(ContinueTest, GivingUpTakesAConfirmation) {
+    stones(10);
+    N_UI::Continue* d = open();
+    ASSERT_NE(d, nullptr);
+    d->keyBackClicked();
+    EXPECT_EQ(d->getPage(), 1);
+    EXPECT_TRUE(d->member("check")->isVisible());
+    d->keyBackClicked();
+    EXPECT_EQ(d->getPage(), 0);
+    EXPECT_TRUE(battle->closed.empty());
+    d->btnPressed(pageButton(d, "continue", 0), 0);
+    d->btnPressed(pageButton(d, "check", 1), 0);
+    EXPECT_EQ(battle->closed, std::vector<int>{0});
+    EXPECT_EQ(d->getParent(), nullptr);
+}
+
+TEST_F(ContinueTest, CollectedUnitsAndBoxesShowTheFirstTen) {
+    frames({"soul_thumb_mini_0001.png", "soul_thumb_mini_0002.png", "soul_thumb_mini_0004.png",
+            "00_icn_treasure_mini_01.png", "00_icn_treasure_mini_02.png", "00_icn_treasure_mini_03.png"});
+    voskbattle::BattleDataManager* data = voskbattle::BattleDataManager::getInstance();
+    for (int i = 0; i < 12; ++i) data->getGotUnits()->addObject(engine::Integer::create(i == 0 ? 6 : 3));
+    for (int r : {0, 3, 5}) data->getGotTreasureboxes()->addObject(engine::Integer::create(r));
+    stones(3);
+    N_UI::Continue* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->member("unit9")->isVisible());
+    const engine::Rect rare = engine::SpriteFrameCache::getInstance()->spriteFrameByName("soul_thumb_mini_0004.png")->getRect();
+    EXPECT_TRUE(static_cast<engine::Sprite*>(d->member("unit0"))->getTextureRect().equals(rare)) << "rarity 6 as 4";
+    EXPECT_TRUE(d->member("treasure2")->isVisible());
+    EXPECT_FALSE(d->member("treasure3")->isVisible());
+    const int icons[] = {N_UI::Continue::treasureIcon(0), N_UI::Continue::treasureIcon(2), N_UI::Continue::treasureIcon(3),
+                         N_UI::Continue::treasureIcon(4), N_UI::Continue::treasureIcon(5), N_UI::Continue::treasureIcon(9)};
+    EXPECT_EQ(std::vector<int>(icons, icons + 6), (std::vector<int>{1, 1, 2, 2, 3, 0}));
+}
+
+TEST_F(ContinueTest, APaidContinueAndTheShopOverTheBattle) {
+    startServer();
+    m_server->script("quest/continue", standin::ScriptedAnswer::ok(R"({"magic_stone_num":"7"})"));
+    for (const char* type : {"1", "2", "3", "4"}) {
+        standin::ShopLedger::Product p;
+        p.productId = std::string("stone_") + type;
+        p.stones = 5;
+        p.type = type;
+        m_server->shop().addProduct(p);
+    }
+    stones(0);
+    N_UI::Continue* d = open();
+    ASSERT_NE(d, nullptr);
+    d->btnPressed(pageButton(d, "continue", 1), 0);
+    ASSERT_NE(d->getShield(), nullptr);
+    d->dlgClosed(1);
+    ASSERT_TRUE(waitFor([&] { return d->getShopList() != nullptr; }));
+    ASSERT_EQ(requestsTo("shop").size(), 1u);
+    d->shopClosed();
+    EXPECT_EQ(d->getShield(), nullptr);
+    stones(3);  // bought in the list
+    d->btnPressed(pageButton(d, "continue", 1), 0);
+    EXPECT_TRUE(d->isContinueSent());
+    ASSERT_TRUE(waitFor([&] { return !battle->closed.empty(); }));
+    EXPECT_EQ(battle->closed, std::vector<int>{1});
+    EXPECT_EQ(requestsTo("quest/continue").size(), 1u);
+    EXPECT_EQ(Player::get()->stone(), 7);
 }
 
 }  // namespace
