@@ -120,6 +120,11 @@ engine::Node* loadCCB(const char* file, const LoaderInfo2& info) {
 
 engine::Node* loadCCBFullScreenNS(const LoaderInfo2& info) { return loadCCB(info); }
 
+DataLayer* loadCCB2(const char* file, const LoaderInfo2& info, const engine::Size& size) {
+    return asScreen(build(libraryWith(info.count, info.className, info.loadFunc), file, &size),
+                    first(info.className, info.count));
+}
+
 engine::Node* loadCCB(const char* const* names, engine::LayoutNodeLoader* const* loaders, int count, bool header,
                       bool footer) {
     engine::Size size = fitSize(header, footer);

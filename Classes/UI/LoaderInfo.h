@@ -92,6 +92,8 @@ DataLayer* loadCCBFullScreen(const LoaderInfo2& info);
 DataLayer* loadCCB2(const LoaderInfo& info);
 DataLayer* loadCCB(const TransInfo& info);
 DataLayer* loadCCB2(const char* const* names, const LoadFunc* loaders, int count, bool header, bool footer);
+// A screen read from its own file (given without the extension) at that parent size.
+DataLayer* loadCCB2(const char* file, const LoaderInfo2& info, const engine::Size& size);
 
 // Through the record's cached reader, or a temporary one.
 engine::Node* loadCCB(const LoaderInfo3& info);

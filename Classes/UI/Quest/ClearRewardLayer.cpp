@@ -1,5 +1,7 @@
 #include "UI/Quest/ClearRewardLayer.h"
 
+#include "controller/AppShell.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include "UI/Quest/FriendAppli.h"
 #include "UI/Quest/QuestResultRoad.h"
 #include "UI/Quest/TreasureItem.h"
+#include "UI/Village/MaterialBox/MaterialItem.h"
 #include "UI/SoundManager.h"
 #include "UI/Unit/UnitItem.h"
 #include "engine/base/Array.h"
@@ -56,8 +59,7 @@ const char* const ClearRewardLayer::kClassName[] = {"ClearRewardLayer", "UnitIte
 const LoadFunc ClearRewardLayer::kLoadFunc[] = {
     &loaderFunc<ClearRewardLayerLoader>, &loaderFunc<UnitItemLoader>, &loaderFunc<BatchNodeLoader>,
     &loaderFunc<TreasureItemLoader>,
-    // The material cell is the village screens' class; a plain treasure cell stands in for it.
-    &loaderFunc<TreasureItemLoader>,
+    &loaderFunc<MaterialItemLoader>,
 };
 const LoaderInfo ClearRewardLayer::kLoaderInfo = {5, ClearRewardLayer::kClassName, ClearRewardLayer::kLoadFunc, true,
                                                   true};
@@ -273,7 +275,7 @@ void ClearRewardLayer::showTreasure(Node*) {
     QuestResultRoad::setVisible(member("treasurePict" + num(k)), false);
     QuestResultRoad::setVisible(member("materialItem" + num(k)), true);
     if (m_newItemPending) {
-        m_frames["new" + num(k)] = "new";
+        if (auto* cell = dynamic_cast<MaterialItem*>(member("materialItem" + num(k)))) cell->showNewPict();
         m_newItemPending = false;
     }
 }
@@ -319,6 +321,6 @@ void ClearRewardLayer::exitTransStarted() {
 }
 
 // The recording service's posting screen belongs to the app shell, which this layer cannot reach.
-void ClearRewardLayer::btnShare(Object*, unsigned int) {}
+void ClearRewardLayer::btnShare(Object*, unsigned int) { AppShell::presentShare(); }
 
 }  // namespace N_UI

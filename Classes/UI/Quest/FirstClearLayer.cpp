@@ -1,5 +1,7 @@
 #include "UI/Quest/FirstClearLayer.h"
 
+#include "controller/AppShell.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +15,9 @@
 #include "UI/SoundManager.h"
 #include "UI/Unit/Accessory/AccessoryItem.h"
 #include "UI/Unit/UnitItem.h"
+#include "UI/Village/MaterialBox/MaterialItem.h"
+#include "UI/Quest/SubQuestDlg.h"
+#include "controller/QuestController.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -24,6 +29,7 @@
 #include "model/ModelContainer.h"
 #include "model/UnitAbility.h"
 #include "model/UnitMaster.h"
+#include "model/RowValue.h"
 #include "model/User.h"
 
 using namespace engine;
@@ -197,16 +203,19 @@ void FirstClearLayer::addIcon(Dictionary* reward, const Point& at, std::string& 
         break;
     }
     case 5: {
-        // The material cell is the village screens' class; until it exists the icon is a plain
-        // picture of the material.
         MaterialMaster* materials = MaterialMaster::getInstance();
         Dictionary* row = materials && materials->getList()
                               ? materials->getList()->objectForKeyAndValue("m_recipe_material.recipe_material_id",
                                                                            itemId, false)
                               : nullptr;
         text = R::text(row, "name") + "を獲得した!";
+        if (auto* cell = dynamic_cast<MaterialItem*>(loadCCB(MaterialItem::kLoaderInfo))) {
+            if (row) cell->load(row, nullptr);
+            cell->setNameClear();
+            cell->setCountClear();
+            icon = cell;
+        }
         MaterialMaster::destroyInstance();
-        icon = Sprite::create();
         break;
     }
     case 7: {
@@ -264,10 +273,20 @@ void FirstClearLayer::setData() {
 
 void FirstClearLayer::dlgCallback() {
     using R = QuestResultRoad;
-    // The sub-quest notice belongs to the quest selection screens; until it exists the walk goes
-    // straight past the opened sub quests (the quest map shows them as unlocks).
-    m_subQuestIndex = m_subQuestIds ? static_cast<int>(m_subQuestIds->count()) : 0;
     BaseScene* host = BaseScene::get();
+    // The notice that called back is this screen's to take away.
+    if (host && host->isShowDialog()) host->removeModalDlg();
+    if (m_subQuestIds && m_subQuestIndex < static_cast<int>(m_subQuestIds->count())) {
+        const std::string id = RowValue::textOf(m_subQuestIds->objectAtIndex(m_subQuestIndex));
+        QuestController* quests = new QuestController();
+        Dictionary* info = quests->getSubStageInfo(std::atoi(id.c_str()));
+        if (info) info->retain();
+        quests->release();
+        ++m_subQuestIndex;
+        SubQuestDlg::show(info, callfuncI_selector(FirstClearLayer::subQuestClosed), this);
+        if (info) info->release();
+        return;
+    }
     if (!host) return;
     m_left = true;
     setTouchEnabled(false);
@@ -308,6 +327,6 @@ void FirstClearLayer::exitTransStarted() {
 }
 
 // The recording service's posting screen belongs to the app shell, which this layer cannot reach.
-void FirstClearLayer::btnShare(Object*, unsigned int) {}
+void FirstClearLayer::btnShare(Object*, unsigned int) { AppShell::presentShare(); }
 
 }  // namespace N_UI

@@ -47,6 +47,8 @@ public:
 
     void setData();
     void dlgCallback();
+    // A sub-quest notice closed (its button is not read).
+    void subQuestClosed(int) { dlgCallback(); }
     void btnShare(engine::Object* sender, unsigned int event);
 
     engine::Node* member(const std::string& name) const;

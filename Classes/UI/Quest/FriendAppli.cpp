@@ -1,5 +1,7 @@
 #include "UI/Quest/FriendAppli.h"
 
+#include "controller/AppShell.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -197,6 +199,6 @@ void FriendAppli::exitTransStarted() {
 }
 
 // The recording service's posting screen belongs to the app shell, which this layer cannot reach.
-void FriendAppli::btnShare(Object*, unsigned int) {}
+void FriendAppli::btnShare(Object*, unsigned int) { AppShell::presentShare(); }
 
 }  // namespace N_UI

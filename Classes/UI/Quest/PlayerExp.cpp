@@ -10,7 +10,9 @@
 #include "UI/Quest/QuestResultRoad.h"
 #include "UI/Quest/UnitExp.h"
 #include "UI/SoundManager.h"
+#include "UI/Quest/QuestStory.h"
 #include "UI/Village/VillageUnlockDlg.h"
+#include "controller/AppShell.h"
 #include "controller/QuestController.h"
 #include "debug/DebugDump.h"
 #include "engine/base/Array.h"
@@ -31,6 +33,7 @@
 #include "model/Player.h"
 #include "model/QuestArea.h"
 #include "model/QuestStage.h"
+#include "model/StoryMaster.h"
 #include "model/TowerHp.h"
 #include "model/Upgrade.h"
 #include "model/User.h"
@@ -90,6 +93,7 @@ PlayerExp::~PlayerExp() {
     for (auto& e : m_nodes) safeRelease(e.second);
     safeRelease(m_expImage);
     safeRelease(m_villageUnlock);
+    safeRelease(m_story);
     safeRelease(m_result);
     safeRelease(m_quest);
 }
@@ -309,10 +313,41 @@ void PlayerExp::onEnterTransitionDidFinish() {
         VO_Model::QuestArea::destroyInstance();
     }
     setBgPict(kBgQuest, area != 0 ? world : 1);
+    if (!m_countStarted && !m_storyPushed && area != 0 && (m_story = areaClearStory(area)) != nullptr) {
+        // Pushed once the screen's own entering has finished (the host takes no push before).
+        m_story->retain();
+        m_storyArea = area;
+        return;
+    }
     if (m_countStarted) {
         scheduleUpdate();  // back on stage: the counting goes on (or gives the touches back)
         return;
     }
+    beginCounting();
+}
+
+void PlayerExp::enterTransFinished() {
+    AnimDataLayer::enterTransFinished();
+    // Next frame: the entering may end inside a timeline's end, which the push's exit would cut.
+    if (m_story) scheduleOnce(schedule_selector(PlayerExp::pushStory), 0);
+}
+
+void PlayerExp::pushStory(float) {
+    if (!m_story) return;
+    QuestStory* story = m_story;
+    m_story = nullptr;
+    BaseScene* host = BaseScene::get();
+    story->setEndAction(callfunc_selector(PlayerExp::onStoryCompleted), this, false);
+    Dictionary* params = Dictionary::create();
+    params->setObject(String::create(num(m_storyArea)), "area_id");
+    params->setObject(String::create("2"), "progress");
+    story->load(params, nullptr);
+    m_storyPushed = host && host->pushFullScreenLayer(story);
+    story->release();
+    if (!m_storyPushed) beginCounting();
+}
+
+void PlayerExp::beginCounting() {
     m_countStarted = true;
     scheduleOnce(schedule_selector(PlayerExp::startCounting), 1.0f);
     SoundManager::getInstance()->playCv(11);
@@ -321,6 +356,34 @@ void PlayerExp::onEnterTransitionDidFinish() {
         if (animMgr()) animMgr()->runAnimationsForSequenceNamed("BonusPict");
         SoundManager::getInstance()->playSe(31);
     }
+}
+
+QuestStory* PlayerExp::areaClearStory(int area) {
+    const std::string areaId = num(area);
+    VO_Model::QuestArea* areas = VO_Model::QuestArea::getInstance();
+    const bool cleared = areas && areas->isAreaCleared(areaId);
+    const int progress = areas ? areas->getProgress(areaId) : 0;
+    VO_Model::QuestArea::destroyInstance();
+    if (!cleared || progress == 2) return nullptr;
+    StoryMaster* stories = StoryMaster::getInstance();
+    const int storyId = stories ? stories->getStoryId(areaId, "2") : 0;
+    StoryMaster::destroyInstance();
+    if (storyId == 0) return nullptr;
+    char file[32];
+    std::snprintf(file, sizeof file, "story_%04d.ccbi", storyId);
+    return dynamic_cast<QuestStory*>(QuestStory::loadStoryCCB(file));
+}
+
+void PlayerExp::onStoryCompleted() {
+    BaseScene* host = BaseScene::get();
+    auto* fresh = dynamic_cast<PlayerExp*>(loadCCB2(kLoaderInfo));
+    if (!host || !fresh) return;
+    Dictionary* outer = Dictionary::create();
+    if (m_result) outer->setObject(m_result, "data");
+    fresh->load(outer, nullptr);
+    // Shown once for this result even when the server did not record the progress.
+    fresh->m_storyPushed = true;
+    host->replaceFullScreenLayerToLayer(fresh, true, false);
 }
 
 void PlayerExp::startCounting(float) { scheduleUpdate(); }
@@ -446,6 +509,6 @@ void PlayerExp::dlgClose() {
 }
 
 // The recording service's posting screen belongs to the app shell, which this layer cannot reach.
-void PlayerExp::btnShare(Object*, unsigned int) {}
+void PlayerExp::btnShare(Object*, unsigned int) { AppShell::presentShare(); }
 
 }  // namespace N_UI

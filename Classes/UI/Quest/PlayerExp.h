@@ -21,6 +21,7 @@ class Dictionary;
 namespace N_UI {
 
 class GaugeSprite;
+class QuestStory;
 class VillageUnlockDlg;
 
 class PlayerExp : public AnimDataLayer,
@@ -42,6 +43,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void onEnterTransitionDidFinish() override;
+    void enterTransFinished() override;
     void update(float dt) override;
     void completedAnimationSequenceNamed(const char* name) override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
@@ -56,6 +58,8 @@ public:
     void dlgOpen();
     void dlgClose();
     void btnShare(engine::Object* sender, unsigned int event);
+    void onStoryCompleted();
+    bool isStoryPushed() const { return m_storyPushed; }
 
     engine::Node* member(const std::string& name) const;
     engine::Dictionary* getResultData() const { return m_result; }
@@ -67,6 +71,10 @@ private:
     void startCounting(float dt);
     void showAdvance();
     void setupSpan(int start, int end);
+    // The area's clear story when the area has one not yet seen (autoreleased), else null.
+    QuestStory* areaClearStory(int area);
+    void beginCounting();
+    void pushStory(float dt);
 
     std::map<std::string, engine::Node*> m_nodes;
     GaugeSprite* m_expImage = nullptr;
@@ -91,6 +99,9 @@ private:
     bool m_bonusPending = false;
     bool m_noticePending = false;
     bool m_countStarted = false;
+    bool m_storyPushed = false;
+    QuestStory* m_story = nullptr;  // waiting for the end of the screen's entering
+    int m_storyArea = 0;
     bool m_counting = false;
     bool m_left = false;
     std::map<std::string, std::string> m_levels;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "UI/Unit/Accessory/AccessoryItem.h"
+#include "UI/Village/MaterialBox/MaterialItem.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -19,6 +20,7 @@
 #include "engine/text/LabelTTF.h"
 #include "model/Accessory.h"
 #include "model/Player.h"
+#include "model/MaterialMaster.h"
 #include "model/QuestStage.h"
 #include "model/RowValue.h"
 #include "model/UnitMaster.h"
@@ -167,6 +169,22 @@ bool QuestAreaItem::addRewardPicture(Node* holder, int itemType, const std::stri
             }
         }
         UnitMaster::destroyInstance();
+        return true;
+    }
+    case 5: {
+        if (!rich) return false;
+        MaterialMaster* materials = MaterialMaster::getInstance();
+        Dictionary* row = materials && materials->getList()
+                              ? materials->getList()->objectForKeyAndValue("m_recipe_material.recipe_material_id",
+                                                                           itemId, false)
+                              : nullptr;
+        if (auto* cell = dynamic_cast<MaterialItem*>(loadCCB(MaterialItem::kLoaderInfo))) {
+            if (row) cell->load(row, nullptr);
+            cell->setNameClear();
+            cell->setCountClear();
+            holder->addChild(cell);
+        }
+        MaterialMaster::destroyInstance();
         return true;
     }
     case 7:

@@ -13,10 +13,13 @@
 #include "UI/Quest/QuestEventKarasu.h"
 #include "UI/Quest/QuestMapWorldItem.h"
 #include "UI/Quest/QuestSpecial.h"
+#include "UI/Quest/QuestTutorialParts.h"
 #include "UI/Quest/SubQuestDlg.h"
 #include "UI/Shop/Shop.h"
 #include "UI/SoundManager.h"
 #include "UI/Unit/UnitLayer.h"
+#include "controller/AppShell.h"
+#include "controller/PartsTutorialController.h"
 #include "controller/QuestController.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveTo.h"
@@ -27,7 +30,9 @@
 #include "engine/base/String.h"
 #include "engine/draw/ParticleSystem.h"
 #include "engine/layout/LayoutMemberBinding.h"
+#include "engine/scene/Director.h"
 #include "model/ModelContainer.h"
+#include "model/Player.h"
 #include "model/QuestStage.h"
 #include "model/QuestWorld.h"
 #include "model/RowValue.h"
@@ -62,6 +67,7 @@ bool QuestMap::init() {
     setTag(kNodeTag);
     m_send = new Dictionary();
     m_controller = new QuestController();
+    m_tutorial = new PartsTutorialController();
     m_worldModel = QuestWorld::getInstance();
     m_pan = QZPanGestureRecognizer::create();
     m_pan->setTarget(this, callfuncO_selector(QuestMap::didPan));
@@ -73,6 +79,7 @@ bool QuestMap::init() {
 QuestMap::~QuestMap() {
     safeRelease(m_send);
     safeRelease(m_controller);
+    safeRelease(m_tutorial);
     if (m_worldModel) QuestWorld::destroyInstance();
     for (QuestMapWorldItem*& p : m_pages) safeRelease(p);
     safeRelease(m_unlockStageIds);
@@ -298,7 +305,61 @@ void QuestMap::showSubQuestUnlockDlg(int) {
         SubQuestDlg::show(info, callfuncI_selector(QuestMap::showSubQuestUnlockDlg), this);
         return;
     }
-    alertUnitBoxMax();
+    if (alertUnitBoxMax()) return;
+    checkPartsTuto();
+}
+
+namespace {
+
+bool hasGuide(Node* map) {
+    Array* children = map->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        if (dynamic_cast<QuestTutorialParts*>(children->objectAtIndex(i))) return true;
+    return false;
+}
+
+}  // namespace
+
+void QuestMap::checkPartsTuto() {
+    // Every return to the map checks again; a guide already shown is not stacked.
+    if (hasGuide(this)) return;
+    if (m_tutorial->getCheckPoint("4") == 0) {
+        showZeusAfterTuto();
+        return;
+    }
+    Player* player = Player::get();
+    if (m_tutorial->getCheckPoint("1") != 0 || !player || player->rank() <= 4) return;
+    setScaleFactor(2);
+    auto* guide = dynamic_cast<QuestTutorialParts*>(loadCCB2(QuestTutorialParts::kLoaderInfo));
+    setScaleFactor(1);
+    if (!guide) return;
+    guide->setAnchorPoint(Point(0.5f, 0));
+    guide->setPosition(Point(Director::getInstance()->getWinSize().width * 0.5f, 0));
+    addChild(guide);
+    guide->setupDisplay(QuestTutorialParts::kToVillage);
+    if (BaseScene* host = BaseScene::get()) host->activateVillageBtn(true);
+}
+
+void QuestMap::showZeusAfterTuto() {
+    auto* guide = dynamic_cast<QuestTutorialParts*>(loadCCB2(QuestTutorialParts::kLoaderInfo));
+    if (!guide) return;
+    guide->setAnchorPoint(Point(0.5f, 0));
+    guide->setPosition(Point(Director::getInstance()->getWinSize().width * 0.5f, 0));
+    if (PartsNavi* navi = guide->getNavi()) navi->setCloseCallback(callfunc_selector(QuestMap::finishTuto), this);
+    addChild(guide, 0, VillageTutorialAbstract::kTag);
+    guide->setupDisplay(QuestTutorialParts::kWorldMap);
+}
+
+void QuestMap::finishTuto() {
+    AppShell::logEvent("Vosk", "Tutorial", "completed");
+    m_tutorial->setTargetCheckPoint("1");
+    m_tutorial->setTargetPartsTutorialId("4");
+    startLoadingAnime(false);
+    m_awaitingTutorial = true;
+    if (!m_tutorial->update(this, completion())) {
+        m_awaitingTutorial = false;
+        endLoadingAnime();
+    }
 }
 
 bool QuestMap::alertUnitBoxMax() {
@@ -344,7 +405,10 @@ void QuestMap::itemPressed(int) {
 
 void QuestMap::onControllerCompleted(Object* reply) {
     // Told apart by the request that was sent, never by what the map shows.
-    if (m_awaitingEvents) {
+    if (m_awaitingTutorial) {
+        m_awaitingTutorial = false;
+        removeChildByTag(VillageTutorialAbstract::kTag, true);
+    } else if (m_awaitingEvents) {
         m_awaitingEvents = false;
         if (DataLayer* list = loadCCB2(QuestSpecial::kLoaderInfo)) {
             list->load(dynamic_cast<Dictionary*>(reply), nullptr);

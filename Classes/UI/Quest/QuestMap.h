@@ -2,7 +2,7 @@
 // The quest map: the unlocked worlds one page at a time, paged by two arrow buttons or a
 // horizontal drag, pages built only when first needed; the event character and the special
 // button open the event list. After entering it announces new worlds and sub quests and warns
-// when the unit box is over its limit.
+// when the unit box is over its limit, then runs its steps of the quest and village tutorials.
 #include <vector>
 
 #include "UI/AnimDataLayer.h"
@@ -12,6 +12,7 @@
 #include "engine/layout/LayoutSelectorResolver.h"
 
 class QZPanGestureRecognizer;
+class PartsTutorialController;
 class QuestController;
 class QuestWorld;
 
@@ -65,6 +66,9 @@ public:
     void showSubQuestUnlockDlg(int button = 0);
     bool alertUnitBoxMax();
     void expandOrSell(int button);
+    void checkPartsTuto();
+    void showZeusAfterTuto();
+    void finishTuto();
 
     bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Object*, const char*) override { return nullptr; }
@@ -95,9 +99,11 @@ private:
     bool m_setUp = false;
     bool m_worldMessageShown = false;
     bool m_awaitingEvents = false;
+    bool m_awaitingTutorial = false;
     engine::Array* m_unlockStageIds = nullptr;
     unsigned int m_announce = 0;
     QuestController* m_controller = nullptr;
+    PartsTutorialController* m_tutorial = nullptr;
     QZPanGestureRecognizer* m_pan = nullptr;
     ControlButton* m_leftButton = nullptr;
     ControlButton* m_rightButton = nullptr;

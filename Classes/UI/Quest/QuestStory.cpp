@@ -48,9 +48,9 @@ DataLayer* QuestStory::loadStoryCCB(const char* file) {
     // The reader adds the extension itself.
     std::string name = file;
     if (name.size() > 5 && name.compare(name.size() - 5, 5, ".ccbi") == 0) name.resize(name.size() - 5);
-    auto* story = dynamic_cast<DataLayer*>(loadCCB(name.c_str(), kStoryInfo));
-    if (story) story->setUserData(const_cast<char*>(kStoryClass[0]));
-    return story;
+    Size size = Director::getInstance()->getWinSize();
+    if (isTallScreen()) size.height -= 20;
+    return loadCCB2(name.c_str(), kStoryInfo, size);
 }
 
 bool QuestStory::init() {

@@ -1,5 +1,7 @@
 #include "UI/Quest/UnitExp.h"
 
+#include "controller/AppShell.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -454,6 +456,6 @@ void UnitExp::completedAnimationSequenceNamed(const char* name) {
 }
 
 // The recording service's posting screen belongs to the app shell, which this layer cannot reach.
-void UnitExp::btnShare(Object*, unsigned int) {}
+void UnitExp::btnShare(Object*, unsigned int) { AppShell::presentShare(); }
 
 }  // namespace N_UI

@@ -55,6 +55,8 @@ const std::map<std::string, std::string> kLeftOut = {
     {"VillageLvUpConfirmDlg", "a modal dialog of the village (Village tests)"},
     {"VillageLvUpCompleteDlg", "a modal dialog of the village (Village tests)"},
     {"VillageTutorialParts", "the village tour's overlay, inside the village scene (Village tests)"},
+    {"StartConf", "pushed by the helper choice (Classes/UI/Quest tests)"},
+    {"QuestTutorialParts", "the quest and facility guide, over the quest map or the home screen (Classes/UI/Quest tests)"},
     {"RecipeLayer", "pushed from the village (Village tests)"},
     {"MaterialLayer", "pushed from the village (Village tests)"},
     {"ShopStoneItem", "the pack list, embedded in the shop's layout or in the continue dialog (Shop tests)"},

@@ -16,8 +16,17 @@
 #include "UI/Quest/FriendAppli.h"
 #include "UI/Quest/PlayerExp.h"
 #include "UI/Quest/QuestMap.h"
+#include "UI/Quest/QuestStory.h"
+#include "UI/Quest/SubQuestDlg.h"
+#include "UI/Village/MaterialBox/MaterialItem.h"
+#include "engine/device/FileUtils.h"
+#include "engine/text/LabelBMFont.h"
+#include "engine/text/LabelTTF.h"
+#include "model/RowValue.h"
+#include "support/TestSupport.h"
 #include "UI/Quest/UnitExp.h"
 #include "audio/AudioLog.h"
+#include "recording/RecordingLog.h"
 #include "controller/QuestController.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -155,6 +164,10 @@ TEST_F(QuestResultsTest, PlayerExperienceCountsUpShowsTheBonusAndTheRankUpThenHa
     EXPECT_FALSE(exp->member("wordNode1")->isVisible());
     EXPECT_TRUE(exp->member("lobi")->isVisible());
     EXPECT_FALSE(exp->isTouchEnabled());
+    recording::RecordingLog::clear();
+    exp->btnShare(nullptr, 0);
+    ASSERT_EQ(1u, recording::RecordingLog::lines().size());
+    EXPECT_EQ(0u, recording::RecordingLog::lines()[0].rfind("presentVideoPost ", 0)) << "the recording's share screen";
 
     ASSERT_TRUE(untilTouchable(exp));
     EXPECT_EQ("100", labelText(exp->member("getMoney")));
@@ -336,7 +349,10 @@ TEST_F(QuestResultsTest, TheDropsRevealUnitsThenItemsAndAFirstGetUnitInterrupts)
     EXPECT_TRUE(drops->member("unitItem1")->isVisible());
     EXPECT_TRUE(drops->member("unitItem2")->isVisible());
     EXPECT_TRUE(drops->member("materialItem0")->isVisible());
-    EXPECT_EQ(1u, drops->frames().count("new0")) << "the new mark";
+    auto* cell = dynamic_cast<N_UI::MaterialItem*>(drops->member("materialItem0"));
+    ASSERT_NE(nullptr, cell) << "the material cell";
+    EXPECT_TRUE(cell->getNewPict()->isVisible()) << "the new mark";
+    EXPECT_FALSE(cell->getCountLabel()->isVisible());
     EXPECT_EQ(1, drops->itemIndex());
     touch();
     EXPECT_NE(nullptr, topAs<N_UI::QuestMap>());
@@ -477,7 +493,9 @@ TEST_F(QuestResultsTest, TheRoadRunsFromTheBattleResultBackToTheQuestMap) {
         N_UI::DataLayer* now = top();
         if (now && (seen.empty() || seen.back() != typeid(*now).name())) seen.push_back(typeid(*now).name());
         if (auto* layer = dynamic_cast<engine::Layer*>(now)) untilTouchable(layer);
-        if (auto* appli = dynamic_cast<N_UI::FriendAppli*>(now))
+        if (auto* notice = dynamic_cast<N_UI::SubQuestDlg*>(host->getTopModalDlg()))
+            notice->keyBackClickedDlg();  // a sub quest the first clear opened
+        else if (auto* appli = dynamic_cast<N_UI::FriendAppli*>(now))
             appli->btnPressed(findTag(appli, 0), 0);  // the helper's owner is no friend: decline
         else
             touch();
@@ -485,7 +503,10 @@ TEST_F(QuestResultsTest, TheRoadRunsFromTheBattleResultBackToTheQuestMap) {
         settleHost();
     }
     auto* map = topAs<N_UI::QuestMap>();
-    ASSERT_NE(nullptr, map) << seen.size() << " screens";
+    std::string names;
+    for (const std::string& n : seen) names += n + " ";
+    ASSERT_NE(nullptr, map) << seen.size() << " screens: " << names << " top "
+                            << (top() ? typeid(*top()).name() : "none") << " dialog " << host->modalDlgCount();
     const std::vector<std::string> road = {typeid(N_UI::PlayerExp).name(), typeid(N_UI::UnitExp).name()};
     ASSERT_GE(seen.size(), 4u);
     EXPECT_EQ(road[0], seen[0]);
@@ -504,6 +525,76 @@ TEST_F(QuestResultsTest, TheRoadRunsFromTheBattleResultBackToTheQuestMap) {
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("is_lobiRec_enable", true));
     listener.reply->release();
     quest->release();
+}
+
+TEST_F(QuestResultsTest, AnAreasClearStoryPlaysOnceThenAFreshScreenCounts) {
+    auto* files = engine::FileUtils::getInstance();
+    std::vector<std::string> paths = files->getSearchPaths();
+    paths.push_back(testsupport::binaryDir() + "/layouts/Classes/UI/Quest/Select/");
+    files->setSearchPaths(paths);
+    sql("INSERT INTO m_quest_stage (stage_id, area_id, event_id, quest_type, sub_quest_type, stage_name, stamina, "
+        "difficulty) VALUES (102, 20, 0, 1, 0, 'Stage 102', 5, 3);"
+        "INSERT INTO u_quest_stage (stage_id, area_id, stage_clear, timeattack_star, timeattack_record) "
+        "VALUES ('102', '20', '1', '', '');"
+        "INSERT INTO m_quest_area (area_id, world_id, area_name, description, position_x, position_y, icon_id) "
+        "VALUES (20, 1, 'Twenty', 'about', 0, 0, 1);"
+        "INSERT INTO u_quest_area (area_id, area_clear, progress) VALUES ('20', '1', '1');"
+        "INSERT INTO m_quest_story (story_id, area_id, story_type) VALUES (1, 20, 2);");
+    startServer();
+    m_server->script("quest/story", standin::ScriptedAnswer::ok(R"({"success":1,"area_id":"20","progress":"2"})"));
+    auto* exp = open<N_UI::PlayerExp>(dict({{"data", wonResult()}}));
+    ASSERT_NE(nullptr, exp);
+    EXPECT_TRUE(exp->isStoryPushed());
+    settleHost();
+    auto* story = topAs<N_UI::QuestStory>();
+    ASSERT_NE(nullptr, story) << "the area's clear story over the screen";
+    EXPECT_EQ(0, cueStarts(2011)) << "no counting under the story";
+    story->skipPressed(nullptr);
+    ASSERT_TRUE(waitFor([&] { return requestsTo("quest/story").size() == 1 && topAs<N_UI::PlayerExp>() != exp &&
+                                     topAs<N_UI::PlayerExp>() != nullptr; }));
+    engine::Dictionary* params = paramsOf(requestsTo("quest/story")[0]);
+    EXPECT_EQ("20", RowValue::text(params, "area_id"));
+    EXPECT_EQ("2", RowValue::text(params, "progress"));
+    auto* fresh = topAs<N_UI::PlayerExp>();
+    ASSERT_TRUE(untilTouchable(fresh));
+    EXPECT_EQ("39", labelText(fresh->member("getExp")));
+    EXPECT_EQ(1u, requestsTo("quest/story").size()) << "the story is not shown twice";
+}
+
+TEST_F(QuestResultsTest, FirstClearNoticesEachOpenedSubQuestThenGoesOn) {
+    sql("INSERT INTO m_quest_stage (stage_id, area_id, event_id, quest_type, sub_quest_type, stage_name, stamina, "
+        "difficulty) VALUES (201, 20, 0, 2, 1, 'Sub One', 5, 3), (202, 20, 0, 2, 1, 'Sub Two', 5, 3);"
+        "INSERT INTO m_quest_area (area_id, world_id, area_name, description, position_x, position_y, icon_id) "
+        "VALUES (20, 1, 'Twenty', 'about', 0, 0, 1);"
+        "INSERT INTO m_recipe_material (recipe_material_id, name, rarity, race_id, description) "
+        "VALUES (7, '銀の粉', 3, 1, '');");
+    Dictionary* result = wonResult();
+    dynamic_cast<Dictionary*>(result->objectForKey("stage_data"))->setObject(s("1"), "is_new_clear");
+    Array* rewards = list({dict({{"item_type", s("5")}, {"item_id", s("7")}, {"quantity", s("1")}})});
+    result->setObject(dict({{"reward_items", rewards}, {"reward_unit_unlock", texts({"201", "202"})}}),
+                      "clear_reward_data");
+    result->setObject(dict({{"is_friend", s("0")}, {"user_id", s("77")}}), "helper_data");
+    auto* first = open<N_UI::FirstClearLayer>(result);
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ("銀の粉を獲得した!", labelText(first->member("clearReward0")));
+    engine::Node* icons = first->member("pictNode");
+    ASSERT_EQ(1u, icons->getChildrenCount());
+    auto* cell = dynamic_cast<N_UI::MaterialItem*>(icons->getChildren()->objectAtIndex(0));
+    ASSERT_NE(nullptr, cell) << "a material cell";
+    touch();
+    for (const char* name : {"クエスト名：Sub One", "クエスト名：Sub Two"}) {
+        SCOPED_TRACE(name);
+        auto* notice = dynamic_cast<N_UI::SubQuestDlg*>(host->getTopModalDlg());
+        ASSERT_NE(nullptr, notice);
+        EXPECT_EQ(name, labelText(notice->questName()));
+        EXPECT_EQ(first, top()) << "the screen waits for the notice";
+        notice->keyBackClickedDlg();
+        frames(2);
+        EXPECT_LE(host->modalDlgCount(), 1u) << "one notice at a time";
+    }
+    settleHost();
+    EXPECT_EQ(0u, host->modalDlgCount());
+    EXPECT_NE(nullptr, topAs<N_UI::FriendAppli>()) << "after the notices: the friend application";
 }
 
 }  // namespace

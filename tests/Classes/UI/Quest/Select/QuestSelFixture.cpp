@@ -14,6 +14,8 @@ void QuestSelFixture::SetUp() {
     UnitFixture::SetUp();
     QuestWorld::exec(3);
     StoryMaster::exec(3);
+    // The quest and village tours passed, so the map shows no guide unless a test asks.
+    sql("INSERT OR REPLACE INTO u_parts_tutorial (parts_tutorial_id, checkpoint) VALUES ('4', '1'), ('1', '1');");
 }
 
 void QuestSelFixture::stage(int stageId, int areaId, int questType, int subType, int stamina, bool unlocked, int clear,

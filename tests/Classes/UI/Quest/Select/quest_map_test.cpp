@@ -13,6 +13,10 @@
 #include "UI/Quest/QuestMapItem.h"
 #include "UI/Quest/QuestMapWorldItem.h"
 #include "UI/Quest/QuestStory.h"
+#include "UI/Quest/QuestTutorialParts.h"
+#include "UI/Parts/PartsNavi.h"
+#include "UI/Parts/PartsTouchPointer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/device/FileUtils.h"
 #include "support/TestSupport.h"
 #include "UI/Quest/SubQuestDlg.h"
@@ -401,6 +405,134 @@ TEST_F(QuestMapTest, StarRates) {
     EXPECT_EQ(N_UI::QuestMapItem::starRate(9, 4), "★75%");
     EXPECT_EQ(N_UI::QuestMapItem::starRate(2, 1), "★67%");
     EXPECT_EQ(N_UI::QuestMapItem::starRate(0, 0), "");
+}
+
+// The quest and facility guide.
+class QuestGuideTest : public QuestMapTest {
+protected:
+    void checkpoint(const char* id, const char* value) {
+        sql(std::string("INSERT OR REPLACE INTO u_parts_tutorial (parts_tutorial_id, checkpoint) VALUES ('") + id +
+            "', '" + value + "');");
+    }
+    static N_UI::QuestTutorialParts* guideOf(engine::Node* map) {
+        for (unsigned int i = 0; map->getChildren() && i < map->getChildren()->count(); ++i)
+            if (auto* g = dynamic_cast<N_UI::QuestTutorialParts*>(map->getChildren()->objectAtIndex(i))) return g;
+        return nullptr;
+    }
+    static std::string speech(N_UI::QuestTutorialParts* g) {
+        N_UI::PartsNavi* n = g->getNavi();
+        return n && n->isVisible() && n->getCommentLabel() ? n->getCommentLabel()->getString() : "<hidden>";
+    }
+    bool footerShielded() {
+        N_UI::BaseScene* host = N_UI::BaseScene::get();
+        return host->member("fooderShield")->isVisible() && !host->areBarsEnabled();
+    }
+};
+
+TEST_F(QuestGuideTest, EachStepsDisplay) {
+    worlds(1);
+    QuestMap* map = openMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(guideOf(map), nullptr);  // both tours passed
+    struct Case {
+        int step;
+        const char* speech;
+        bool filter, pointer, locked, persistent, shielded;
+    };
+    const Case cases[] = {
+        {0, "おお来たか\n早速じゃが出発するぞ！\nクエストをタップするのじゃ", true, true, true, false, false},
+        {1, "ここがワールドマップじゃ\n矢印の出ているエリアを\nタップするのじゃ", true, false, false, false, false},
+        {3, "待っておったぞ。\nお前にぴったりな設備を\n用意してやったぞ！\nここを押すのじゃ", true, true, false, true, true},
+        {4, "ちょうど良かった。\nお前のために良いものを\n用意してやったぞ！\nここをタップするのじゃ", true, true, false, true,
+         true},
+        {5, "<hidden>", false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        N_UI::BaseScene::get()->shieldFooder(false);
+        N_UI::BaseScene::get()->setBtnEnable(true);
+        auto* g = dynamic_cast<N_UI::QuestTutorialParts*>(N_UI::loadCCB2(N_UI::QuestTutorialParts::kLoaderInfo));
+        ASSERT_NE(g, nullptr);
+        map->addChild(g);
+        g->setupDisplay(c.step);
+        EXPECT_EQ(speech(g), c.speech);
+        EXPECT_EQ(g->getFilter()->isVisible(), c.filter);
+        EXPECT_EQ(g->getPointerNode()->isVisible(), c.pointer);
+        EXPECT_FALSE(g->getSwipeNode()->isVisible());
+        EXPECT_EQ(g->isTouchLocked(), c.locked);
+        EXPECT_EQ(g->isPersistent(), c.persistent);
+        EXPECT_EQ(footerShielded(), c.shielded);
+        if (c.pointer) {
+            EXPECT_EQ(g->getPointer()->getPointerDirection(), N_UI::PartsTouchPointer::kDown);
+        }
+        if (c.step == 3) {
+            EXPECT_EQ(g->getNavi()->getNaviDirection(), N_UI::PartsNavi::kDirectionRight);
+        }
+        // A touch inside is claimed; it closes the guide only where nothing holds it (step 1, or
+        // after an unknown step's clean-up).
+        tap(engine::Point(160, 300));
+        EXPECT_EQ(g->isClosing(), c.step == 1 || c.step == 5);
+        g->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(QuestGuideTest, WorldMapGuideClosesOnceAndSavesTheQuestTour) {
+    worlds(1);
+    checkpoint("4", "0");
+    startServer();
+    m_server->script("partstutorial/update",
+                     standin::ScriptedAnswer::ok(R"({"part_tutorial":{"parts_tutorial_id":"4","checkpoint":"1"}})"));
+    QuestMap* map = openMap();
+    ASSERT_NE(map, nullptr);
+    N_UI::QuestTutorialParts* g = guideOf(map);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->getTag(), 100);
+    EXPECT_EQ(g->getTutorialNo(), 1);
+    EXPECT_EQ(speech(g), "ここがワールドマップじゃ\n矢印の出ているエリアを\nタップするのじゃ");
+    N_UI::BaseScene::get()->shieldFooder(true);
+    tap(engine::Point(160, 300));
+    EXPECT_TRUE(g->isClosing());
+    EXPECT_FALSE(footerShielded());
+    tap(engine::Point(160, 300));  // during the closing timeline: swallowed, nothing again
+    seconds(0.7f);
+    ASSERT_TRUE(waitFor([&] { return guideOf(map) == nullptr; }));
+    const auto sent = requestsTo("partstutorial/update");
+    ASSERT_EQ(sent.size(), 1u);
+    engine::Dictionary* params = paramsOf(sent[0]);
+    EXPECT_EQ(RowValue::textOf(params->objectForKey("parts_tutorial_id")), "4");
+    EXPECT_EQ(RowValue::textOf(params->objectForKey("checkpoint")), "1");
+    // Back on the map: the tour is passed, no guide again.
+    map->enterTransFinished();
+    EXPECT_EQ(guideOf(map), nullptr);
+}
+
+// The village guide comes once the quest tour is passed, above rank 4 only.
+TEST_F(QuestGuideTest, VillageGuideAboveRankFour) {
+    worlds(1);
+    checkpoint("1", "0");
+    player(20, 5);
+    QuestMap* map = openMap();
+    ASSERT_NE(map, nullptr);
+    N_UI::QuestTutorialParts* g = guideOf(map);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->getTutorialNo(), 4);
+    EXPECT_NE(g->getTag(), 100);
+    EXPECT_TRUE(footerShielded());
+    EXPECT_TRUE(N_UI::BaseScene::get()->button(N_UI::BaseScene::kSceneVillage)->isEnabled());
+    map->enterTransFinished();  // a return to the map does not stack a second guide
+    unsigned int guides = 0;
+    for (unsigned int i = 0; i < map->getChildren()->count(); ++i)
+        guides += dynamic_cast<N_UI::QuestTutorialParts*>(map->getChildren()->objectAtIndex(i)) != nullptr;
+    EXPECT_EQ(guides, 1u);
+}
+
+TEST_F(QuestGuideTest, NoVillageGuideAtRankFour) {
+    worlds(1);
+    checkpoint("1", "0");
+    player(20, 4);
+    QuestMap* map = openMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(guideOf(map), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // event stages, stars and best time, and rewards in their holders.
 #include "Classes/UI/Quest/Select/QuestSelFixture.h"
 #include "UI/Quest/QuestAreaItem.h"
+#include "UI/Village/MaterialBox/MaterialItem.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/draw/Scale9Sprite.h"
@@ -190,6 +191,16 @@ TEST_F(StageRowTest, RewardsKeepTheirHolders) {
     ASSERT_EQ(unit->member("itemPict0")->getChildrenCount(), 1u);
     engine::Node* box = static_cast<engine::Node*>(unit->member("itemPict0")->getChildren()->objectAtIndex(0));
     EXPECT_EQ(box->getChildrenCount(), 2u);  // race frame and type icon (no thumbnail picture on disk)
+
+    // A recipe material: the material cell, without its name and count.
+    sql("INSERT INTO m_recipe_material (recipe_material_id, name, rarity, race_id, description) "
+        "VALUES (7, '銀の粉', 3, 1, '');");
+    stage(12, 1, 1);
+    reward(12, 5, 7);
+    QuestAreaItem* material = load(rowOf(12, 1, 1, 5));
+    ASSERT_NE(material, nullptr);
+    ASSERT_EQ(material->member("itemPict0")->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<N_UI::MaterialItem*>(material->member("itemPict0")->getChildren()->objectAtIndex(0)), nullptr);
 
     // Mode 2: no number, no rewards, marks as the layout has them.
     QuestAreaItem* tutorial = load(rowOf(10, 1, 1, 5), 2);

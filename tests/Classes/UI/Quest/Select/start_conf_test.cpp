@@ -1,0 +1,262 @@
+// The departure: the pages of the six decks with the helper capped at the deck's average level,
+// paging by the 30 % rule, the start request and its answers (event over, stamina short, no
+// usable battle data), the stamina dialogs, the request flags after a failure, and the back key.
+#include <typeinfo>
+
+#include "Classes/UI/Quest/Select/QuestSelFixture.h"
+#include "UI/ItemView.h"
+#include "UI/ModalDlg.h"
+#include "UI/NetworkModalDlg.h"
+#include "UI/ControlButton.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/ControlButton.h"
+#include "UI/QZPan.h"
+#include "UI/QZPanGestureRecognizer.h"
+#include "UI/Quest/StartConf.h"
+#include "UI/Quest/StartConfItem.h"
+#include "UI/Shop/Shop.h"
+#include "UI/Unit/UnitItem.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/text/LabelBMFont.h"
+#include "engine/text/LabelTTF.h"
+#include "model/RowValue.h"
+#include "model/User.h"
+#include "server/ScriptedAnswer.h"
+
+using N_UI::StartConf;
+using N_UI::StartConfItem;
+
+namespace unittest {
+namespace {
+
+class StartConfTest : public QuestSelFixture {
+protected:
+    void SetUp() override {
+        QuestSelFixture::SetUp();
+        kind(10, "Ten");
+        kind(20, "Helper");
+        unit(1, 10, 10);
+        unit(2, 10, 11);
+        unit(3, 10, 12);
+        unit(4, 10, 10);
+        decks(2, {{4}, {1, 2, 3}, {1}, {1}, {1}, {1}});
+        world(1, "W");
+        area(3, 1, "A");
+        stage(102, 3, 1, 0, 5);
+        player(50);
+    }
+    // The departure over the quest map, with a helper of that level unless helperId is "0".
+    StartConf* open(const std::string& helperLevel = "30", const char* isFriend = "0", const char* helperId = "77") {
+        N_UI::BaseScene* host = enter(1, 0);
+        if (!host) return nullptr;
+        settleHost();
+        engine::Dictionary* send = host->getSendDictionary(true);
+        for (const auto& kv : std::vector<std::pair<const char*, std::string>>{
+                 {"world_id", "1"}, {"area_id", "3"}, {"stage_id", "102"}, {"helper_id", helperId},
+                 {"helper_unit_id", "20"}, {"helper_unit_lv", helperLevel}})
+            send->setObject(engine::String::create(kv.second), kv.first);
+        auto* screen = dynamic_cast<StartConf*>(N_UI::loadCCB2(StartConf::kLoaderInfo));
+        if (!screen) return nullptr;
+        if (std::string(helperId) != "0") {
+            auto* row = engine::Dictionary::create();
+            row->setObject(engine::String::create(isFriend), "is_friend");
+            row->setObject(engine::String::create("Nick"), "unit_nickname");
+            screen->load(row, nullptr);
+        }
+        host->pushLayer(screen, true, true);
+        settleHost();
+        frames(30);
+        return screen;
+    }
+    static N_UI::UnitItem* thumb(StartConfItem* page, int i) {
+        return dynamic_cast<N_UI::UnitItem*>(page->getItemView()->getItem(i));
+    }
+    static QZPan* panRecord(float tx, bool moved) {
+        QZPan* p = QZPan::create();
+        p->translation = engine::Point(tx, 0);
+        p->moved = moved;
+        p->ended = true;
+        return p;
+    }
+    std::string dialogText() {
+        auto* d = dynamic_cast<N_UI::ModalDlg*>(N_UI::BaseScene::get()->getTopModalDlg());
+        return d && d->getComment() ? d->getComment()->getString() : "<none>";
+    }
+};
+
+TEST_F(StartConfTest, ThePagesShowTheDecksWithTheHelperCappedAtTheAverage) {
+    StartConf* screen = open("30", "0");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getTag(), StartConf::kNodeTag);
+    EXPECT_EQ(screen->getCurrentIndex(), 1) << "the active deck first";
+    EXPECT_EQ(labelText(screen->member("stageName")), "Stage 102");
+    StartConfItem* page = screen->page(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getParent(), screen->member("team1"));
+    EXPECT_EQ(screen->page(0)->getParent(), screen->member("team0"));
+    EXPECT_EQ(screen->page(2)->getParent(), screen->member("team2"));
+    // Levels 10, 11 and 12: the helper of 30 is shown at 11, in red.
+    EXPECT_EQ(RowValue::text(page->getHelperUnit(), "level"), "11");
+    EXPECT_EQ(RowValue::text(page->getHelperUnit(), "level_label_red"), "1");
+    EXPECT_EQ(RowValue::text(page->getHelperUnit(), "unit_nickname"), "Nick");
+    EXPECT_EQ(labelText(page->member("friendLabel")), "冒険者");
+    EXPECT_TRUE(page->member("noSkill")->isVisible());
+    EXPECT_FALSE(page->member("friendSkill")->isVisible());
+    ASSERT_EQ(page->getUnitList()->count(), 5u) << "the five slots, without the helper";
+    EXPECT_EQ(page->getTeam()->objectForKey("stage"), static_cast<engine::Object*>(page->getUnitList()));
+    EXPECT_EQ(RowValue::text(page->getTeam(), "leaderIndex"), "1");
+    EXPECT_EQ(page->getDeckId(), 2);
+
+    // A friend's helper at the average keeps its level and its skill labels.
+    director()->reset();
+    engine::AutoreleasePool::current()->drain();
+    screen = open("11", "1");
+    ASSERT_NE(screen, nullptr);
+    page = screen->page(1);
+    EXPECT_EQ(RowValue::text(page->getHelperUnit(), "level"), "11");
+    EXPECT_FALSE(page->getHelperUnit()->objectForKey("level_label_red"));
+    EXPECT_FALSE(page->member("noSkill")->isVisible());
+
+    // Without a helper the relation label hides and no helper unit is kept.
+    director()->reset();
+    engine::AutoreleasePool::current()->drain();
+    screen = open("0", "0", "0");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->page(1)->getHelperUnit(), nullptr);
+    EXPECT_FALSE(screen->page(1)->member("friendLabel")->isVisible());
+}
+
+TEST_F(StartConfTest, PagingByTheThirtyPercentRule) {
+    StartConf* screen = open();
+    ASSERT_NE(screen, nullptr);
+    const float w = screen->getContentSize().width;
+    struct Case {
+        float tx;
+        bool moved;
+        int index;
+    };
+    const Case cases[] = {
+        {-0.3f * w, true, 1},   // exactly 30 %: springs back
+        {-0.31f * w, true, 2},  // next page
+        {0.31f * w, true, 1},   // previous page
+        {-0.9f * w, false, 1},  // never past the threshold: snaps at once
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tx);
+        screen->didPan(panRecord(c.tx, c.moved));
+        seconds(0.3f);
+        EXPECT_EQ(screen->getCurrentIndex(), c.index);
+        EXPECT_FLOAT_EQ(screen->member("teams")->getPositionX(), w * 0.5f);
+        EXPECT_EQ(screen->page(c.index)->getParent(), screen->member("team1"));
+    }
+    // At the first page a swipe to the right springs back.
+    screen->didPan(panRecord(0.5f * w, true));
+    seconds(0.3f);
+    screen->didPan(panRecord(0.5f * w, true));
+    seconds(0.3f);
+    EXPECT_EQ(screen->getCurrentIndex(), 0);
+    EXPECT_EQ(screen->member("team0")->getChildrenCount(), 0u);
+}
+
+TEST_F(StartConfTest, StartAnswers) {
+    startServer();
+    struct Case {
+        const char* json;
+        std::string dialog;
+    };
+    const std::vector<Case> cases = {
+        {R"({"is_success":"0","code":"2"})", "イベントは終了しています。"},
+        {R"({"is_success":"0","code":"1","current_stamina":"2","max_stamina":"20"})",
+         "魔石3個を使用して\nスタミナを全回復しますか？\n\n現在0個所持しています"},
+        {R"({"is_success":"0","code":"7"})", "エラーが発生しました: 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        m_server->script("quest/set_savedata", standin::ScriptedAnswer::ok(c.json));
+        StartConf* screen = open();
+        ASSERT_NE(screen, nullptr);
+        N_UI::BaseScene::get()->removeModalDlg();
+        screen->startPressed(nullptr, 0);
+        EXPECT_TRUE(screen->isStartPending());
+        ASSERT_TRUE(waitFor([&] { return !screen->isStartPending(); }));
+        frames(3);
+        EXPECT_EQ(dialogText(), c.dialog);
+        EXPECT_EQ(top(), screen) << "the player stays on the screen";
+        N_UI::BaseScene::get()->removeModalDlg();
+        director()->reset();
+        engine::AutoreleasePool::current()->drain();
+    }
+    const auto sent = requestsTo("quest/set_savedata");
+    ASSERT_EQ(sent.size(), 3u);
+    engine::Dictionary* params = paramsOf(sent[0]);
+    EXPECT_EQ(RowValue::text(params, "deck_num"), "2");
+    EXPECT_EQ(RowValue::text(params, "stage_id"), "102");
+    EXPECT_EQ(RowValue::text(params, "helper_unit_lv"), "30");
+}
+
+TEST_F(StartConfTest, AFailedStartLeavesNothingOutstanding) {
+    startServer();
+    m_server->script("quest/set_savedata", standin::ScriptedAnswer::error("170201", "no event"));
+    StartConf* screen = open();
+    ASSERT_NE(screen, nullptr);
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    host->removeModalDlg();
+    screen->startPressed(nullptr, 0);
+    N_UI::NetworkModalDlg* dialog = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (N_UI::NetworkDialog* d : N_UI::NetworkDialog::openIn(director()->getRunningScene()))
+            if (auto* m = dynamic_cast<N_UI::NetworkModalDlg*>(d)) dialog = m;
+        return dialog != nullptr;
+    }));
+    screen->prevPressed(nullptr, 0);  // the back key waits while the start is out
+    EXPECT_EQ(top(), screen);
+    dialog->getBtnOK()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    frames(3);
+    EXPECT_FALSE(screen->isStartPending());
+    EXPECT_TRUE(screen->pan()->isTouchEnabled());
+    // A later deck answer reloads the page and enters no battle.
+    host->removeModalDlg();
+    screen->onEnter();
+    frames(5);
+    EXPECT_EQ(top(), screen);
+    EXPECT_EQ(host->modalDlgCount(), 0u);
+    screen->prevPressed(nullptr, 0);
+    settleHost();
+    EXPECT_NE(top(), screen) << "back works again";
+}
+
+TEST_F(StartConfTest, StaminaDialogs) {
+    StartConf* screen = open();
+    ASSERT_NE(screen, nullptr);
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    host->removeModalDlg();
+    sql("INSERT INTO u_stamina_fruit_info (key, num, expire_datetime) VALUES (1, '2', '');");
+    screen->addUseFruitDlg(20, 20);
+    EXPECT_EQ(host->modalDlgCount(), 0u) << "full: nothing";
+    struct Case {
+        int current, max;
+        const char* text;
+    };
+    for (const Case& c : {Case{13, 20, "スタミナの実を使うと\nスタミナが7回復します"},
+                          Case{0, 25, "スタミナの実を使うと\nスタミナが10回復します"}}) {
+        screen->addUseFruitDlg(c.current, c.max);
+        EXPECT_EQ(dialogText().rfind(c.text, 0), 0u) << dialogText();
+        host->removeModalDlg();
+    }
+    // Two stones: the recovery leads to the shop offer, and "yes" to the shop.
+    User* user = User::getInstance();
+    user->setProperty("magic_stone_num", engine::String::create("2"));
+    User::destroyInstance();
+    screen->recoverStaminaCallback(1);
+    EXPECT_EQ(dialogText(), "魔石が足りません\nショップへ移動しますか？");
+    host->removeModalDlg();
+    screen->purchaseMagicStone(1);
+    settleHost();
+    EXPECT_NE(dynamic_cast<N_UI::Shop*>(top()), nullptr);
+}
+
+}  // namespace
+}  // namespace unittest
