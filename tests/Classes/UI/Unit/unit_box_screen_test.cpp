@@ -2,6 +2,7 @@
 // the detail from a tap and a long tap, the offset kept and reset, and back acting once.
 #include "Classes/UI/Unit/ListFixture.h"
 #include "UI/ControlButton.h"
+#include "UI/Item.h"
 #include "UI/ItemTableView.h"
 #include "UI/OrderDlg.h"
 #include "UI/Unit/UnitBox/UnitBox.h"
@@ -67,6 +68,19 @@ TEST_F(UnitBoxScreenTest, EveryOrderComparesAsNumbers) {
     EXPECT_EQ(labelText(box->nowOrder()), "お気に入り");
     EXPECT_EQ(labelText(box->numUnit()), "4/100");
     EXPECT_EQ(box->getTag(), N_UI::UnitBox::kNodeTag);
+
+    // Touches: a cell opens the popup, its close button (tag 2) closes it.
+    N_UI::Item* cell = nullptr;
+    for (int i = 0; i < box->grid()->poolSize(); ++i)
+        if (box->grid()->getItem(i)->getParent() && text(box->grid()->getItem(i)->getItemData(), "unit_uid") == "9")
+            cell = box->grid()->getItem(i);
+    ASSERT_NE(cell, nullptr);
+    tap(centre(cell));
+    auto* popup = dynamic_cast<N_UI::UnitInfo*>(host->getTopModalDlg());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->unitUid(), "9");
+    tap(centre(findTag(popup, N_UI::UnitInfo::kTagClose)));
+    EXPECT_FALSE(host->isShowDialog());
 
     const std::vector<std::vector<std::string>> expected = {
         {"2", "10", "9", "100"}, {"2", "9", "10", "100"}, {"2", "10", "100", "9"},

@@ -197,7 +197,7 @@ TEST_F(UnitSaleTest, WarningConfirmationSaleAndReset) {
     EXPECT_EQ(confirm->thumbnail(2)->getItemData(), nullptr);
 
     effects();
-    confirm->btnPressed(findTag(confirm, N_UI::UnitCachingDlg::kConfirmTag), 0);
+    tap(centre(findTag(confirm, N_UI::UnitCachingDlg::kConfirmTag)));  // a touch on its sell button
     auto* result = waitDialog<N_UI::ModalDlg>();
     ASSERT_NE(result, nullptr);
     auto sent = requestsTo("unit/sell");
@@ -205,7 +205,7 @@ TEST_F(UnitSaleTest, WarningConfirmationSaleAndReset) {
     EXPECT_EQ(text(paramsOf(sent[0]), "unit_list"), "5,3");
     EXPECT_EQ(result->getComment()->getString(),
               std::string("モンスターを600ゴールドで売却しました\n \nゴールド　1,000 → 1,600\nメダル　1,200 → 1,209"));
-    EXPECT_EQ(effects(), (std::vector<int>{92}));
+    EXPECT_EQ(effects(), (std::vector<int>{2, 92}));  // the button's touch, then the sale
     EXPECT_EQ(Player::get()->money(), 1600);
 
     result->btnPressed(result->getBtnOK(), 0);
