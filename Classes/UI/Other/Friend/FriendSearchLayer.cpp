@@ -7,7 +7,7 @@
 #include "UI/Other/Friend/FriendIdInputLayer.h"
 #include "UI/Other/Friend/FriendScene.h"
 #include "UI/Other/Friend/FriendSearchResultLayer.h"
-#include "app/NativeCodeLauncher.h"
+#include "controller/DevicePlatform.h"
 #include "controller/FriendController.h"
 #include "engine/base/String.h"
 #include "engine/draw/Scale9Sprite.h"
@@ -108,7 +108,7 @@ void FriendSearchLayer::onEnter() {
 
 void FriendSearchLayer::btnCopy(Object*, unsigned int) {
     Player* player = Player::get();
-    NativeCodeLauncher::copyPasteBoard(player ? player->userId() : "");
+    DevicePlatform::copyPasteBoard(player ? player->userId() : "");
     ModalDlg::show("IDをクリップボードにコピーしました。", callfuncI_selector(FriendSearchLayer::callbackCopy), this,
                    nullptr, nullptr);
 }
