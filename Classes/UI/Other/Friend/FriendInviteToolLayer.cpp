@@ -79,7 +79,7 @@ void FriendInviteToolLayer::onEnter() {
     if (player && player->isInviteDone() && m_idInputBtn) {
         m_idInputBtn->setVisible(false);
         if (auto* control = dynamic_cast<Control*>(m_idInputBtn)) control->setEnabled(false);
-        if (auto* layer = dynamic_cast<Layer*>(m_idInputBtn)) layer->setTouchEnabled(false);
+        if (auto* layer = dynamic_cast<engine::Layer*>(m_idInputBtn)) layer->setTouchEnabled(false);
     }
     if (!m_requested) {
         m_requested = true;

@@ -102,7 +102,7 @@ void FriendSearchLayer::onEnter() {
     player->setParams();
     if (player->isInviteDone() && m_friendIdInputBtn) {
         m_friendIdInputBtn->setVisible(false);
-        if (auto* layer = dynamic_cast<Layer*>(m_friendIdInputBtn)) layer->setTouchEnabled(false);
+        if (auto* layer = dynamic_cast<engine::Layer*>(m_friendIdInputBtn)) layer->setTouchEnabled(false);
     }
 }
 
