@@ -44,6 +44,8 @@ const std::map<std::string, std::string> kLeftOut = {
     {"DataInstallLayer", "the difference download, which no screen opens (Classes/UI/Other tests)"},
     {"RecLayer", "pushed by the quest departure's recording button (Classes/UI/Other tests)"},
     {"SupportLayer", "in the other menu's table at tags the menu handles first (Classes/UI/Other tests)"},
+    {"FliFliRewardLayer", "replaces the shake-to-match screen after a match (Classes/UI/Other tests)"},
+    {"StaminaGetStoneDlg", "a modal dialog of the fruit reward (Classes/UI/Other tests)"},
     {"GachaFriendLayer", "opened from a page in the web window (web_window_test)"},
     {"FriendScene", "opened by the friend controllers after an error (tests/controller)"},
     {"AccessoryItem", "the accessory thumbnail, a cell inside other layouts (Classes/UI/Unit tests)"},
