@@ -29,10 +29,11 @@ void ShakePlatform::startShakeDetect(ShakeListener* listener) {
 
 void ShakePlatform::nearby() { LocationManager::getInstance()->nearby(); }
 
-void ShakePlatform::stop() {
-    relay().listener = nullptr;
+void ShakePlatform::stop(N_UI::NetworkLayer* screen, ShakeListener* listener) {
+    if (relay().listener == listener) relay().listener = nullptr;
     if (!LocationManager::hasInstance()) return;
     LocationManager* manager = LocationManager::getInstance();
+    if (manager->getScreen() && manager->getScreen() != screen) return;
     manager->stopShakeDetect();
     manager->stop();
     LocationManager::destroyInstance();

@@ -19,6 +19,7 @@ public:
     // listener (not owned) hears each shake until stop().
     static void startShakeDetect(ShakeListener* listener);
     static void nearby();
-    // Stops shake detection and the location service, and drops the shared manager.
-    static void stop();
+    // Stops shake detection and the location service, and drops the shared manager, when they
+    // still serve screen (a fresh screen may have started them anew).
+    static void stop(N_UI::NetworkLayer* screen, ShakeListener* listener);
 };

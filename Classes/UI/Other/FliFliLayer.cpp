@@ -104,7 +104,7 @@ void FliFliLayer::onEnter() {
 
 void FliFliLayer::onExit() {
     stopAll();
-    ShakePlatform::stop();
+    ShakePlatform::stop(this, this);
     AnimDataLayer::onExit();
 }
 

@@ -49,7 +49,9 @@ const LoaderInfo* const* OtherView::kLoaderInfoL() {
 OtherView* OtherView::create() { return createNode<OtherView>(); }
 
 OtherView::~OtherView() {
-    if (m_webWin) m_webWin->setCloseCallback(nullptr, nullptr);
+    if (!m_webWin) return;
+    m_webWin->setCloseCallback(nullptr, nullptr);
+    m_webWin->release();
 }
 
 SEL_CCControlHandler OtherView::onResolveCCBCCControlSelector(Object* target, const char* name) {
@@ -110,7 +112,9 @@ void OtherView::showWebViewDlg(const char* url, const char* title) {
     if (!host) return;
     auto* window = dynamic_cast<WebWin*>(loadCCB(WebWin::kLoaderInfo, host->getContentSize()));
     if (!window) return;
+    // Kept until its close callback, whoever lets go of it first.
     m_webWin = window;
+    window->retain();
     window->setCloseCallback(callfuncO_selector(OtherView::webWinClosed), this);
     window->initialize(1);
     window->setUrl(url);
@@ -120,6 +124,7 @@ void OtherView::showWebViewDlg(const char* url, const char* title) {
 }
 
 void OtherView::webWinClosed(Object*) {
+    if (m_webWin) m_webWin->autorelease();
     m_webWin = nullptr;
     if (BaseScene* host = BaseScene::get()) {
         host->removeModalDlg();

@@ -42,7 +42,7 @@ private:
     void act(int tag);
 
     bool m_scrolled = false;
-    WebWin* m_webWin = nullptr;  // held by the host scene's modal layer while shown
+    WebWin* m_webWin = nullptr;  // retained while shown
 };
 
 class OtherViewLoader : public LayerLoaderOf<OtherViewLoader, OtherView> {};
