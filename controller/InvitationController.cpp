@@ -62,7 +62,9 @@ std::string InvitationController::getInviteMessage(const std::string& kind, cons
     FriendInvite::exec(1);
     if (message.empty()) return message;
     message = StringUtil::replace(message, "$$_ID_$$", id);
-    return StringUtil::replace(message, "\xC2\xA5n", "\n");
+    // The yen sign is written half-width, full-width or as the backslash it replaces.
+    for (const char* mark : {"\xC2\xA5n", "\xEF\xBF\xA5n", "\\n"}) message = StringUtil::replace(message, mark, "\n");
+    return message;
 }
 
 void InvitationController::errorProc(HttpManagerResponse* answer) {

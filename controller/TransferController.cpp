@@ -5,7 +5,7 @@
 
 #include "UI/BaseScene.h"
 #include "UI/LoaderInfo.h"
-#include "UI/Other/DataTransferIssue.h"
+#include "UI/Other/Transfer/DataTransferIssue.h"
 #include "UI/StartScene.h"
 #include "app/NativeCodeLauncher.h"
 #include "controller/ControllerReply.h"
@@ -94,7 +94,7 @@ void TransferController::onCompleted(engine::Object* answer) {
         if (accepted != "OK" || userId.empty()) {
             // Not a transfer: nothing is wiped and the session stays, as for a refused entry.
             engine::log("TransferController: migrate not accepted");
-            toTitleDialog(4);
+            toTitleDialog(4, ControllerReply::stringOf(data, "code", "500"));
             return;
         }
         engine::Dictionary* inner = engine::Dictionary::create();
@@ -142,8 +142,21 @@ void TransferController::cleanUserDefault() {
     s->flush();
 }
 
-void TransferController::toTitleDialog(int type) {
-    if (!isStartScene(m_target)) return;
+void TransferController::toTitleDialog(int type, const std::string& code) {
+    if (!isStartScene(m_target)) {
+        // Another requester shows its own failure: it hears a refused transfer.
+        engine::Dictionary* inner = engine::Dictionary::create();
+        inner->setObject(ControllerReply::text("execute_transfer"), "request");
+        inner->setObject(ControllerReply::text("ERROR"), "result");
+        inner->setObject(ControllerReply::text(code), "code");
+        inner->setObject(ControllerReply::text(""), "user_id");
+        engine::Dictionary* result = engine::Dictionary::create();
+        result->setObject(ControllerReply::text("dictionary"), "data-type");
+        result->setObject(inner, "data");
+        result->setObject(engine::Integer::create(1), "tag");
+        postNotification(kExecuteNotification, result);
+        return;
+    }
     auto* title = static_cast<N_UI::StartScene*>(m_target);
     title->endLoadingAnime();
     title->changeDlg(type);
@@ -153,7 +166,7 @@ void TransferController::errorProc(HttpManagerResponse* answer) {
     const int code = ControllerReply::codeOf(answer);
     if (code == 1170101 || code == 1170102) {
         // The completion dialog without the wipe: the server says the transfer was done before.
-        toTitleDialog(code == 1170101 ? 4 : 5);
+        toTitleDialog(code == 1170101 ? 4 : 5, std::to_string(code));
         return;
     }
     ControllerBase::errorProc(answer);

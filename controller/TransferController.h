@@ -31,6 +31,7 @@ public:
 private:
     bool send(engine::Object* target, engine::SEL_CallFuncO callback, Kind kind, const char* name, const char* func,
               engine::Dictionary* params);
-    // The title scene's answer to a refused transfer (type 4) or one done before (type 5).
-    void toTitleDialog(int type);
+    // The title scene's answer to a refused transfer (type 4) or one done before (type 5); any
+    // other requester receives the refusal with the server's code.
+    void toTitleDialog(int type, const std::string& code);
 };

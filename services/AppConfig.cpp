@@ -19,6 +19,10 @@ const char* const kDefaultSupportSiteUrl = "https://support.vosk.example/?site_d
 const char* const kDefaultAnalyticsAppKey = "K7WQ3ZP9XM2RT5VB8NDC";
 const char* const kDefaultStoreCustomSecret = "Vk9wQ2mZr7Lt4Xn8Hs3";
 const char* const kDefaultRaidServerUrl = "ws://raid.vosk.example:3000";
+const char* const kDefaultTwitterBaseUrl = "https://twitter.com";
+const char* const kDefaultLineBaseUrl = "http://line.me";
+const char* const kDefaultFacebookBaseUrl = "https://www.facebook.com";
+const char* const kDefaultGameSiteUrl = "https://www.vosk.example/";
 
 std::string fromEnvironment(const char* name, const char* fallback) {
     const char* value = getenv(name);
@@ -48,6 +52,10 @@ void AppConfig::reload() {
     m_storeCustomSecret = fromEnvironment("VOSK_STORE_SECRET", kDefaultStoreCustomSecret);
     m_raidServerUrl = fromEnvironment("VOSK_RAID_URL", kDefaultRaidServerUrl);
     m_raidCaFile = fromEnvironment("VOSK_RAID_CA_FILE", "");
+    m_twitterBaseUrl = fromEnvironment("VOSK_TWITTER_URL", kDefaultTwitterBaseUrl);
+    m_lineBaseUrl = fromEnvironment("VOSK_LINE_URL", kDefaultLineBaseUrl);
+    m_facebookBaseUrl = fromEnvironment("VOSK_FACEBOOK_URL", kDefaultFacebookBaseUrl);
+    m_gameSiteUrl = fromEnvironment("VOSK_SITE_URL", kDefaultGameSiteUrl);
 }
 
 const std::string& AppConfig::deviceUuid() const { return java::JavaVM::shared()->answers().deviceId; }

@@ -79,6 +79,18 @@ public:
     const std::string& raidCaFile() const { return m_raidCaFile; }
     void setRaidCaFile(const std::string& path) { m_raidCaFile = path; }
 
+    // Outside share pages of the invitation screens (scheme and host; the paths are the callers'),
+    // and the game's own web site. Environment: VOSK_TWITTER_URL, VOSK_LINE_URL,
+    // VOSK_FACEBOOK_URL, VOSK_SITE_URL.
+    const std::string& twitterBaseUrl() const { return m_twitterBaseUrl; }
+    void setTwitterBaseUrl(const std::string& url) { m_twitterBaseUrl = url; }
+    const std::string& lineBaseUrl() const { return m_lineBaseUrl; }
+    void setLineBaseUrl(const std::string& url) { m_lineBaseUrl = url; }
+    const std::string& facebookBaseUrl() const { return m_facebookBaseUrl; }
+    void setFacebookBaseUrl(const std::string& url) { m_facebookBaseUrl = url; }
+    const std::string& gameSiteUrl() const { return m_gameSiteUrl; }
+    void setGameSiteUrl(const std::string& url) { m_gameSiteUrl = url; }
+
 private:
     AppConfig();
     AppConfig(const AppConfig&) = delete;
@@ -96,4 +108,8 @@ private:
     std::string m_raidCaFile;
     std::string m_analyticsAppKey;
     std::string m_storeCustomSecret;
+    std::string m_twitterBaseUrl;
+    std::string m_lineBaseUrl;
+    std::string m_facebookBaseUrl;
+    std::string m_gameSiteUrl;
 };

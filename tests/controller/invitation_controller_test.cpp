@@ -112,7 +112,7 @@ TEST_F(InvitationTest, InvitationTextFromTheMessageValidNow) {
         "(4, 'C\\n$$_ID_$$', 3, 2, '2000-01-01 00:00:00', '2099-12-31 23:59:59');");
     EXPECT_EQ("AX\nBX", invites->getInviteMessage("1", "X"));
     EXPECT_EQ("A$$_ID_$$\nB$$_ID_$$", invites->getInviteMessage("1", "")) << "an empty id leaves the placeholder";
-    EXPECT_EQ("C\\nX", invites->getInviteMessage("3", "X")) << "a backslash and n stay";
+    EXPECT_EQ("C\nX", invites->getInviteMessage("3", "X")) << "a backslash and n break the line too";
     EXPECT_EQ("", invites->getInviteMessage("2", "X")) << "another device's message";
 }
 

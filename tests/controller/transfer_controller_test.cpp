@@ -2,7 +2,7 @@
 // and the title scene's dialogs.
 #include <gtest/gtest.h>
 
-#include "UI/Other/DataTransferIssue.h"
+#include "UI/Other/Transfer/DataTransferIssue.h"
 #include "UI/StartScene.h"
 #include "app/NativeCodeLauncher.h"
 #include "controller/AccountFixture.h"

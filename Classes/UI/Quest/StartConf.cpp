@@ -8,6 +8,7 @@
 #include "UI/BaseScene.h"
 #include "UI/FirstDescriptionDlg.h"
 #include "UI/ModalDlg.h"
+#include "UI/Other/RecLayer.h"
 #include "UI/QZPan.h"
 #include "UI/QZPanGestureRecognizer.h"
 #include "UI/Quest/QuestMap.h"
@@ -544,7 +545,7 @@ void StartConf::btnRec(Object*, unsigned int) {
 void StartConf::firstDescriptionDlgClosed() { lobiRec(); }
 
 void StartConf::lobiRec() {
-    // The recording settings screen arrives with the other menu; until then nothing opens.
+    if (DataLayer* rec = loadCCB2(RecLayer::kLoaderInfo)) pushLayer(rec, true, true);
 }
 
 }  // namespace N_UI

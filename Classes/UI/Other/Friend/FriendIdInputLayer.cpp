@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "UI/Friend/FriendInviteToolLayer.h"
+#include "UI/Other/Friend/FriendInviteToolLayer.h"
 #include "UI/ModalDlg.h"
 #include "UI/Other/Friend/FriendScene.h"
 #include "UI/Other/Friend/FriendSearchLayer.h"

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "UI/Friend/FriendInviteToolLayer.h"
+#include "UI/Other/Friend/FriendInviteToolLayer.h"
 #include "UI/ModalDlg.h"
 #include "UI/Other/Friend/FriendIdInputLayer.h"
 #include "UI/Other/Friend/FriendScene.h"
 #include "UI/Other/Friend/FriendSearchResultLayer.h"
-#include "app/NativeCodeLauncher.h"
+#include "controller/DevicePlatform.h"
 #include "controller/FriendController.h"
 #include "engine/base/String.h"
 #include "engine/draw/Scale9Sprite.h"
@@ -102,13 +102,13 @@ void FriendSearchLayer::onEnter() {
     player->setParams();
     if (player->isInviteDone() && m_friendIdInputBtn) {
         m_friendIdInputBtn->setVisible(false);
-        if (auto* layer = dynamic_cast<Layer*>(m_friendIdInputBtn)) layer->setTouchEnabled(false);
+        if (auto* layer = dynamic_cast<engine::Layer*>(m_friendIdInputBtn)) layer->setTouchEnabled(false);
     }
 }
 
 void FriendSearchLayer::btnCopy(Object*, unsigned int) {
     Player* player = Player::get();
-    NativeCodeLauncher::copyPasteBoard(player ? player->userId() : "");
+    DevicePlatform::copyPasteBoard(player ? player->userId() : "");
     ModalDlg::show("IDをクリップボードにコピーしました。", callfuncI_selector(FriendSearchLayer::callbackCopy), this,
                    nullptr, nullptr);
 }

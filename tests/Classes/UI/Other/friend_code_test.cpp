@@ -5,7 +5,7 @@
 #include <typeinfo>
 
 #include "Classes/UI/Other/OtherFixture.h"
-#include "UI/Friend/FriendInviteToolLayer.h"
+#include "UI/Other/Friend/FriendInviteToolLayer.h"
 #include "UI/ControlButton.h"
 #include "UI/ModalDlg.h"
 #include "UI/Other/Friend/FriendIdInputLayer.h"

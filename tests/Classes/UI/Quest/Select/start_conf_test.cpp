@@ -12,7 +12,9 @@
 #include "engine/widgets/ControlButton.h"
 #include "UI/QZPan.h"
 #include "UI/QZPanGestureRecognizer.h"
+#include "UI/Other/RecLayer.h"
 #include "UI/Quest/StartConf.h"
+#include "engine/device/UserDefault.h"
 #include "UI/Quest/StartConfItem.h"
 #include "UI/Shop/Shop.h"
 #include "UI/Unit/UnitItem.h"
@@ -256,6 +258,21 @@ TEST_F(StartConfTest, StaminaDialogs) {
     screen->purchaseMagicStone(1);
     settleHost();
     EXPECT_NE(dynamic_cast<N_UI::Shop*>(top()), nullptr);
+}
+
+TEST_F(StartConfTest, TheRecordingButtonExplainsOnceThenOpensTheSettings) {
+    StartConf* screen = open();
+    ASSERT_NE(screen, nullptr);
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    host->removeModalDlg();
+    screen->btnRec(nullptr, 0);
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("fLobi", false));
+    EXPECT_EQ(host->modalDlgCount(), 1u) << "the explanation first";
+    EXPECT_EQ(top(), screen);
+    host->removeModalDlg();
+    screen->btnRec(nullptr, 0);
+    settleHost();
+    EXPECT_NE(dynamic_cast<N_UI::RecLayer*>(top()), nullptr);
 }
 
 }  // namespace
