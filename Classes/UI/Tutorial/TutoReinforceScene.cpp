@@ -301,15 +301,16 @@ void TutoReinforceScene::endExpGaugeAnimation() {
         endRun();
         return;
     }
+    // A level boundary with experience left over.
+    tuto::runTimeline(animMgr(), "levelup");
+    ++m_level;
     bool found = false;
-    const int after = threshold(m_level + 2, &found);
+    const int after = threshold(m_level + 1, &found);
     if (!found || after <= m_next) {
-        // The growth pattern ends here: the rest of the gain has no level to fill.
+        // The growth pattern's last level: the rest of the gain has no level to fill.
         endRun();
         return;
     }
-    tuto::runTimeline(animMgr(), "levelup");
-    ++m_level;
     const int lower = m_next;
     m_next = after;
     setupSegment(lower);

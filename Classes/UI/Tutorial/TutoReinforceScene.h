@@ -78,7 +78,7 @@ public:
     int currentLevel() const { return m_level; }
     int currentExp() const { return m_exp_total; }
     int remainingGain() const { return m_remaining; }
-    bool isRunning() const { return m_running; }
+    bool isGaugeRunning() const { return m_running; }
     bool isFinished() const { return m_finished; }
 
 private:
