@@ -198,7 +198,7 @@ void TutoReinforceScene::setDic() {
     setupSegment(threshold(m_level));
     tuto::setText(member("expMore"), std::to_string(m_exp ? m_exp->getMaxRemainingValue() : 0));
     if (m_itemView) m_itemView->setButtonAction(callfuncI_selector(TutoReinforceScene::itemPressed), this);
-    setTouchMode(engine::kTouchesOneByOne);
+    setTouchMode(engine::kTouchesAllAtOnce);
     setTouchEnabled(true);
 }
 
@@ -223,11 +223,7 @@ void TutoReinforceScene::exitTransStarted() {
     tuto::show(m_bgColor, false);
 }
 
-bool TutoReinforceScene::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
-    return AnimDataLayer::ccTouchBegan(touch, event);
-}
-
-void TutoReinforceScene::ccTouchEnded(engine::Touch*, engine::Event*) {
+void TutoReinforceScene::ccTouchesEnded(engine::Set*, engine::Event*) {
     if (m_mode == 1) return;
     ++m_touches;
     tuto::guideSound();

@@ -52,8 +52,8 @@ public:
     void enterTransFinished() override;
     void completedAnimationSequenceNamed(const char* name) override;
     void update(float dt) override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // Its own touches come after the buttons' and lists' (which swallow theirs).
+    void ccTouchesEnded(engine::Set* touches, engine::Event* event) override;
 
     void setDic();
     void setPict(int unitId);

@@ -110,16 +110,12 @@ void TutoUnitScene::enterTransFinished() {
         host->setBtnEnable(false);
         host->shieldFooder(true);
     }
-    setTouchMode(engine::kTouchesOneByOne);
+    setTouchMode(engine::kTouchesAllAtOnce);
     setTouchEnabled(m_mode == 1);
     AnimDataLayer::enterTransFinished();
 }
 
-bool TutoUnitScene::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
-    return AnimDataLayer::ccTouchBegan(touch, event);
-}
-
-void TutoUnitScene::ccTouchEnded(engine::Touch*, engine::Event*) {
+void TutoUnitScene::ccTouchesEnded(engine::Set*, engine::Event*) {
     ++m_touches;
     if (m_mode != 1) return;
     if (m_touches == 1) {

@@ -35,8 +35,8 @@ public:
     int getStep() const { return m_mode; }
     int touchCount() const { return m_touches; }
     void enterTransFinished() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // Its own touches come after the buttons' and lists' (which swallow theirs).
+    void ccTouchesEnded(engine::Set* touches, engine::Event* event) override;
     void btnPressed(engine::Object* sender, unsigned int event);
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Object*, const char*) override { return nullptr; }

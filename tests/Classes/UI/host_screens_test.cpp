@@ -78,6 +78,8 @@ const std::map<std::string, std::string> kLeftOut = {
     {"TutoBaseSelectLayer", "pushed by the tutorial unit menu in mode 1 (Classes/UI/Tutorial tests)"},
     {"TutoReinforceScene", "opened from the tutorial base and material selections (Classes/UI/Tutorial tests)"},
     {"TutoMaterialSelectLayer", "opened from the tutorial reinforcement (Classes/UI/Tutorial tests)"},
+    {"TutoHelperLayer", "opened from the tutorial quest area (Classes/UI/Tutorial tests)"},
+    {"TutoStartConfLayer", "pushed by the tutorial helper choice (Classes/UI/Tutorial tests)"},
     {"FriendListLayer", "pushed by the friend menu (Classes/UI/Other tests)"},
     {"FriendDetaileLayer", "pushed by the friend list (Classes/UI/Other tests)"},
     {"FriendSearchLayer", "opened from the friend menu (Classes/UI/Other tests)"},

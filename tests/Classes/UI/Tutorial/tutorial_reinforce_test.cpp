@@ -11,6 +11,7 @@
 #include "UI/ItemView.h"
 #include "UI/Tutorial/TutoBaseSelectLayer.h"
 #include "UI/Tutorial/TutoMaterialSelectLayer.h"
+#include "UI/Tutorial/TutoQuestAreaLayer.h"
 #include "UI/Tutorial/TutoReinforceScene.h"
 #include "UI/Tutorial/TutoUnitScene.h"
 #include "UI/Unit/UnitItem.h"
@@ -202,6 +203,13 @@ TEST_F(TutoReinforceTest, TheRunFillsOneSegmentPerLevelThenTheFinishCommentOpens
         EXPECT_EQ(b == 1, host->button(b)->isTouchEnabled()) << "footer button " << b;
     }
     EXPECT_TRUE(requestsTo("tutorial/save").empty());
+
+    // The quest button opens the quest scene at the tutorial's quest area.
+    tap(centre(host->button(1)));
+    auto* area = waitTop<N_UI::TutoQuestAreaLayer>();
+    ASSERT_NE(nullptr, area);
+    EXPECT_EQ(3, area->getStageNumber());
+    EXPECT_FALSE(host->button(1)->isTouchEnabled()) << "the activation ends when the screen leaves";
 }
 
 TEST_F(TutoReinforceTest, TheFinishCommentComesOneSecondAfterTheGainIsUsedUp) {
