@@ -80,6 +80,7 @@ const std::map<std::string, std::string> kLeftOut = {
     {"TutoMaterialSelectLayer", "opened from the tutorial reinforcement (Classes/UI/Tutorial tests)"},
     {"TutoHelperLayer", "opened from the tutorial quest area (Classes/UI/Tutorial tests)"},
     {"TutoStartConfLayer", "pushed by the tutorial helper choice (Classes/UI/Tutorial tests)"},
+    {"TutoUnitInfo", "a unit panel the tutorial road does not open (Classes/UI/Tutorial tests)"},
     {"FriendListLayer", "pushed by the friend menu (Classes/UI/Other tests)"},
     {"FriendDetaileLayer", "pushed by the friend list (Classes/UI/Other tests)"},
     {"FriendSearchLayer", "opened from the friend menu (Classes/UI/Other tests)"},

@@ -13,6 +13,7 @@
 #include "UI/Tutorial/TutoMaterialSelectLayer.h"
 #include "UI/Tutorial/TutoQuestAreaLayer.h"
 #include "UI/Tutorial/TutoReinforceScene.h"
+#include "UI/Tutorial/TutoUnitInfo.h"
 #include "UI/Tutorial/TutoUnitScene.h"
 #include "UI/Unit/UnitItem.h"
 #include "engine/base/Array.h"
@@ -234,6 +235,32 @@ TEST_F(TutoReinforceTest, AGainPastThePatternsLastLevelEndsThere) {
     EXPECT_EQ(4, r->currentLevel()) << "the pattern's last level";
     EXPECT_EQ(500, r->currentExp());
     EXPECT_GT(r->remainingGain(), 0) << "the rest had no level to fill";
+}
+
+}  // namespace
+}  // namespace tutotest
+
+namespace tutotest {
+namespace {
+
+TEST_F(TutoReinforceTest, TheUnitPanelShowsTheBaseAndOpensTheReinforcement) {
+    N_UI::TutoBaseSelectLayer* select = openBaseSelect();
+    ASSERT_NE(nullptr, select);
+    auto* info = dynamic_cast<N_UI::TutoUnitInfo*>(N_UI::loadCCB2(N_UI::TutoUnitInfo::kLoaderInfo));
+    ASSERT_NE(nullptr, info);
+    info->load(select->reinforceDictionary(), nullptr);
+    EXPECT_EQ("unit_thumb_0202_01.png", info->unitItem()->pictName());
+    EXPECT_EQ("ユニット202", unittest::labelText(info->member("name")));
+    EXPECT_EQ("1", unittest::labelText(info->member("level")));
+    EXPECT_EQ("12", unittest::labelText(info->member("needSoul")));
+    EXPECT_EQ("1", unittest::labelText(info->member("sbLv")));
+    host->addModalDlg(info);
+    info->btnPressed(nullptr, 0);
+    EXPECT_FALSE(host->hasModalDlg());
+    TutoReinforceScene* r = waitTop<TutoReinforceScene>();
+    ASSERT_NE(nullptr, r);
+    EXPECT_EQ(0, r->getMode());
+    EXPECT_NE(nullptr, r->reinforceDictionary());
 }
 
 }  // namespace
