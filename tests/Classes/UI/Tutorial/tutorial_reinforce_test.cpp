@@ -71,6 +71,7 @@ protected:
     // of "levelup" and recording "expMore" while the gauge runs.
     struct Run {
         int levelups = 0;
+        std::vector<std::string> timelines;  // in the order they started
         std::vector<int> expMore;
     };
     Run reinforce(TutoReinforceScene* r) {
@@ -81,6 +82,7 @@ protected:
             frames(1);
             const char* now = r->animMgr()->getRunningSequenceName();
             const bool levelup = now && std::string(now) == "levelup";
+            if (now && (run.timelines.empty() || run.timelines.back() != now)) run.timelines.push_back(now);
             if (levelup && !wasLevelup) ++run.levelups;
             wasLevelup = levelup;
             if (r->isGaugeRunning()) run.expMore.push_back(std::stoi(label(r, "expMore")));
@@ -184,6 +186,8 @@ TEST_F(TutoReinforceTest, TheRunFillsOneSegmentPerLevelThenTheFinishCommentOpens
     Run run = reinforce(r);
     ASSERT_TRUE(r->isFinished());
     EXPECT_EQ(1, run.levelups) << "1 -> 30 crosses level 2; the rest ends inside level 2";
+    EXPECT_EQ((std::vector<std::string>{"build_unit_anime", "normal_success", "levelup", "Default Timeline"}),
+              run.timelines);
     EXPECT_EQ(2, r->currentLevel());
     EXPECT_EQ(91, r->currentExp());
     EXPECT_EQ(0, r->remainingGain());
