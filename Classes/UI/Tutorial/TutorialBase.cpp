@@ -8,7 +8,6 @@
 #include "UI/Tutorial/TutoClearRewardLayer.h"
 #include "UI/Tutorial/TutoUnitScene.h"
 #include "UI/Tutorial/TutorialStory.h"
-#include "app/NativeCodeLauncher.h"
 #include "controller/TutorialController.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -24,9 +23,8 @@ namespace {
 
 TutorialBase::EmojiCheck sEmojiCheck = nullptr;
 
-bool hasEmoji(const std::string& text) {
-    return sEmojiCheck ? sEmojiCheck(text.c_str()) : NativeCodeLauncher::isEmojiExist(text.c_str());
-}
+// The screens sit below the application's floor: the application installs the platform's check.
+bool hasEmoji(const std::string& text) { return sEmojiCheck && sEmojiCheck(text.c_str()); }
 
 std::string storedName(Tutorial* tutorial) {
     auto* name = dynamic_cast<engine::String*>(tutorial->getProperty("username"));

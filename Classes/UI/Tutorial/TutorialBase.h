@@ -40,7 +40,8 @@ public:
     int nameEntryOpenings() const { return m_nameEntryOpenings; }
     bool isStarted() const { return m_started; }
 
-    // The platform's emoji check; tests put their own in (null restores the platform's).
+    // The platform's emoji check, installed by the application (tests put their own in); without
+    // one no text counts as holding emoji.
     typedef bool (*EmojiCheck)(const char* text);
     static void setEmojiCheck(EmojiCheck check);
 
