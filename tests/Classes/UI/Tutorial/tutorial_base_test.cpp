@@ -157,8 +157,10 @@ TEST_P(AcceptedNameTest, IsStoredSentAndLeadsThroughTheFirstDownloadToStoryOne) 
     EXPECT_EQ(2.0f, director()->getContentScaleFactor());
 }
 
-INSTANTIATE_TEST_SUITE_P(Plain, AcceptedNameTest, ::testing::Values(std::string()));
-INSTANTIATE_TEST_SUITE_P(BehindAByteOrderMark, AcceptedNameTest, ::testing::Values(std::string("\xEF\xBB\xBF")));
+INSTANTIATE_TEST_SUITE_P(Names, AcceptedNameTest, ::testing::Values(std::string(), std::string("\xEF\xBB\xBF")),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return std::string(info.param.empty() ? "plain" : "behind_a_byte_order_mark");
+                         });
 
 TEST_F(TutorialBaseTest, ANameTheServerRefusesReopensTheEntry) {
     m_server->script("tutorial/save", standin::ScriptedAnswer::error("1110302", "name"));

@@ -183,7 +183,8 @@ TEST_P(StoryBattleTest, TheSkipButtonEntersTheStorysBattle) {
     s->release();
 }
 
-INSTANTIATE_TEST_SUITE_P(Battles, StoryBattleTest, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Battles, StoryBattleTest, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) { return "story" + std::to_string(info.param); });
 
 TEST_F(TutorialStoryTest, StoryThreeShowsTheFriendDrawWhoseRevealOpensTheUnitMenu) {
     TutorialStory* s = play("TutorialStory_0003.ccbi", 3, 3, "ゆうしゃ");
