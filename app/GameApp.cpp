@@ -8,6 +8,7 @@
 #include "UI/MyPage/MyPage.h"
 #include "UI/QZTextureAtlasMgr.h"
 #include "UI/SplashScene.h"
+#include "UI/Tutorial/TutorialBase.h"
 #include "app/AnalyticsManager.h"
 #include "app/BillingManager.h"
 #include "app/AppFileUtils.h"
@@ -130,6 +131,7 @@ bool GameApp::applicationDidFinishLaunching() {
     NativeCodeLauncher::getVersion();
     NativeCodeLauncher::getDeviceInfo();
     NativeCodeLauncher::getUserAgent();
+    N_UI::TutorialBase::setEmojiCheck(&NativeCodeLauncher::isEmojiExist);
 
     step("analytics");
     loadPlugins();

@@ -415,7 +415,8 @@ TEST_F(HostStackTest, TheOpeningTutorialGetsAStandInPlayer) {
     int before = TutorialController::updateUserDataCalls();
     BaseScene* host = enter(0, 1, true, false);
     EXPECT_NE(nullptr, dynamic_cast<N_UI::TutorialBase*>(host->_topLayer()));
-    EXPECT_EQ(before + 1, TutorialController::updateUserDataCalls());
+    // The host's stand-in player, then the tutorial host's own dispatch.
+    EXPECT_EQ(before + 2, TutorialController::updateUserDataCalls());
     User* user = User::getInstance();
     auto value = [user](const char* key) {
         auto* s = dynamic_cast<engine::String*>(user->getUserProperty(key));
