@@ -22,6 +22,9 @@ public:
         m_unitUid = unitUid;
     }
     void setFromType(int type) { m_fromType = type; }
+    // 1 opens the sale view.
+    void setShowType(int type) { m_showType = type; }
+    int getShowType() const { return m_showType; }
     const std::string& getSelectedUnitId() const { return m_unitId; }
     const std::string& getSelectedUnitUid() const { return m_unitUid; }
     int getFromType() const { return m_fromType; }
@@ -29,6 +32,7 @@ public:
 private:
     std::string m_unitId, m_unitUid;
     int m_fromType = -1;
+    int m_showType = 0;
 };
 
 class AccessoryLayerLoader : public LayerLoaderOf<AccessoryLayerLoader, AccessoryLayer> {};
