@@ -95,7 +95,14 @@ void RecipeLayer::onEnter() {
         host->shieldFooder(false);
         host->setBtnEnable(true);
     }
-    if (m_showStatus != kShowTutorial) return;
+    if (m_showStatus != kShowTutorial) {
+        // An overlay left from an earlier entry, before the tutorial was finished.
+        if (m_tutorialNode) {
+            m_tutorialNode->removeChildByTag(kTutorialTag);
+            m_tutorialNode->setVisible(false);
+        }
+        return;
+    }
     if (m_scrollView) {
         m_scrollView->setTouchEnabled(false);
         m_scrollView->setClippingToBounds(false);
