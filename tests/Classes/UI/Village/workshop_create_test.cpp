@@ -214,6 +214,17 @@ TEST_F(RecipeCreateTest, AReplyAfterTheConfirmationWentIsDropped) {
     EXPECT_EQ(1, accessoryCount("4")) << "the reply is still mirrored";
 }
 
+TEST_F(RecipeCreateTest, AResultOfAnotherTagOnlyGoes) {
+    N_UI::RecipeCreateLayer* c = choose(3);
+    ASSERT_NE(nullptr, c);
+    engine::Dictionary* result = engine::Dictionary::create();
+    result->setObject(engine::String::create("2"), "tag");
+    result->retain();  // the screen's reference, which it releases
+    c->onControllerCompleted(result);
+    step(5);
+    EXPECT_EQ(c, confirmation());
+}
+
 class EffectRecipeTest : public WorkshopTest {
 protected:
     // An effect on the stage for a row of this rarity with `materials` needed materials.

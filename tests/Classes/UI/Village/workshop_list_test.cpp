@@ -126,3 +126,19 @@ TEST_F(RecipeListTest, BackKeyReturnsToTheVillage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Recipe 4 needs six materials: the sixth, beyond the confirmation's slots, still counts.
+TEST_F(RecipeListTest, ASixthMaterialStillCountsForMakeable) {
+    for (int id : {13, 14, 15}) setMaterial(id, 1);
+    ASSERT_NE(nullptr, openRecipeList());
+    EXPECT_EQ("0", RowValue::text(recipe(0), "can_create"));
+    setMaterial(16, 1);
+    recipeList()->createRecipeList();
+    recipeList()->reload();
+    EXPECT_EQ("1", RowValue::text(recipe(0), "can_create"));
+    EXPECT_FALSE(row(0)->getNotCreate()->isVisible());
+}
+
+}  // namespace

@@ -269,3 +269,28 @@ TEST_F(WorkshopTourTest, OneRoadFromTheKettleThroughTheTourToAnOrdinaryRecipe) {
 }
 
 }  // namespace
+
+namespace {
+
+// The effect closed while the making request is out: its reply is mirrored, and nothing follows.
+TEST_F(WorkshopTourTest, AMakingReplyAfterTheEffectWentIsDropped) {
+    ASSERT_NE(nullptr, openRecipeList());
+    listTour()->setTutorialNo(N_UI::RecipeTutorialParts::kPickStep);
+    listTour()->setupDisplay();
+    recipeList()->selectedRecipePressed(0, 1, nullptr, nullptr);
+    ASSERT_TRUE(waitTop<N_UI::RecipeCreateLayer>());
+    confirmation()->createPressed(nullptr, 0);
+    ASSERT_TRUE(waitTop<N_UI::EffectRecipe>());
+    effectTour()->setTutorialNo(N_UI::RecipeTutorialParts::kMakeStep - 1);
+    effectTour()->advanceTutorial();
+    N_UI::BaseScene::get()->popFullScreenLayer(true, true);
+    ASSERT_TRUE(waitTop<N_UI::RecipeLayer>());
+    settle();
+    step(10);
+    EXPECT_EQ((std::vector<std::string>{"recipe/tutorial_generate"}), funcs());
+    EXPECT_EQ(nullptr, explanation());
+    EXPECT_EQ(1, accessoryCount("4")) << "the reply is still mirrored";
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("village_firsttime", false));
+}
+
+}  // namespace
