@@ -200,6 +200,9 @@ void RecipeLayer::selectedRecipeTapped(int index, Item* cell) { selectedRecipePr
 
 void RecipeLayer::selectedRecipePressed(int index, int, Item*, Object*) {
     if (m_showStatus == kShowTutorial && index != 0) return;
+    // A row's button and its tap may both report one press.
+    BaseScene* host = BaseScene::get();
+    if (host && (host->getIsTransition() || host->getCurrentLayer() != this)) return;
     if (!m_list || index < 0 || index >= static_cast<int>(m_list->count())) return;
     auto* row = dynamic_cast<Dictionary*>(m_list->objectAtIndex(index));
     if (!row) return;
@@ -211,7 +214,7 @@ void RecipeLayer::selectedRecipePressed(int index, int, Item*, Object*) {
     auto* confirm = dynamic_cast<RecipeCreateLayer*>(loadCCB2(RecipeCreateLayer::kLoaderInfo));
     if (!confirm) return;
     confirm->setData(row);
-    if (BaseScene* host = BaseScene::get()) host->pushLayer(confirm, true, true);
+    if (host) host->pushLayer(confirm, true, true);
 }
 
 void RecipeLayer::callbackNewItem(int) {}

@@ -4,6 +4,7 @@
 #include "UI/ControlButton.h"
 #include "UI/ItemScrollView.h"
 #include "UI/Unit/Accessory/AccessoryListItem.h"
+#include "UI/Village/Recipe/RecipeCreateLayer.h"
 #include "UI/Village/Recipe/RecipeLayer.h"
 #include "UI/Village/VillageScene.h"
 #include "WorkshopFixture.h"
@@ -139,6 +140,20 @@ TEST_F(RecipeListTest, ASixthMaterialStillCountsForMakeable) {
     recipeList()->reload();
     EXPECT_EQ("1", RowValue::text(recipe(0), "can_create"));
     EXPECT_FALSE(row(0)->getNotCreate()->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RecipeListTest, APressReportedTwiceOpensOneConfirmation) {
+    N_UI::RecipeLayer* list = openRecipeList();
+    ASSERT_NE(nullptr, list);
+    N_UI::AccessoryListItem* cell = row(3);
+    list->selectedRecipePressed(3, 1, cell, nullptr);
+    list->selectedRecipeTapped(3, cell);
+    ASSERT_TRUE(waitTop<N_UI::RecipeCreateLayer>());
+    EXPECT_EQ(3, N_UI::BaseScene::get()->layerCount()) << "the village, the list and one confirmation";
 }
 
 }  // namespace
