@@ -197,11 +197,13 @@ void RecipeCreateLayer::createPressed(Object*, unsigned int) {
     m_recipeCtl->setSelectedRecipeId(RowValue::text(m_row, "recipe_id"));
     m_recipeCtl->setSelectedRestrictionStatus(RowValue::text(m_row, "restriction_status"));
     m_sent = true;
+    retain();  // the effect may take this screen's place at once
     if (isTutorial())
         sendEffectScene();
     else
         callApi();
     if (m_btnCreate) m_btnCreate->setEnabled(false);
+    release();
 }
 
 void RecipeCreateLayer::callApi() {
