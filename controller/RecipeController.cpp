@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "UI/BaseScene.h"
+#include "UI/Village/Recipe/RecipeLayer.h"
 #include "UI/Village/VillageScene.h"
 #include "engine/base/String.h"
 #include "model/Accessory.h"
@@ -164,12 +165,11 @@ void RecipeController::showErrorModalDlg(const char* title, const char* message)
 }
 
 void RecipeController::warnDlgCallback(int /*tag*/) {
-    // The recipe list comes with the village screens; until then the village itself.
     endListenerLoading();
     N_UI::BaseScene* host = N_UI::BaseScene::get();
     if (!host) return;
-    if (N_UI::DataLayer* screen = N_UI::loadCCB2(N_UI::VillageScene::kLoaderInfo))
-        host->replaceAllLayers(screen, false, true);
+    if (N_UI::DataLayer* screen = N_UI::loadCCB2(N_UI::RecipeLayer::kLoaderInfo))
+        host->replaceAllLayers(screen, true, true);
 }
 
 void RecipeController::sendErrDlgScene(int /*tag*/) {

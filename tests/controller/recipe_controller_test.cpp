@@ -4,7 +4,7 @@
 
 #include "RoadFixture.h"
 #include "UI/BaseScene.h"
-#include "UI/Village/VillageScene.h"
+#include "UI/Village/Recipe/RecipeLayer.h"
 #include "controller/RecipeController.h"
 #include "support/TestSupport.h"
 
@@ -113,7 +113,8 @@ TEST_F(RecipeControllerTest, ErrorDialogs) {
         EXPECT_EQ(c.text, dialogText());
         pressDialog();
         EXPECT_FALSE(listener->getLoading());
-        EXPECT_NE(nullptr, dynamic_cast<N_UI::VillageScene*>(host->getCurrentLayer()));
+        ASSERT_TRUE(pumpUntil([host] { return !host->getIsTransition(); }));
+        EXPECT_NE(nullptr, dynamic_cast<N_UI::RecipeLayer*>(host->getCurrentLayer()));
         settle();
     }
     EXPECT_EQ("10", num("8"));

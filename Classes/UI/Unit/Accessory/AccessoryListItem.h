@@ -9,6 +9,8 @@
 #include "UI/LoaderInfo.h"
 #include "engine/layout/LayoutMemberVariableAssigner.h"
 #include "engine/layout/LayoutSelectorResolver.h"
+#include "engine/text/LabelProtocol.h"
+#include "engine/text/LabelTTF.h"
 
 namespace N_UI {
 
@@ -50,6 +52,12 @@ public:
     engine::Node* unitThumbnail() const;
     // The background the last load gave the button ("" when none).
     const std::string& buttonLook() const { return m_buttonLook; }
+    engine::LabelProtocol* getName() const { return dynamic_cast<engine::LabelProtocol*>(m_name); }
+    engine::LabelProtocol* getCount() const { return dynamic_cast<engine::LabelProtocol*>(m_count); }
+    engine::Node* getFilter() const { return m_filter; }
+    engine::Node* getNotCreate() const { return m_notCreate; }
+    engine::Node* getNewIcon() const { return m_newIcon; }
+    engine::LabelTTF* getLimitLabel() const { return dynamic_cast<engine::LabelTTF*>(m_limitLabel); }
 
 public:
     AccessoryListItem() = default;

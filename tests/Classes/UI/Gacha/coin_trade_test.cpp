@@ -8,6 +8,7 @@
 #include "UI/Gacha/CoinTradeItem.h"
 #include "UI/Gacha/CoinTradeLayer.h"
 #include "UI/Gacha/CoinTradeUnitItem.h"
+#include "UI/FirstDescriptionDlg.h"
 #include "UI/Gacha/GachaGetUnit.h"
 #include "UI/Gacha/GachaListScene.h"
 #include "UI/Gacha/GachaListView.h"
@@ -258,6 +259,37 @@ TEST_F(CoinTradeTest, AFullBoxIsWarnedOnEntry) {
     auto* shop = topAs<N_UI::Shop>();
     ASSERT_NE(nullptr, shop);
     EXPECT_EQ(4, N_UI::BaseScene::get()->getSelectedButton());
+}
+
+}  // namespace
+
+namespace {
+
+// The help button opens explanation 4 once; closing it lets the button open it again.
+TEST_F(CoinTradeTest, TheHelpButtonShowsExplanationFourOnce) {
+    offers("100");
+    CoinTradeLayer* t = enterTrade();
+    ASSERT_NE(nullptr, t);
+    engine::Node* help = t->getChildByTag(2);
+    ASSERT_NE(nullptr, dynamic_cast<engine::ControlButton*>(help));
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    const engine::Point at = help->convertToWorldSpace(
+        engine::Point(help->getContentSize().width / 2, help->getContentSize().height / 2));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        touchAt(at.x, at.y);
+        auto* dlg = dynamic_cast<N_UI::FirstDescriptionDlg*>(host->getTopModalDlg());
+        ASSERT_NE(nullptr, dlg);
+        EXPECT_EQ(4, dlg->getNumber());
+        EXPECT_EQ(N_UI::FirstDescriptionDlg::kTypeFeature, dlg->getType());
+        t->btnHelpPressed(nullptr, 0);  // pressed again while it is open
+        EXPECT_EQ(1u, host->modalDlgCount());
+        wait(1.0f);
+        dlg->pressed(0);
+        frames(2);
+        EXPECT_FALSE(host->hasModalDlg());
+        EXPECT_EQ(t, topAs<CoinTradeLayer>());
+    }
 }
 
 }  // namespace
