@@ -752,7 +752,7 @@ bool MyPage::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     const engine::Point p = convertTouchToNodeSpace(touch);
     const engine::Rect box = area->boundingBox();
     if (!box.containsPoint(p) || box.size.width <= 0) return false;
-    const int index = static_cast<int>((p.x - box.origin.x) / box.size.width * 5);
+    const int index = static_cast<int>(p.x / box.size.width * 5);
     setUnitPict(index);
     setSSPlayer();
     SoundManager::getInstance()->playSe(2);
@@ -766,7 +766,7 @@ void MyPage::ccTouchMoved(engine::Touch* touch, engine::Event*) {
     const engine::Point p = convertTouchToNodeSpace(touch);
     const engine::Rect box = area->boundingBox();
     if (box.containsPoint(p) && box.size.width > 0) {
-        const int index = static_cast<int>((p.x - box.origin.x) / box.size.width * 5);
+        const int index = static_cast<int>(p.x / box.size.width * 5);
         if (index == m_selectedIndex) return;
     }
     unschedule(schedule_selector(MyPage::tapTimeLimit));

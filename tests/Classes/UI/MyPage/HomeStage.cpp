@@ -120,11 +120,11 @@ void HomeStage::deck(const std::vector<int>& uids, int leader) {
         "VALUES (" + values + ");");
 }
 
-void HomeStage::banners(int count, int firstAction) {
+void HomeStage::banners(int count, int firstAction, const std::string& firstOption) {
     for (int i = 1; i <= count; ++i)
         sql("INSERT INTO m_banner (banner_id, action_type, action_option, device_type, start_datetime, end_datetime, sort) "
-            "VALUES (" + std::to_string(i) + ", " + std::to_string(i == 1 ? firstAction : 0) +
-            ", 'opt" + std::to_string(i) + "', 0, '2025-01-01 00:00:00', '2025-12-31 00:00:00', " + std::to_string(i) + ");");
+            "VALUES (" + std::to_string(i) + ", " + std::to_string(i == 1 ? firstAction : 0) + ", '" +
+            (i == 1 ? firstOption : "opt" + std::to_string(i)) + "', 0, '2025-01-01 00:00:00', '2025-12-31 00:00:00', " + std::to_string(i) + ");");
 }
 
 void HomeStage::partsTutorial(int id, int checkpoint) {

@@ -28,7 +28,8 @@ protected:
     void unit(int uid, int kind, int level, int maxLevel, int exp, int friendship = 0);
     // The active deck's slots (0 empty) and its leader position.
     void deck(const std::vector<int>& uids, int leader = 1);
-    void banners(int count, int firstAction = 0);
+    // Banners 1..count; the first has the action and option given.
+    void banners(int count, int firstAction = 0, const std::string& firstOption = "opt1");
     // Screen tutorial id's checkpoint.
     void partsTutorial(int id, int checkpoint);
     // Past the first visit, with the last login post `ago` seconds back (-1: none stored).
