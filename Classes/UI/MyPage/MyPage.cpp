@@ -212,6 +212,8 @@ SSPlayer* MyPage::getPlayer(int entry, int anim) const {
 
 void MyPage::onEnter() {
     AnimDataLayer::onEnter();
+    // As the host scene's first screen no entry movement runs, so none will end: it has entered.
+    if (!isShowTrans()) m_enterTransFinished = true;
     // The thumbnails are screens' kin: only the screen itself takes the back key.
     for (const char* n : {"unitItem", "accessoryItem"})
         if (auto* layer = dynamic_cast<engine::Layer*>(member(n))) layer->setKeypadEnabled(false);

@@ -67,6 +67,9 @@ void HomeStage::SetUp() {
     frames->addSpriteFrame(engine::SpriteFrame::create("frames.png", engine::Rect(30, 0, 30, 16)), "00_icn_badge_wide.png");
     N_UI::MyPage::reset();
     setUser({{"colosseum_stamina", "3"}, {"colosseum_stamina_updated_at", "0"}});
+    // Both screen tutorials seen, unless a test says otherwise.
+    partsTutorial(3, 1);
+    partsTutorial(4, 1);
 }
 
 void HomeStage::TearDown() {

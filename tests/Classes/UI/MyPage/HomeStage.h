@@ -30,7 +30,7 @@ protected:
     void deck(const std::vector<int>& uids, int leader = 1);
     // Banners 1..count; the first has the action and option given.
     void banners(int count, int firstAction = 0, const std::string& firstOption = "opt1");
-    // Screen tutorial id's checkpoint.
+    // Screen tutorial id's checkpoint (3 and 4 start at 1).
     void partsTutorial(int id, int checkpoint);
     // Past the first visit, with the last login post `ago` seconds back (-1: none stored).
     void laterVisit(int ago);
