@@ -213,3 +213,33 @@ TEST_F(HomeStartupTest, AReplyAfterTheScreenWentReachesNobody) {
 }
 
 }  // namespace
+
+namespace {
+
+class HomeGuideTest : public hometest::HomeStage {};
+
+TEST_F(HomeGuideTest, AWebPageWaitsWhileTheNewsWindowIsOpen) {
+    N_UI::MyPage* home = enterHome();
+    ASSERT_NE(nullptr, home);
+    N_UI::WebWin* news = newsWindow();
+    ASSERT_NE(nullptr, news);
+    home->pressedBannerWebView("https://news.example/page");
+    EXPECT_EQ(news, home->getWebWin());
+    EXPECT_NE(home, news->getParent());
+    EXPECT_EQ(1u, hostDialogs().size());
+}
+
+TEST_F(HomeGuideTest, BeforeTheQuestMapGuideOnlyTheQuestButtonLeadsOn) {
+    partsTutorial(4, 0);
+    laterVisit(10);
+    badgeAnswer("{}");
+    N_UI::MyPage* home = enterHome();
+    ASSERT_NE(nullptr, home);
+    idle();
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    EXPECT_EQ(1, host->getSelectedButton());
+    EXPECT_TRUE(host->member("fooderShield")->isVisible());
+    EXPECT_FALSE(host->areBarsEnabled());
+}
+
+}  // namespace
