@@ -107,6 +107,20 @@ std::string format(const char* pattern, const std::string& a, const std::string&
     return buffer;
 }
 
+// The players' end callback: they retain their target, so they hold this relay rather than the
+// screen that holds them.
+class PlayEndRelay : public engine::Object {
+public:
+    explicit PlayEndRelay(MyPage* owner) : m_owner(owner) {}
+    void forget() { m_owner = nullptr; }
+    void finished(SSPlayer* player) {
+        if (m_owner) m_owner->animFinished(player);
+    }
+
+private:
+    MyPage* m_owner;
+};
+
 void touchOn(engine::Node* node, bool on) {
     if (auto* layer = dynamic_cast<engine::Layer*>(node)) layer->setTouchEnabled(on);
 }
@@ -121,13 +135,16 @@ MyPage::MyPage()
     : m_mypage(new MypageController()),
       m_mission(new MissionController()),
       m_quest(new QuestController()),
-      m_partsTuto(new PartsTutorialController()) {
+      m_partsTuto(new PartsTutorialController()),
+      m_playRelay(new PlayEndRelay(this)) {
     setTag(1);
     if (BaseScene* host = BaseScene::get()) host->shieldFooder(false);
 }
 
 MyPage::~MyPage() {
     releasePlayers();
+    static_cast<PlayEndRelay*>(m_playRelay)->forget();
+    m_playRelay->release();
     engine::safeRelease(m_deck);
     engine::safeRelease(m_marks);
     engine::safeRelease(m_loginResult);
@@ -705,7 +722,7 @@ void MyPage::setSSPlayer() {
             slot = player;
             if (place) place->setZOrder(0);
             if (selected && a > 0) {
-                player->setPlayEndCallback(this, static_cast<SSPlayer::SEL_PlayEnd>(&MyPage::animFinished));
+                player->setPlayEndCallback(m_playRelay, static_cast<SSPlayer::SEL_PlayEnd>(&PlayEndRelay::finished));
                 player->setLoop(3);
                 player->setScale(scale * kAnimScaleLeader);
                 if (place) place->setZOrder(9999);

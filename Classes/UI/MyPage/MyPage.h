@@ -164,6 +164,7 @@ private:
     int m_selectedIndex = -1;
     SSPlayer* m_players[5][3] = {};  // retained
     bool m_animToggle = false;
+    engine::Object* m_playRelay = nullptr;  // owned; the players' end callback target
     engine::Array* m_marks = nullptr;  // retained
     WebWin* m_webWin = nullptr;  // retained while open
     engine::Node* m_modalDlg = nullptr;

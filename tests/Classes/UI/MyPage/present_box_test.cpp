@@ -89,12 +89,13 @@ TEST_F(PresentBoxTest, AnEmptyBoxSaysSoAndItsOKClosesTheBox) {
     ASSERT_NE(nullptr, box);
     ASSERT_NE(nullptr, topModal());
     EXPECT_EQ("受け取れるアイテムがありません", commentOf(topModal()));
+    // The empty box takes no receive-all.
+    box->btnAllGet(nullptr, 0);
+    idle();
+    EXPECT_EQ(0u, sent("presentbox/receive"));
     press(topModal(), 1);
     idle();
     EXPECT_EQ(home, top());
-    // The empty box takes no receive-all.
-    box->btnAllGet(nullptr, 0);
-    EXPECT_EQ(0u, sent("presentbox/receive"));
 }
 
 TEST_F(PresentBoxTest, OnePresentIsReceivedAndTheListComesAgainAfterOK) {
