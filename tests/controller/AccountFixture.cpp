@@ -178,6 +178,8 @@ void AccountTest::sql(const std::string& statements) {
 }
 
 N_UI::BaseScene* AccountTest::enterHost() {
+    // The home screen's news window reads the session's address: the server is up before it.
+    if (!m_server) startServer();
     engine::Director* director = engine::Director::getInstance();
     director->replaceScene(N_UI::BaseScene::scene());
     frames(2);

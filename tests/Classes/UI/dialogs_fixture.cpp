@@ -32,6 +32,9 @@ void DialogsTest::runScene(bool withHost) {
     host = withHost ? N_UI::BaseScene::get() : nullptr;
     director()->replaceScene(scene);
     loop.stepFrames(1);
+    // The host opens on the home screen, whose first visit shows the news window (the home
+    // screen's login waits for it): these tests start without it.
+    if (host && host->getModalDlg()) host->removeModalDlg();
 }
 
 void DialogsTest::tapOn(Node* node) {

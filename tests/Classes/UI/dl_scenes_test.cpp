@@ -178,9 +178,12 @@ protected:
 TEST_F(MainDlSceneTest, WithTheTutorialFinishedItLoadsTheNineControllersThenOpensHome) {
     N_UI::BaseScene* host = run();
     ASSERT_NE(nullptr, host);
+    // The home screen's own requests (its login and badges) may follow.
+    const std::vector<std::string> sent = funcs();
+    ASSERT_GE(sent.size(), 10u);
     EXPECT_EQ((std::vector<std::string>{"/session/login", "download/check", "partstutorial", "accessory/index",
                                         "village", "collection", "unit", "mypage/get_header", "deck/get", "quest"}),
-              funcs());
+              std::vector<std::string>(sent.begin(), sent.begin() + 10));
     EXPECT_NE(std::string::npos, jsonOf("download/check").find("\"name\":\"resources-home.zip\""));
     EXPECT_NE(std::string::npos, jsonOf("unit").find("\"dl_check_skip\":\"1\""));
     EXPECT_EQ("MyPage", topClass(host));

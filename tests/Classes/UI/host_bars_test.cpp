@@ -217,7 +217,8 @@ TEST_F(HostBarsTest, ExperienceTooltip) {
 TEST_F(HostBarsTest, BackgroundKinds) {
     player(20, 20, 5, 0);
     BaseScene* host = enter(0, 0);
-    EXPECT_EQ(-1, host->getBgKind());
+    // The home screen shows background picture 1.
+    EXPECT_EQ(1, host->getBgKind());
     host->changeBgPict(N_UI::kBgQuest, 12);
     EXPECT_EQ(0, host->getBgKind());
     EXPECT_TRUE(shown(host, "bgPict"));

@@ -1,5 +1,7 @@
 #include "host_scene_fixture.h"
 
+#include "UI/MyPage/MyPage.h"
+
 #include "UI/ControlButton.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveBy.h"
@@ -68,6 +70,7 @@ void HostSceneTest::SetUp() {
     sql("INSERT INTO m_user_levelup_param (level, exp, stamina, battle_cost_rate) VALUES "
         "(1, 0, 20, 1), (2, 100, 22, 1.5), (3, 250, 24, 2);");
     SlideScreen::log().clear();
+    N_UI::MyPage::reset();
     N_UI::BaseScene::sInitScene = 0;
     N_UI::BaseScene::sInitLayer = 0;
     N_UI::BaseScene::sIsShowH = true;
@@ -92,7 +95,15 @@ N_UI::BaseScene* HostSceneTest::enter(int scene, int layer, bool header, bool fo
     else
         director()->runWithScene(s);
     frames(1);
-    return N_UI::BaseScene::get();
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    // The home screen's first visit shows the news window, and its login waits for it: the host's
+    // tests start without it.
+    if (host && scene == 0 && layer == 0 && host->getModalDlg()) {
+        host->removeModalDlg();
+        // Closing the last dialog enables every footer button; the locked village stays locked.
+        if (host->isVillageLocked()) host->shieldVillage(true);
+    }
+    return host;
 }
 
 void HostSceneTest::sql(const std::string& statements) { ASSERT_EQ(db->insert(statements.c_str()), 0) << statements; }

@@ -90,7 +90,8 @@ TEST_F(HostStackTest, EntryBuildsTheFirstScreenAndTheBars) {
     EXPECT_EQ(BaseScene::kZTopShield, host->member("topShield")->getZOrder());
     EXPECT_EQ(0, host->getSelectedButton());
     EXPECT_EQ(1.2f, host->button(0)->getScale());
-    EXPECT_FLOAT_EQ(2.0f, director()->getContentScaleFactor());
+    // The home screen works at scale 1 once it has entered.
+    EXPECT_FLOAT_EQ(1.0f, director()->getContentScaleFactor());
     // No village tutorial progress: the village is locked.
     EXPECT_TRUE(host->isVillageLocked());
     EXPECT_FALSE(host->button(3)->isEnabled());

@@ -112,6 +112,8 @@ const std::map<std::string, std::string> kLeftOut = {
     {"StaminaRecoverLayer", "opened from the fruit reward screen (Classes/UI/Other tests)"},
     {"StaminaWarnDlg", "a modal dialog of the stamina screens (Classes/UI/Other tests)"},
     {"FriendSearchResultLayer", "pushed by the friend search (Classes/UI/Other tests)"},
+    {"PresentBoxLayer", "pushed by the home screen's present button (Classes/UI/MyPage tests)"},
+    {"BannerListLayer", "pushed by the other menu (Classes/UI/MyPage tests)"},
 };
 
 std::vector<std::string> names(const LoaderInfo* info) {
