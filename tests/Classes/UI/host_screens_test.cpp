@@ -80,6 +80,10 @@ const std::map<std::string, std::string> kLeftOut = {
     {"StaminaRecoverLayer", "opened from the fruit reward screen (Classes/UI/Other tests)"},
     {"StaminaWarnDlg", "a modal dialog of the stamina screens (Classes/UI/Other tests)"},
     {"FriendSearchResultLayer", "pushed by the friend search (Classes/UI/Other tests)"},
+    {"ColosseumTeam", "pushed by the arena top after the decks are loaded (Classes/UI/Arena tests)"},
+    {"OpponentSelect", "replaces the arena team choice on the matching reply (Classes/UI/Arena tests)"},
+    {"ColosseumRank", "pushed by the arena top after the friend list (Classes/UI/Arena tests)"},
+    {"ColosseumAchieveReward", "pushed by the arena top (Classes/UI/Arena tests)"},
 };
 
 std::vector<std::string> names(const LoaderInfo* info) {
