@@ -12,6 +12,8 @@
 #include "UI/Unit/UnitItem.h"
 #include "audio/Audio.h"
 #include "audio/AudioLog.h"
+#include "battle/BattleDataManager.h"
+#include "battle/BattleEnter.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -121,6 +123,7 @@ void ArenaFixture::SetUp() {
     N_UI::BaseScene::sIsShowH = true;
     N_UI::BaseScene::sIsShowF = true;
     audio::AudioLog::clearLogs();
+    voskbattle::BattleEnter::setBattleData(nullptr);  // no hand-off left loaded by an earlier test
 }
 
 void ArenaFixture::TearDown() {
@@ -133,6 +136,7 @@ void ArenaFixture::TearDown() {
     N_UI::UnitItem::deleteReader();
     N_UI::TeamInfo::deleteReader();
     N_UI::ColosseumTeamItem::deleteReader();
+    voskbattle::BattleDataManager::releaseInstance();
     SSBaLoader::releaseInstance();
     SoundManager::releaseInstance();
     N_UI::LoadAnim::dispose();
