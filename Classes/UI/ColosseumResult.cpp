@@ -321,6 +321,16 @@ void ColosseumResult::onEnter() {
 
 void ColosseumResult::enterTransFinished() {
     AnimDataLayer::enterTransFinished();
+    beginResult();
+}
+
+// The host scene opens the result as its first layer, which enters with the scene's fade.
+void ColosseumResult::onEnterTransitionDidFinish() {
+    AnimDataLayer::onEnterTransitionDidFinish();
+    beginResult();
+}
+
+void ColosseumResult::beginResult() {
     if (m_mode == 1 || m_entered) return;
     m_entered = true;
     setTouchEnabled(false);

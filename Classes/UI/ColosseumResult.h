@@ -48,6 +48,7 @@ public:
     void prevPressed(engine::Object* sender, unsigned int event) override;
     void completedAnimationSequenceNamed(const char* name) override;
     void enterTransFinished() override;
+    void onEnterTransitionDidFinish() override;
 
     void startPressed(engine::Object* sender, unsigned int event);
     void okPressed(engine::Object* sender, unsigned int event);
@@ -87,6 +88,8 @@ public:
 
 private:
     void loadResult();
+    // The first end of an enter transition: the win or loss timeline, then voice and count.
+    void beginResult();
     void collectVillageUnlocks(int titleId, int finalPoints);
     void startCount(float dt);
     void playCvLater(float dt);
