@@ -3,6 +3,8 @@
 // reward and the village settings, and the way out by "is_friend".
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
 #include <typeinfo>
 
 #include "Classes/UI/Arena/ArenaFixture.h"
@@ -214,7 +216,20 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{"holding the top title", {true, 1100, 10, 5}, 10, 0, "- pt", true, 1.0f, false},
                     CountCase{"a loss at the top title", {false, 1100, -10, 5}, 10, 0, "- pt", false, 1.0f, true},
                     CountCase{"a win with a loss's sign", {true, 150, -5, 2}, 0, 0, "150pt", false, 0.25f, false},
-                    CountCase{"a loss with a win's sign", {false, 150, 5, 2}, 0, 0, "150pt", false, 0.25f, false}));
+                    CountCase{"a loss with a win's sign", {false, 150, 5, 2}, 0, 0, "150pt", false, 0.25f, false}),
+    [](const testing::TestParamInfo<CountCase>& info) {
+        // "a loss with a win's sign" -> "ALossWithAWinsSign"
+        std::string out;
+        bool upper = true;
+        for (const char* p = info.param.name; *p; ++p) {
+            if (*p == ' ') upper = true;
+            else if (std::isalnum(static_cast<unsigned char>(*p))) {
+                out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*p))) : *p;
+                upper = false;
+            }
+        }
+        return out;
+    });
 
 TEST_F(ArenaResultTest, TheRewardAndTheVillageLevelsItUnlocks) {
     // Fountain 1 level 2 at title 3, fountain 2 level 2 at title 2, the kettle level 3 at title 4.
