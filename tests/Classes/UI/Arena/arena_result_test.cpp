@@ -46,6 +46,11 @@ protected:
         unit(501, 10, 12);
         decks(1, {{501}});
     }
+    void TearDown() override {
+        // A scene fade still running when the director is reset would keep both scenes alive.
+        fadeOver();
+        ArenaFixture::TearDown();
+    }
     static engine::Dictionary* parse(const std::string& json) {
         engine::JsonNode* root = engine::JsonReader::parse(json);
         auto* d = dynamic_cast<engine::Dictionary*>(JsonBridge::JSONObjectWithJson(root));
