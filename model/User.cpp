@@ -134,6 +134,7 @@ int User::currentColosseumStamina() {
     long long elapsed = 0;
     if (!RowValue::text(base, "colosseum_stamina_updated_at").empty())
         elapsed = static_cast<long long>(engine::Clock::now()) - prop(base, "colosseum_stamina_updated_at");
-    long long value = stamina + elapsed / 3600;
+    // A clock behind the stamp recovers nothing rather than taking stored points away.
+    long long value = stamina + std::max(elapsed, 0LL) / 3600;
     return static_cast<int>(std::min(value, 3LL));
 }

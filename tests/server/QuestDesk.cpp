@@ -88,6 +88,27 @@ std::string QuestDesk::checkReport(const std::string& requestJson) {
     return why;
 }
 
+int QuestDesk::matchCount(const std::string& answerBody) {
+    cJSON* root = cJSON_ParseWithLength(answerBody.data(), answerBody.size());
+    cJSON* data = root ? cJSON_GetObjectItemCaseSensitive(root, "data") : nullptr;
+    const int count = cJSON_IsArray(data) ? cJSON_GetArraySize(data) : -1;
+    cJSON_Delete(root);
+    return count;
+}
+
+std::string QuestDesk::checkFightIndex(const std::string& requestJson, int count) {
+    if (count < 0) return "";
+    cJSON* root = nullptr;
+    cJSON* params = paramsOf(requestJson, &root);
+    const std::string index = textOf(params ? cJSON_GetObjectItemCaseSensitive(params, "index") : nullptr);
+    cJSON_Delete(root);
+    bool digits = !index.empty() && index.size() < 6;
+    for (char c : index) digits = digits && c >= '0' && c <= '9';
+    if (!digits) return "index is no row number";
+    if (std::stoi(index) >= count) return "index outside the matching list";
+    return "";
+}
+
 bool QuestDesk::answer(const std::string& func, const std::string& requestJson, ScriptedAnswer& out) const {
     bool mine = false;
     for (const char* f : kFunctions) mine = mine || func == f;

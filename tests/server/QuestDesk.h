@@ -22,6 +22,11 @@ public:
     bool answer(const std::string& func, const std::string& requestJson, ScriptedAnswer& answer) const;
     // An empty text when the request's battle report is well formed, else why not.
     static std::string checkReport(const std::string& requestJson);
+    // The number of opponents in a matching answer's "data" array, -1 when it holds none.
+    static int matchCount(const std::string& answerBody);
+    // An empty text when the fight request's "index" names a row of a list of `count` opponents
+    // (any index while no list was sent, count -1), else why not.
+    static std::string checkFightIndex(const std::string& requestJson, int count);
 };
 
 }  // namespace standin

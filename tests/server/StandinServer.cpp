@@ -314,9 +314,15 @@ struct StandinServer::Impl {
     PackageCatalog catalog;
     ShopLedger shop;
     QuestDesk quests;
+    int matchCount = -1;  // opponents in the last matching answer (-1: none sent as a list)
 
     ScriptedAnswer answerFor(const std::string& entry, const std::string& requestJson = "") {
         std::lock_guard<std::mutex> lock(mutex);
+        // A fight against an opponent the last matching list did not hold is refused.
+        if (entry == "colosseum/fight") {
+            std::string why = QuestDesk::checkFightIndex(requestJson, matchCount);
+            if (!why.empty()) return ScriptedAnswer::error(QuestDesk::kRefusedCode, why);
+        }
         // A malformed battle report is refused whatever the script says.
         if (entry == "quest/set_battledata") {
             std::string why = QuestDesk::checkReport(requestJson);
@@ -454,6 +460,10 @@ struct StandinServer::Impl {
         if (!known) a = ScriptedAnswer::http(401);
         else if (!r.unsealed) a = ScriptedAnswer::http(400);
         else a = answerFor(r.func, r.json);
+        if (r.func == "colosseum/matching") {
+            std::lock_guard<std::mutex> lock(mutex);
+            matchCount = QuestDesk::matchCount(a.body);
+        }
         respond(res, a, session, known ? sid : std::string(), r.time);
         r.answeredStatus = a.status;
         record(std::move(r));

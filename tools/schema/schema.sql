@@ -80,7 +80,8 @@ CREATE TABLE m_cost_recovery_speed (grade INTEGER PRIMARY KEY, need_rank INTEGER
 CREATE TABLE m_cost_recovery_speed_detail (grade INTEGER, cost_level INTEGER, recovery_cost NUMERIC,
   PRIMARY KEY (grade, cost_level));
 CREATE TABLE m_tower_hp (grade INTEGER PRIMARY KEY, need_rank INTEGER, tower_hp INTEGER);
-CREATE TABLE m_colosseum_title (title_id INTEGER PRIMARY KEY, name TEXT, colosseum_point INTEGER);
+CREATE TABLE m_colosseum_title (title_id INTEGER PRIMARY KEY, name TEXT, colosseum_point INTEGER,
+  reward_item_type INTEGER, reward_item_id INTEGER, reward_item_num INTEGER);
 
 -- Quests
 CREATE TABLE m_quest_stage (stage_id INTEGER PRIMARY KEY, area_id INTEGER, event_id INTEGER,

@@ -114,6 +114,12 @@ const std::map<std::string, std::string> kLeftOut = {
     {"FriendSearchResultLayer", "pushed by the friend search (Classes/UI/Other tests)"},
     {"PresentBoxLayer", "pushed by the home screen's present button (Classes/UI/MyPage tests)"},
     {"BannerListLayer", "pushed by the other menu (Classes/UI/MyPage tests)"},
+    {"ColosseumTeam", "pushed by the arena top after the decks are loaded (Classes/UI/Arena tests)"},
+    {"OpponentSelect", "replaces the arena team choice on the matching reply (Classes/UI/Arena tests)"},
+    {"ColosseumRank", "pushed by the arena top after the friend list (Classes/UI/Arena tests)"},
+    {"ColosseumAchieveReward", "pushed by the arena top (Classes/UI/Arena tests)"},
+    {"MissionInfoLayer", "pushed by the home screen with its mission data (Classes/UI/Arena tests)"},
+    {"MissionDetaileLayer", "pushed by a mission row (Classes/UI/Arena tests)"},
 };
 
 std::vector<std::string> names(const LoaderInfo* info) {
