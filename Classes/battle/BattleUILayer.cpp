@@ -3,17 +3,22 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 #include <cstring>
 #include <functional>
 
 #include "battle/BattleDataManager.h"
 #include "battle/BattleFunc.h"
 #include "battle/BattleUserData.h"
+#include "battle/EnemyTimeTableData.h"
+#include "UI/CCBAnimationLayer.h"
 #include "battle/UnitData.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/FadeTo.h"
+#include "engine/actions/Hide.h"
 #include "engine/actions/JumpBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleBy.h"
@@ -25,16 +30,19 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/String.h"
 #include "engine/device/FileUtils.h"
+#include "engine/draw/ClippingNode.h"
 #include "engine/draw/GLProgram.h"
 #include "engine/draw/ProgressTimer.h"
 #include "engine/draw/ShaderCache.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteFrame.h"
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutMemberBinding.h"
 #include "engine/layout/LayoutNodeLoaderLibrary.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/layout/LayoutSequence.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/text/LabelBMFont.h"
@@ -48,6 +56,7 @@ namespace {
 const char* const kSource = "Classes/battle/BattleUILayer";
 const char* const kRoundedFont = "/data/data/com.orvo.zelmora/files/rounded-mplus-1p-bold.ttf";
 const int kTagSkillPanel = 101;
+const int kTagTimeAlert = 102;
 
 engine::Node* child(engine::Node* n, int tag) { return n ? n->getChildByTag(tag) : nullptr; }
 
@@ -705,28 +714,178 @@ void BattleUILayer::setLabelBattleSeq(int current, int total) {
 
 void BattleUILayer::setCountdown(int seconds) {
     m_countdown = seconds;
-    if (engine::String* t = BattleFunc::formatSecToMMSS(static_cast<float>(seconds))) setLabel(m_labCountdown, t->getCString());
+    if (!m_labCountdown) return;
+    if (seconds != 0) {
+        if (engine::String* t = BattleFunc::formatSecToMMSS(static_cast<float>(seconds))) setLabel(m_labCountdown, t->getCString());
+        m_labCountdown->setVisible(true);
+        return;
+    }
+    if (m_labCountdown->getActionByTag(1)) {
+        m_labCountdown->setColor(engine::Color3B(255, 255, 255));
+        m_labCountdown->stopActionByTag(1);
+        m_labCountdown->setOpacity(255);
+    }
+    m_labCountdown->setVisible(false);
+}
+
+void BattleUILayer::beginCautionTimelimit() {
+    ++m_cautionCalls;
+    if (m_labCountdown) {
+        m_labCountdown->setColor(engine::Color3B(255, 0, 0));
+        engine::ActionInterval* in = engine::FadeIn::create(0.75f);
+        engine::Action* blink = engine::RepeatForever::create(engine::Sequence::createWithTwoActions(in, in->reverse()));
+        blink->setTag(1);
+        m_labCountdown->runAction(blink);
+    }
+    if (CCBAnimationLayer* alert = CCBAnimationLayer::createWithCCBI("remainingtime_alert.ccbi", false)) {
+        alert->setPosition(engine::Point(0, 0));
+        alert->beginAnimationAndRemoveSelf();
+        addChild(alert, kTagTimeAlert, kTagTimeAlert);
+    }
 }
 
 void BattleUILayer::setVisibleLayerHurryUp(bool on) {
     m_hurryUp = on;
-    show(m_hurryUpFrm, on);
+    if (!m_hurryUpFrm || m_hurryUpFrm->isVisible() == on) return;
+    if (on) {
+        const engine::Size v = engine::Director::getInstance()->getVisibleSize();
+        m_hurryUpFrm->setContentSize(engine::Size(v.width, v.height - 245));
+        if (engine::Node* top = m_hurryUpFrm->getChildByTag(1)) top->setPositionY(m_hurryUpFrm->getContentSize().height);
+    }
+    m_hurryUpFrm->setVisible(on);
+}
+
+void BattleUILayer::curtainOpen(float seconds) {
+    if (!m_curtain) return;
+    m_curtain->stopAllActions();
+    m_curtain->runAction(engine::Sequence::createWithTwoActions(engine::FadeTo::create(seconds, 0), engine::Hide::create()));
+}
+
+void BattleUILayer::curtainClose(float seconds) {
+    if (!m_curtain) return;
+    m_curtain->stopAllActions();
+    m_curtain->setVisible(true);
+    m_curtain->runAction(engine::FadeTo::create(seconds, 255));
+}
+
+void BattleUILayer::curtainSet(int opacity, float seconds) {
+    if (!m_curtain) return;
+    m_curtain->stopAllActions();
+    m_curtain->setVisible(true);
+    m_curtain->runAction(engine::FadeTo::create(seconds, static_cast<unsigned char>(opacity & 0xff)));
+}
+
+namespace {
+void setFrameIfAny(engine::Sprite* s, const char* name) {
+    engine::SpriteFrameCache* fc = engine::SpriteFrameCache::getInstance();
+    if (!s || !fc->hasSpriteFrame(name)) return;
+    engine::SpriteFrame* f = fc->spriteFrameByName(name);
+    if (f && f->getTexture()) s->setDisplayFrame(f);
+}
+}  // namespace
+
+void BattleUILayer::setButtonFF(int step) {
+    m_ffState = step;
+    setFrameIfAny(m_btnFf, step >= 1 && step <= 4 ? "02_btn_ff_on" : "02_btn_ff_off");
+}
+
+void BattleUILayer::setZoomButton(int zoomedIn) {
+    m_zoomedIn = zoomedIn != 0;
+    setFrameIfAny(m_btnZoom, zoomedIn != 0 ? "icon_zoomout" : "icon_zoomin");
+}
+
+void BattleUILayer::setTimeAttackStar(int stars) {
+    m_stars = stars;
+    if (!m_spStar) return;
+    engine::SpriteFrameCache* fc = engine::SpriteFrameCache::getInstance();
+    const std::string name = fmt("02_icn_star_%02d", stars);
+    if (stars >= 1 && fc->hasSpriteFrame(name)) {
+        m_spStar->setDisplayFrame(fc->spriteFrameByName(name));
+        m_spStar->setVisible(true);
+    } else {
+        m_spStar->setVisible(false);
+    }
+}
+
+namespace {
+// Counts nothing; plays the drop's timeline unless a running one of a higher kind goes on.
+void playDrop(engine::Node* node, int kind, bool onlyIfHigher) {
+    auto* mgr = dynamic_cast<engine::LayoutAnimationManager*>(node->getUserObject());
+    if (!mgr) return;
+    if (onlyIfHigher && mgr->getRunningSequenceName()) {
+        std::vector<std::string> pieces;
+        std::string piece;
+        for (const char* c = mgr->getRunningSequenceName();; ++c) {
+            if (*c == '_' || *c == '\0') {
+                if (!piece.empty()) pieces.push_back(piece);
+                piece.clear();
+                if (*c == '\0') break;
+            } else {
+                piece += *c;
+            }
+        }
+        if (pieces.size() == 2 && std::atoi(pieces[1].c_str()) > kind) return;
+    }
+    const std::string name = fmt("get_%02d", kind);
+    for (const engine::LayoutSequence& seq : mgr->getSequences())
+        if (seq.name == name) {
+            mgr->runAnimationsForSequenceNamed(name.c_str());
+            node->setVisible(true);
+            return;
+        }
+}
+}  // namespace
+
+void BattleUILayer::beginGetUnit(int rarity, bool onlyIfHigher) {
+    const int kind = EnemyTimeTableData::getDropUnitType(rarity);
+    if (!m_getUnitRarity) return;
+    ++m_unitDrops;
+    playDrop(m_getUnitRarity, kind, onlyIfHigher);
+}
+
+void BattleUILayer::beginGetTreasure(int rarity, bool onlyIfHigher) {
+    const int kind = EnemyTimeTableData::getTreasureGetType(rarity);
+    if (!m_getTreasureRarity) return;
+    ++m_treasureDrops;
+    playDrop(m_getTreasureRarity, kind, onlyIfHigher);
 }
 
 void BattleUILayer::updateSubMap(float player, float enemy) {
     m_subMap[0] = player;
     m_subMap[1] = enemy;
+    if (!m_subMapNode) return;
+    auto* clip = dynamic_cast<engine::ClippingNode*>(m_subMapNode->getChildByTag(1000));
+    if (!clip) {
+        engine::Node* stencil = m_subMapNode->getChildByTag(1000);
+        if (!stencil) return;
+        stencil->retain();
+        stencil->removeFromParentAndCleanup(false);
+        clip = engine::ClippingNode::create(stencil);
+        stencil->release();
+        clip->setAlphaThreshold(1);
+        m_subMapWidth = stencil->getContentSize().width;
+        for (int tag : {1, 2}) {
+            engine::Node* marker = m_subMapNode->getChildByTag(tag);
+            if (!marker) continue;
+            marker->retain();
+            marker->removeFromParentAndCleanup(false);
+            clip->addChild(marker, tag == 1 ? 1 : 0, tag);
+            marker->release();
+        }
+        m_subMapNode->addChild(clip, 0, 1000);
+    }
+    engine::Node* p = clip->getChildByTag(1);
+    engine::Node* e = clip->getChildByTag(2);
+    if (p) {
+        p->setVisible(player >= 0);
+        p->setPositionX(player * m_subMapWidth + 8);
+    }
+    if (e) {
+        e->setVisible(enemy >= 0);
+        float x = (1 - enemy) * m_subMapWidth + 8;
+        if (p && x < p->getPositionX()) x = p->getPositionX();
+        e->setPositionX(x);
+    }
 }
-
-void BattleUILayer::curtainSet(float opacity, float seconds) {
-    if (!m_curtain) return;
-    m_curtain->stopAllActions();
-    m_curtain->runAction(engine::FadeTo::create(seconds, static_cast<unsigned char>(opacity)));
-}
-
-void BattleUILayer::curtainOpen(float seconds) { curtainSet(0, seconds); }
-
-void BattleUILayer::beginGetUnit(int, bool) { ++m_unitDrops; }
-void BattleUILayer::beginGetTreasure(int, bool) { ++m_treasureDrops; }
 
 }  // namespace voskbattle

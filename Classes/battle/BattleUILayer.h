@@ -66,6 +66,9 @@ public:
     virtual engine::Sprite* getSprAttributeSheet() const { return m_spAttribute; }
     engine::LayerColor* getCurtain() const { return m_curtain; }
     engine::Node* getSkillDetailNode() const { return m_skillDetail; }
+    engine::Node* getSubMapNode() const { return m_subMapNode; }
+    engine::Layer* getHurryUpFrame() const { return m_hurryUpFrm; }
+    engine::Node* getUnitDropNode() const { return m_getUnitRarity; }
     engine::LabelBMFont* getCountdownLabel() const { return m_labCountdown; }
 
     virtual void onCCCtrlMenu(engine::Object*, unsigned int) {}
@@ -129,21 +132,22 @@ public:
     void setDispBattleSeq(bool show) { m_showBattleSeq = show; }
     void setCountdown(int seconds);
     int getCountdown() const { return m_countdown; }
-    void beginCautionTimelimit() { ++m_cautionCalls; }
+    void beginCautionTimelimit();
     int getCautionCalls() const { return m_cautionCalls; }
     void setVisibleLayerHurryUp(bool show);
     bool isHurryUpVisible() const { return m_hurryUp; }
-    void setButtonFF(int state) { m_ffState = state; }
+    void setButtonFF(int step);
     int getButtonFF() const { return m_ffState; }
-    void setZoomButton(bool zoomedIn) { m_zoomedIn = zoomedIn; }
+    void setZoomButton(int zoomedIn);
     bool isZoomedIn() const { return m_zoomedIn; }
     void updateSubMap(float player, float enemy);
     float getSubMapPlayer() const { return m_subMap[0]; }
     float getSubMapEnemy() const { return m_subMap[1]; }
-    void setTimeAttackStar(int stars) { m_stars = stars; }
+    void setTimeAttackStar(int stars);
     int getTimeAttackStar() const { return m_stars; }
-    void curtainSet(float opacity, float seconds);
+    void curtainSet(int opacity, float seconds);
     void curtainOpen(float seconds);
+    void curtainClose(float seconds);
     void beginGetUnit(int rarity, bool flag);
     void beginGetTreasure(int rarity, bool flag);
     int getUnitDrops() const { return m_unitDrops; }
@@ -200,7 +204,8 @@ private:
     int m_unitDrops = 0;
     int m_treasureDrops = 0;
     bool m_lockedAll = false;
-    bool m_swipePosted = false;  // a swipe of this touch already posted a card action
+    bool m_swipePosted = false;
+    float m_subMapWidth = 0;  // a swipe of this touch already posted a card action
 
     // What is only recorded until its display is built.
     std::string m_battleSeq;

@@ -14,7 +14,10 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/device/FileUtils.h"
 #include "engine/device/GLView.h"
+#include "engine/draw/ClippingNode.h"
 #include "engine/draw/ProgressTimer.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutNodeLoaderLibrary.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/scene/Director.h"
@@ -376,6 +379,98 @@ TEST_F(HudTouches, APressedCardIsLitAndTheLevelUpTapIsTimed) {
     touch(sphere, 100);
     EXPECT_EQ(Log{"taplevelup"}, take());
     EXPECT_GE(ui->getLevelUpLastTime(), before + 30);
+}
+
+TEST_F(Hud, TimersCurtainsDropsAndTheSubMap) {
+    BattleUILayer* ui = hud();
+    ASSERT_NE(nullptr, ui);
+    frames(1);
+    engine::LabelBMFont* count = ui->getCountdownLabel();
+    ASSERT_NE(nullptr, count);
+    EXPECT_FALSE(count->isVisible()) << "hidden on entering";
+    ui->setCountdown(75);
+    EXPECT_EQ("01:15", text(count));
+    EXPECT_TRUE(count->isVisible());
+    ui->beginCautionTimelimit();
+    EXPECT_EQ(0, count->getColor().g) << "red";
+    EXPECT_NE(nullptr, ui->getChildByTag(102)) << "the time alert";
+    frames(120);
+    EXPECT_EQ(nullptr, ui->getChildByTag(102)) << "it removes itself";
+    ui->setCountdown(0);
+    EXPECT_FALSE(count->isVisible());
+    EXPECT_EQ(255, count->getColor().g) << "white again";
+    EXPECT_EQ(nullptr, count->getActionByTag(1)) << "the blink stopped";
+    ui->setCountdown(30);
+    EXPECT_TRUE(count->isVisible());
+
+    engine::Layer* frame = ui->getHurryUpFrame();
+    ui->setVisibleLayerHurryUp(true);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_FLOAT_EQ(568 - 245, frame->getContentSize().height);
+    EXPECT_FLOAT_EQ(568 - 245, frame->getChildByTag(1)->getPositionY());
+    frame->setContentSize(engine::Size(10, 10));
+    ui->setVisibleLayerHurryUp(true);
+    EXPECT_FLOAT_EQ(10, frame->getContentSize().height) << "resized once";
+    ui->setVisibleLayerHurryUp(false);
+    EXPECT_FALSE(frame->isVisible());
+
+    engine::SpriteFrameCache* fc = engine::SpriteFrameCache::getInstance();
+    ui->setButtonFF(1);
+    EXPECT_TRUE(ui->getPlayFFButton()->isFrameDisplayed(fc->spriteFrameByName("02_btn_ff_on")));
+    ui->setButtonFF(5);
+    EXPECT_TRUE(ui->getPlayFFButton()->isFrameDisplayed(fc->spriteFrameByName("02_btn_ff_off")));
+    ui->setZoomButton(1);
+    EXPECT_TRUE(ui->getZoomButton()->isFrameDisplayed(fc->spriteFrameByName("icon_zoomout")));
+    ui->setTimeAttackStar(2);
+    EXPECT_TRUE(ui->getSprTimeAttackStars()->isVisible());
+    EXPECT_TRUE(ui->getSprTimeAttackStars()->isFrameDisplayed(fc->spriteFrameByName("02_icn_star_02")));
+    ui->setTimeAttackStar(0);
+    EXPECT_FALSE(ui->getSprTimeAttackStars()->isVisible());
+
+    ui->curtainSet(127 + 256, 0.1f);
+    frames(10);
+    EXPECT_EQ(127, ui->getCurtain()->getOpacity()) << "the low byte";
+    ui->curtainOpen(0);
+    frames(2);
+    EXPECT_FALSE(ui->getCurtain()->isVisible());
+
+    // Drops: every pick-up counts; the effect of a higher kind is not cut short when asked.
+    auto* mgr = dynamic_cast<engine::LayoutAnimationManager*>(ui->getUnitDropNode()->getUserObject());
+    ASSERT_NE(nullptr, mgr);
+    ui->beginGetUnit(5, false);
+    EXPECT_STREQ("get_04", mgr->getRunningSequenceName());
+    ui->beginGetUnit(3, true);
+    EXPECT_STREQ("get_04", mgr->getRunningSequenceName());
+    ui->beginGetUnit(3, false);
+    EXPECT_STREQ("get_02", mgr->getRunningSequenceName());
+    ui->beginGetUnit(9, false);
+    EXPECT_EQ(4, ui->getUnitDrops()) << "a rarity without a kind still counts";
+    ui->refreshUI(false);
+    EXPECT_EQ(" 4", text(ui->getLabelDropUnit()));
+
+    struct Case {
+        float player, enemy;
+        bool pShown, eShown;
+        float px, ex;
+    } cases[] = {{-1, -1, false, false, 0, 0}, {0, 0, true, true, 8, 208}, {0.8f, 0.5f, true, true, 168, 168},
+                 {0.25f, 0.25f, true, true, 58, 158}};
+    for (const Case& c : cases) {
+        ui->updateSubMap(c.player, c.enemy);
+        engine::Node* clip = ui->getSubMapNode()->getChildByTag(1000);
+        ASSERT_NE(nullptr, dynamic_cast<engine::ClippingNode*>(clip)) << "built once around the lane";
+        engine::Node* p = clip->getChildByTag(1);
+        engine::Node* e = clip->getChildByTag(2);
+        ASSERT_TRUE(p && e);
+        EXPECT_EQ(c.pShown, p->isVisible()) << c.player;
+        EXPECT_EQ(c.eShown, e->isVisible()) << c.enemy;
+        if (c.pShown) {
+            EXPECT_FLOAT_EQ(c.px, p->getPositionX()) << c.player;
+        }
+        if (c.eShown) {
+            EXPECT_FLOAT_EQ(c.ex, e->getPositionX()) << c.enemy;
+        }
+    }
+    EXPECT_EQ(1u, ui->getSubMapNode()->getChildrenCount());
 }
 
 }  // namespace
