@@ -332,12 +332,9 @@ void GameLayer::doScrollTo(const engine::Point& position, bool animated) {
 
 engine::Point GameLayer::getScrollPosWithWorldPos(const engine::Point& world, float scale) const {
     const float s = scale == 0 ? getScale() : scale;
-    engine::Point p((m_screenRect.size.width / 2 / s - world.x) * s, getPositionY());
-    const bool v = m_scrollV;
-    const_cast<GameLayer*>(this)->m_scrollV = false;
-    clampScroll(p, s);
-    const_cast<GameLayer*>(this)->m_scrollV = v;
-    return p;
+    const float x = (m_screenRect.size.width / 2 / s - world.x) * s;
+    const float far = -(getGameWorldSize().width * s - m_screenRect.size.width);
+    return engine::Point(std::min(std::max(x, far), 0.0f), getPositionY());
 }
 
 void GameLayer::doScrollDisplayCenter(const engine::Point& world, float scale, float seconds) {
