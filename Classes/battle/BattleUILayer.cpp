@@ -178,7 +178,8 @@ bool BattleUILayer::onAssignCCBMemberVariable(engine::Object* target, const char
         const char* name;
         std::function<void()> bind;
     };
-#define VOSK_BIND(member) [&] { B::bind(member, node, kSource, __FUNCTION__, __LINE__); }
+    const char* const function = __FUNCTION__;
+#define VOSK_BIND(member) [&] { B::bind(member, node, kSource, function, __LINE__); }
     const Member members[] = {
         {"ndLVSphere", VOSK_BIND(m_lvSphere)},         {"ndLVUPSoul", VOSK_BIND(m_lvBright)},
         {"btnMenu", VOSK_BIND(m_btnMenu)},             {"btnZoom", VOSK_BIND(m_btnZoom)},

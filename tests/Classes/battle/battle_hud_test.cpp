@@ -18,7 +18,10 @@
 #include "engine/draw/ProgressTimer.h"
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/layout/LayoutDocument.h"
+#include "engine/layout/LayoutFileWriter.h"
 #include "engine/layout/LayoutNodeLoaderLibrary.h"
+#include "engine/layout/LayoutText.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
@@ -379,6 +382,45 @@ TEST_F(HudTouches, APressedCardIsLitAndTheLevelUpTapIsTimed) {
     touch(sphere, 100);
     EXPECT_EQ(Log{"taplevelup"}, take());
     EXPECT_GE(ui->getLevelUpLastTime(), before + 30);
+}
+
+TEST_F(Hud, ALayoutLackingMembersLogsAndGoesOn) {
+    // One card, a menu button of the wrong kind, nothing else.
+    const char* text =
+        "node BattleUILayer {\n"
+        "    node CCNode {\n        member root \"ndCard1\"\n        Integer tag 1\n        Position position 28 70\n"
+        "        node CCNode {\n            Integer tag 1\n            node CCSprite {\n                Integer tag 1\n"
+        "                SpriteFrame displayFrame \"uilayer_parts_card.plist\" \"card_base\"\n            }\n        }\n    }\n"
+        "    node CCNode {\n        member root \"btnMenu\"\n    }\n}\n";
+    engine::LayoutDocument doc;
+    std::string error;
+    ASSERT_TRUE(engine::LayoutText::parse(text, doc, error)) << error;
+    std::vector<unsigned char> bytes;
+    ASSERT_TRUE(engine::LayoutFileWriter::write(doc, bytes, error)) << error;
+    testsupport::writeFile(assets.path() + "ui_min.ccbi", std::string(bytes.begin(), bytes.end()));
+    ASSERT_EQ(0, load());
+    auto* library = engine::LayoutNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
+    library->registerCCNodeLoader("BattleUILayer", BattleUILayerLoader::loader());
+    auto* reader = new engine::LayoutReader(library);
+    auto* ui = dynamic_cast<BattleUILayer*>(reader->readNodeGraphFromFile("ui_min.ccbi"));
+    reader->release();
+    ASSERT_NE(nullptr, ui);
+    EXPECT_TRUE(logged("Classes/battle/BattleUILayer function:onAssignCCBMemberVariable")) << "the wrong kind";
+    EXPECT_EQ(nullptr, ui->getMenuButton());
+    engine::Director::getInstance()->getRunningScene()->addChild(ui, 5, 2);
+    frames(1);
+    user()->energy = 100;
+    ui->refreshUI(true);
+    ui->setCard(3);
+    EXPECT_TRUE(logged("function:setCard")) << "no card node for slot 3";
+    ui->setCountdown(10);
+    ui->beginGetUnit(3, false);
+    ui->updateSubMap(0.5f, 0.5f);
+    ui->setDispSkillDetail(true, 0, true);
+    touch(card1, 100);
+    touch(menu, 100);
+    touch(card1, 500, {Point(card1.x, card1.y + 40)});
+    EXPECT_EQ((std::vector<std::string>{"tapcard:1", "ltouchcard:1", "endltouchcard:1", "flickcard:1"}), recorder->log);
 }
 
 TEST_F(Hud, TimersCurtainsDropsAndTheSubMap) {
