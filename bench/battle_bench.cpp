@@ -35,7 +35,7 @@ std::map<std::string, std::string> handOff() {
     };
 }
 
-void play(benchmark::State& state, int keep, bool empty) {
+void play(benchmark::State& state, int keep, bool empty, bool presented = false) {
     battlerun::Options o;
     o.seed = 9;
     o.fps = 60;
@@ -43,6 +43,7 @@ void play(benchmark::State& state, int keep, bool empty) {
     o.maxSeconds = 60;
     o.keepFull = keep;
     o.emptyField = empty;
+    o.presented = presented;
     const auto input = handOff();
     double seconds = 0;
     for (auto _ : state) {
@@ -65,6 +66,9 @@ void BM_FiftyAgainstFifty(benchmark::State& s) { play(s, 50, false); }
 BENCHMARK(BM_EmptyField)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_TenAgainstTen)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_FiftyAgainstFifty)->Unit(benchmark::kMillisecond)->UseManualTime();
+// The same battle with the presentation's sheets and pictures loaded, beside the rules-only one.
+void BM_TenAgainstTenPresented(benchmark::State& s) { play(s, 10, false, true); }
+BENCHMARK(BM_TenAgainstTenPresented)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 

@@ -1,70 +1,213 @@
 #pragma once
-// The battle HUD. Least form: what the rules read or rely on (its existence, card locks, the HUD
-// lock, the disabled state, the mode, the last level-up time, the fast-forward and zoom states)
-// is kept; what is only shown (energy, counters, labels, countdown, sub-map) is recorded as the
-// last values given. The HUD's touches reach the battle as its eight notifications.
+// The battle HUD read from "ui.ccbi": the six unit cards (cost, gauge, respawn cover, first-summon
+// marks), the energy read-out and level-up sphere, the menu, fast-forward and zoom buttons, the
+// drop counters, stars, countdown, curtains, sub-map and the skill-detail panel. The player's
+// touches leave it only as the eight "btuinotification..." notifications; the card locks live in
+// the deck's unit records.
 #include <string>
-#include <vector>
 
 #include "engine/base/Geometry.h"
-#include "engine/scene/Layer.h"
+#include "engine/layout/LayoutMemberVariableAssigner.h"
+#include "engine/layout/LayoutSelectorResolver.h"
+#include "gesture/GestureLayer.h"
+
+namespace engine {
+class Array;
+class LabelBMFont;
+class LabelTTF;
+class LayerColor;
+class Sprite;
+}  // namespace engine
 
 namespace voskbattle {
 
-class BattleUILayer : public engine::Layer {
-public:
-    static BattleUILayer* create();
-    bool init() override;
+class UnitData;
 
-    void refreshUI(bool rebuild);
-    void setCard(int deckIndex, int state, bool flag);
-    void refreshCard(int deckIndex, bool flag);
-    engine::Point getCardPositionByDeckIdx(int deckIndex) const;
-    void setDispSkillDetail(bool show, int deckIndex, bool usable);
-    void lockUserControlls() { m_locked = true; }
-    void unlockUserControlls() { m_locked = false; }
-    bool isUserControllsLocked() const { return m_locked; }
-    void setDisUI(bool flag) { m_disUI = flag; }
-    bool getDisUI() const { return m_disUI; }
-    void setUIMode(int mode) { m_uiMode = mode; }
-    int getUIMode() const { return m_uiMode; }
+class BattleUILayer : public gesture::GestureLayer,
+                      public engine::LayoutSelectorResolver,
+                      public engine::LayoutMemberVariableAssigner {
+public:
+    static constexpr int kNoCost = 2147483646;
+    static BattleUILayer* create();
+    ~BattleUILayer() override;
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+
+    // Gesture callbacks.
+    void onTouchBegan(const engine::Point& p) override;
+    void onTouchEnded(const engine::Point& p) override;
+    void onTap(const engine::Point& p) override;
+    void onSwipe(int direction, float distance, float speed) override;
+
+    // Layout reader hooks.
+    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Object*, const char*) override { return nullptr; }
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Object*, const char*) override {
+        return nullptr;
+    }
+
+    virtual engine::Array* getCardNodes() const { return m_cards; }
+    virtual engine::Node* getLvSphereNode() const { return m_lvSphere; }
+    virtual engine::Node* getLvBrightNode() const { return m_lvBright; }
+    virtual engine::Sprite* getMenuButton() const { return m_btnMenu; }
+    virtual engine::Sprite* getZoomButton() const { return m_btnZoom; }
+    virtual engine::Sprite* getPlayFFButton() const { return m_btnFf; }
+    virtual engine::LabelBMFont* getSoulLabel() const { return m_labSoul; }
+    virtual engine::LabelBMFont* getMaxSoulLabel() const { return m_labMaxSoul; }
+    virtual engine::LabelBMFont* getLvUpCostLabel() const { return m_labLvUpCost; }
+    virtual engine::LabelBMFont* getLevelLabel() const { return m_labLevel; }
+    virtual engine::Sprite* getSprTereasureIco() const { return m_sprTreasureIco; }
+    virtual engine::LabelTTF* getLabelDropTereasure() const { return m_labGotTreasure; }
+    virtual engine::Sprite* getSprUnitIco() const { return m_sprUnitIco; }
+    virtual engine::LabelTTF* getLabelDropUnit() const { return m_labGotUnit; }
+    virtual engine::Sprite* getSprTimeAttackStars() const { return m_spStar; }
+    virtual engine::Sprite* getSprAttributeSheet() const { return m_spAttribute; }
+    engine::LayerColor* getCurtain() const { return m_curtain; }
+    engine::Node* getSkillDetailNode() const { return m_skillDetail; }
+    engine::Node* getSubMapNode() const { return m_subMapNode; }
+    engine::Layer* getHurryUpFrame() const { return m_hurryUpFrm; }
+    engine::Node* getUnitDropNode() const { return m_getUnitRarity; }
+    engine::LabelBMFont* getCountdownLabel() const { return m_labCountdown; }
+
+    virtual void onCCCtrlMenu(engine::Object*, unsigned int) {}
+    virtual void onTapLevelUp(engine::Node* node);
+    virtual void onTapMenu(engine::Node* node);
+    virtual void onTapPlayFF(engine::Node* node);
+    virtual void onTapZoom(engine::Node* node);
+    virtual void onTapCard(engine::Node* card);
+    virtual void onLongTouchCard(engine::Node* card);
+    virtual void onEndLongTouchCard(engine::Node* card);
+    virtual void onFlickCard(engine::Node* card);
+
+    virtual bool getLockedLongTouch() const { return m_lockedLongTouch; }
+    virtual void setLockedLongTouch(bool f) { m_lockedLongTouch = f; }
+    virtual bool getLockedLvUp() const { return m_lockedLvUp; }
+    virtual void setLockedLvUp(bool f) { m_lockedLvUp = f; }
+    virtual bool getLockedOptions() const { return m_lockedOptions; }
+    void setLockedOptions(bool f) { m_lockedOptions = f; }
+    // Whole wall-clock seconds.
+    virtual long getLevelUpLastTime() const { return m_levelUpLastTime; }
+    void setLevelUpLastTime(long t) { m_levelUpLastTime = t; }
+    virtual long getUnitSkillLastTime() const { return m_unitSkillLastTime; }
+    virtual int getUIMode() const { return m_uiMode; }
+    virtual void setUIMode(int mode) { m_uiMode = mode; }
+    virtual int getChargedTime() const { return m_chargedTime; }
+    virtual bool getDisUI() const { return m_disUI; }
+    virtual void setDisUI(bool flag) { m_disUI = flag; }
+
+    // Cards and energy.
+    void refreshUI(bool relayout);
+    void setCard(int slot, float unused = -1, bool unused2 = true);
+    void refreshCard(int slot, bool withCost);
+    int calcChargedCost(int slot) const;
+    engine::Point getCardPositionByDeckIdx(int slot) const;
+    void beginGaugeBrightByDeckIdx(int slot);
+    void setLabelSoul(int value);
+    void setLabelMaxSoul(int value);
+    void setLabelLvUpCost(int value);
+    void setLabelLevel(int value);
+    void brightLVUPSoul();
+    void SelectorbrightLVUPSoulAnimationFinished();
+    engine::Node* getTouchedCardNode(const engine::Point& p) const;
+    int getTouchedCardDeckIndex(const engine::Point& p) const;
+    engine::Node* getPressedCard() const { return m_pressedCard; }
+
+    // Locks.
+    void lockUserControlls();
+    void unlockUserControlls();
+    void lockedTapCard();
+    void lockedFlickCard();
+    void unlockTapCardWithIdx(int slot, float seconds);
+    void unlockFlickCardWithIdx(int slot, float seconds);
+    // True between lockUserControlls and unlockUserControlls.
+    bool isUserControllsLocked() const { return m_lockedAll; }
+
+    void setDispSkillDetail(bool show, int slot, bool atCard);
+
+    // Timers, curtains, drops and the sub-map.
     void setLabelBattleSeq(int current, int total);
     const std::string& getLabelBattleSeq() const { return m_battleSeq; }
     void setDispBattleSeq(bool show) { m_showBattleSeq = show; }
     void setCountdown(int seconds);
     int getCountdown() const { return m_countdown; }
-    void beginCautionTimelimit() { ++m_cautionCalls; }
+    void beginCautionTimelimit();
     int getCautionCalls() const { return m_cautionCalls; }
-    void setVisibleLayerHurryUp(bool show) { m_hurryUp = show; }
+    void setVisibleLayerHurryUp(bool show);
     bool isHurryUpVisible() const { return m_hurryUp; }
-    void setButtonFF(int state) { m_ffState = state; }
+    void setButtonFF(int step);
     int getButtonFF() const { return m_ffState; }
-    void setZoomButton(bool zoomedIn) { m_zoomedIn = zoomedIn; }
-    bool getZoomButton() const { return m_zoomedIn; }
+    void setZoomButton(int zoomedIn);
+    bool isZoomedIn() const { return m_zoomedIn; }
     void updateSubMap(float player, float enemy);
     float getSubMapPlayer() const { return m_subMap[0]; }
     float getSubMapEnemy() const { return m_subMap[1]; }
-    void setTimeAttackStar(int stars) { m_stars = stars; }
+    void setTimeAttackStar(int stars);
     int getTimeAttackStar() const { return m_stars; }
-    void brightLVUPSoul() { m_levelUpLastTime = now(); }
-    void curtainOpen(float) {}
+    void curtainSet(int opacity, float seconds);
+    void curtainOpen(float seconds);
+    void curtainClose(float seconds);
     void beginGetUnit(int rarity, bool flag);
     void beginGetTreasure(int rarity, bool flag);
-    engine::Node* getLabelDropUnit() const { return m_dropUnit; }
-    engine::Node* getLabelDropTereasure() const { return m_dropTreasure; }
-    engine::Node* getSprTereasureIco() const { return m_treasureIco; }
-    engine::Node* getSprUnitIco() const { return m_unitIco; }
-    engine::Node* getSprTimeAttackStars() const { return m_starsSprite; }
-    // Whole seconds of the engine clock at the last level-up (the start of the HUD before any).
-    long getLevelUpLastTime() const { return m_levelUpLastTime; }
-    void setLevelUpLastTime(long t) { m_levelUpLastTime = t; }
-    int getRefreshCount() const { return m_refreshes; }
+    int getUnitDrops() const { return m_unitDrops; }
+    int getTreasureDrops() const { return m_treasureDrops; }
+
+protected:
+    BattleUILayer();
 
 private:
-    static long now();
-    bool m_locked = false;
-    bool m_disUI = false;
+    engine::Node* cardAt(int slot) const;
+    UnitData* unitOf(int slot) const;
+    UnitData* unitOfCard(engine::Node* card) const;
+    bool isPressable(engine::Node* card) const;
+    void postCard(const char* name, engine::Node* card);
+    bool upwardFlick() const;
+    static long nowSeconds();
+
+    engine::Array* m_cards = nullptr;
+    engine::Node* m_lvSphere = nullptr;
+    engine::Node* m_lvBright = nullptr;
+    engine::Sprite* m_btnMenu = nullptr;
+    engine::Sprite* m_btnZoom = nullptr;
+    engine::Sprite* m_btnFf = nullptr;
+    engine::LabelBMFont* m_labSoul = nullptr;
+    engine::LabelBMFont* m_labMaxSoul = nullptr;
+    engine::LabelBMFont* m_labLvUpCost = nullptr;
+    engine::LabelBMFont* m_labLevel = nullptr;
+    engine::Sprite* m_sprTreasureIco = nullptr;
+    engine::LabelTTF* m_labGotTreasure = nullptr;
+    engine::Sprite* m_sprUnitIco = nullptr;
+    engine::LabelTTF* m_labGotUnit = nullptr;
+    engine::LayerColor* m_curtain = nullptr;
+    engine::Layer* m_hurryUpFrm = nullptr;
+    engine::Node* m_skillDetail = nullptr;
+    engine::Node* m_battleNumber = nullptr;
+    engine::Node* m_slideCurtain = nullptr;
+    engine::LabelBMFont* m_labCountdown = nullptr;
+    engine::Node* m_subMapNode = nullptr;
+    engine::Sprite* m_spStar = nullptr;
+    engine::Node* m_getUnitRarity = nullptr;
+    engine::Node* m_getTreasureRarity = nullptr;
+    engine::Sprite* m_spAttribute = nullptr;
+    bool m_lockedLongTouch = false;
+    bool m_lockedLvUp = false;
+    bool m_lockedOptions = false;
+    long m_levelUpLastTime = 0;
+    long m_unitSkillLastTime = 0;
     int m_uiMode = 0;
+    int m_chargedTime = 0;
+    bool m_disUI = false;
+    engine::Node* m_pressedCard = nullptr;
+    float m_longTouchDelay = 400;
+    bool m_longTouchFired = false;
+    int m_unitDrops = 0;
+    int m_treasureDrops = 0;
+    bool m_lockedAll = false;
+    bool m_swipePosted = false;
+    float m_subMapWidth = 0;  // a swipe of this touch already posted a card action
+
+    // What is only recorded until its display is built.
     std::string m_battleSeq;
     bool m_showBattleSeq = true;
     int m_countdown = 0;
@@ -74,14 +217,6 @@ private:
     bool m_zoomedIn = false;
     float m_subMap[2] = {-1, -1};
     int m_stars = -1;
-    long m_levelUpLastTime = 0;
-    int m_refreshes = 0;
-    int m_gotUnits = 0, m_gotTreasures = 0;
-    engine::Node* m_dropUnit = nullptr;
-    engine::Node* m_dropTreasure = nullptr;
-    engine::Node* m_treasureIco = nullptr;
-    engine::Node* m_unitIco = nullptr;
-    engine::Node* m_starsSprite = nullptr;
 };
 
 }  // namespace voskbattle

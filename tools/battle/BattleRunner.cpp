@@ -175,7 +175,10 @@ void BattleRunner::setUp(const Options& options) {
     for (const char* name : {"vosk.acf", "vosk_bgm.acb", "vosk_se.acb"})
         testsupport::writeFile(m_assets->path() + name, std::string("image of ") + name);
     const std::string apps = testsupport::binaryDir() + "/resources/apps/";
-    engine::FileUtils::getInstance()->setSearchPaths({apps + "battle/ccb/ccbi/", apps, m_assets->path()});
+    std::vector<std::string> paths = {apps + "battle/ccb/ccbi/", apps, m_assets->path()};
+    if (options.presented)
+        paths.insert(paths.begin() + 1, {apps + "battle/ccb/ccbResources/", apps + "battle/lh/sh/", apps + "battle/ui/"});
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
     engine::FileUtils::getInstance()->setWritablePath(m_writable->path());
     engine::UserDefault* ud = engine::UserDefault::getInstance();
     ud->setIntegerForKey("qEffC", options.effects ? 1 : 0);

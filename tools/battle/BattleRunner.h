@@ -31,6 +31,7 @@ struct Options {
     bool effects = true;
     int keepFull = 0;           // keep each side topped up to this many units (benchmarks)
     bool emptyField = false;    // no unit ever enters (the benchmark's baseline)
+    bool presented = false;     // the presentation's sheets, HUD pictures and fonts on the search path
 };
 
 struct Outcome {

@@ -1,6 +1,6 @@
 // The headless battle: plays a battle from a hand-off file and a seed with the rules only, and
 // prints a state checksum per battle second and the result record.
-//   vosk_battle HANDOFF.json [--seed N] [--bot] [--continue 0|1] [--seconds S] [--fps 30|60] [--no-effects]
+//   vosk_battle HANDOFF.json [--seed N] [--bot] [--continue 0|1] [--seconds S] [--fps 30|60] [--no-effects] [--presented]
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +12,10 @@
 namespace {
 
 const char* const kUsage =
-    "usage: vosk_battle HANDOFF.json [--seed N] [--bot] [--continue 0|1] [--seconds S] [--fps 30|60] [--no-effects]\n"
+    "usage: vosk_battle HANDOFF.json [--seed N] [--bot] [--continue 0|1] [--seconds S] [--fps 30|60] [--no-effects] [--presented]\n"
     "Plays the battle of a hand-off file with the rules only and prints a state checksum per battle\n"
-    "second and the result record.\n";
+    "second and the result record; --presented plays it with the presentation's pictures, sheets\n"
+    "and fonts on the search path (the same checksums are expected).\n";
 
 int wrong(const std::string& why) {
     std::fprintf(stderr, "vosk_battle: %s\n%s", why.c_str(), kUsage);
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
             o.bot = true;
         } else if (a == "--no-effects") {
             o.effects = false;
+        } else if (a == "--presented") {
+            o.presented = true;
         } else if (a.size() > 1 && a[0] == '-') {
             return wrong("unknown option '" + a + "'");
         } else if (!file) {

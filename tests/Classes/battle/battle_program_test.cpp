@@ -37,6 +37,22 @@ TEST(BattleProgram, RecordedBattlesRepeatSecondBySecond) {
     }
 }
 
+TEST(BattleProgram, ThePresentedRunKeepsTheRulesResults) {
+    const Played runs[] = {
+        {"quest_simple", "--seed 5 --bot --seconds 60"},
+        {"quest_boss", "--seed 11 --bot --seconds 150"},
+        {"arena", "--seed 7 --bot --seconds 60"},
+        {"quest_lose", "--seed 3 --bot --continue 1 --seconds 60"},
+    };
+    for (const Played& r : runs) {
+        int code = -1;
+        const std::string rules = play(r.fixture, r.args, &code);
+        const std::string presented = play(r.fixture, std::string(r.args) + " --presented", &code);
+        EXPECT_EQ(0, code) << r.fixture;
+        EXPECT_EQ(rules, presented) << r.fixture;
+    }
+}
+
 TEST(BattleProgram, OutcomesOfTheFixtures) {
     int code = -1;
     EXPECT_NE(std::string::npos, play("quest_simple", "--seed 5 --bot --seconds 60", &code).find("result 1\n"));
