@@ -7,6 +7,9 @@
 #include "UI/BatchNodeLoader.h"
 #include "UI/ColosseumTop.h"
 #include "UI/ControlButton.h"
+#include "UI/MissionInfoLayer.h"
+#include "UI/Other/OtherScene.h"
+#include "UI/Quest/QuestTutorialParts.h"
 #include "UI/Gacha/GachaLayer.h"
 #include "UI/Gacha/GachaProbabilityDlg.h"
 #include "UI/GaugeSprite.h"
@@ -552,8 +555,13 @@ void MyPage::webWinClosed(engine::Object*) {
 }
 
 void MyPage::showZeusAfterTuto() {
-    // The quest-map guide itself belongs to the quest screens; here the footer leads to the quest.
     setScaleFactor(2.0f);
+    if (auto* guide = dynamic_cast<QuestTutorialParts*>(loadCCB2(QuestTutorialParts::kLoaderInfo))) {
+        guide->setAnchorPoint(engine::Point(0.5f, 0));
+        guide->setPosition(engine::Point(engine::Director::getInstance()->getWinSize().width * 0.5f, 0));
+        addChild(guide);
+        guide->setupDisplay(QuestTutorialParts::kToQuest);
+    }
     scheduleOnce(schedule_selector(MyPage::setTouchPriorityDelay), 0);
     if (BaseScene* host = BaseScene::get()) {
         host->shieldFooder(true);
@@ -800,8 +808,9 @@ void MyPage::ccTouchEnded(engine::Touch*, engine::Event*) {
 // ---- menu buttons and banner actions -----------------------------------------------------------
 
 void MyPage::btnNews(engine::Object*, unsigned int) {
-    // The other menu is its own subsystem's screen; until it exists the button stays here.
-    engine::log("MyPage: the other menu is not available");
+    setScaleFactor(2.0f);
+    hideStage();
+    pushLayer(loadCCB2(OtherScene::kLoaderInfo), true, true);
 }
 
 void MyPage::btnFriend(engine::Object*, unsigned int) {
@@ -839,8 +848,15 @@ void MyPage::btnInfo(engine::Object*, unsigned int) {
 
 void MyPage::btnMission(engine::Object*, unsigned int) {
     if (menuBusy()) return;
-    // The mission screen is its own subsystem's; until it exists the kept missions wait here.
-    engine::log("MyPage: the mission screen is not available");
+    hideStage();
+    setScaleFactor(2.0f);
+    DataLayer* missions = loadCCB2(MissionInfoLayer::kLoaderInfo);
+    if (!missions) return;
+    // Before any badges result there are no missions to pass: the list gets an empty one.
+    engine::Dictionary* data = engine::Dictionary::create();
+    data->setObject(m_missions ? m_missions : engine::Dictionary::create(), "data");
+    missions->load(data, nullptr);
+    pushLayer(missions, true, true);
 }
 
 void MyPage::pressedBannerInfomation(std::string option) { showInfomationDlg(option); }
@@ -902,8 +918,13 @@ void MyPage::completedAnimationSequenceNamed(const char* name) {
     AnimDataLayer::completedAnimationSequenceNamed(name);
     if (isTransAnim() || !name || std::strcmp(name, "colosseum") != 0) return;
     if (BaseScene* host = BaseScene::get()) host->shield(false);
-    // The guide pointing at the button belongs to the quest screens' tutorial parts.
     setScaleFactor(2.0f);
+    if (auto* guide = dynamic_cast<QuestTutorialParts*>(loadCCB2(QuestTutorialParts::kLoaderInfo))) {
+        guide->setAnchorPoint(engine::Point(0.5f, 0));
+        guide->setPosition(engine::Point(engine::Director::getInstance()->getWinSize().width * 0.5f, 0));
+        addChild(guide, 0, kTagGuide);
+        guide->setupDisplay(QuestTutorialParts::kToArena);
+    }
     if (engine::Node* button = member("colosseumBtn")) {
         button->setZOrder(5);
         if (auto* layer = dynamic_cast<engine::Layer*>(button)) layer->setTouchPriority(-130);

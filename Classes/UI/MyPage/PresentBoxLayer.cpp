@@ -209,7 +209,7 @@ void PresentBoxLayer::expandOrSell(int button) {
 void PresentBoxLayer::sendAccessorySell(int) {
     auto* list = dynamic_cast<AccessoryLayer*>(loadCCB2(AccessoryLayer::kLoaderInfo));
     if (!list) return;
-    // The sale list (show type 1) is the accessory list's to offer; it is opened from here as such.
+    list->setShowType(AccessoryLayer::kShowSale);
     list->setFromType(1);
     pushLayer(list, true, true);
 }

@@ -5,6 +5,7 @@
 
 #include "UI/BaseScene.h"
 #include "UI/DataLayer.h"
+#include "UI/Other/BannerList/BannerListLayer.h"
 #include "UI/Other/Friend/FriendInviteToolLayer.h"
 #include "UI/Other/Friend/PlayerDetaileLayer.h"
 #include "UI/Other/Help/HelpLayer.h"
@@ -37,7 +38,7 @@ const LoaderInfo* const* OtherView::kLoaderInfoL() {
         &HelpLayer::kLoaderInfo,
         &DataTransferIssue::kLoaderInfo,
         nullptr,
-        nullptr,  // the banner list
+        &BannerListLayer::kLoaderInfo,
         nullptr,
         nullptr,
         nullptr,

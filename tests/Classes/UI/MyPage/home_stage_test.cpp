@@ -6,7 +6,10 @@
 #include "UI/BaseScene.h"
 #include "UI/ColosseumTop.h"
 #include "UI/Gacha/GachaProbabilityDlg.h"
+#include "UI/MissionInfoLayer.h"
 #include "UI/MyPage/MyPage.h"
+#include "UI/Other/OtherScene.h"
+#include "UI/Quest/QuestTutorialParts.h"
 #include "engine/device/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -238,6 +241,9 @@ TEST_F(HomeStageTest, ArenaLockUnlockStoryOnceThenTheTop) {
     wait(0.6f);
     EXPECT_FALSE(N_UI::BaseScene::get()->isShielded()) << "the timeline ended";
     EXPECT_EQ(6, home->member("colosseum")->getZOrder());
+    auto* guide = dynamic_cast<N_UI::QuestTutorialParts*>(home->getChildByTag(MyPage::kTagGuide));
+    ASSERT_NE(nullptr, guide) << "the guide points at the arena";
+    EXPECT_EQ(N_UI::QuestTutorialParts::kToArena, guide->getTutorialNo());
     // Without the story layout the press changes nothing.
     home->btnColosseum(nullptr, 0);
     idle();
@@ -257,6 +263,20 @@ TEST_F(HomeStageTest, ArenaLockUnlockStoryOnceThenTheTop) {
     home->btnColosseum(nullptr, 0);
     idle();
     EXPECT_NE(nullptr, topAs<N_UI::ColosseumTop>());
+}
+
+TEST_F(HomeStageTest, TheOtherMenuAndTheMissionsOpenTheirScreens) {
+    MyPage* home = open();
+    ASSERT_NE(nullptr, home);
+    home->btnNews(nullptr, 0);
+    idle();
+    EXPECT_NE(nullptr, topAs<N_UI::OtherScene>());
+    N_UI::BaseScene::get()->popLayer(true, true);
+    idle();
+    ASSERT_EQ(home, top());
+    home->btnMission(nullptr, 0);
+    idle();
+    EXPECT_NE(nullptr, topAs<N_UI::MissionInfoLayer>());
 }
 
 TEST_F(HomeStageTest, TheHelperHistoryButtonOpensTheEmptyListDialog) {

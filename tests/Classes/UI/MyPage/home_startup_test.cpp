@@ -8,6 +8,7 @@
 #include "UI/MyPage/LoginDlg.h"
 #include "UI/MyPage/LoginDlgView.h"
 #include "UI/MyPage/MyPage.h"
+#include "UI/Quest/QuestTutorialParts.h"
 #include "UI/Other/BannerList/BannerScrollView.h"
 #include "UI/WebWin.h"
 #include "engine/base/Array.h"
@@ -240,6 +241,11 @@ TEST_F(HomeGuideTest, BeforeTheQuestMapGuideOnlyTheQuestButtonLeadsOn) {
     EXPECT_EQ(1, host->getSelectedButton());
     EXPECT_TRUE(host->member("fooderShield")->isVisible());
     EXPECT_FALSE(host->areBarsEnabled());
+    N_UI::QuestTutorialParts* guide = nullptr;
+    for (unsigned int i = 0; home->getChildren() && i < home->getChildren()->count(); ++i)
+        if (auto* g = dynamic_cast<N_UI::QuestTutorialParts*>(home->getChildren()->objectAtIndex(i))) guide = g;
+    ASSERT_NE(nullptr, guide) << "the guide to the quests";
+    EXPECT_EQ(N_UI::QuestTutorialParts::kToQuest, guide->getTutorialNo());
 }
 
 }  // namespace

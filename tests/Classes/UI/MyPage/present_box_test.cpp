@@ -167,6 +167,7 @@ TEST_F(PresentBoxTest, TheUnitAndAccessoryGatesAskBeforeAnythingIsSent) {
             auto* sale = topAs<N_UI::AccessoryLayer>();
             ASSERT_NE(nullptr, sale);
             EXPECT_EQ(1, sale->getFromType());
+            EXPECT_EQ(N_UI::AccessoryLayer::kShowSale, sale->getShowType()) << "the sale list";
         } else {
             EXPECT_EQ(1u, sent("presentbox/receive"));
         }

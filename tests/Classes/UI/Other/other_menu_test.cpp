@@ -13,6 +13,7 @@
 #include "UI/Other/Friend/PlayerDetaileLayer.h"
 #include "UI/Other/Help/HelpLayer.h"
 #include "UI/Other/Option.h"
+#include "UI/Other/BannerList/BannerListLayer.h"
 #include "UI/Other/OtherScene.h"
 #include "UI/Other/OtherView.h"
 #include "UI/Other/SupportLayer.h"
@@ -91,6 +92,7 @@ TEST_F(OtherMenuTest, PushedScreensAndTheirInitTypes) {
         {3, [](N_UI::DataLayer* l) { return typeid(*l) == typeid(N_UI::FriendInviteToolLayer); }},
         {4, [](N_UI::DataLayer* l) { return typeid(*l) == typeid(N_UI::HelpLayer); }},
         {5, [](N_UI::DataLayer* l) { return typeid(*l) == typeid(N_UI::DataTransferIssue); }},
+        {7, [](N_UI::DataLayer* l) { return typeid(*l) == typeid(N_UI::BannerListLayer); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
@@ -104,7 +106,7 @@ TEST_F(OtherMenuTest, PushedScreensAndTheirInitTypes) {
         EXPECT_EQ(s, top());
     }
     // Tags without a screen or an action, and tags outside the menu, do nothing.
-    for (int tag : {7, 12, -1}) {
+    for (int tag : {12, -1}) {
         engine::Node other;
         other.setTag(tag);
         s->getView()->btnPressed(&other, engine::kControlEventTouchDown);
