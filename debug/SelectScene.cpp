@@ -7,8 +7,8 @@
 #include "debug/DebugDump.h"
 #include "debug/SoundTest.h"
 #include "debug/StoryTest.h"
+#include "debug/UnitTest.h"
 #include "engine/base/Dictionary.h"
-#include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/device/UserDefault.h"
 #include "engine/scene/Director.h"
@@ -66,10 +66,7 @@ void SelectScene::menuCallback(Object* sender) {
     auto* node = dynamic_cast<Node*>(sender);
     Scene* next = nullptr;
     switch (node ? node->getTag() : 0) {
-    case kUnitTag:
-        // The unit animation viewer is not part of this build yet.
-        engine::log("SelectScene: no unit animation viewer");
-        return;
+    case kUnitTag: next = UnitTest::scene(); break;
     case kStoryTag: next = StoryTest::scene(); break;
     case kSoundTag: next = SoundTest::scene(); break;
     default:

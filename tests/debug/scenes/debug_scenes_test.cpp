@@ -10,6 +10,7 @@
 #include "debug/SelectScene.h"
 #include "debug/SoundTest.h"
 #include "debug/StoryTest.h"
+#include "debug/UnitTest.h"
 #include "debug_fixture.h"
 #include "engine/base/Array.h"
 #include "engine/scene/LayerColor.h"
@@ -106,6 +107,13 @@ TEST_F(SelectSceneTest, EveryPressDetachesTheDownloadDelegateThenOpensItsScene) 
     EXPECT_EQ(nullptr, CacheManager::getInstance()->getDelegate());
     frames(1);
     EXPECT_NE(nullptr, top<StoryTest>());
+
+    show(SelectScene::scene());
+    CacheManager::getInstance()->setDelegate(&listener);
+    item(top<SelectScene>()->getChildByTag(SelectScene::kMenuTag), SelectScene::kUnitTag)->activate();
+    EXPECT_EQ(nullptr, CacheManager::getInstance()->getDelegate());
+    frames(1);
+    EXPECT_NE(nullptr, top<UnitTest>());
 }
 
 TEST_F(SelectSceneTest, TestEndReleasesTheRaidSocketAndOpensTheTitle) {
