@@ -9,6 +9,9 @@
 #include "engine/device/UserDefault.h"
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/draw/TextureCache.h"
+#include "services/AssetDownLoader.h"
+#include "services/CacheManager.h"
+#include "services/HttpManager.h"
 
 using namespace engine;
 
@@ -18,6 +21,11 @@ void resetAll() {
     SoundManager::releaseInstance();
     UserDefault::purgeSharedUserDefault();
     Director::getInstance()->reset();
+    // The session and the package cache start over: a request an earlier scene left must not
+    // hold the next test's.
+    HttpManager::destroyInstance();
+    AssetDownLoader::destroyInstance();
+    CacheManager::destroyInstance();
     SpriteFrameCache::purgeSharedSpriteFrameCache();
     TextureCache::purgeSharedTextureCache();
     AutoreleasePool::current()->drain();

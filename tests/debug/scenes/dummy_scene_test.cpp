@@ -17,7 +17,16 @@
 #include "engine/text/LabelTTF.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
+#include "engine/device/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "server/StandinServer.h"
+#include "services/AppConfig.h"
 #include "services/PlistDictionaryFile.h"
+#include "support/DatabaseFixture.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
 
 using namespace engine;
 
@@ -126,6 +135,34 @@ TEST_F(DummySceneTest, CloseFadesBackToTheDebugMenu) {
     EXPECT_NE(nullptr, dynamic_cast<TransitionScene*>(director()->getRunningScene()));
     frames(40);
     EXPECT_NE(nullptr, top<SelectScene>());
+}
+
+TEST_F(DummySceneTest, TheQuestEntrySendsTheQuestRequestAndLogsTheReply) {
+    testsupport::DatabaseFixture::openClean();
+    const std::string baseUrl = AppConfig::instance().serverBaseUrl();
+    HttpClient::getInstance()->setTimeoutForConnect(2);
+    HttpClient::getInstance()->setTimeoutForRead(5);
+    auto server = std::make_unique<standin::StandinServer>(AppConfig::instance().protocolKey());
+    ASSERT_TRUE(server->start());
+    ASSERT_TRUE(server->writeKeyFile(dir.path()));
+    AppConfig::instance().setServerBaseUrl(server->baseUrl());
+
+    DummyScene* s = open();
+    entry(s, 1)->activate();
+    EXPECT_TRUE(s->getLoading());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (s->getLoading() && std::chrono::steady_clock::now() < deadline) {
+        director()->mainLoop(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(s->getLoading());
+    bool sent = false;
+    for (const auto& r : server->requests()) sent = sent || r.func == "quest";
+    EXPECT_TRUE(sent);
+    EXPECT_TRUE(logged("\"data-type\""));  // the reply on the debug log
+
+    server.reset();
+    AppConfig::instance().setServerBaseUrl(baseUrl);
 }
 
 }  // namespace
