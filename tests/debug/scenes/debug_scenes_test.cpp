@@ -15,6 +15,7 @@
 #include "engine/base/Array.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/widgets/ControlButton.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
@@ -204,6 +205,31 @@ TEST_F(StoryTestTest, ArenaStoryAndNumbersWithoutAFile) {
 
     t->runColosseumStory();
     EXPECT_NE(nullptr, dynamic_cast<N_UI::QuestStory*>(t->getChildByTag(StoryTest::kStoryTag)));
+}
+
+}  // namespace
+
+namespace {
+
+using TitleDebugButtonTest = DebugSceneTest;
+
+// The title's hidden debug buttons open the menu in a build with the debug scenes (the option's
+// default); a build without them holds no debug scene, so these tests are not built there.
+TEST_F(TitleDebugButtonTest, TheHiddenButtonsOpenTheDebugMenu) {
+    for (const char* name : {"debugBtn", "debugBtnOffline"}) {
+        N_UI::StartScene::mInit = false;
+        show(N_UI::StartScene::scene());
+        N_UI::StartScene* title = top<N_UI::StartScene>();
+        ASSERT_NE(nullptr, title);
+        ControlButton* button = title->getButton(name);
+        ASSERT_NE(nullptr, button) << name;
+        EXPECT_FALSE(button->isVisible());
+        Node tagged;
+        tagged.setTag(button->getTag() ? button->getTag() : 1);
+        title->btnPressed(&tagged, 0);
+        frames(1);
+        EXPECT_NE(nullptr, top<SelectScene>()) << name;
+    }
 }
 
 }  // namespace
