@@ -45,6 +45,9 @@
 #include "services/AppConfig.h"
 #include "services/AssetDownLoader.h"
 #include "services/StringUtil.h"
+#ifdef VOSK_DEBUG_SCENES
+#include "debug/SelectScene.h"
+#endif
 
 namespace N_UI {
 
@@ -358,8 +361,12 @@ void StartScene::helpPressed(engine::Object*, unsigned int) {
 void StartScene::btnPressed(engine::Object* sender, unsigned int) {
     auto* node = dynamic_cast<engine::Node*>(sender);
     if (node && node->getTag() != 0) {
+#ifdef VOSK_DEBUG_SCENES
+        engine::Director::getInstance()->replaceScene(SelectScene::scene());
+#else
         // The debug menu is not part of this build; the buttons are hidden and never shown.
         engine::log("StartScene: the debug menu is not available");
+#endif
         return;
     }
     setTouchEnabled(false);
