@@ -4,6 +4,7 @@
 
 #include "UI/LayerLoaderOf.h"
 #include "UI/Quest/QuestStory.h"
+#include "UI/Tutorial/TutorialStory.h"
 #include "UI/SoundManager.h"
 #include "debug/DebugWidgets.h"
 #include "engine/base/Dictionary.h"
@@ -83,8 +84,14 @@ void StoryTest::runStory(Object*) {
 void StoryTest::runColosseumStory(Object*) { showQuestStory("story_pvp.ccbi", false); }
 
 void StoryTest::runTutorialStory(Object*) {
-    // The tutorial story player is not part of this build yet.
-    engine::log("StoryTest: no tutorial story player");
+    char file[40];
+    std::snprintf(file, sizeof file, "TutorialStory_%04d.ccbi", m_storyNo);
+    N_UI::TutorialStory* story = N_UI::TutorialStory::loadStoryCCB(file);
+    if (!story) return;
+    // The tutorial player's own end handling applies; this scene does not remove it.
+    story->setAnchorPoint(Point(0, 0));
+    story->setTag(kStoryTag);
+    addChild(story);
 }
 
 void StoryTest::onCompletedStory() {

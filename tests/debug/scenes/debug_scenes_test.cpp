@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "UI/Quest/QuestStory.h"
+#include "UI/Tutorial/TutorialStory.h"
 #include "UI/StartScene.h"
 #include "audio/AudioLog.h"
 #include "battle/BattleRaidConnector.h"
@@ -205,6 +206,16 @@ TEST_F(StoryTestTest, ArenaStoryAndNumbersWithoutAFile) {
 
     t->runColosseumStory();
     EXPECT_NE(nullptr, dynamic_cast<N_UI::QuestStory*>(t->getChildByTag(StoryTest::kStoryTag)));
+}
+
+TEST_F(StoryTestTest, ATutorialStoryPlaysByItsNumber) {
+    show(StoryTest::scene());
+    StoryTest* t = top<StoryTest>();
+    type(box(t, StoryTest::kBoxTag), "2", t);
+    t->runTutorialStory();
+    auto* story = dynamic_cast<N_UI::TutorialStory*>(t->getChildByTag(StoryTest::kStoryTag));
+    ASSERT_NE(nullptr, story) << "TutorialStory_0002";
+    EXPECT_EQ(engine::Point(0, 0), story->getAnchorPoint());
 }
 
 }  // namespace
