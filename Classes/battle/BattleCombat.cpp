@@ -325,9 +325,12 @@ void BattleMain::logicAttack(UnitSprite* unit, float dt) {
         unit->resetAttackDelay(windUp);
         unit->setAttackIsCritical(critical);
         if (enemy && !dm()->isPVP()) {
-            if (record->skillFires && record->unit_skill_span - record->skillSpanProgress <= windUp)
+            if (record->skillFires && record->unit_skill_span - record->skillSpanProgress <= windUp) {
+                addUnitSerif(unit, record->unit_skill_serif, true, 64);
                 SoundManager::getInstance()->playCv(record->skill_cv);
+            }
         } else if (!enemy && critical) {
+            addUnitSerif(unit, record->serif[2], true, 32);
             SoundManager::getInstance()->playCv(record->attack_cv);
         }
         if (record->attack_se > 0) playSe(record->attack_se);
@@ -675,10 +678,5 @@ bool BattleMain::damageTower(engine::Node* tower, float damage, bool) {
     dm()->setNeedUpdateStatusEffects(true);
     return true;
 }
-
-// ---- skill hooks ----
-
-bool BattleMain::beginEnemySkill(UnitData*) { return false; }
-void BattleMain::defeatBoss(UnitData*) {}
 
 }  // namespace voskbattle

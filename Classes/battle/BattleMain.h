@@ -101,6 +101,7 @@ public:
     engine::Array* getTargets(int side, int type, int filter, UnitSprite* unit);
     void doKnockbackUnit(UnitSprite* unit, float request);
     void updatePosUnitSerif(engine::Node* node);
+    void addUnitSerif(UnitSprite* unit, const std::string& text, bool pickOne, int fontSize);
 
     // Damage and healing. damage is in: raw, out: dealt.
     bool damageUnit(UnitSprite* target, float& damage, int element, UnitSprite* attacker, bool critical);
@@ -145,6 +146,27 @@ public:
     void batchUnitsCure(engine::Array* units);
     bool beginEnemySkill(UnitData* record);
     void defeatBoss(UnitData* record);
+
+    // The skill road: queue, cut-in, effect layout with its two points, the opponent's try.
+    void beginPlayerSkill(UnitData* record);
+    bool checkOpponentSkill(UnitData* record);
+    void callbackFinishedAnimationCutIn(CCBAnimationLayer* layer, engine::Object* object);
+    void callbackSkillDoneUnitSkillEffect(CCBAnimationLayer* layer, engine::Object* record);
+    void callbackShakeUnitSkillEffect(CCBAnimationLayer* layer, engine::Object* object);
+    void callbackFinishedAnimationUnitSkillEffect(CCBAnimationLayer* layer, engine::Object* record);
+    void pauseCCBaLayerWithTag(int tag, bool pause);
+    void shakeGameLayer(int kind);
+    void callbackFinishedGamelayerShake();
+    unsigned int getSkillQueueCount() const;
+    // Boss and helper appearances.
+    void appearBoss(UnitData* record);
+    void callbackBeginApperBossAnimation(float dt = 0);
+    void callbackFinishedAnimationAppearBoss(CCBAnimationLayer* layer, engine::Object* object);
+    void appearAssistant(UnitData* record);
+    int getBossEntryCount() const { return m_boss_entries; }
+    int getBossDefeatCount() const { return m_boss_defeats; }
+    // Cut-ins started so far (shown or finished at once for want of a layout).
+    int getCutInCount() const { return m_cutin_count; }
 
     // Drops as shown: kind 0 treasure box, 1 unit, 2 coin.
     struct ShownDrop {
@@ -200,6 +222,7 @@ private:
     void registerShaders();
     float unitRowY(UnitData* record);
     void setUpUnit(UnitSprite* unit, UnitData* record, float baseX, bool enemy);
+    void beginCutIn(UnitData* record, const char* file);
 
     GameLayer* m_game_layer = nullptr;
     BattleUILayer* m_ui_layer = nullptr;
@@ -227,6 +250,10 @@ private:
     std::vector<ShownDrop> m_shown_drops;
     int m_assist_damage_left = 0;
     BattlePVPLogic* m_pvp_logic = nullptr;
+    bool m_long_touch = false;
+    int m_cutin_count = 0;
+    int m_boss_entries = 0;
+    int m_boss_defeats = 0;
 
     static std::set<std::string> _sheets_list;
 };
