@@ -349,6 +349,8 @@ void BattleMain::update(float dt) {
 
     // Walked once per frame: a unit that dies stays in it, one that joins waits for the next frame.
     engine::Array* units = m_game_layer->getLhUnits();
+    loadField(units);
+    m_field_cached = true;
     if (units) {
         for (engine::Object* o : *units) {
             auto* u = static_cast<UnitSprite*>(o);
@@ -368,6 +370,7 @@ void BattleMain::update(float dt) {
             if (u->getKnockbackPreRate() != 0) doKnockbackUnit(u, u->getKnockbackPreRate());
         }
     }
+    m_field_cached = false;
     // A window whose unit left goes away here: walk a copy.
     std::vector<engine::Node*> windows;
     for (engine::Object* o : *m_game_layer->getEtcNode()->getChildren()) {
@@ -592,6 +595,7 @@ UnitSprite* BattleMain::addPlayerUnit(int deckIndex, float charge) {
     if (charge != 0) scale += charge / 2;
     UnitSprite* unit = m_game_layer->addUnit(record->chara_id, engine::Point(x, y), scale);
     if (!unit) return nullptr;
+    if (m_field_cached) loadField(m_game_layer->getLhUnits());
     ++record->onFieldCount;
     ++record->summonCount;
     unit->setChargeRate(charge);
@@ -619,6 +623,7 @@ UnitSprite* BattleMain::addEnemyUnit(int deckIndex) {
     const float y = unitRowY(record);
     UnitSprite* unit = m_game_layer->addUnit(record->chara_id, engine::Point(x, y), record->getDispScale());
     if (!unit) return nullptr;
+    if (m_field_cached) loadField(m_game_layer->getLhUnits());
     ++record->onFieldCount;
     setUpUnit(unit, record, x, true);
     const bool standing = dm()->getEnemyTowerLeftHpRate() > 0;

@@ -223,6 +223,14 @@ private:
     float unitRowY(UnitData* record);
     void setUpUnit(UnitSprite* unit, UnitData* record, float baseX, bool enemy);
     void beginCutIn(UnitData* record, const char* file);
+    // The field by side (0 player, 1 enemy, 2 all), null when no unit stands on it.
+    void loadField(engine::Array* units);
+    const std::vector<UnitSprite*>* fieldUnits(int which);
+    UnitSprite* frontFirst(int side);
+    void frontlineInto(int side, std::vector<UnitSprite*>& out);
+    bool unitsWithPosXInto(int side, float x, int count, std::vector<engine::Object*>& out);
+    bool targetsInto(int side, int type, int filter, UnitSprite* unit, std::vector<engine::Object*>& out);
+    bool targetsByUnitInto(UnitSprite* unit, std::vector<engine::Object*>& out);
 
     GameLayer* m_game_layer = nullptr;
     BattleUILayer* m_ui_layer = nullptr;
@@ -251,6 +259,11 @@ private:
     int m_assist_damage_left = 0;
     BattlePVPLogic* m_pvp_logic = nullptr;
     bool m_long_touch = false;
+    bool m_field_cached = false;
+    bool m_field_any = false;
+    std::vector<UnitSprite*> m_field[3];
+    std::vector<engine::Object*> m_target_scratch;
+    std::vector<engine::Object*> m_attack_targets;
     int m_cutin_count = 0;
     int m_boss_entries = 0;
     int m_boss_defeats = 0;

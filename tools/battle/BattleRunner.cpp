@@ -43,6 +43,7 @@
 #include "engine/scene/Scene.h"
 #include "services/DataManager.h"
 #include "lib/SSBaLoader.h"
+#include "lib/SSPlayer.h"
 #include "support/TestSupport.h"
 
 using namespace voskbattle;
@@ -235,6 +236,8 @@ void BattleRunner::setUp(const Options& options) {
     ud->setIntegerForKey("qHighThr", options.fps >= 60 ? 1 : 0);
     ud->setFloatForKey("battle_default_time_scale", 1.0f);
     BattleAssetManifest::reload();
+    // Rules only: the animations keep their timing but pose nothing.
+    SSPlayer::setPosesApplied(false);
     audio::startSoundOutput();
     SoundManager::getInstance();
 }
@@ -257,6 +260,7 @@ void BattleRunner::tearDown() {
     engine::UserDefault::purgeSharedUserDefault();
     engine::FileUtils::getInstance()->setWritablePath("");
     engine::Log::setSink(nullptr);
+    SSPlayer::setPosesApplied(true);
     m_loop.reset();
     m_clock.reset();
     m_assets.reset();

@@ -113,7 +113,9 @@ TEST_F(Appearances, ConditionalEntriesOfEachKind) {
         EXPECT_EQ(c.spawnsAtCall, at);
         for (int call = 0; call < 4; ++call) b->checkWaitEnemySpawn(0.5f);
         EXPECT_LE(record->onFieldCount, 1) << "once at most";
-        if (at) EXPECT_EQ(c.dropsKept, !e->drop_item_rarity.empty() && !e->drop_unit_rarity.empty());
+        if (at) {
+            EXPECT_EQ(c.dropsKept, !e->drop_item_rarity.empty() && !e->drop_unit_rarity.empty());
+        }
     }
 }
 
