@@ -69,6 +69,9 @@ float dropAngle(int i, int n) {
 // frame takes the lists once; at any other time they are read from the battlefield afresh.
 
 void BattleMain::loadField(engine::Array* units) {
+    m_front_ok[0] = m_front_ok[1] = false;
+    m_first_ok[0] = m_first_ok[1] = false;
+    m_by_front_ok[0] = m_by_front_ok[1] = false;
     m_field_any = units && units->count() > 0;
     for (auto& list : m_field) list.clear();
     if (!m_field_any) return;
@@ -85,12 +88,19 @@ const std::vector<UnitSprite*>* BattleMain::fieldUnits(int which) {
 }
 
 UnitSprite* BattleMain::frontFirst(int side) {
-    const std::vector<UnitSprite*>* units = fieldUnits(side == kCtrlPlayer ? 0 : 1);
-    if (!units) return nullptr;
+    const int s = side == kCtrlPlayer ? 0 : 1;
+    if (m_field_cached && m_first_ok[s]) return m_first[s];
+    const std::vector<UnitSprite*>* units = fieldUnits(s);
     UnitSprite* first = nullptr;
-    for (UnitSprite* u : *units) {
-        const int r = u->getTargetPriority();
-        if (r > 0 && (!first || r < first->getTargetPriority())) first = u;
+    if (units)
+        for (UnitSprite* u : *units) {
+            const int r = u->getTargetPriority();
+            if (r > 0 && (!first || r < first->getTargetPriority())) first = u;
+        }
+    // Kept while the frame's lists hold and no rank changes.
+    if (m_field_cached) {
+        m_first[s] = first;
+        m_first_ok[s] = true;
     }
     return first;
 }
@@ -116,14 +126,30 @@ engine::Array* BattleMain::getFrontlineUnits(int side) {
 
 bool BattleMain::unitsWithPosXInto(int side, float x, int count, std::vector<engine::Object*>& out) {
     out.clear();
-    const std::vector<UnitSprite*>* units = fieldUnits(side == kCtrlPlayer ? 0 : 1);
+    const int s = side == kCtrlPlayer ? 0 : 1;
+    const std::vector<UnitSprite*>* units = fieldUnits(s);
     if (!units || units->empty()) return false;
+    const size_t keep = static_cast<size_t>(count > 0 ? count : 0);
+    auto farther = [](UnitSprite* a, UnitSprite* b) { return a->getPosFrontX() > b->getPosFrontX(); };
+    if (m_attack_phase) {
+        // Nothing moves while the units strike: one stable order of the side serves every
+        // attacker (filtering keeps a stable order).
+        if (!m_by_front_ok[s]) {
+            m_by_front[s] = *units;
+            std::stable_sort(m_by_front[s].begin(), m_by_front[s].end(), farther);
+            m_by_front_ok[s] = true;
+        }
+        for (UnitSprite* u : m_by_front[s]) {
+            if (out.size() >= keep || u->getPosFrontX() < x) break;
+            out.push_back(u);
+        }
+        return true;
+    }
     for (UnitSprite* u : *units)
         if (u->getPosFrontX() >= x) out.push_back(u);
-    std::stable_sort(out.begin(), out.end(), [](engine::Object* a, engine::Object* b) {
-        return static_cast<UnitSprite*>(a)->getPosFrontX() > static_cast<UnitSprite*>(b)->getPosFrontX();
+    std::stable_sort(out.begin(), out.end(), [&](engine::Object* a, engine::Object* b) {
+        return farther(static_cast<UnitSprite*>(a), static_cast<UnitSprite*>(b));
     });
-    const size_t keep = static_cast<size_t>(count > 0 ? count : 0);
     if (out.size() > keep) out.resize(keep);
     return true;
 }
@@ -136,11 +162,27 @@ engine::Array* BattleMain::getUnitsWithPosX(int side, float x, int count) {
     return out;
 }
 
+float BattleMain::frontLine(int side) {
+    if (!m_field_cached) return m_game_layer->getFrontLine(side, false);
+    // The battlefield's front line over the frame's lists: the farthest front of a unit that
+    // can still be hit, 0 without one. Kept until a hit, a heal or a death may change it.
+    const int s = side == kCtrlPlayer ? 0 : 1;
+    if (!m_front_ok[s]) {
+        float line = 0;
+        for (UnitSprite* u : m_field[s])
+            if (!u->isMatchless()) line = std::max(line, u->getPosFrontX());
+        m_front[s] = line;
+        m_front_ok[s] = true;
+    }
+    return m_front[s];
+}
+
 void BattleMain::removeFromFrontlineUnits(UnitSprite* unit) {
     if (!unit) return;
     const int r = unit->getTargetPriority();
     if (r <= 0) return;
     unit->setTargetPriority(0);
+    m_first_ok[0] = m_first_ok[1] = false;
     const std::vector<UnitSprite*>* units = fieldUnits(unit->getCtrlType() == kCtrlPlayer ? 0 : 1);
     if (!units) return;
     for (UnitSprite* u : *units)
@@ -151,13 +193,14 @@ void BattleMain::clearFrontlineUnits(int side) {
     const std::vector<UnitSprite*>* units = fieldUnits(side == kCtrlPlayer ? 0 : 1);
     if (!units) return;
     for (UnitSprite* u : *units) u->setTargetPriority(0);
+    m_first_ok[0] = m_first_ok[1] = false;
 }
 
 void BattleMain::updateArrivalUnits(int side) {
     const std::vector<UnitSprite*>* units = fieldUnits(side == kCtrlPlayer ? 0 : 1);
     if (!units || units->empty()) return;
     float& stored = side == kCtrlPlayer ? m_player_front_line : m_enemy_front_line;
-    const float line = m_game_layer->getFrontLine(side, false);
+    const float line = frontLine(side);
     if (line != stored) {
         stored = line;
         clearFrontlineUnits(side);
@@ -168,12 +211,15 @@ void BattleMain::updateArrivalUnits(int side) {
         if (n > 4) break;
         if (u->getTargetPriority() == 0 && !u->isMatchless() && u->getPosFrontX() == stored) u->setTargetPriority(++n);
     }
+    m_first_ok[0] = m_first_ok[1] = false;
 }
 
 // ---- effects and movement ----
 
 void BattleMain::logicEffects(UnitSprite* unit, float) {
     if (!unit || unit->isDie()) return;
+    // A stop may take a unit out of its knockback: who can be hit, and so the front, changes.
+    if (unit->isMatchless()) m_front_ok[0] = m_front_ok[1] = false;
     if (unit->isEffectingPoison()) {
         const int poison = unit->getEffectPoison();
         if (poison > 0) damageUnitSimple(unit, poison, true);
@@ -194,7 +240,24 @@ void BattleMain::logicEffects(UnitSprite* unit, float) {
 }
 
 void BattleMain::logicMove(UnitSprite* unit, float dt) {
-    if (!unit || unit->isDie()) return;
+    if (!unit) return;
+    const int side = unit->getCtrlType() == kCtrlPlayer ? 0 : 1;
+    const bool before = unit->isMatchless();
+    const float from = unit->getPosFrontX();
+    moveUnit(unit, dt);
+    if (!m_field_cached || !m_front_ok[side]) return;
+    // The unit's own step moves its side's front line: kept exactly without walking the side,
+    // unless the unit held the line and fell back.
+    const bool after = unit->isMatchless();
+    const float to = unit->getPosFrontX();
+    if (!before && from == m_front[side] && (after || to < from))
+        m_front_ok[side] = false;
+    else if (!after && to > m_front[side])
+        m_front[side] = to;
+}
+
+void BattleMain::moveUnit(UnitSprite* unit, float dt) {
+    if (unit->isDie()) return;
     if (unit->getMovingStat() != kMovingKnockback && unit->isKnockbacking(false)) unit->setMovingStat(kMovingKnockback);
     const float limit = m_game_layer->getLimitX(unit);
     float p = unit->getPosX();
@@ -210,7 +273,7 @@ void BattleMain::logicMove(UnitSprite* unit, float dt) {
         const float speed = static_cast<float>(unit->getSpd());
         // A unit without a speed value stands: 3200 / 0 would carry it to the front at once.
         const float step = speed > 0 ? ((3200.0f / fps) / speed * fps) * dt : 0.0f;
-        const float gap = unit->getTargetX() - m_game_layer->getFrontLine(opposing(unit->getCtrlType()), false);
+        const float gap = unit->getTargetX() - frontLine(opposing(unit->getCtrlType()));
         const float stop = gap > 0 ? gap : 0.0f;
         p = std::min(p + step * f, stop);
     } else if (s == kMovingKnockback) {
@@ -462,6 +525,7 @@ void BattleMain::logicAttack(UnitSprite* unit, float dt) {
 // ---- damage and healing ----
 
 bool BattleMain::damageUnit(UnitSprite* target, float& damage, int element, UnitSprite* attacker, bool critical) {
+    m_front_ok[0] = m_front_ok[1] = false;
     if (!target || target->isMatchless()) return false;
     int minimum = 1;
     float power = 1.0f;
@@ -533,6 +597,7 @@ bool BattleMain::damageUnit(UnitSprite* target, float& damage, int element, Unit
 }
 
 void BattleMain::damageUnitSimple(UnitSprite* unit, int amount, bool knockbackProof) {
+    m_front_ok[0] = m_front_ok[1] = false;
     if (!unit || unit->isMatchless()) return;
     unit->setHp(unit->getHp() - amount);
     if (!knockbackProof) {
@@ -581,6 +646,7 @@ void BattleMain::logicDie(UnitSprite* unit, UnitSprite* attacker, float power) {
 }
 
 void BattleMain::healHpUnit(UnitSprite* unit, int amount) {
+    m_front_ok[0] = m_front_ok[1] = false;
     if (!unit) return;
     unit->setHp(unit->getHp() + amount);
     const int64_t most = unit->getBaseData() ? unit->getBaseData()->getKnockbackHp() : 0;
@@ -591,6 +657,7 @@ void BattleMain::healHpUnit(UnitSprite* unit, int amount) {
 // ---- death ----
 
 void BattleMain::dieUnit(UnitSprite* unit, UnitSprite* killer) {
+    m_front_ok[0] = m_front_ok[1] = false;
     if (!unit || unit->isDie() || !unit->getBaseData()) return;
     UnitData* record = unit->getBaseData();
     if (killer && killer->getBaseData()) unit->setLastAttackerBaseData(killer->getBaseData());

@@ -364,13 +364,14 @@ void BattleMain::update(float dt) {
     updateArrivalUnits(kCtrlEnemy);
     updateArrivalUnits(kCtrlPlayer);
     if (units) {
+        m_attack_phase = true;
         for (engine::Object* o : *units) logicAttack(static_cast<UnitSprite*>(o), dt);
+        m_attack_phase = false;
         for (engine::Object* o : *units) {
             auto* u = static_cast<UnitSprite*>(o);
             if (u->getKnockbackPreRate() != 0) doKnockbackUnit(u, u->getKnockbackPreRate());
         }
     }
-    m_field_cached = false;
     // A window whose unit left goes away here: walk a copy.
     std::vector<engine::Node*> windows;
     for (engine::Object* o : *m_game_layer->getEtcNode()->getChildren()) {
@@ -379,10 +380,11 @@ void BattleMain::update(float dt) {
     }
     for (engine::Node* w : windows) updatePosUnitSerif(w);
 
-    engine::Array* players = m_game_layer->getLhPlayers();
-    engine::Array* enemies = m_game_layer->getLhEnemies(0);
-    const bool playerOnField = players && players->count() > 0;
-    const bool enemyOnField = enemies && enemies->count() > 0;
+    const std::vector<UnitSprite*>* players = fieldUnits(kCtrlPlayer);
+    const std::vector<UnitSprite*>* enemies = fieldUnits(kCtrlEnemy);
+    m_field_cached = false;
+    const bool playerOnField = players && !players->empty();
+    const bool enemyOnField = enemies && !enemies->empty();
     if (m_elapsed_time < 2.75f || playerOnField || !enemyOnField)
         m_game_layer->setAutoFocusPos(engine::Point(
             m_game_layer->getTowerPositionX(kCtrlPlayer) + m_game_layer->getFrontLine(kCtrlPlayer, true), 0));

@@ -227,6 +227,8 @@ private:
     void loadField(engine::Array* units);
     const std::vector<UnitSprite*>* fieldUnits(int which);
     UnitSprite* frontFirst(int side);
+    float frontLine(int side);
+    void moveUnit(UnitSprite* unit, float dt);
     void frontlineInto(int side, std::vector<UnitSprite*>& out);
     bool unitsWithPosXInto(int side, float x, int count, std::vector<engine::Object*>& out);
     bool targetsInto(int side, int type, int filter, UnitSprite* unit, std::vector<engine::Object*>& out);
@@ -261,6 +263,13 @@ private:
     bool m_long_touch = false;
     bool m_field_cached = false;
     bool m_field_any = false;
+    float m_front[2] = {0, 0};
+    bool m_front_ok[2] = {false, false};
+    UnitSprite* m_first[2] = {nullptr, nullptr};
+    bool m_first_ok[2] = {false, false};
+    bool m_attack_phase = false;
+    std::vector<UnitSprite*> m_by_front[2];
+    bool m_by_front_ok[2] = {false, false};
     std::vector<UnitSprite*> m_field[3];
     std::vector<engine::Object*> m_target_scratch;
     std::vector<engine::Object*> m_attack_targets;

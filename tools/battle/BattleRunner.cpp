@@ -329,6 +329,8 @@ bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const 
         if (why) *why = "the battle scene did not appear";
         return false;
     }
+    // Rules only: nothing is drawn.
+    engine::Director::getInstance()->getRunningScene()->setVisible(false);
     out = Outcome();
     const long maxFrames = static_cast<long>(options.maxSeconds * static_cast<float>(options.fps));
     BattleDataManager* dm = BattleDataManager::getInstance();
