@@ -722,13 +722,6 @@ void BattleMain::killUnits(engine::Array* units) {
         if (auto* u = dynamic_cast<UnitSprite*>(o)) dieUnit(u, nullptr);
 }
 
-void BattleMain::beginDropTreasure(const engine::Point&, int rarity, float delay, float angle, float wait) {
-    m_shown_drops.push_back({0, rarity, delay, angle, wait});
-}
-void BattleMain::beginDropUnit(const engine::Point&, int rarity, float delay, float angle, float wait) {
-    m_shown_drops.push_back({1, rarity, delay, angle, wait});
-}
-void BattleMain::beginDropCoin(const engine::Point&, float delay) { m_shown_drops.push_back({2, 0, delay, 0, 0}); }
 void BattleMain::beginRecovGaugeEffect(const engine::Point&, int) {}
 
 // ---- towers ----

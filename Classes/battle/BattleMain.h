@@ -180,6 +180,10 @@ public:
     void beginDropUnit(const engine::Point& p, int rarity, float delay, float angle, float wait);
     void beginDropCoin(const engine::Point& p, float delay);
     const std::vector<ShownDrop>& getShownDrops() const { return m_shown_drops; }
+    void callbackFinishedActionDropUnit(engine::Node* node);
+    void callbackFinishedActionDropTreasure(engine::Node* node);
+    void callbackFinishedActionPickUnit(engine::Node* node);
+    void callbackFinishedActionPickTreasure(engine::Node* node);
     void beginRecovGaugeEffect(const engine::Point& p, int slot);
 
     // The battle's end.
@@ -223,6 +227,8 @@ private:
     float unitRowY(UnitData* record);
     void setUpUnit(UnitSprite* unit, UnitData* record, float baseX, bool enemy);
     void beginCutIn(UnitData* record, const char* file);
+    void beginDrop(bool unit, const engine::Point& p, int rarity, float delay, float angle, float hold);
+    void landDrop(engine::Node* node, bool unit);
     // The field by side (0 player, 1 enemy, 2 all), null when no unit stands on it.
     void loadField(engine::Array* units);
     const std::vector<UnitSprite*>* fieldUnits(int which);

@@ -18,6 +18,9 @@
 #include "engine/base/Array.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/device/FileUtils.h"
+#include "engine/draw/SpriteFrame.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/draw/TextureCache.h"
 
 using namespace voskbattle;
 using battletest::enemy;
@@ -298,3 +301,74 @@ TEST_F(Opponent, ADeckBeyondItsCapacityKeepsLevellingUp) {
 }
 
 }  // namespace
+
+// ---- drops on the field ----
+
+namespace {
+
+class Drops : public battletest::BattleSceneTest {
+protected:
+    // The drop pictures in the sprite cache (the battle's sheets are not packaged here).
+    void pictures() {
+        engine::Texture2D* t = engine::TextureCache::getInstance()->addImage(assets.path() + "body.png");
+        ASSERT_NE(nullptr, t);
+        for (const char* name : {"drop_unit_symbol_01", "drop_unit_symbol_02", "treasurebox_01", "treasurebox_02", "coin_01"})
+            engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+                engine::SpriteFrame::createWithTexture(t, engine::Rect(0, 0, 16, 16)), name);
+    }
+    std::vector<engine::Node*> onField(int fromTag, int toTag) {
+        std::vector<engine::Node*> out;
+        for (engine::Object* o : *b->getGameLayer()->getEtcNode()->getChildren()) {
+            auto* n = static_cast<engine::Node*>(o);
+            if (n->getTag() >= fromTag && n->getTag() <= toTag) out.push_back(n);
+        }
+        return out;
+    }
+    BattleMain* b = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Drops, ADropWaitsMovesLiesStillAndLeavesTheField) {
+    ASSERT_NE(nullptr, (b = enter()));
+    pictures();
+    const engine::Point at(400, 40);
+    b->beginDropUnit(at, 0, 0, 180, 0);
+    b->beginDropTreasure(at, 6, 0, 180, 0);
+    EXPECT_TRUE(onField(900, 920).empty()) << "rarities 0 and 6 show nothing";
+    EXPECT_EQ(2u, b->getShownDrops().size()) << "but were asked for";
+
+    b->beginDropUnit(at, 3, 0.5f, 90, 1.5f);
+    std::vector<engine::Node*> drops = onField(903, 903);
+    ASSERT_EQ(1u, drops.size());
+    engine::Node* drop = drops[0];
+    drop->retain();
+    EXPECT_FALSE(drop->isVisible());
+    EXPECT_FLOAT_EQ(104, drop->getPositionY()) << "64 above the point";
+    frames(27);
+    EXPECT_FALSE(drop->isVisible()) << "hidden for its delay";
+    frames(6);
+    EXPECT_TRUE(drop->isVisible());
+    frames(48);
+    const float x = drop->getPositionX();
+    EXPECT_NEAR(320, x, 0.5f) << "80 towards 90 degrees";
+    frames(80);
+    EXPECT_EQ(x, drop->getPositionX()) << "it lies still";
+    EXPECT_EQ(b->getGameLayer()->getEtcNode(), drop->getParent());
+    frames(12);
+    EXPECT_NE(b->getGameLayer()->getEtcNode(), drop->getParent()) << "landed after 0.5 + 0.8 + 1.5 s";
+    drop->release();
+}
+
+TEST_F(Drops, CoinsBounceAndFadeAway) {
+    ASSERT_NE(nullptr, (b = enter()));
+    pictures();
+    const size_t before = b->getGameLayer()->getEtcNode()->getChildrenCount();
+    b->beginDropCoin(engine::Point(300, 30), 0.1f);
+    b->beginDropCoin(engine::Point(300, 30), -1);
+    EXPECT_EQ(before + 2, b->getGameLayer()->getEtcNode()->getChildrenCount());
+    frames(30);
+    EXPECT_EQ(before + 2, b->getGameLayer()->getEtcNode()->getChildrenCount());
+    frames(2 * 60);
+    EXPECT_EQ(before, b->getGameLayer()->getEtcNode()->getChildrenCount()) << "at most 1.5 s of bounces, then a fade";
+}
