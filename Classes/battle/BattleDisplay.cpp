@@ -4,10 +4,12 @@
 // Every draw here comes from the presentation stream, so showing or not never moves the rules.
 #include <cstdio>
 
+#include "UI/CCBAnimationLayer.h"
 #include "UI/FollowingParticle.h"
 #include "UI/LabelEx.h"
 #include "UI/SoundManager.h"
 #include "battle/BattleUILayer.h"
+#include "battle/UnitData.h"
 #include "battle/EnemyTimeTableData.h"
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/EaseSineOut.h"
@@ -222,6 +224,20 @@ void BattleMain::updatePosUnitSerif(engine::Node* node) {
     engine::Node* etc = node->getParent();
     if (!etc) return;
     node->setPositionX(etc->convertToNodeSpace(unit->getOverHeadPosition(false)).x);
+}
+
+void BattleMain::beginCorvane(float duration) {
+    m_corvane_time = duration;
+    dm()->clearAllRespawnProgress();
+    for (engine::Object* o : *dm()->getPlayerDeck()) static_cast<UnitData*>(o)->corvaneTime = duration;
+    if (m_ui_layer) m_ui_layer->setUIMode(1);
+    SoundManager::getInstance()->playSe(28);
+    SoundManager::getInstance()->playBgm(8, 0, false);
+    if (CCBAnimationLayer* layer = CCBAnimationLayer::createWithCCBI("corvane_start.ccbi", false)) {
+        layer->setPosition(engine::Point(0, 245));
+        addChild(layer, 7, kTagCorvaneStart);
+        layer->beginAnimationAndRemoveSelf();
+    }
 }
 
 }  // namespace voskbattle

@@ -80,7 +80,10 @@ public:
     void nextSeqEnemySpawn();
     void checkWaitEnemySpawn(float dt);
     void logicAssistanceUnit(float dt);
+    // A period of free summons (nothing in the battle starts one yet).
+    void beginCorvane(float duration);
     void endCorvane();
+    float getCorvaneTime() const { return m_corvane_time; }
 
     // Combat hooks.
     bool runCurrentSkill();

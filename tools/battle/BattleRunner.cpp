@@ -92,13 +92,6 @@ BattleMain* runningBattle() {
     return nullptr;
 }
 
-int livingCount(engine::Array* units) {
-    int n = 0;
-    if (units)
-        for (engine::Object* o : *units) n += !static_cast<UnitSprite*>(o)->isDie();
-    return n;
-}
-
 std::string resultText(BattleMain* b) {
     BattleDataManager* dm = BattleDataManager::getInstance();
     ResultData* r = dm->getResultData();
@@ -364,10 +357,14 @@ bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const 
             GameLayer* g = b->getGameLayer();
             const int pn = static_cast<int>(dm->getPlayerDeck()->count());
             const int en = static_cast<int>(dm->getEnemyDeck()->count());
-            for (int n = livingCount(g->getLhPlayers()), i = 0; n < options.keepFull && pn > 0; ++n, ++i)
-                b->addPlayerUnit(i % pn, 0);
-            for (int n = livingCount(g->getLhEnemies(0)), i = 0; n < options.keepFull && en > 0; ++n, ++i)
-                b->addEnemyUnit(i % en);
+            int living[2] = {0, 0};
+            if (engine::Array* units = g->getLhUnits())
+                for (engine::Object* o : *units) {
+                    auto* u = static_cast<UnitSprite*>(o);
+                    if (!u->isDie()) ++living[u->getCtrlType() == kCtrlPlayer ? 0 : 1];
+                }
+            for (int n = living[0], i = 0; n < options.keepFull && pn > 0; ++n, ++i) b->addPlayerUnit(i % pn, 0);
+            for (int n = living[1], i = 0; n < options.keepFull && en > 0; ++n, ++i) b->addEnemyUnit(i % en);
         }
         m_loop->stepFrames(1);
         ++out.frames;

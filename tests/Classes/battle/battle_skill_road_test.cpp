@@ -217,6 +217,10 @@ TEST_F(SkillRoad, QuestEnemiesOfferTheirSkillEverySpan) {
     EXPECT_FALSE(r->skillFires);
     b->runCurrentSkill();
     EXPECT_FLOAT_EQ(0, player(0)->gaugeProgress) << "an enemy's gauge reset empties the player's gauges";
+    r->skillSpanProgress = 3;
+    player(0)->unit_skill_id = {2};
+    b->doPlayerUnitSkill(0);
+    EXPECT_FLOAT_EQ(0, r->skillSpanProgress) << "the player's restarts every enemy's span";
 
     // The condition on damage taken: never with rate 0, from the start with rate 1.
     r->unit_skill_gauge = -1;
@@ -268,6 +272,23 @@ TEST_F(SkillRoad, TheOpponentTriesOnlyItsOwnReadySkills) {
     EXPECT_FLOAT_EQ(5, theirs->gaugeProgress) << "its gauge is the logic's to reset";
     EXPECT_FALSE(b->getUILayer()->getDisUI());
     EXPECT_FALSE(b->checkOpponentSkill(theirs)) << "its cut-in shows";
+}
+
+TEST_F(SkillRoad, DuringTheFreeSummonsFlicksAreTapsAndOnlyTimedCardsComeFree) {
+    ASSERT_NE(nullptr, field(",\"unit_skill_id\":[\"1\"],\"unit_skill_gauge\":\"10\""));
+    player(0)->gaugeProgress = 10;
+    dm()->getPlayerUserData()->energy = 0;
+    b->beginCorvane(0.5f);
+    EXPECT_EQ(1, b->getUILayer()->getUIMode());
+    post("btuinotificationflickcard", 0);
+    EXPECT_EQ(0, b->getCutInCount()) << "no skill during the event";
+    EXPECT_EQ(1u, q()->queuedCount()) << "a free summon instead";
+    player(1)->corvaneTime = 0;
+    post("btuinotificationtapcard", 1);
+    EXPECT_EQ(1u, q()->queuedCount()) << "a card without event time stays";
+    frames(50);
+    EXPECT_FLOAT_EQ(0, b->getCorvaneTime());
+    EXPECT_EQ(0, b->getUILayer()->getUIMode());
 }
 
 }  // namespace
