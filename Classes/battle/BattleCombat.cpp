@@ -45,17 +45,6 @@ const int kTowerShakeTag = 9991;
 
 int opposing(int side) { return side == kCtrlPlayer ? kCtrlEnemy : kCtrlPlayer; }
 
-void stableSort(engine::Array* a, bool (*less)(engine::Object*, engine::Object*)) {
-    std::vector<engine::Object*> v(a->begin(), a->end());
-    std::stable_sort(v.begin(), v.end(), less);
-    for (engine::Object* o : v) o->retain();
-    a->removeAllObjects();
-    for (engine::Object* o : v) {
-        a->addObject(o);
-        o->release();
-    }
-}
-
 void showNavi(engine::Node* scene, int id) {
     BattleNavi* model = BattleNavi::getInstance();
     BattleNaviContainer* c = model->getData(id);
@@ -75,26 +64,117 @@ float dropAngle(int i, int n) {
 }  // namespace
 
 // ---- the side lists ----
+// The units on the field, by side, in summon order. From the units' walk to the knockbacks of a
+// frame nobody joins or leaves (summons come before, removals from the scheduler after), so the
+// frame takes the lists once; at any other time they are read from the battlefield afresh.
+
+void BattleMain::loadField(engine::Array* units) {
+    m_front_ok[0] = m_front_ok[1] = false;
+    m_first_ok[0] = m_first_ok[1] = false;
+    m_by_front_ok[0] = m_by_front_ok[1] = false;
+    m_field_any = units && units->count() > 0;
+    for (auto& list : m_field) list.clear();
+    if (!m_field_any) return;
+    for (engine::Object* o : *units) {
+        auto* u = static_cast<UnitSprite*>(o);
+        m_field[2].push_back(u);
+        m_field[u->getCtrlType() == kCtrlPlayer ? 0 : 1].push_back(u);
+    }
+}
+
+const std::vector<UnitSprite*>* BattleMain::fieldUnits(int which) {
+    if (!m_field_cached) loadField(m_game_layer->getLhUnits());
+    return m_field_any ? &m_field[which] : nullptr;
+}
+
+UnitSprite* BattleMain::frontFirst(int side) {
+    const int s = side == kCtrlPlayer ? 0 : 1;
+    if (m_field_cached && m_first_ok[s]) return m_first[s];
+    const std::vector<UnitSprite*>* units = fieldUnits(s);
+    UnitSprite* first = nullptr;
+    if (units)
+        for (UnitSprite* u : *units) {
+            const int r = u->getTargetPriority();
+            if (r > 0 && (!first || r < first->getTargetPriority())) first = u;
+        }
+    // Kept while the frame's lists hold and no rank changes.
+    if (m_field_cached) {
+        m_first[s] = first;
+        m_first_ok[s] = true;
+    }
+    return first;
+}
+
+void BattleMain::frontlineInto(int side, std::vector<UnitSprite*>& out) {
+    out.clear();
+    if (const std::vector<UnitSprite*>* units = fieldUnits(side == kCtrlPlayer ? 0 : 1))
+        for (UnitSprite* u : *units)
+            if (u->getTargetPriority() > 0) out.push_back(u);
+    std::stable_sort(out.begin(), out.end(),
+                     [](UnitSprite* a, UnitSprite* b) { return a->getTargetPriority() < b->getTargetPriority(); });
+}
 
 engine::Array* BattleMain::getFrontlineUnits(int side) {
-    engine::Array* units = side == kCtrlPlayer ? m_game_layer->getLhPlayers() : m_game_layer->getLhEnemies(0);
-    if (!units || units->count() == 0) return nullptr;
+    const std::vector<UnitSprite*>* units = fieldUnits(side == kCtrlPlayer ? 0 : 1);
+    if (!units || units->empty()) return nullptr;
+    std::vector<UnitSprite*> ranked;
+    frontlineInto(side, ranked);
     engine::Array* out = engine::Array::create();
-    for (engine::Object* o : *units)
-        if (static_cast<UnitSprite*>(o)->getTargetPriority() > 0) out->addObject(o);
-    stableSort(out, UnitSprite::sortPriorityASC);
+    for (UnitSprite* u : ranked) out->addObject(u);
     return out;
 }
 
+bool BattleMain::unitsWithPosXInto(int side, float x, int count, std::vector<engine::Object*>& out) {
+    out.clear();
+    const int s = side == kCtrlPlayer ? 0 : 1;
+    const std::vector<UnitSprite*>* units = fieldUnits(s);
+    if (!units || units->empty()) return false;
+    const size_t keep = static_cast<size_t>(count > 0 ? count : 0);
+    auto farther = [](UnitSprite* a, UnitSprite* b) { return a->getPosFrontX() > b->getPosFrontX(); };
+    if (m_attack_phase) {
+        // Nothing moves while the units strike: one stable order of the side serves every
+        // attacker (filtering keeps a stable order).
+        if (!m_by_front_ok[s]) {
+            m_by_front[s] = *units;
+            std::stable_sort(m_by_front[s].begin(), m_by_front[s].end(), farther);
+            m_by_front_ok[s] = true;
+        }
+        for (UnitSprite* u : m_by_front[s]) {
+            if (out.size() >= keep || u->getPosFrontX() < x) break;
+            out.push_back(u);
+        }
+        return true;
+    }
+    for (UnitSprite* u : *units)
+        if (u->getPosFrontX() >= x) out.push_back(u);
+    std::stable_sort(out.begin(), out.end(), [&](engine::Object* a, engine::Object* b) {
+        return farther(static_cast<UnitSprite*>(a), static_cast<UnitSprite*>(b));
+    });
+    if (out.size() > keep) out.resize(keep);
+    return true;
+}
+
 engine::Array* BattleMain::getUnitsWithPosX(int side, float x, int count) {
-    engine::Array* units = side == kCtrlPlayer ? m_game_layer->getLhPlayers() : m_game_layer->getLhEnemies(0);
-    if (!units || units->count() == 0) return nullptr;
+    std::vector<engine::Object*> v;
+    if (!unitsWithPosXInto(side, x, count, v)) return nullptr;
     engine::Array* out = engine::Array::create();
-    for (engine::Object* o : *units)
-        if (static_cast<UnitSprite*>(o)->getPosFrontX() >= x) out->addObject(o);
-    stableSort(out, UnitSprite::sortPosFrontXDESC);
-    while (static_cast<int>(out->count()) > (count > 0 ? count : 0)) out->removeLastObject();
+    for (engine::Object* o : v) out->addObject(o);
     return out;
+}
+
+float BattleMain::frontLine(int side) {
+    if (!m_field_cached) return m_game_layer->getFrontLine(side, false);
+    // The battlefield's front line over the frame's lists: the farthest front of a unit that
+    // can still be hit, 0 without one. Kept until a hit, a heal or a death may change it.
+    const int s = side == kCtrlPlayer ? 0 : 1;
+    if (!m_front_ok[s]) {
+        float line = 0;
+        for (UnitSprite* u : m_field[s])
+            if (!u->isMatchless()) line = std::max(line, u->getPosFrontX());
+        m_front[s] = line;
+        m_front_ok[s] = true;
+    }
+    return m_front[s];
 }
 
 void BattleMain::removeFromFrontlineUnits(UnitSprite* unit) {
@@ -102,43 +182,44 @@ void BattleMain::removeFromFrontlineUnits(UnitSprite* unit) {
     const int r = unit->getTargetPriority();
     if (r <= 0) return;
     unit->setTargetPriority(0);
-    engine::Array* units =
-        unit->getCtrlType() == kCtrlPlayer ? m_game_layer->getLhPlayers() : m_game_layer->getLhEnemies(0);
+    m_first_ok[0] = m_first_ok[1] = false;
+    const std::vector<UnitSprite*>* units = fieldUnits(unit->getCtrlType() == kCtrlPlayer ? 0 : 1);
     if (!units) return;
-    for (engine::Object* o : *units) {
-        auto* u = static_cast<UnitSprite*>(o);
+    for (UnitSprite* u : *units)
         if (u->getTargetPriority() > r) u->setTargetPriority(u->getTargetPriority() - 1);
-    }
 }
 
 void BattleMain::clearFrontlineUnits(int side) {
-    engine::Array* units = side == kCtrlPlayer ? m_game_layer->getLhPlayers() : m_game_layer->getLhEnemies(0);
+    const std::vector<UnitSprite*>* units = fieldUnits(side == kCtrlPlayer ? 0 : 1);
     if (!units) return;
-    for (engine::Object* o : *units) static_cast<UnitSprite*>(o)->setTargetPriority(0);
+    for (UnitSprite* u : *units) u->setTargetPriority(0);
+    m_first_ok[0] = m_first_ok[1] = false;
 }
 
 void BattleMain::updateArrivalUnits(int side) {
-    engine::Array* units = side == kCtrlPlayer ? m_game_layer->getLhPlayers() : m_game_layer->getLhEnemies(0);
-    if (!units || units->count() == 0) return;
+    const std::vector<UnitSprite*>* units = fieldUnits(side == kCtrlPlayer ? 0 : 1);
+    if (!units || units->empty()) return;
     float& stored = side == kCtrlPlayer ? m_player_front_line : m_enemy_front_line;
-    const float line = m_game_layer->getFrontLine(side, false);
+    const float line = frontLine(side);
     if (line != stored) {
         stored = line;
         clearFrontlineUnits(side);
     }
-    engine::Array* ranked = getFrontlineUnits(side);
-    int n = ranked ? static_cast<int>(ranked->count()) : 0;
-    for (engine::Object* o : *units) {
+    int n = 0;
+    for (UnitSprite* u : *units) n += u->getTargetPriority() > 0;
+    for (UnitSprite* u : *units) {
         if (n > 4) break;
-        auto* u = static_cast<UnitSprite*>(o);
         if (u->getTargetPriority() == 0 && !u->isMatchless() && u->getPosFrontX() == stored) u->setTargetPriority(++n);
     }
+    m_first_ok[0] = m_first_ok[1] = false;
 }
 
 // ---- effects and movement ----
 
 void BattleMain::logicEffects(UnitSprite* unit, float) {
     if (!unit || unit->isDie()) return;
+    // A stop may take a unit out of its knockback: who can be hit, and so the front, changes.
+    if (unit->isMatchless()) m_front_ok[0] = m_front_ok[1] = false;
     if (unit->isEffectingPoison()) {
         const int poison = unit->getEffectPoison();
         if (poison > 0) damageUnitSimple(unit, poison, true);
@@ -159,7 +240,24 @@ void BattleMain::logicEffects(UnitSprite* unit, float) {
 }
 
 void BattleMain::logicMove(UnitSprite* unit, float dt) {
-    if (!unit || unit->isDie()) return;
+    if (!unit) return;
+    const int side = unit->getCtrlType() == kCtrlPlayer ? 0 : 1;
+    const bool before = unit->isMatchless();
+    const float from = unit->getPosFrontX();
+    moveUnit(unit, dt);
+    if (!m_field_cached || !m_front_ok[side]) return;
+    // The unit's own step moves its side's front line: kept exactly without walking the side,
+    // unless the unit held the line and fell back.
+    const bool after = unit->isMatchless();
+    const float to = unit->getPosFrontX();
+    if (!before && from == m_front[side] && (after || to < from))
+        m_front_ok[side] = false;
+    else if (!after && to > m_front[side])
+        m_front[side] = to;
+}
+
+void BattleMain::moveUnit(UnitSprite* unit, float dt) {
+    if (unit->isDie()) return;
     if (unit->getMovingStat() != kMovingKnockback && unit->isKnockbacking(false)) unit->setMovingStat(kMovingKnockback);
     const float limit = m_game_layer->getLimitX(unit);
     float p = unit->getPosX();
@@ -175,7 +273,7 @@ void BattleMain::logicMove(UnitSprite* unit, float dt) {
         const float speed = static_cast<float>(unit->getSpd());
         // A unit without a speed value stands: 3200 / 0 would carry it to the front at once.
         const float step = speed > 0 ? ((3200.0f / fps) / speed * fps) * dt : 0.0f;
-        const float gap = unit->getTargetX() - m_game_layer->getFrontLine(opposing(unit->getCtrlType()), false);
+        const float gap = unit->getTargetX() - frontLine(opposing(unit->getCtrlType()));
         const float stop = gap > 0 ? gap : 0.0f;
         p = std::min(p + step * f, stop);
     } else if (s == kMovingKnockback) {
@@ -225,49 +323,71 @@ void BattleMain::knockbackUnitWithTargetPos(UnitSprite* unit, float x) {
 
 // ---- targets ----
 
-engine::Array* BattleMain::getTargets(int side, int type, int filter, UnitSprite* unit) {
+// The targets into out; false where the lists give none at all (no units on the field, no
+// first of the front line), which callers tell apart from an empty choice.
+bool BattleMain::targetsInto(int side, int type, int filter, UnitSprite* unit, std::vector<engine::Object*>& out) {
+    out.clear();
     const int other = opposing(side);
-    engine::Array* front = getFrontlineUnits(other);
-    UnitSprite* first = front && front->count() > 0 ? static_cast<UnitSprite*>(front->objectAtIndex(0)) : nullptr;
+    UnitSprite* first = frontFirst(other);
     if (first && unit && first->getPosFrontX() <= unit->getPosAttackRangeFrontXFromEnemyTower()) first = nullptr;
-    auto sideUnits = [this](int s) { return s == kCtrlPlayer ? m_game_layer->getLhPlayers() : m_game_layer->getLhEnemies(0); };
+    const std::vector<UnitSprite*>* all = nullptr;
+    auto listOf = [this](int s) { return fieldUnits(s == kCtrlPlayer ? 0 : 1); };
 
-    engine::Array* sel = nullptr;
+    std::vector<engine::Object*>& sel = m_target_scratch;
+    sel.clear();
+    bool some = false;
     switch (type) {
     case 0:
-        if (first) sel = engine::Array::createWithObject(first);
+        if (first) {
+            sel.push_back(first);
+            some = true;
+        }
         break;
     case 1:
         if (!first) break;
-        sel = unit ? getUnitsWithPosX(other, unit->getPosAttackRangeFrontXFromEnemyTower(), 5) : front;
+        if (unit) {
+            some = unitsWithPosXInto(other, unit->getPosAttackRangeFrontXFromEnemyTower(), 5, sel);
+        } else {
+            std::vector<UnitSprite*> ranked;
+            frontlineInto(other, ranked);
+            sel.assign(ranked.begin(), ranked.end());
+            some = true;
+        }
         break;
     case 2:
-        if (engine::Array* all = sideUnits(other)) {
-            if (all->count() > 0) {
-                const int i = dm()->random().below(static_cast<int>(all->count()));
-                sel = engine::Array::createWithObject(all->objectAtIndex(static_cast<unsigned int>(i)));
-            }
+        if ((all = listOf(other)) && !all->empty()) {
+            sel.push_back((*all)[static_cast<size_t>(dm()->random().below(static_cast<int>(all->size())))]);
+            some = true;
         }
         break;
     case 3:
-        if (engine::Array* all = sideUnits(other)) {
-            if (all->count() > 0) {
-                stableSort(all, UnitSprite::sortHpDESC);
-                sel = engine::Array::createWithObject(all->objectAtIndex(0));
-            }
+        if ((all = listOf(other)) && !all->empty()) {
+            UnitSprite* most = nullptr;
+            for (UnitSprite* u : *all)
+                if (!most || u->getHp() > most->getHp()) most = u;
+            sel.push_back(most);
+            some = true;
         }
         break;
     case 4:
-        if (unit) sel = engine::Array::createWithObject(unit);
+        if (unit) {
+            sel.push_back(unit);
+            some = true;
+        }
         break;
-    case 5: sel = sideUnits(other); break;
-    case 6: sel = sideUnits(side); break;
-    case 7: sel = m_game_layer->getLhUnits(); break;
+    case 5:
+    case 6:
+    case 7:
+        all = type == 7 ? fieldUnits(2) : listOf(type == 5 ? other : side);
+        if (all) {
+            sel.assign(all->begin(), all->end());
+            some = true;
+        }
+        break;
     default: break;
     }
-    if (!sel || sel->count() == 0) return sel;
-    engine::Array* out = engine::Array::create();
-    for (engine::Object* o : *sel) {
+    if (!some) return false;
+    for (engine::Object* o : sel) {
         auto* u = static_cast<UnitSprite*>(o);
         if (u->isMatchless()) continue;
         if (unit && u->isKnockbacking(true)) continue;
@@ -280,20 +400,40 @@ engine::Array* BattleMain::getTargets(int side, int type, int filter, UnitSprite
             if (boss == 1 && (filter & 4)) continue;
             if (boss < 0 || boss > 2) engine::log("BattleMain: unit %d has boss flag %d", r->uid, boss);
         }
-        out->addObject(u);
+        out.push_back(u);
     }
+    return true;
+}
+
+engine::Array* BattleMain::getTargets(int side, int type, int filter, UnitSprite* unit) {
+    std::vector<engine::Object*> v;
+    if (!targetsInto(side, type, filter, unit, v)) return nullptr;
+    engine::Array* out = engine::Array::create();
+    for (engine::Object* o : v) out->addObject(o);
     return out;
 }
 
-engine::Array* BattleMain::getTargetsByUnit(UnitSprite* unit) {
-    if (!unit || !unit->getBaseData()) return nullptr;
-    if (unit->getPosFrontX() < 0) return nullptr;
-    engine::Array* targets = getTargets(unit->getCtrlType(), unit->getBaseData()->atk_type, 0, unit);
-    if (unit->getTargetX() <= unit->getPosAttackRangeFrontX() && (!targets || targets->count() == 0)) {
+bool BattleMain::targetsByUnitInto(UnitSprite* unit, std::vector<engine::Object*>& out) {
+    out.clear();
+    if (!unit || !unit->getBaseData()) return false;
+    if (unit->getPosFrontX() < 0) return false;
+    const bool some = targetsInto(unit->getCtrlType(), unit->getBaseData()->atk_type, 0, unit, out);
+    if (unit->getTargetX() <= unit->getPosAttackRangeFrontX() && out.empty()) {
         engine::Node* tower = unit->getCtrlType() == kCtrlPlayer ? m_game_layer->getLhEnemyTower() : m_game_layer->getLhTower();
-        if (tower) return engine::Array::createWithObject(tower);
+        if (tower) {
+            out.push_back(tower);
+            return true;
+        }
     }
-    return targets;
+    return some;
+}
+
+engine::Array* BattleMain::getTargetsByUnit(UnitSprite* unit) {
+    std::vector<engine::Object*> v;
+    if (!targetsByUnitInto(unit, v)) return nullptr;
+    engine::Array* out = engine::Array::create();
+    for (engine::Object* o : v) out->addObject(o);
+    return out;
 }
 
 // ---- the attack cycle ----
@@ -302,7 +442,8 @@ void BattleMain::logicAttack(UnitSprite* unit, float dt) {
     if (!unit || unit->isDie() || unit->isKnockbacking(true)) return;
     UnitData* record = unit->getBaseData();
     if (!record) return;
-    engine::Array* targets = getTargetsByUnit(unit);
+    std::vector<engine::Object*>& list = m_attack_targets;
+    const bool targets = targetsByUnitInto(unit, list);
     const EmMovingStatus s = unit->getMovingStat();
     if (targets && (s == kMovingStanding || s == kMovingWalking)) {
         if (unit->getUnitAnimationType() != kAnimAttack) unit->changeAnimation(kAnimStay, 1.0f);
@@ -325,9 +466,12 @@ void BattleMain::logicAttack(UnitSprite* unit, float dt) {
         unit->resetAttackDelay(windUp);
         unit->setAttackIsCritical(critical);
         if (enemy && !dm()->isPVP()) {
-            if (record->skillFires && record->unit_skill_span - record->skillSpanProgress <= windUp)
+            if (record->skillFires && record->unit_skill_span - record->skillSpanProgress <= windUp) {
+                addUnitSerif(unit, record->unit_skill_serif, true, 64);
                 SoundManager::getInstance()->playCv(record->skill_cv);
+            }
         } else if (!enemy && critical) {
+            addUnitSerif(unit, record->serif[2], true, 32);
             SoundManager::getInstance()->playCv(record->attack_cv);
         }
         if (record->attack_se > 0) playSe(record->attack_se);
@@ -336,13 +480,15 @@ void BattleMain::logicAttack(UnitSprite* unit, float dt) {
     if (unit->getAttackingStat() != kAttackSwing) return;
     if (enemy && beginEnemySkill(record)) return;
     unit->setAttackingStat(kAttackStrike);
-    if (targets && targets->count() > 0) {
+    if (!list.empty()) {
         if (unit->isEffectingConfusion(dm()->rand_0_1())) {
-            engine::Array* own = getTargets(opposing(unit->getCtrlType()), 0, 0, nullptr);
-            if (own && own->count() > 0) targets->addObject(own->objectAtIndex(0));
+            std::vector<engine::Object*> own;
+            if (targetsInto(opposing(unit->getCtrlType()), 0, 0, nullptr, own) && !own.empty()) list.push_back(own[0]);
         }
         const bool critical = unit->getAttackIsCritical();
-        for (engine::Object* o : *targets) {
+        // A copy: the strike's own consequences may choose targets again.
+        const std::vector<engine::Object*> hit = list;
+        for (engine::Object* o : hit) {
             float damage = static_cast<float>(dm()->calcAtkVariance(unit->getAtk()));
             if (critical) damage *= 5;
             if (auto* target = dynamic_cast<UnitSprite*>(o)) {
@@ -379,6 +525,7 @@ void BattleMain::logicAttack(UnitSprite* unit, float dt) {
 // ---- damage and healing ----
 
 bool BattleMain::damageUnit(UnitSprite* target, float& damage, int element, UnitSprite* attacker, bool critical) {
+    m_front_ok[0] = m_front_ok[1] = false;
     if (!target || target->isMatchless()) return false;
     int minimum = 1;
     float power = 1.0f;
@@ -450,6 +597,7 @@ bool BattleMain::damageUnit(UnitSprite* target, float& damage, int element, Unit
 }
 
 void BattleMain::damageUnitSimple(UnitSprite* unit, int amount, bool knockbackProof) {
+    m_front_ok[0] = m_front_ok[1] = false;
     if (!unit || unit->isMatchless()) return;
     unit->setHp(unit->getHp() - amount);
     if (!knockbackProof) {
@@ -498,6 +646,7 @@ void BattleMain::logicDie(UnitSprite* unit, UnitSprite* attacker, float power) {
 }
 
 void BattleMain::healHpUnit(UnitSprite* unit, int amount) {
+    m_front_ok[0] = m_front_ok[1] = false;
     if (!unit) return;
     unit->setHp(unit->getHp() + amount);
     const int64_t most = unit->getBaseData() ? unit->getBaseData()->getKnockbackHp() : 0;
@@ -508,6 +657,7 @@ void BattleMain::healHpUnit(UnitSprite* unit, int amount) {
 // ---- death ----
 
 void BattleMain::dieUnit(UnitSprite* unit, UnitSprite* killer) {
+    m_front_ok[0] = m_front_ok[1] = false;
     if (!unit || unit->isDie() || !unit->getBaseData()) return;
     UnitData* record = unit->getBaseData();
     if (killer && killer->getBaseData()) unit->setLastAttackerBaseData(killer->getBaseData());
@@ -561,6 +711,7 @@ void BattleMain::dieUnit(UnitSprite* unit, UnitSprite* killer) {
     }
     playSe(25);
     unit->removeFromGameLayer(BattleAssetManifest::get().removeDelay(unit->getDieType()));
+    if (m_field_cached) loadField(m_game_layer->getLhUnits());
     if (record->onFieldCount > 0) --record->onFieldCount;
     engine::NotificationCenter::getInstance()->postNotification("btnotificationunitdied", unit);
 }
@@ -571,13 +722,6 @@ void BattleMain::killUnits(engine::Array* units) {
         if (auto* u = dynamic_cast<UnitSprite*>(o)) dieUnit(u, nullptr);
 }
 
-void BattleMain::beginDropTreasure(const engine::Point&, int rarity, float delay, float angle, float wait) {
-    m_shown_drops.push_back({0, rarity, delay, angle, wait});
-}
-void BattleMain::beginDropUnit(const engine::Point&, int rarity, float delay, float angle, float wait) {
-    m_shown_drops.push_back({1, rarity, delay, angle, wait});
-}
-void BattleMain::beginDropCoin(const engine::Point&, float delay) { m_shown_drops.push_back({2, 0, delay, 0, 0}); }
 void BattleMain::beginRecovGaugeEffect(const engine::Point&, int) {}
 
 // ---- towers ----
@@ -675,10 +819,5 @@ bool BattleMain::damageTower(engine::Node* tower, float damage, bool) {
     dm()->setNeedUpdateStatusEffects(true);
     return true;
 }
-
-// ---- skill hooks ----
-
-bool BattleMain::beginEnemySkill(UnitData*) { return false; }
-void BattleMain::defeatBoss(UnitData*) {}
 
 }  // namespace voskbattle

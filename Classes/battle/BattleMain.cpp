@@ -349,6 +349,8 @@ void BattleMain::update(float dt) {
 
     // Walked once per frame: a unit that dies stays in it, one that joins waits for the next frame.
     engine::Array* units = m_game_layer->getLhUnits();
+    loadField(units);
+    m_field_cached = true;
     if (units) {
         for (engine::Object* o : *units) {
             auto* u = static_cast<UnitSprite*>(o);
@@ -362,21 +364,27 @@ void BattleMain::update(float dt) {
     updateArrivalUnits(kCtrlEnemy);
     updateArrivalUnits(kCtrlPlayer);
     if (units) {
+        m_attack_phase = true;
         for (engine::Object* o : *units) logicAttack(static_cast<UnitSprite*>(o), dt);
+        m_attack_phase = false;
         for (engine::Object* o : *units) {
             auto* u = static_cast<UnitSprite*>(o);
             if (u->getKnockbackPreRate() != 0) doKnockbackUnit(u, u->getKnockbackPreRate());
         }
     }
+    // A window whose unit left goes away here: walk a copy.
+    std::vector<engine::Node*> windows;
     for (engine::Object* o : *m_game_layer->getEtcNode()->getChildren()) {
         auto* child = static_cast<engine::Node*>(o);
-        if (child->getTag() == 3) updatePosUnitSerif(child);
+        if (child->getTag() == 3) windows.push_back(child);
     }
+    for (engine::Node* w : windows) updatePosUnitSerif(w);
 
-    engine::Array* players = m_game_layer->getLhPlayers();
-    engine::Array* enemies = m_game_layer->getLhEnemies(0);
-    const bool playerOnField = players && players->count() > 0;
-    const bool enemyOnField = enemies && enemies->count() > 0;
+    const std::vector<UnitSprite*>* players = fieldUnits(kCtrlPlayer);
+    const std::vector<UnitSprite*>* enemies = fieldUnits(kCtrlEnemy);
+    m_field_cached = false;
+    const bool playerOnField = players && !players->empty();
+    const bool enemyOnField = enemies && !enemies->empty();
     if (m_elapsed_time < 2.75f || playerOnField || !enemyOnField)
         m_game_layer->setAutoFocusPos(engine::Point(
             m_game_layer->getTowerPositionX(kCtrlPlayer) + m_game_layer->getFrontLine(kCtrlPlayer, true), 0));
@@ -538,9 +546,6 @@ void BattleMain::callbackTapCards(engine::Object* node) {
     if (m_ui_layer) m_ui_layer->refreshCard(index, true);
 }
 
-void BattleMain::callbackLongTouchCards(engine::Object*) {}
-void BattleMain::callbackEndLongTouchCards(engine::Object*) {}
-void BattleMain::callbackFlickCards(engine::Object*) {}
 void BattleMain::callbackTapLevelUp(engine::Object*) {
     if (!dm()->getPlayerUserData()->levelUp(false)) return;
     if (m_ui_layer) m_ui_layer->brightLVUPSoul();
@@ -581,20 +586,35 @@ UnitSprite* BattleMain::addPlayerUnit(int deckIndex, float charge) {
     }
     if (record->chara_id == 0) return nullptr;
     const float x = m_game_layer->getTowerPositionX(kCtrlPlayer);
-    const float y = record->isAssistance() ? 16.0f : unitRowY(record);
+    float y;
+    if (record->isAssistance()) {
+        appearAssistant(record);
+        y = 16.0f;
+    } else {
+        y = unitRowY(record);
+    }
     float scale = record->getDispScale();
     if (charge != 0) scale += charge / 2;
     UnitSprite* unit = m_game_layer->addUnit(record->chara_id, engine::Point(x, y), scale);
     if (!unit) return nullptr;
+    if (m_field_cached) loadField(m_game_layer->getLhUnits());
     ++record->onFieldCount;
     ++record->summonCount;
     unit->setChargeRate(charge);
     setUpUnit(unit, record, x, false);
     if (dm()->getResultData()->continueCount > 0 && m_elapsed_time < 30)
         unit->setDurationCriticalBonus(30 - m_elapsed_time);
+    if (record->isAssistance()) {
+        addUnitSerif(unit, record->serif[0], false, 32);
+    } else {
+        const engine::Array* players = m_game_layer->getLhPlayers();
+        const float r = dm()->presentationRandom().rand_0_1();
+        if (players && static_cast<float>(players->count()) < std::ceil(r * 50 / 5))
+            addUnitSerif(unit, record->serif[0], true, 32);
+    }
+    doSpawnAbility(unit);
     m_game_layer->beginBrightTower(kCtrlPlayer, dm()->getPlayerUserData()->tower_no);
     if (m_ui_layer) m_ui_layer->setCard(deckIndex, -1, true);
-    doSpawnAbility(unit);
     return unit;
 }
 
@@ -605,20 +625,26 @@ UnitSprite* BattleMain::addEnemyUnit(int deckIndex) {
     const float y = unitRowY(record);
     UnitSprite* unit = m_game_layer->addUnit(record->chara_id, engine::Point(x, y), record->getDispScale());
     if (!unit) return nullptr;
+    if (m_field_cached) loadField(m_game_layer->getLhUnits());
     ++record->onFieldCount;
     setUpUnit(unit, record, x, true);
+    const bool standing = dm()->getEnemyTowerLeftHpRate() > 0;
     if (record->boss_flg == 1) {
         dm()->incrementBossAppearedCount();
         dm()->setNeedUpdateStatusEffects(true);
         unit->setDieType(kDieBoss);
+        if (standing) {
+            appearBoss(record);
+            addUnitSerif(unit, record->serif[0], true, 32);
+        }
     } else if (record->boss_flg == 2) {
         unit->setDieType(kDieBoss);
+        if (standing) addUnitSerif(unit, record->serif[0], true, 32);
     }
-    if (dm()->getEnemyTowerLeftHpRate() > 0) {
+    if (standing) {
         BattleData* b = dm()->getCurrentBattleData();
         m_game_layer->beginBrightTower(kCtrlEnemy, b ? b->enemy_tower_no : 1);
     }
-    doSpawnAbility(unit);
     return unit;
 }
 
@@ -626,6 +652,7 @@ void BattleMain::addEnemyUnit(EnemyTimeTableData* entry) {
     if (!entry || !entry->isReady()) return;
     UnitSprite* unit = addEnemyUnit(entry->enemyDeckIdx);
     if (!unit) return;
+    if (dm()->getEnemyTowerLeftHpRate() > 0) doSpawnAbility(unit);
     ++entry->spawnCount;
     if (entry->spawnCount == 1) {
         unit->setDropTreasureRarity(entry->drop_item_rarity);
@@ -672,7 +699,72 @@ void BattleMain::nextSeqEnemySpawn() {
     }
 }
 
-void BattleMain::checkWaitEnemySpawn(float) {}
+void BattleMain::checkWaitEnemySpawn(float dt) {
+    if (dm()->isPVP()) return;
+    engine::Array* table = dm()->getConditionalEnemyTable();
+    if (!table || table->count() == 0) return;
+    const float t = dm()->getEnemyTowerLeftHpRate();
+    float b = FLT_MAX;
+    if (engine::Array* bosses = m_game_layer->getLhEnemies(1))
+        if (bosses->count() > 0) {
+            auto* boss = static_cast<UnitSprite*>(bosses->objectAtIndex(0));
+            if (boss->getBaseData()) b = boss->getLeftHpRate();
+        }
+    int s = 0;
+    for (engine::Object* o : *dm()->getPlayerDeck()) s += static_cast<UnitData*>(o)->skillUseCount;
+    const float f = m_game_layer->getFrontLineRate(kCtrlPlayer, false);
+    engine::Array* enemies = m_game_layer->getLhEnemies(0);
+    const int n = enemies ? static_cast<int>(enemies->count()) : 0;
+
+    for (engine::Object* o : *table) {
+        auto* e = static_cast<EnemyTimeTableData*>(o);
+        const float param = e->cond_spawn_param;
+        // Waits dt more and spawns once the entry's own time is over.
+        auto wait = [&](bool withoutDrops) {
+            e->waitTime += dt;
+            if (!(e->spawn_time < e->waitTime)) return;
+            if (withoutDrops && e->isReady()) {
+                e->drop_item_rarity.clear();
+                e->drop_unit_rarity.clear();
+            }
+            addEnemyUnit(e);
+        };
+        if (e->isReady()) {
+            switch (e->cond_spawn_type) {
+            case 1:
+                if (param >= t) addEnemyUnit(e);
+                break;
+            case 2:
+                if (param >= t) wait(false);
+                break;
+            case 4:
+                if (e->condMet == 0 && b != FLT_MAX && param >= b) e->condMet = 1;
+                if (e->condMet == 1) wait(true);
+                break;
+            case 6:
+                if (param > 0 && param <= static_cast<float>(s)) wait(true);
+                break;
+            case 7:
+                if (e->condMet == 0 && param <= f) e->condMet = 1;
+                if (e->condMet == 1) wait(true);
+                break;
+            case 8:
+                if (e->condMet == 0 && (param <= f || t < 1)) {
+                    e->condMet = 1;
+                    addEnemyUnit(e);
+                }
+                break;
+            default: break;
+            }
+        }
+        if (e->cond_spawn_type == 5 && m_enemy_spawn_count > 0) {
+            if (n <= param)
+                wait(false);
+            else
+                e->waitTime = 0;
+        }
+    }
+}
 
 void BattleMain::logicAssistanceUnit(float dt) {
     engine::Array* list = dm()->getAssistances();
@@ -703,10 +795,8 @@ void BattleMain::endCorvane() {
 
 // ---- combat hooks (their rules come with the rest of the battle) ----
 
-bool BattleMain::runCurrentSkill() { return false; }
-void BattleMain::logicEnemySkill(UnitData*, float) {}
+unsigned int BattleMain::getSkillQueueCount() const { return m_skill_queue ? m_skill_queue->count() : 0; }
 
-void BattleMain::updatePosUnitSerif(engine::Node*) {}
 
 float BattleMain::getLeftTime() const {
     BattleData* b = dm()->getCurrentBattleData();

@@ -80,7 +80,10 @@ public:
     void nextSeqEnemySpawn();
     void checkWaitEnemySpawn(float dt);
     void logicAssistanceUnit(float dt);
+    // A period of free summons (nothing in the battle starts one yet).
+    void beginCorvane(float duration);
     void endCorvane();
+    float getCorvaneTime() const { return m_corvane_time; }
 
     // Combat hooks.
     bool runCurrentSkill();
@@ -101,6 +104,7 @@ public:
     engine::Array* getTargets(int side, int type, int filter, UnitSprite* unit);
     void doKnockbackUnit(UnitSprite* unit, float request);
     void updatePosUnitSerif(engine::Node* node);
+    void addUnitSerif(UnitSprite* unit, const std::string& text, bool pickOne, int fontSize);
 
     // Damage and healing. damage is in: raw, out: dealt.
     bool damageUnit(UnitSprite* target, float& damage, int element, UnitSprite* attacker, bool critical);
@@ -146,6 +150,27 @@ public:
     bool beginEnemySkill(UnitData* record);
     void defeatBoss(UnitData* record);
 
+    // The skill road: queue, cut-in, effect layout with its two points, the opponent's try.
+    void beginPlayerSkill(UnitData* record);
+    bool checkOpponentSkill(UnitData* record);
+    void callbackFinishedAnimationCutIn(CCBAnimationLayer* layer, engine::Object* object);
+    void callbackSkillDoneUnitSkillEffect(CCBAnimationLayer* layer, engine::Object* record);
+    void callbackShakeUnitSkillEffect(CCBAnimationLayer* layer, engine::Object* object);
+    void callbackFinishedAnimationUnitSkillEffect(CCBAnimationLayer* layer, engine::Object* record);
+    void pauseCCBaLayerWithTag(int tag, bool pause);
+    void shakeGameLayer(int kind);
+    void callbackFinishedGamelayerShake();
+    unsigned int getSkillQueueCount() const;
+    // Boss and helper appearances.
+    void appearBoss(UnitData* record);
+    void callbackBeginApperBossAnimation(float dt = 0);
+    void callbackFinishedAnimationAppearBoss(CCBAnimationLayer* layer, engine::Object* object);
+    void appearAssistant(UnitData* record);
+    int getBossEntryCount() const { return m_boss_entries; }
+    int getBossDefeatCount() const { return m_boss_defeats; }
+    // Cut-ins started so far (shown or finished at once for want of a layout).
+    int getCutInCount() const { return m_cutin_count; }
+
     // Drops as shown: kind 0 treasure box, 1 unit, 2 coin.
     struct ShownDrop {
         int kind;
@@ -158,6 +183,10 @@ public:
     void beginDropUnit(const engine::Point& p, int rarity, float delay, float angle, float wait);
     void beginDropCoin(const engine::Point& p, float delay);
     const std::vector<ShownDrop>& getShownDrops() const { return m_shown_drops; }
+    void callbackFinishedActionDropUnit(engine::Node* node);
+    void callbackFinishedActionDropTreasure(engine::Node* node);
+    void callbackFinishedActionPickUnit(engine::Node* node);
+    void callbackFinishedActionPickTreasure(engine::Node* node);
     void beginRecovGaugeEffect(const engine::Point& p, int slot);
 
     // The battle's end.
@@ -200,6 +229,19 @@ private:
     void registerShaders();
     float unitRowY(UnitData* record);
     void setUpUnit(UnitSprite* unit, UnitData* record, float baseX, bool enemy);
+    void beginCutIn(UnitData* record, const char* file);
+    void beginDrop(bool unit, const engine::Point& p, int rarity, float delay, float angle, float hold);
+    void landDrop(engine::Node* node, bool unit);
+    // The field by side (0 player, 1 enemy, 2 all), null when no unit stands on it.
+    void loadField(engine::Array* units);
+    const std::vector<UnitSprite*>* fieldUnits(int which);
+    UnitSprite* frontFirst(int side);
+    float frontLine(int side);
+    void moveUnit(UnitSprite* unit, float dt);
+    void frontlineInto(int side, std::vector<UnitSprite*>& out);
+    bool unitsWithPosXInto(int side, float x, int count, std::vector<engine::Object*>& out);
+    bool targetsInto(int side, int type, int filter, UnitSprite* unit, std::vector<engine::Object*>& out);
+    bool targetsByUnitInto(UnitSprite* unit, std::vector<engine::Object*>& out);
 
     GameLayer* m_game_layer = nullptr;
     BattleUILayer* m_ui_layer = nullptr;
@@ -227,6 +269,22 @@ private:
     std::vector<ShownDrop> m_shown_drops;
     int m_assist_damage_left = 0;
     BattlePVPLogic* m_pvp_logic = nullptr;
+    bool m_long_touch = false;
+    bool m_field_cached = false;
+    bool m_field_any = false;
+    float m_front[2] = {0, 0};
+    bool m_front_ok[2] = {false, false};
+    UnitSprite* m_first[2] = {nullptr, nullptr};
+    bool m_first_ok[2] = {false, false};
+    bool m_attack_phase = false;
+    std::vector<UnitSprite*> m_by_front[2];
+    bool m_by_front_ok[2] = {false, false};
+    std::vector<UnitSprite*> m_field[3];
+    std::vector<engine::Object*> m_target_scratch;
+    std::vector<engine::Object*> m_attack_targets;
+    int m_cutin_count = 0;
+    int m_boss_entries = 0;
+    int m_boss_defeats = 0;
 
     static std::set<std::string> _sheets_list;
 };

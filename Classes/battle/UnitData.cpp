@@ -114,4 +114,32 @@ bool UnitData::sortDispOrderASC(engine::Object* a, engine::Object* b) {
     return ua->chara_id < ub->chara_id;
 }
 
+namespace {
+int typeRank(int type, const int (&order)[4]) {
+    for (int i = 0; i < 4; ++i)
+        if (order[i] == type) return i;
+    return 4;
+}
+}  // namespace
+
+bool UnitData::sortTypeA(engine::Object* a, engine::Object* b) {
+    auto* ua = dynamic_cast<UnitData*>(a);
+    auto* ub = dynamic_cast<UnitData*>(b);
+    if (!ua) return false;
+    if (!ub) return true;
+    static const int order[4] = {3, 5, 1, 4};
+    return typeRank(ua->unit_type, order) < typeRank(ub->unit_type, order);
+}
+
+bool UnitData::sortTypeB(engine::Object* a, engine::Object* b) {
+    auto* ua = dynamic_cast<UnitData*>(a);
+    auto* ub = dynamic_cast<UnitData*>(b);
+    if (!ua) return false;
+    if (!ub) return true;
+    const int ca = ua->getCost(0), cb = ub->getCost(0);
+    if (ca != cb) return ca < cb;
+    static const int order[4] = {2, 4, 1, 3};
+    return typeRank(ua->unit_type, order) < typeRank(ub->unit_type, order);
+}
+
 }  // namespace voskbattle

@@ -50,6 +50,10 @@ public:
     bool isSkillReady() const;
 
     static bool sortDispOrderASC(engine::Object* a, engine::Object* b);
+    // The arena opponent's deck orders: A by type (3, 5, 1, 4, the rest), B by summon cost and
+    // then type (2, 4, 1, 3, the rest). Units of one rank are equivalent.
+    static bool sortTypeA(engine::Object* a, engine::Object* b);
+    static bool sortTypeB(engine::Object* a, engine::Object* b);
 
     int uid = 0;
     int chara_id = 0;

@@ -294,7 +294,8 @@ engine::Point UnitSprite::getRandomPosition(const engine::Point& offset) const {
                          getPositionY() + offset.y + (2 * v - 1) * s.height * 0.25f);
 }
 
-float UnitSprite::getPosFrontX() const { return m_posX + getSize().width / 2; }
+// getSize's width without its height work: asked for every unit many times a frame.
+float UnitSprite::getPosFrontX() const { return m_posX + (m_baseData ? m_baseData->unit_size : 0.0f) / 2; }
 float UnitSprite::getPosAttackRangeFrontX() const {
     return getPosFrontX() + (m_baseData ? m_baseData->atk_range : 0.0f);
 }

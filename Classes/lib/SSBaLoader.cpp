@@ -58,7 +58,11 @@ SSImageList* SSBaLoader::getSSImageListInstance(const std::string& name) {
 
 bool SSBaLoader::isSSBaExist(const std::string& name) {
     if (m_cache->objectForKey(name)) return true;
+    auto known = m_exists.find(name);
+    if (known != m_exists.end()) return known->second;
     const std::string path = std::string(kDirectory) + name + ".ssba";
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    return files->isFileExist(files->fullPathForFilename(path));
+    const bool exists = files->isFileExist(files->fullPathForFilename(path));
+    m_exists.emplace(name, exists);
+    return exists;
 }

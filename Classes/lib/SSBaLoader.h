@@ -2,6 +2,7 @@
 // The process-wide cache of unit animation files, loaded by name from "battle/sss/" (NAME.ssba)
 // with their textures. A cached file stays until releaseInstance(). Main thread only.
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 class Dictionary;
@@ -37,4 +38,7 @@ private:
     SSBaLoader& operator=(const SSBaLoader&) = delete;
 
     engine::Dictionary* m_cache;
+    // Whether a file is on disk, asked once per loader (a battle's life): the question recurs
+    // with every change of a unit's animation.
+    std::unordered_map<std::string, bool> m_exists;
 };

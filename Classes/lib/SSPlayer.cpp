@@ -15,6 +15,10 @@
 #include "lib/SSSprite.h"
 
 namespace {
+bool s_posesApplied = true;
+}  // namespace
+
+namespace {
 
 const float kDegreesToRadians = 0.017453292f;
 
@@ -68,7 +72,7 @@ void SSPlayer::setAnimation(const SSData* data, SSImageList* images, int loop) {
     m_loopCount = 0;
     m_pausedAnimation = false;
     if (!m_batch) {
-        setFrame(0);
+        if (s_posesApplied) setFrame(0);
         scheduleUpdate();
     }
 }
@@ -106,6 +110,9 @@ SSPartState* SSPlayer::partState(int part) const {
     if (part < 0) return nullptr;
     return static_cast<SSPartState*>(m_partStates->objectAtIndex(static_cast<unsigned int>(part)));
 }
+
+void SSPlayer::setPosesApplied(bool applied) { s_posesApplied = applied; }
+bool SSPlayer::arePosesApplied() { return s_posesApplied; }
 
 void SSPlayer::update(float dt) {
     if (m_batch) return;
@@ -159,7 +166,7 @@ void SSPlayer::updateFrame(float dt) {
         }
         m_frameNo = static_cast<float>(current) + fraction;
     }
-    setFrame(getFrameNo());
+    if (s_posesApplied) setFrame(getFrameNo());
     if (ended && m_playEndTarget && m_playEndSelector) {
         // The callback may replace the target or drop the player.
         engine::Object* target = m_playEndTarget;

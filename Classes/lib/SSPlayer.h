@@ -32,6 +32,10 @@ public:
     };
 
     static SSPlayer* create();
+    // Off, players keep their time, loops, user data and end callbacks but set no part's pose:
+    // for a program that plays the rules alone and draws nothing. On by default.
+    static void setPosesApplied(bool applied);
+    static bool arePosesApplied();
     // create() + setAnimation(data, images, loop). The bytes stay the caller's and must outlive
     // their use by the player.
     static SSPlayer* create(const SSData* data, SSImageList* images, int loop);

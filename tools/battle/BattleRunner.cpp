@@ -41,7 +41,9 @@
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "services/DataManager.h"
 #include "lib/SSBaLoader.h"
+#include "lib/SSPlayer.h"
 #include "support/TestSupport.h"
 
 using namespace voskbattle;
@@ -90,13 +92,6 @@ BattleMain* runningBattle() {
     return nullptr;
 }
 
-int livingCount(engine::Array* units) {
-    int n = 0;
-    if (units)
-        for (engine::Object* o : *units) n += !static_cast<UnitSprite*>(o)->isDie();
-    return n;
-}
-
 std::string resultText(BattleMain* b) {
     BattleDataManager* dm = BattleDataManager::getInstance();
     ResultData* r = dm->getResultData();
@@ -113,6 +108,58 @@ std::string resultText(BattleMain* b) {
           << " defeated " << d->defeatCount << " skills " << d->skillUseCount << "\n";
     }
     return o.str();
+}
+
+bool identifier(const std::string& s) {
+    if (s.empty() || s.size() > 64) return false;
+    for (char c : s)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
+// Master rows a hand-off brings along under "master": {"m_table": [{"column": value, ...}, ...]}.
+// Only master tables and plain column names; the values are bound, never part of the SQL.
+bool insertMasterRows(const std::string& text, std::string* why) {
+    cJSON* root = cJSON_Parse(text.c_str());
+    bool ok = root && cJSON_IsObject(root);
+    DataManager* db = DataManager::getInstance();
+    for (cJSON* table = ok ? root->child : nullptr; ok && table; table = table->next) {
+        const std::string name = table->string ? table->string : "";
+        if (name.compare(0, 2, "m_") != 0 || !identifier(name) || !cJSON_IsArray(table)) {
+            ok = false;
+            if (why) *why = "\"master\" holds '" + name + "', not a master table's list of rows";
+            break;
+        }
+        for (cJSON* row = table->child; ok && row; row = row->next) {
+            std::string columns, marks;
+            SqlValues values;
+            for (cJSON* c = cJSON_IsObject(row) ? row->child : nullptr; c; c = c->next) {
+                if (!c->string || !identifier(c->string)) {
+                    ok = false;
+                    break;
+                }
+                columns += std::string(columns.empty() ? "" : ", ") + c->string;
+                marks += marks.empty() ? "?" : ", ?";
+                if (cJSON_IsNumber(c))
+                    values.emplace_back(c->valuedouble);
+                else if (cJSON_IsString(c))
+                    values.emplace_back(std::string(c->valuestring));
+                else {
+                    char* t = cJSON_PrintUnformatted(c);
+                    values.emplace_back(std::string(t ? t : ""));
+                    cJSON_free(t);
+                }
+            }
+            const std::string sql = "INSERT INTO " + name + " (" + columns + ") VALUES (" + marks + ")";
+            if (!ok || columns.empty() || db->execute(sql.c_str(), values) != 0) {
+                ok = false;
+                if (why) *why = "a row of \"master\" table " + name + " could not be stored";
+            }
+        }
+    }
+    if (!root && why) *why = "\"master\" is not JSON";
+    if (root) cJSON_Delete(root);
+    return ok;
 }
 
 }  // namespace
@@ -185,6 +232,8 @@ void BattleRunner::setUp(const Options& options) {
     ud->setIntegerForKey("qHighThr", options.fps >= 60 ? 1 : 0);
     ud->setFloatForKey("battle_default_time_scale", 1.0f);
     BattleAssetManifest::reload();
+    // Rules only: the animations keep their timing but pose nothing.
+    SSPlayer::setPosesApplied(false);
     audio::startSoundOutput();
     SoundManager::getInstance();
 }
@@ -207,6 +256,7 @@ void BattleRunner::tearDown() {
     engine::UserDefault::purgeSharedUserDefault();
     engine::FileUtils::getInstance()->setWritablePath("");
     engine::Log::setSink(nullptr);
+    SSPlayer::setPosesApplied(true);
     m_loop.reset();
     m_clock.reset();
     m_assets.reset();
@@ -253,7 +303,13 @@ bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const 
     setUp(options);
     BattleDataManager::setHarnessSeed(true, options.seed);
     engine::Dictionary* dict = engine::Dictionary::create();
-    for (const auto& kv : handOff) dict->setObject(engine::String::create(kv.second), kv.first);
+    for (const auto& kv : handOff) {
+        if (kv.first == "master") {
+            if (!insertMasterRows(kv.second, why)) return false;
+            continue;
+        }
+        dict->setObject(engine::String::create(kv.second), kv.first);
+    }
     const int code = BattleEnter::setBattleData(dict);
     if (code != 0) {
         if (why) *why = "the hand-off was refused with code " + std::to_string(code);
@@ -269,6 +325,8 @@ bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const 
         if (why) *why = "the battle scene did not appear";
         return false;
     }
+    // Rules only: nothing is drawn.
+    engine::Director::getInstance()->getRunningScene()->setVisible(false);
     out = Outcome();
     const long maxFrames = static_cast<long>(options.maxSeconds * static_cast<float>(options.fps));
     BattleDataManager* dm = BattleDataManager::getInstance();
@@ -280,13 +338,21 @@ bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const 
         if (b->isContinueOffered()) b->runContinue(options.continueAnswer);
         if (b->isClosed()) break;
         UserControlManager* q = UserControlManager::getInstance();
-        const bool locked = q->getRestCmd() || q->isPausedGame() || (b->getUILayer() && b->getUILayer()->isUserControllsLocked());
+        BattleUILayer* hud = b->getUILayer();
+        const bool locked = q->getRestCmd() || q->isPausedGame() || (hud && (hud->isUserControllsLocked() || hud->getDisUI()));
         if (options.bot && !locked && !options.emptyField) {
             nc->postNotification("btuinotificationtaplevelup", nullptr);
             for (int i = 0; i < static_cast<int>(dm->getPlayerDeck()->count()); ++i) {
                 UnitData* r = dm->getUnitDataByPlayerDeckIdx(i);
-                if (!r || r->isCooling() || static_cast<float>(r->getCost(0)) > dm->getPlayerUserData()->energy) continue;
+                if (!r) continue;
                 card->setTag(i + 1);
+                // A ready skill is flicked; the flick of a card without one is a tap.
+                if (r->isSkillReady()) {
+                    nc->postNotification("btuinotificationflickcard", card);
+                    if (q->isPausedGame() || (hud && hud->getDisUI())) break;
+                    continue;
+                }
+                if (r->isCooling() || static_cast<float>(r->getCost(0)) > dm->getPlayerUserData()->energy) continue;
                 nc->postNotification("btuinotificationtapcard", card);
             }
         }
@@ -294,10 +360,14 @@ bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const 
             GameLayer* g = b->getGameLayer();
             const int pn = static_cast<int>(dm->getPlayerDeck()->count());
             const int en = static_cast<int>(dm->getEnemyDeck()->count());
-            for (int n = livingCount(g->getLhPlayers()), i = 0; n < options.keepFull && pn > 0; ++n, ++i)
-                b->addPlayerUnit(i % pn, 0);
-            for (int n = livingCount(g->getLhEnemies(0)), i = 0; n < options.keepFull && en > 0; ++n, ++i)
-                b->addEnemyUnit(i % en);
+            int living[2] = {0, 0};
+            if (engine::Array* units = g->getLhUnits())
+                for (engine::Object* o : *units) {
+                    auto* u = static_cast<UnitSprite*>(o);
+                    if (!u->isDie()) ++living[u->getCtrlType() == kCtrlPlayer ? 0 : 1];
+                }
+            for (int n = living[0], i = 0; n < options.keepFull && pn > 0; ++n, ++i) b->addPlayerUnit(i % pn, 0);
+            for (int n = living[1], i = 0; n < options.keepFull && en > 0; ++n, ++i) b->addEnemyUnit(i % en);
         }
         m_loop->stepFrames(1);
         ++out.frames;

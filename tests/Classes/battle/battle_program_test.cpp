@@ -28,6 +28,7 @@ TEST(BattleProgram, RecordedBattlesRepeatSecondBySecond) {
         {"arena", "--seed 7 --bot --seconds 60"},
         {"quest_lose", "--seed 3 --bot --continue 0 --seconds 60"},
         {"full_field", "--seed 5 --bot --seconds 20 --no-effects"},
+        {"quest_conditions", "--seed 4 --bot --seconds 120"},
     };
     for (const Played& r : runs) {
         int code = -1;
