@@ -4,6 +4,8 @@
 #include <cfloat>
 
 #include "UI/CCBAnimationLayer.h"
+#include "UI/LoaderInfo.h"
+#include "UI/Quest/Continue.h"
 #include "UI/SoundManager.h"
 #include "battle/BattleData.h"
 #include "battle/BattleDataManager.h"
@@ -173,8 +175,19 @@ void BattleMain::callbackBattleClose() {
 void BattleMain::callbackOpenContinue() {
     pauseGame();
     if (m_dialog_open) return;
-    // The continue dialog belongs to the quest screens; it answers through runContinue.
+    engine::Director* director = engine::Director::getInstance();
+    director->setContentScaleFactor(2.0f);
+    auto* offer = dynamic_cast<N_UI::Continue*>(N_UI::loadCCBFullScreenNS(N_UI::Continue::kLoaderInfo));
+    if (!offer) {
+        // Without the offer the loss stands.
+        director->setContentScaleFactor(1.0f);
+        runContinue(0);
+        return;
+    }
+    offer->setPosition(engine::Point(director->getWinSize().width * 0.5f, 0));
+    addChild(offer, 10);
     m_dialog_open = true;
+    offer->setCallback(callfuncI_selector(BattleMain::runContinue), this);
 }
 
 void BattleMain::runContinue(int answer) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
+#include "model/QuestStage.h"
 
 namespace voskbattle {
 
@@ -25,6 +26,9 @@ void BattleEnter::doEnterBattleScene() {
         engine::log("BattleEnter: no battle input loaded; not entering");
         return;
     }
+    // Every battle starts without a give-up mark.
+    QuestStage::getInstance()->setSelectedItem(nullptr);
+    QuestStage::destroyInstance();
     engine::Scene* scene = engine::Scene::create();
     BattleEnter* layer = create();
     if (!scene || !layer) return;

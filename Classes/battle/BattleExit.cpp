@@ -129,10 +129,9 @@ Dictionary* BattleExit::buildQuestReport() {
 
     QuestStage* stages = QuestStage::getInstance();
     auto* mark = dynamic_cast<String*>(stages->getSelectedItem());
-    if (mark && mark->intValue() == 2) {
-        report->setObject(String::create("1"), "giveup");
-        stages->setSelectedItem(nullptr);
-    }
+    if (mark && mark->intValue() == 2) report->setObject(String::create("1"), "giveup");
+    // Read once: a mark left over (a give-up backed out of) never reaches a later battle.
+    stages->setSelectedItem(nullptr);
     QuestStage::destroyInstance();
     return report;
 }
@@ -146,6 +145,9 @@ void BattleExit::onEnterTransitionDidFinish() {
     ResultData* result = manager->getResultData();
     int outcome = result ? result->result : 0;
     if (manager->isPVP()) {
+        // The arena's report does not read the give-up mark; it is cleared all the same.
+        QuestStage::getInstance()->setSelectedItem(nullptr);
+        QuestStage::destroyInstance();
         startLoadingAnime(true);
         if (!m_colosseum->result(this, completion(), String::create(decimal(outcome)))) reportNotSent();
         return;

@@ -5,6 +5,9 @@
 
 #include "UI/CCBAnimationLayer.h"
 #include "UI/HSound.h"
+#include "UI/LoaderInfo.h"
+#include "UI/Quest/QuestMenu.h"
+#include "model/QuestStage.h"
 #include "UI/SoundManager.h"
 #include "battle/BattleAssetManifest.h"
 #include "battle/BattleData.h"
@@ -94,9 +97,12 @@ BattleMain* BattleMain::create() {
     return engine::autoreleaseIfInit(l, l->init());
 }
 
-BattleMain::BattleMain() = default;
+// The stage model lives through the battle: its selected item is the give-up mark the pause
+// menu sets and the exit reads (the exit's own quest controller holds it from there on).
+BattleMain::BattleMain() : m_stages(QuestStage::getInstance()) {}
 
 BattleMain::~BattleMain() {
+    if (m_stages) QuestStage::destroyInstance();
     m_pickup_saved.clear();
     engine::safeRelease(m_pvp_logic);
     engine::safeRelease(m_skill_queue);
@@ -554,7 +560,38 @@ void BattleMain::callbackTapLevelUp(engine::Object*) {
 }
 void BattleMain::callbackTapZoom(engine::Object*) {}
 void BattleMain::callbackTapMenu(engine::Object*) { menu(); }
-void BattleMain::menu() {}
+void BattleMain::menu() {
+    if (m_dialog_open || dm()->isTutorial() || getChildByTag(kTagResultLayer) || isPausedGame()) return;
+    pauseCCBaLayerWithTag(kTagSkillEffect, true);
+    pauseGame();
+    engine::Director* director = engine::Director::getInstance();
+    director->setContentScaleFactor(2.0f);
+    auto* menu = dynamic_cast<N_UI::QuestMenu*>(N_UI::loadCCBFullScreenNS(N_UI::QuestMenu::kLoaderInfo));
+    if (!menu) {
+        // Nothing to wait for: the battle goes on.
+        director->setContentScaleFactor(1.0f);
+        resumeGame();
+        pauseCCBaLayerWithTag(kTagSkillEffect, false);
+        return;
+    }
+    menu->setPosition(engine::Point(director->getWinSize().width * 0.5f, 0));
+    addChild(menu, 6);
+    m_dialog_open = true;
+    menu->setCallback(callfuncI_selector(BattleMain::menuClosed), this);
+}
+
+void BattleMain::menuClosed(int answer) {
+    engine::Director::getInstance()->setContentScaleFactor(1.0f);
+    m_dialog_open = false;
+    if (answer != 0) {
+        callbackBattleClose();
+    } else {
+        resumeGame();
+        pauseCCBaLayerWithTag(kTagSkillEffect, false);
+    }
+    dm()->loadOptionSettings();
+    SoundManager::getInstance()->playSe(2);
+}
 
 float BattleMain::unitRowY(UnitData* record) {
     const int orderMax = dm()->getOrderMax();

@@ -23,6 +23,8 @@ class Scene;
 class CCBAnimationLayer;
 class UnitAbilityEffectContainer;
 
+class QuestStage;
+
 namespace voskbattle {
 
 class BattlePVPLogic;
@@ -73,6 +75,8 @@ public:
     void callbackTapZoom(engine::Object* node);
     void callbackTapMenu(engine::Object* node);
     void menu();
+    // The pause menu's answer: 0 resumes, anything else gives up.
+    void menuClosed(int answer);
     UnitSprite* addPlayerUnit(int deckIndex, float charge);
     UnitSprite* addEnemyUnit(int deckIndex);
     void addEnemyUnit(EnemyTimeTableData* entry);
@@ -247,6 +251,7 @@ private:
     BattleUILayer* m_ui_layer = nullptr;
     engine::Node* m_effect_node = nullptr;
     bool m_dialog_open = false;
+    QuestStage* m_stages = nullptr;
     bool m_gave_up = false;
     engine::Array* m_skill_queue = nullptr;
     float m_player_front_line = 0;

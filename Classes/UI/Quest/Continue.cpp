@@ -150,6 +150,7 @@ void Continue::onEnter() {
     if (m_haveStone)
         m_haveStone->setString(std::to_string(stones >= 99999 ? 99999 : stones - kPrice * continueCount()).c_str());
     if (m_needStone) m_needStone->setString(std::to_string(kPrice).c_str());
+    scale(1);  // built: the battle's renderer is back at its own factor
 }
 
 void Continue::btnPressed(Object* sender, unsigned int) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "BattleSceneFixture.h"
+#include "UI/Quest/Continue.h"
+#include "UI/Quest/QuestMenu.h"
 #include "battle/BattleDataManager.h"
 #include "battle/BattleFunc.h"
 #include "battle/BattleMain.h"
@@ -16,6 +18,9 @@
 #include "battle/UnitSprite.h"
 #include "battle/UserControlManager.h"
 #include "engine/base/Array.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/base/String.h"
+#include "model/QuestStage.h"
 #include "engine/base/Value.h"
 
 using namespace voskbattle;
@@ -384,6 +389,12 @@ TEST_F(Combat, LossOffersAContinueTakenOrDeclined) {
     EXPECT_TRUE(b->isContinueOffered());
     EXPECT_TRUE(b->isPausedGame());
     EXPECT_TRUE(UserControlManager::getInstance()->getRestCmd());
+    N_UI::Continue* offer = nullptr;
+    for (engine::Object* o : *b->getChildren())
+        if (auto* c = dynamic_cast<N_UI::Continue*>(o)) offer = c;
+    ASSERT_NE(nullptr, offer) << "the continue offer over the battle";
+    EXPECT_EQ(10, offer->getZOrder());
+    offer->removeFromParentAndCleanup(true);
     b->lose();
     b->runContinue(1);
     EXPECT_EQ(1000, dm()->getTowerHp());
@@ -397,6 +408,34 @@ TEST_F(Combat, LossOffersAContinueTakenOrDeclined) {
     b->runContinue(0);
     EXPECT_TRUE(b->isGaveUp());
     EXPECT_EQ(-1, dm()->getResultData()->result);
+    EXPECT_TRUE(b->isClosed());
+}
+
+TEST_F(Combat, ThePauseMenuResumesOrGivesUp) {
+    QuestStage* stages = QuestStage::getInstance();
+    stages->setSelectedItem(engine::String::create("2"));  // left over from an earlier battle
+    ASSERT_NE(nullptr, field("[" + unit(1, 10, kWalker) + "]", "[" + enemy(100, 20, kWalker) + "]"));
+    EXPECT_EQ(nullptr, stages->getSelectedItem()) << "every battle starts without a give-up mark";
+    QuestStage::destroyInstance();
+    auto menuOf = [this]() -> N_UI::QuestMenu* {
+        for (engine::Object* o : *b->getChildren())
+            if (auto* m = dynamic_cast<N_UI::QuestMenu*>(o)) return m;
+        return nullptr;
+    };
+    engine::NotificationCenter::getInstance()->postNotification("btuinotificationtapmenu", nullptr);
+    N_UI::QuestMenu* menu = menuOf();
+    ASSERT_NE(nullptr, menu);
+    EXPECT_EQ(6, menu->getZOrder());
+    EXPECT_TRUE(b->isPausedGame());
+    b->menu();  // a second tap while it is up opens nothing
+    menu->keyBackClicked();
+    EXPECT_EQ(nullptr, menuOf());
+    EXPECT_FALSE(b->isPausedGame());
+    EXPECT_FALSE(b->isClosed());
+    frames(2);
+    engine::NotificationCenter::getInstance()->postNotification("OnVoskEventComeToBackground", nullptr);
+    ASSERT_NE(nullptr, menuOf()) << "going to the background pauses too";
+    b->menuClosed(1);  // the give-up's answer
     EXPECT_TRUE(b->isClosed());
 }
 

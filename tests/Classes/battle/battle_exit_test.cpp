@@ -212,10 +212,12 @@ TEST_F(BattleExitTest, ADeclinedContinueAndAGiveUp) {
         bool gaveUp;
         const char* win;
         const char* next;
+        const char* mark;
     };
     const Case cases[] = {
-        {"declined continue", -1, false, "int -1", "1/UnitExp/h-"},
-        {"given up", 0, true, "int 0", "1/QuestMap/-f"},
+        {"declined continue", -1, false, "int -1", "1/UnitExp/h-", nullptr},
+        {"given up", 0, true, "int 0", "1/QuestMap/-f", "2"},
+        {"a give-up backed out of", -1, false, "int -1", "1/UnitExp/h-", "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,7 +225,7 @@ TEST_F(BattleExitTest, ADeclinedContinueAndAGiveUp) {
         voskbattle::ResultData* result = questBattle();
         result->result = c.result;
         QuestStage* stages = QuestStage::getInstance();
-        if (c.gaveUp) stages->setSelectedItem(engine::String::create("2"));
+        if (c.mark) stages->setSelectedItem(engine::String::create(c.mark));
         leave();
         ASSERT_TRUE(waitForHost());
         Dictionary* report = reportSent();
@@ -243,7 +245,11 @@ TEST_F(BattleExitTest, AnArenaBattleSendsOnlyItsOutcome) {
     ASSERT_TRUE(saved());
     engine::UserDefault::getInstance()->setBoolForKey("is_lobiRec_enable", true);
     recording::RecordingLog::clear();
+    QuestStage* stages = QuestStage::getInstance();
+    stages->setSelectedItem(engine::String::create("2"));  // left over from an earlier quest
     leave();
+    EXPECT_EQ(nullptr, stages->getSelectedItem()) << "cleared at the arena's exit too";
+    QuestStage::destroyInstance();
     const std::vector<std::string>& calls = recording::RecordingLog::lines();
     EXPECT_NE(calls.end(), std::find(calls.begin(), calls.end(), "stopCapturing")) << "the recording stops";
     ASSERT_TRUE(waitForHost());
