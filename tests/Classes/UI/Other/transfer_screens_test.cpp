@@ -226,6 +226,7 @@ TEST_F(TransferEntryTest, RefusalsShowTheFailureKeepTheDataAndLeadToTheTitle) {
         EXPECT_TRUE(u->getBoolForKey("bFountain5", false));
         dialogs()[0]->getBtnOK()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
         EXPECT_TRUE(atTitle());
+        settle();  // the title's own requests end here, not in the next case
     }
 }
 
