@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "UI/BaseScene.h"
 #include "UI/OrderDlgLoader.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
@@ -36,6 +37,22 @@ OrderDlg::~OrderDlg() {
 }
 
 OrderDlg* OrderDlg::create() { return createNode<OrderDlg>(); }
+
+OrderDlg* OrderDlg::open(int type, int current, int order, const char* const* titles, engine::SEL_CallFuncI selector,
+                         engine::Object* target) {
+    BaseScene* host = BaseScene::get();
+    auto* dlg = host ? dynamic_cast<OrderDlg*>(loadCCB(kLoaderInfo)) : nullptr;
+    if (!dlg) return nullptr;
+    dlg->initialize(type, current, order);
+    if (titles) {
+        engine::Array* texts = engine::Array::create();
+        for (int i = 0; titles[i]; ++i) texts->addObject(engine::String::create(titles[i]));
+        dlg->load(texts, nullptr);
+    }
+    dlg->setSelectListener(selector, target);
+    host->addModalDlg(dlg, 11);
+    return dlg;
+}
 
 bool OrderDlg::init() {
     if (!DataLayer::init()) return false;

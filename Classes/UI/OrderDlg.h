@@ -31,6 +31,10 @@ public:
     OrderDlg() = default;
     ~OrderDlg() override;
     static OrderDlg* create();
+    // Built, initialised, titled (titles: a null-terminated list, or null for the layout's own),
+    // listened to and shown on the host scene at z order 11; null without a host or a layout.
+    static OrderDlg* open(int type, int current, int order, const char* const* titles, engine::SEL_CallFuncI selector,
+                          engine::Object* target);
     bool init() override;
 
     // Player lists relabel choices 0 and 1; current outside 0-8 marks choice 0.

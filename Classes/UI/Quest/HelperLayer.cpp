@@ -218,13 +218,9 @@ void HelperLayer::itemPressed(int index) {
 
 void HelperLayer::orderPressed(Object*, unsigned int) {
     if (m_orderDlg) return;
-    auto* dialog = dynamic_cast<OrderDlg*>(loadCCB(OrderDlg::kLoaderInfo));
-    if (!dialog) return;
-    if (m_btnOrder) m_btnOrder->setTouchEnabled(false);
-    dialog->initialize(OrderDlg::kTypePlayer, m_criterion, m_descending);
-    dialog->setSelectListener(callfuncI_selector(HelperLayer::orderSelected), this);
-    m_orderDlg = dialog;
-    if (BaseScene* host = BaseScene::get()) host->addModalDlg(dialog, 11);
+    m_orderDlg = OrderDlg::open(OrderDlg::kTypePlayer, m_criterion, m_descending, nullptr,
+                                callfuncI_selector(HelperLayer::orderSelected), this);
+    if (m_orderDlg && m_btnOrder) m_btnOrder->setTouchEnabled(false);
 }
 
 void HelperLayer::orderSelected(int criterion) {

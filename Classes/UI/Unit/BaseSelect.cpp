@@ -297,16 +297,8 @@ void BaseSelect::orderPressed(Object*, unsigned int) {
     if (m_leaving) return;
     if (m_btnOrder) m_btnOrder->setEnabled(false);
     if (m_orderDlg) return;
-    BaseScene* host = BaseScene::get();
-    auto* dlg = dynamic_cast<OrderDlg*>(loadCCB(OrderDlg::kLoaderInfo));
-    if (!host || !dlg) return;
-    Array* titles = Array::create();
-    for (int i = 0; kOrderTitle[i]; ++i) titles->addObject(String::create(kOrderTitle[i]));
-    dlg->initialize(0, m_sortIndex, m_descending ? 1 : 0);
-    dlg->load(titles, nullptr);
-    dlg->setSelectListener(static_cast<SEL_CallFuncI>(&BaseSelect::orderSelected), this);
-    m_orderDlg = dlg;
-    host->addModalDlg(dlg, 11);
+    m_orderDlg = OrderDlg::open(OrderDlg::kTypeUnit, m_sortIndex, m_descending ? 1 : 0, kOrderTitle,
+                                static_cast<SEL_CallFuncI>(&BaseSelect::orderSelected), this);
 }
 
 void BaseSelect::orderSelected(int index) {

@@ -226,16 +226,8 @@ void MaterialSelect::onLongTapped(int row) {
 void MaterialSelect::orderPressed(Object*, unsigned int) {
     if (m_btnOrder) m_btnOrder->setEnabled(false);
     if (m_orderDlg) return;
-    BaseScene* host = BaseScene::get();
-    auto* dlg = dynamic_cast<OrderDlg*>(loadCCB(OrderDlg::kLoaderInfo));
-    if (!host || !dlg) return;
-    Array* titles = Array::create();
-    for (int i = 0; kOrderTitle[i]; ++i) titles->addObject(String::create(kOrderTitle[i]));
-    dlg->initialize(0, m_sortIndex, 0);
-    dlg->load(titles, nullptr);
-    dlg->setSelectListener(static_cast<SEL_CallFuncI>(&MaterialSelect::orderSelected), this);
-    m_orderDlg = dlg;
-    host->addModalDlg(dlg, 11);
+    m_orderDlg = OrderDlg::open(OrderDlg::kTypeUnit, m_sortIndex, 0, kOrderTitle,
+                                static_cast<SEL_CallFuncI>(&MaterialSelect::orderSelected), this);
 }
 
 void MaterialSelect::orderSelected(int index) {

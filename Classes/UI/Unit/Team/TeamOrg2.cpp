@@ -265,17 +265,10 @@ void TeamOrg2::openDetail(const std::string& unitUid) {
 
 void TeamOrg2::orderPressed(Object*, unsigned int) {
     if (m_orderDlg) return;
-    BaseScene* host = BaseScene::get();
-    auto* dlg = dynamic_cast<OrderDlg*>(loadCCB(OrderDlg::kLoaderInfo));
-    if (!host || !dlg) return;
+    m_orderDlg = OrderDlg::open(OrderDlg::kTypeUnit, m_sortIndex, m_descending ? 1 : 0, kOrderTitle,
+                                callfuncI_selector(TeamOrg2::orderSelected), this);
+    if (!m_orderDlg) return;
     if (m_btnOrder) m_btnOrder->setEnabled(false);
-    Array* titles = Array::create();
-    for (int i = 0; kOrderTitle[i]; ++i) titles->addObject(String::create(kOrderTitle[i]));
-    dlg->initialize(0, m_sortIndex, m_descending ? 1 : 0);
-    dlg->load(titles, nullptr);
-    dlg->setSelectListener(callfuncI_selector(TeamOrg2::orderSelected), this);
-    m_orderDlg = dlg;
-    host->addModalDlg(dlg, 11);
 }
 
 void TeamOrg2::orderSelected(int index) {

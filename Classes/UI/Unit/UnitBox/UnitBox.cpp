@@ -177,18 +177,11 @@ void UnitBox::onLongTapped(int index) {
 
 void UnitBox::orderPressed(Object*, unsigned int) {
     if (m_leaving || m_orderDlg) return;
-    BaseScene* host = BaseScene::get();
-    auto* dlg = dynamic_cast<OrderDlg*>(loadCCB(OrderDlg::kLoaderInfo));
-    if (!host || !dlg) return;
+    m_orderDlg = OrderDlg::open(OrderDlg::kTypeUnit, m_sortIndex, m_descending ? 1 : 0, kOrderTitle,
+                                callfuncI_selector(UnitBox::orderSelected), this);
+    if (!m_orderDlg) return;
     saveOffset();
     if (m_orderBtn) m_orderBtn->setEnabled(false);
-    Array* titles = Array::create();
-    for (int i = 0; kOrderTitle[i]; ++i) titles->addObject(String::create(kOrderTitle[i]));
-    dlg->initialize(0, m_sortIndex, m_descending ? 1 : 0);
-    dlg->load(titles, nullptr);
-    dlg->setSelectListener(callfuncI_selector(UnitBox::orderSelected), this);
-    m_orderDlg = dlg;
-    host->addModalDlg(dlg, 11);
 }
 
 void UnitBox::orderSelected(int index) {
