@@ -1,6 +1,9 @@
 // The departure: the pages of the six decks with the helper capped at the deck's average level,
 // paging by the 30 % rule, the start request and its answers (event over, stamina short, no
 // usable battle data), the stamina dialogs, the request flags after a failure, and the back key.
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <typeinfo>
 
 #include "Classes/UI/Quest/Select/QuestSelFixture.h"
@@ -26,7 +29,12 @@
 #include "engine/text/LabelTTF.h"
 #include "model/RowValue.h"
 #include "model/User.h"
+#include "battle/BattleEnter.h"
+#include <cjson/cJSON.h>
+#include "recording/Recorder.h"
+#include "recording/RecordingLog.h"
 #include "server/ScriptedAnswer.h"
+#include "support/TestSupport.h"
 
 using N_UI::StartConf;
 using N_UI::StartConfItem;
@@ -273,6 +281,44 @@ TEST_F(StartConfTest, TheRecordingButtonExplainsOnceThenOpensTheSettings) {
     screen->btnRec(nullptr, 0);
     settleHost();
     EXPECT_NE(dynamic_cast<N_UI::RecLayer*>(top()), nullptr);
+}
+
+TEST_F(StartConfTest, ASuccessfulStartEntersTheBattleAndStartsTheRecording) {
+    std::ifstream in(testsupport::sourceDir() + "/tools/battle/fixtures/quest_simple.json");
+    std::stringstream file;
+    file << in.rdbuf();
+    // The server sends each member of the hand-off as a JSON text.
+    cJSON* parsed = cJSON_Parse(file.str().c_str());
+    ASSERT_NE(nullptr, parsed);
+    cJSON* texts = cJSON_CreateObject();
+    for (cJSON* member = parsed->child; member; member = member->next) {
+        char* text = cJSON_IsString(member) ? nullptr : cJSON_PrintUnformatted(member);
+        cJSON_AddStringToObject(texts, member->string, text ? text : member->valuestring);
+        cJSON_free(text);
+    }
+    char* printed = cJSON_PrintUnformatted(texts);
+    std::stringstream handOff;
+    handOff << printed;
+    cJSON_free(printed);
+    cJSON_Delete(texts);
+    cJSON_Delete(parsed);
+    startServer();
+    m_server->script("quest/set_savedata",
+                     standin::ScriptedAnswer::ok(R"({"is_success":"1","spend_stamina":"0","deck_id":"2","stamina":"40",)"
+                                                 R"("stamina_updated_at":"1718422200","battle_data":)" +
+                                                 handOff.str() + "}"));
+    engine::UserDefault::getInstance()->setBoolForKey("is_lobiRec_enable", true);
+    recording::RecordingLog::clear();
+    recording::Recorder::setSupported(true);
+    StartConf* screen = open();
+    ASSERT_NE(screen, nullptr);
+    N_UI::BaseScene::get()->removeModalDlg();
+    screen->startPressed(nullptr, 0);
+    ASSERT_TRUE(waitFor([] { return voskbattle::BattleEnter::isLoaded(); }, 10.0)) << dialogText();
+    const auto& calls = recording::RecordingLog::lines();
+    EXPECT_NE(calls.end(), std::find(calls.begin(), calls.end(), "startCapturing")) << "recording on: it starts";
+    engine::UserDefault::getInstance()->setBoolForKey("is_lobiRec_enable", false);
+    recording::Recorder::setSupported(false);
 }
 
 }  // namespace
