@@ -352,5 +352,17 @@ TEST_F(DragonChoiceTest, ChangeKeepsTheChoiceAndOkPlaysStoryThree) {
     EXPECT_EQ(3, topAs<N_UI::TutorialStory>()->getStory());
 }
 
+TEST_F(DragonChoiceTest, ALongNameIsAskedAboutWhole) {
+    const std::string name = "とても長い名前のドラゴンです本当に";  // 51 bytes
+    sql("UPDATE m_unit SET name = '" + name + "' WHERE unit_id = 401;");
+    swipe(100);
+    ASSERT_EQ(2, layer->getCurrent());
+    tap(centre(layer->button()));
+    frames(20);
+    N_UI::Dialog* d = topDialog();
+    ASSERT_NE(nullptr, d);
+    EXPECT_EQ(name + "で\nよろしいですか？", std::string(d->getComment()->getString()));
+}
+
 }  // namespace
 }  // namespace tutotest
