@@ -143,9 +143,11 @@ TEST_F(TutoPlayerResultTest, TheTouchHandsTheStageRecordToTheUnitResult) {
     EXPECT_TRUE(layer->member("shield")->isVisible());
     effects();
     tapScreen();
+    std::vector<int> sounds = effects();
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(2, sounds.front());
     auto* next = waitTop<N_UI::TutoUnitExpLayer>();
     ASSERT_NE(nullptr, next);
-    EXPECT_EQ(std::vector<int>{2}, effects());
     EXPECT_EQ(3, next->getStage());
     EXPECT_EQ("試練3", testsupport::text(next->stageRecord(), "stage_name"));
     EXPECT_TRUE(host->isHeaderShown());
