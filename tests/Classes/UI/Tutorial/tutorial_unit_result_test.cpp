@@ -37,6 +37,14 @@ protected:
 };
 
 TEST_F(TutoUnitResultTest, CountsInThirtiethsAndLevelsUpToTheAfterLevel) {
+    // Every team unit: a first sub-quest unlocked at level 2 (reached), a second at level 5.
+    for (const char* unit : {"101", "102", "201", "202"})
+        sql(std::string("INSERT INTO m_quest_reward (stage_id, item_type, item_id, quantity) VALUES (9001, 6, ") +
+            unit + ", 1), (9002, 6, " + unit + ", 1);");
+    sql("INSERT INTO m_quest_mission (mission_type, mission_target_id, target_condition, unlock_stage_id) VALUES "
+        "(3, 0, 2, 9001), (2, 0, 5, 9002);"
+        "UPDATE m_unit SET ability_1 = 76, ability_2 = 77;"
+        "INSERT INTO m_unit_ability (ability_id, name) VALUES (76, '剛腕'), (77, '鉄壁');");
     TutoUnitExpLayer* layer = open("100", "501");
     ASSERT_NE(nullptr, layer);
     EXPECT_EQ(3, layer->getStage());
@@ -77,8 +85,8 @@ TEST_F(TutoUnitResultTest, CountsInThirtiethsAndLevelsUpToTheAfterLevel) {
     tapScreen();
     EXPECT_FALSE(layer->member("sutatus0")->isVisible());
     EXPECT_TRUE(layer->member("infoNode0")->isVisible());
-    EXPECT_EQ("新たに開放されるサブクエストはありません", text(layer->member("subQuestInfo0")));
-    EXPECT_FALSE(layer->member("subword0")->isVisible());
+    EXPECT_EQ("あと3レベルで鉄壁を", text(layer->member("subQuestInfo0"))) << "the first unlock above level 2";
+    EXPECT_TRUE(layer->member("subword0")->isVisible());
     tapScreen();
     auto* reward = waitTop<N_UI::TutoClearRewardLayer>();
     ASSERT_NE(nullptr, reward) << "a dropped unit leads to the clear reward";
@@ -93,6 +101,8 @@ TEST_F(TutoUnitResultTest, WithoutADropTheThirdTouchSavesFiveAndPlaysStoryFour) 
     EXPECT_EQ(2, layer->slotLevel(0)) << "46 passes the 30 of level 2";
     tapScreen();
     tapScreen();
+    EXPECT_EQ("新たに開放されるサブクエストはありません", text(layer->member("subQuestInfo0"))) << "no sub-quest stages";
+    EXPECT_FALSE(layer->member("subword0")->isVisible());
     EXPECT_TRUE(requestsTo("tutorial/save").empty());
     tapScreen();
     ASSERT_TRUE(waitFor([this] { return !requestsTo("tutorial/save").empty(); }));
