@@ -97,6 +97,7 @@ BattleMain* BattleMain::create() {
 BattleMain::BattleMain() = default;
 
 BattleMain::~BattleMain() {
+    for (auto& saved : m_pickup_saved) saved.first->release();
     m_pickup_saved.clear();
     engine::safeRelease(m_pvp_logic);
     engine::safeRelease(m_skill_queue);
