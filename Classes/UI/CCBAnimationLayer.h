@@ -58,6 +58,8 @@ public:
     virtual int getCountCallback2() const { return m_countCallback2; }
     void completedAnimationSequenceNamed(const char* name) override;
     virtual bool getIsModal() const { return m_isModal; }
+    // A layer that stays shown may hand its touches to what lies beneath, and take them back.
+    void setIsModal(bool modal) { m_isModal = modal; }
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Object*, const char*) override { return nullptr; }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Object*, const char*) override { return nullptr; }

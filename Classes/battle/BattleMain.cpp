@@ -103,6 +103,7 @@ BattleMain::BattleMain() : m_stages(QuestStage::getInstance()) {}
 
 BattleMain::~BattleMain() {
     if (m_stages) QuestStage::destroyInstance();
+    for (auto& saved : m_pickup_saved) saved.first->release();
     m_pickup_saved.clear();
     engine::safeRelease(m_pvp_logic);
     engine::safeRelease(m_skill_queue);

@@ -63,6 +63,11 @@ public:
     bool isPausedGame() const;
     void pauseGame();
     void resumeGame();
+    // A highlight: the null-terminated nodes or arrays of nodes keep their colours, everything else on
+    // the battlefield and the HUD turns grey until restorePickup.
+    void pickup(engine::Object* first, ...);
+    void pickupNodes(const std::set<engine::Node*>& kept);
+    void restorePickup();
     void setFF(float speed);
     void callbackTapPlayFF(engine::Object* object);
 
