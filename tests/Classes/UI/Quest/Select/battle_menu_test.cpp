@@ -195,6 +195,8 @@ TEST_F(BattleMenuTest, AnArenaGiveUpShowsItsWordingAndSetsNoMark) {
     EXPECT_TRUE(giveUp->getPvpNode()->isVisible());
     EXPECT_FALSE(giveUp->getNomalNode()->isVisible());
     EXPECT_EQ(mark(), "");
+    giveUp->prevPressed(nullptr, 0);  // the menu waits for its dialog's answer
+    menu->keyBackClicked();
 }
 
 TEST_F(BattleMenuTest, OptionsVolumesAndSwitches) {
@@ -304,9 +306,11 @@ TEST_F(ContinueTest, GivingUpTakesAConfirmation) {
     EXPECT_EQ(d->getPage(), 0);
     EXPECT_TRUE(battle->closed.empty());
     d->btnPressed(pageButton(d, "continue", 0), 0);
+    d->retain();  // read after it has gone
     d->btnPressed(pageButton(d, "check", 1), 0);
     EXPECT_EQ(battle->closed, std::vector<int>{0});
     EXPECT_EQ(d->getParent(), nullptr);
+    d->release();
 }
 
 TEST_F(ContinueTest, CollectedUnitsAndBoxesShowTheFirstTen) {
