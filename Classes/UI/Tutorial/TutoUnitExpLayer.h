@@ -22,7 +22,7 @@ class GaugeSprite;
 
 class TutoUnitExpLayer : public AnimDataLayer, public engine::LayoutMemberVariableAssigner {
 public:
-    static const int kSlots = 4;
+    static constexpr int kSlots = 4;
 
     static TutoUnitExpLayer* create();
     TutoUnitExpLayer();
