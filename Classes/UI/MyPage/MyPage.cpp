@@ -556,12 +556,7 @@ void MyPage::webWinClosed(engine::Object*) {
 
 void MyPage::showZeusAfterTuto() {
     setScaleFactor(2.0f);
-    if (auto* guide = dynamic_cast<QuestTutorialParts*>(loadCCB2(QuestTutorialParts::kLoaderInfo))) {
-        guide->setAnchorPoint(engine::Point(0.5f, 0));
-        guide->setPosition(engine::Point(engine::Director::getInstance()->getWinSize().width * 0.5f, 0));
-        addChild(guide);
-        guide->setupDisplay(QuestTutorialParts::kToQuest);
-    }
+    QuestTutorialParts::show(this, QuestTutorialParts::kToQuest);
     scheduleOnce(schedule_selector(MyPage::setTouchPriorityDelay), 0);
     if (BaseScene* host = BaseScene::get()) {
         host->shieldFooder(true);
@@ -919,12 +914,7 @@ void MyPage::completedAnimationSequenceNamed(const char* name) {
     if (isTransAnim() || !name || std::strcmp(name, "colosseum") != 0) return;
     if (BaseScene* host = BaseScene::get()) host->shield(false);
     setScaleFactor(2.0f);
-    if (auto* guide = dynamic_cast<QuestTutorialParts*>(loadCCB2(QuestTutorialParts::kLoaderInfo))) {
-        guide->setAnchorPoint(engine::Point(0.5f, 0));
-        guide->setPosition(engine::Point(engine::Director::getInstance()->getWinSize().width * 0.5f, 0));
-        addChild(guide, 0, kTagGuide);
-        guide->setupDisplay(QuestTutorialParts::kToArena);
-    }
+    QuestTutorialParts::show(this, QuestTutorialParts::kToArena, kTagGuide);
     if (engine::Node* button = member("colosseumBtn")) {
         button->setZOrder(5);
         if (auto* layer = dynamic_cast<engine::Layer*>(button)) layer->setTouchPriority(-130);

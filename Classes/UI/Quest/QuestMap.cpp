@@ -330,24 +330,17 @@ void QuestMap::checkPartsTuto() {
     Player* player = Player::get();
     if (m_tutorial->getCheckPoint("1") != 0 || !player || player->rank() <= 4) return;
     setScaleFactor(2);
-    auto* guide = dynamic_cast<QuestTutorialParts*>(loadCCB2(QuestTutorialParts::kLoaderInfo));
+    QuestTutorialParts* guide = QuestTutorialParts::show(this, QuestTutorialParts::kToVillage);
     setScaleFactor(1);
     if (!guide) return;
-    guide->setAnchorPoint(Point(0.5f, 0));
-    guide->setPosition(Point(Director::getInstance()->getWinSize().width * 0.5f, 0));
-    addChild(guide);
-    guide->setupDisplay(QuestTutorialParts::kToVillage);
     if (BaseScene* host = BaseScene::get()) host->activateVillageBtn(true);
 }
 
 void QuestMap::showZeusAfterTuto() {
-    auto* guide = dynamic_cast<QuestTutorialParts*>(loadCCB2(QuestTutorialParts::kLoaderInfo));
-    if (!guide) return;
-    guide->setAnchorPoint(Point(0.5f, 0));
-    guide->setPosition(Point(Director::getInstance()->getWinSize().width * 0.5f, 0));
-    if (PartsNavi* navi = guide->getNavi()) navi->setCloseCallback(callfunc_selector(QuestMap::finishTuto), this);
-    addChild(guide, 0, VillageTutorialAbstract::kTag);
-    guide->setupDisplay(QuestTutorialParts::kWorldMap);
+    QuestTutorialParts* guide =
+        QuestTutorialParts::show(this, QuestTutorialParts::kWorldMap, VillageTutorialAbstract::kTag);
+    if (PartsNavi* navi = guide ? guide->getNavi() : nullptr)
+        navi->setCloseCallback(callfunc_selector(QuestMap::finishTuto), this);
 }
 
 void QuestMap::finishTuto() {

@@ -1,6 +1,7 @@
 #include "UI/Quest/QuestTutorialParts.h"
 
 #include "UI/BaseScene.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Touch.h"
 
@@ -24,6 +25,17 @@ const PartsTouchPointer::eDirection kDown = PartsTouchPointer::kDown;
 }  // namespace
 
 QuestTutorialParts* QuestTutorialParts::create() { return createNode<QuestTutorialParts>(); }
+
+QuestTutorialParts* QuestTutorialParts::show(engine::Node* screen, eTutorialNo step, int tag) {
+    auto* guide = screen ? dynamic_cast<QuestTutorialParts*>(loadCCB2(kLoaderInfo)) : nullptr;
+    if (!guide) return nullptr;
+    guide->setAnchorPoint(engine::Point(0.5f, 0));
+    guide->setPosition(engine::Point(engine::Director::getInstance()->getWinSize().width * 0.5f, 0));
+    if (tag != -1) screen->addChild(guide, 0, tag);
+    else screen->addChild(guide);
+    guide->setupDisplay(step);
+    return guide;
+}
 
 bool QuestTutorialParts::init() {
     if (!AnimDataLayer::init()) return false;

@@ -18,6 +18,9 @@ public:
     static const LoaderInfo kLoaderInfo;
 
     static QuestTutorialParts* create();
+    // The guide built, stood on the lower edge of screen, added to it (with tag when not -1) and
+    // showing step; null when its layout cannot be read.
+    static QuestTutorialParts* show(engine::Node* screen, eTutorialNo step, int tag = -1);
     bool init() override;
     void onEnter() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
