@@ -2,6 +2,8 @@
 #include <typeinfo>
 
 #include "Classes/UI/Unit/UnitFixture.h"
+#include "UI/NetworkDialog.h"
+#include "engine/scene/Scene.h"
 #include "UI/Unit/Accessory/AccessoryLayer.h"
 #include "UI/Unit/BaseSelect.h"
 #include "UI/Unit/Team/Team.h"
@@ -26,6 +28,9 @@ protected:
 };
 
 TEST_F(UnitLayerTest, EachButtonOpensItsScreen) {
+    // Four of the screens ask the server for their lists as they open: answered here, and each case
+    // waits for its answers, so no late error dialog from one case covers the next one's menu.
+    startServer();
     kind(10, "Ten");
     unit(1, 10);
     decks(1, {{1}});
@@ -60,6 +65,8 @@ TEST_F(UnitLayerTest, EachButtonOpensItsScreen) {
         if (c.type >= 0) {
             EXPECT_EQ(static_cast<N_UI::BaseSelect*>(opened)->getType(), c.type);
         }
+        settle();
+        EXPECT_TRUE(N_UI::NetworkDialog::openIn(director()->getRunningScene()).empty());
     }
     for (int i = 0; i < UnitLayer::kButtonCount; ++i) EXPECT_NE(UnitLayer::kLoaderInfoL[i].className, nullptr);
     EXPECT_STREQ(UnitLayer::kLoaderInfoL[0].className[0], "Team");
