@@ -126,10 +126,12 @@ TEST_F(TutoClearRewardTest, TheDropIsRevealedThenTheTouchGrantsSavesAndPlaysStor
 
     // The touch: the stones first, in the header before the save's reply, then story 4.
     effects();
-    tapScreen();
-    EXPECT_EQ(std::vector<int>{2}, effects());
+    press(engine::Point(160, 240));
+    release(engine::Point(160, 240));
+    EXPECT_TRUE(reward->getLoading()) << "the save is under way";
     EXPECT_EQ("25", stones());
     EXPECT_EQ("25", header());
+    EXPECT_EQ(std::vector<int>{2}, effects());
     ASSERT_TRUE(waitFor([this] { return !requestsTo("tutorial/save").empty(); }));
     engine::Dictionary* params = paramsOf(requestsTo("tutorial/save").front());
     EXPECT_EQ("5", testsupport::text(params, "checkpoint"));

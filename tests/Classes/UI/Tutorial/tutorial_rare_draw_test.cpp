@@ -53,7 +53,7 @@ class TutoRareDrawTest : public TutorialStage {
 protected:
     void SetUp() override {
         TutorialStage::SetUp();
-        progress(5, "ゆうしゃ");
+        progress(5, "ゆうしゃ", "102");  // a stale drawn unit the answer replaces
         Tutorial* t = Tutorial::getInstance();
         t->setProperty("finish", engine::String::create("0"));
         t->save();
@@ -120,7 +120,10 @@ TEST_F(TutoRareDrawTest, TwentyFiveStonesWhileUpThenZeroAndTheAnswersOneUnit) {
     EXPECT_EQ("25", header());
 
     m_server->script("tutorial/save", standin::ScriptedAnswer::ok(answer()));
-    tap(centre(firstButton(draw)));
+    // The answer reaches the screen two frames after it arrived at the earliest.
+    press(centre(firstButton(draw)));
+    release(centre(firstButton(draw)));
+    EXPECT_TRUE(draw->getLoading());
     EXPECT_EQ("25", header()) << "until the answer has arrived";
     auto* gate = waitTop<N_UI::EffectGacha>();
     ASSERT_NE(nullptr, gate);
@@ -145,7 +148,7 @@ TEST_F(TutoRareDrawTest, TwentyFiveStonesWhileUpThenZeroAndTheAnswersOneUnit) {
     auto* ids = dynamic_cast<engine::Array*>(data->objectForKey("unit_ids"));
     ASSERT_NE(nullptr, ids);
     ASSERT_EQ(1u, ids->count());
-    EXPECT_EQ("401", static_cast<engine::String*>(ids->objectAtIndex(0))->str()) << "the answer's unit";
+    EXPECT_EQ("401", static_cast<engine::String*>(ids->objectAtIndex(0))->str()) << "the answer's unit, not the stored one";
     EXPECT_EQ("1", testsupport::text(data, "gacha_count"));
     auto* fresh = dynamic_cast<engine::Array*>(data->objectForKey("new_unit"));
     ASSERT_NE(nullptr, fresh);
