@@ -97,6 +97,7 @@ const std::map<std::string, std::string> kLeftOut = {
     {"TutoUnitScene", "opened by the unit reveal while the tutorial runs (Classes/UI/Gacha tests)"},
     {"TutorialStory", "a story the tutorial host pushes full screen (Classes/UI/Tutorial tests)"},
     {"TutoClearRewardLayer", "opened by the tutorial host at checkpoint 5 (Classes/UI/Tutorial tests)"},
+    {"TutoGachaLayer", "pushed by the tutorial lottery list (Classes/UI/Tutorial tests)"},
     {"TutoUnitExpLayer", "opened by the tutorial player result (Classes/UI/Tutorial tests)"},
     {"TutoTeamLayer", "pushed by the tutorial unit menu in mode 0 (Classes/UI/Tutorial tests)"},
     {"TutoBaseSelectLayer", "pushed by the tutorial unit menu in mode 1 (Classes/UI/Tutorial tests)"},

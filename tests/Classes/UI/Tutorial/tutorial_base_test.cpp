@@ -202,11 +202,19 @@ TEST_F(TutorialBaseTest, EveryCheckpointOpensItsScreenOnce) {
         settleHost();
         N_UI::DataLayer* screen = top();
         ASSERT_NE(nullptr, screen);
+        if (c.checkpoint == 5) {
+            // The clear reward plays story 4 over itself at once (its own tests follow that road).
+            auto* story = dynamic_cast<N_UI::TutorialStory*>(screen);
+            ASSERT_NE(nullptr, story);
+            EXPECT_EQ(4, story->getStory());
+            ASSERT_EQ(2, host->layerCount());
+            screen = host->layerAt(0);
+        }
         EXPECT_STREQ(c.top, static_cast<const char*>(screen->getUserData()));
         EXPECT_EQ(nullptr, topDialog()) << "no name entry past checkpoint 0";
         EXPECT_EQ("ゆうしゃ", userName()) << "the stored name restored";
         EXPECT_EQ(c.fullScreen, screen->getParent() == host->getFullScreenArea());
-        if (!c.fullScreen && c.top != std::string("TutorialBase")) {
+        if (!c.fullScreen && c.top != std::string("TutorialBase") && c.checkpoint != 5) {
             EXPECT_EQ(c.header, host->isHeaderShown());
             EXPECT_EQ(c.footer, host->isFooterShown());
             EXPECT_EQ(1, host->layerCount()) << "the host screen is replaced";
