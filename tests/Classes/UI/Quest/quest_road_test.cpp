@@ -231,8 +231,8 @@ TEST_F(QuestRoadTest, FromTheMapThroughABotPlayedBattleAndItsResultsBackToTheMap
     EXPECT_EQ("2", RowValue::text(sent, "deck_num"));
     EXPECT_EQ(std::to_string(helper), RowValue::text(sent, "helper_id"));
 
-    // The bot plays through the HUD, as the battle program's bot does: while the HUD is unlocked,
-    // the level-up sphere and each card it can pay for.
+    // The bot plays through the HUD as the battle program's bot does: while the HUD is unlocked,
+    // the level-up sphere, a flick on each card whose skill is ready, a tap on each it can pay for.
     BattleMain* b = battle();
     voskbattle::BattleUILayer* hud = b->getUILayer();
     voskbattle::BattleDataManager* dm = voskbattle::BattleDataManager::getInstance();
@@ -243,8 +243,15 @@ TEST_F(QuestRoadTest, FromTheMapThroughABotPlayedBattleAndItsResultsBackToTheMap
             engine::Array* cards = hud->getCardNodes();
             for (unsigned int i = 0; i < cards->count(); ++i) {
                 voskbattle::UnitData* u = dm->getUnitDataByPlayerDeckIdx(static_cast<int>(i));
-                if (!u || u->isCooling() || static_cast<float>(u->getCost(0)) > dm->getPlayerUserData()->energy) continue;
-                hud->onTapCard(static_cast<engine::Node*>(cards->objectAtIndex(i)));
+                auto* card = static_cast<engine::Node*>(cards->objectAtIndex(i));
+                if (!u) continue;
+                if (u->isSkillReady()) {
+                    hud->onFlickCard(card);
+                    if (q->isPausedGame() || hud->getDisUI()) break;
+                    continue;
+                }
+                if (u->isCooling() || static_cast<float>(u->getCost(0)) > dm->getPlayerUserData()->energy) continue;
+                hud->onTapCard(card);
             }
         }
         frames(1);
