@@ -1,2 +1,3 @@
-// One test program per folder: the unit screens' stage is built into this one too.
-#include "Classes/UI/Unit/UnitFixture.cpp"
+// One test program per folder: the unit screens' stage and the quest-selection helpers on it are
+// built into this one too.
+#include "Classes/UI/Quest/Select/QuestSelFixture.cpp"
