@@ -181,6 +181,9 @@ TEST_F(TutoTeamTest, ModeZeroTakesOneTouchToTheOrganisation) {
     EXPECT_EQ(15, host->getLayerArea()->getZOrder()) << "drawn above both bars";
     EXPECT_TRUE(panel->isTouchEnabled());
     EXPECT_EQ(-1, panel->getReloadIndex());
+    panel->keyBackClicked();
+    settleHost();
+    EXPECT_EQ(panel, top()) << "the back key does nothing here";
     effects();
     tapScreen();
     EXPECT_EQ(std::vector<int>{2}, effects());
