@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/UI/Tutorial/TutorialStage.h"
+#include "support/CaseName.h"
 #include "UI/ControlButton.h"
 #include "UI/ItemView.h"
 #include "UI/MyPage/MyPage.h"
@@ -250,6 +251,19 @@ TEST_F(TutoTeamTest, TheOrganisationFillsTheFifthSlotOnlyAfterTheListTap) {
     ASSERT_TRUE(waitFor([panel] { return panel->isReloaded(); }, 20.0));
 }
 
+TEST_F(TutoTeamTest, TheOrganisationBarTakesFourUnitsOfALongTeam) {
+    team(7);
+    const std::vector<std::string> ids = deck();
+    auto* org = dynamic_cast<TutoTeamOrgLayer*>(N_UI::loadCCB2(TutoTeamOrgLayer::kLoaderInfo));
+    ASSERT_NE(nullptr, org);
+    org->load(engine::Dictionary::create(), nullptr);
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(thumb(ids[static_cast<size_t>(s) + 2]), pict(org->teamUnit(s))) << s;
+    EXPECT_EQ("", pict(org->teamUnit(4)));
+    ASSERT_EQ(1, org->itemView()->numItem());
+    EXPECT_EQ(thumb(ids[0]), pict(dynamic_cast<N_UI::UnitItem*>(org->itemView()->getItem(0))));
+    engine::AutoreleasePool::current()->drain();
+}
+
 TEST_F(TutoTeamTest, TheBackKeyLeavesTheOrganisationForModeOneAtTheFirstStep) {
     team(5);
     TutoTeamOrgLayer* org = openOrganisation();
@@ -315,13 +329,16 @@ TEST_F(TutoTeamTest, ModeOneSavesThenReloadsStepByStepAndLeavesOnlyTheHomeButton
 
 // A reload step whose request fails stops the chain with a retry offer; the retry sends that
 // step again, never the save.
-class TutoTeamRetryTest : public TutoTeamTest, public testing::WithParamInterface<int> {};
+struct Failure {
+    const char* what;
+    ScriptedAnswer answer;
+};
+
+class TutoTeamRetryTest : public TutoTeamTest, public testing::WithParamInterface<Failure> {};
 
 TEST_P(TutoTeamRetryTest, AFailedStepIsOfferedAgainWithoutASecondSave) {
-    const std::vector<ScriptedAnswer> failures = {ScriptedAnswer::error("100500", "busy"), ScriptedAnswer::http(500),
-                                                  ScriptedAnswer::malformed(ScriptedAnswer::Malform::DropConnection)};
     team(5);
-    m_server->script("village", failures[static_cast<size_t>(GetParam())]);
+    m_server->script("village", GetParam().answer);
     TutoTeamLayer* panel = openModeOne();
     ASSERT_NE(nullptr, panel);
     runReload(panel);
@@ -349,7 +366,12 @@ TEST_P(TutoTeamRetryTest, AFailedStepIsOfferedAgainWithoutASecondSave) {
     EXPECT_TRUE(panel->isTouchEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, TutoTeamRetryTest, testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(
+    Failures, TutoTeamRetryTest,
+    testing::Values(Failure{"server error", ScriptedAnswer::error("100500", "busy")},
+                    Failure{"http 500", ScriptedAnswer::http(500)},
+                    Failure{"connection dropped", ScriptedAnswer::malformed(ScriptedAnswer::Malform::DropConnection)}),
+    testsupport::NameFromWhat());
 
 TEST_F(TutoTeamTest, AFailedSaveStartsNoReload) {
     team(5);
