@@ -91,15 +91,16 @@ protected:
         tapScreen();
         return waitTop<TutoTeamOrgLayer>();
     }
-    // The panel in mode 1 put straight over the unit menu, as the organisation's return does.
-    TutoTeamLayer* openModeOne() {
+    // The panel in mode 1 put straight over the unit menu, as the organisation's return does;
+    // without `settled` before a frame has passed, so before the save can have been answered.
+    TutoTeamLayer* openModeOne(bool settled = true) {
         enterTutorial();
         if (!waitTop<N_UI::TutoUnitScene>()) return nullptr;
         auto* team = dynamic_cast<TutoTeamLayer*>(N_UI::loadCCB2(TutoTeamLayer::kLoaderInfo));
         if (!team) return nullptr;
         team->initialize(1);
         host->replaceLayer(team, true, true);
-        return waitTop<TutoTeamLayer>();
+        return settled ? waitTop<TutoTeamLayer>() : team;
     }
     // The functions the game server was asked, logins and logs left out.
     std::vector<std::string> funcs() const {
@@ -277,17 +278,11 @@ TEST_F(TutoTeamTest, TheBackKeyLeavesTheOrganisationForModeOneAtTheFirstStep) {
 
 TEST_F(TutoTeamTest, ModeOneSavesThenReloadsStepByStepAndLeavesOnlyTheHomeButton) {
     team(5);
-    TutoTeamLayer* panel = openModeOne();
+    TutoTeamLayer* panel = openModeOne(false);
     ASSERT_NE(nullptr, panel);
-    EXPECT_TRUE(panel->getLoading());
-    EXPECT_FALSE(panel->isTouchEnabled());
-    EXPECT_FALSE(host->areBarsEnabled());
-    effects();
-    tapScreen();
-    EXPECT_TRUE(effects().empty()) << "no touch while the save and the reload run";
-
     const std::vector<int> seen = runReload(panel);
     ASSERT_TRUE(panel->isReloaded());
+    EXPECT_EQ(panel, top());
     EXPECT_EQ((std::vector<int>{-1, 8, 7, 6, 5, 4, 3, 2, 1, 0}), seen);
     std::vector<std::string> want = {"tutorial/save"};
     want.insert(want.end(), kReloads.begin(), kReloads.end());
@@ -353,9 +348,14 @@ TEST_P(TutoTeamRetryTest, AFailedStepIsOfferedAgainWithoutASecondSave) {
     const std::vector<std::string> stopped = {"tutorial/save", "partstutorial", "accessory/index", "village"};
     EXPECT_EQ(stopped, funcs()) << "the chain waits for the retry";
     EXPECT_FALSE(panel->isTouchEnabled());
+    EXPECT_FALSE(host->areBarsEnabled()) << "the footer stays off through a failure";
 
     tap(centre(dialog->getBtnOK()));
     EXPECT_TRUE(panel->getLoading());
+    EXPECT_FALSE(panel->isTouchEnabled());
+    effects();
+    tapScreen();
+    EXPECT_TRUE(effects().empty()) << "no touch while the reload runs";
     runReload(panel, 1);
     ASSERT_TRUE(panel->isReloaded());
     std::vector<std::string> want = stopped;
