@@ -119,7 +119,8 @@ engine::Node* TutoTeamLayer::member(const std::string& name) const {
 
 void TutoTeamLayer::initialize(int mode) {
     m_mode = mode;
-    tuto::show(m_comment[mode == 0 ? 0 : 1], true);
+    tuto::show(m_comment[0], mode == 0);
+    tuto::show(m_comment[1], mode != 0);
 
     Tutorial* tutorial = Tutorial::getInstance();
     engine::Dictionary* stage = tutorial->getQuestStageMaster("3");
@@ -127,7 +128,10 @@ void TutoTeamLayer::initialize(int mode) {
     Tutorial::destroyInstance();
     if (!stage) engine::log("TutoTeamLayer: the tutorial has no stage 3");
     engine::assignRetained(m_units, m_tutorial->getActiveDeckUnits(true, unitExp));
-    for (TeamUnit* u : m_unit) tuto::show(u, false);
+    for (TeamUnit* u : m_unit) {
+        tuto::show(u, false);
+        if (u) u->showLeader(false);
+    }
 
     const int count = static_cast<int>(m_units->count());
     int first = 0;
