@@ -141,7 +141,7 @@ void TutoTeamLayer::initialize(int mode) {
             moveToEnd(m_units, 1);
             moveToEnd(m_units, 0);
         }
-        // Five slots at most; the leader is the last unit present.
+        // Five slots at most; the leader is the last unit shown.
         m_leaderIndex = std::min(count, kSlots) - 1;
     } else {
         // [u0, u2, u3, ..., u1]; element 0 is not shown, so slot 0 shows the leader.
