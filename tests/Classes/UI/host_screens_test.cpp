@@ -100,6 +100,7 @@ const std::map<std::string, std::string> kLeftOut = {
     {"TutoGachaLayer", "pushed by the tutorial lottery list (Classes/UI/Tutorial tests)"},
     {"TutoUnitExpLayer", "opened by the tutorial player result (Classes/UI/Tutorial tests)"},
     {"TutoTeamLayer", "pushed by the tutorial unit menu in mode 0 (Classes/UI/Tutorial tests)"},
+    {"TutoTeamOrgLayer", "opened from the tutorial team screen in mode 0 (Classes/UI/Tutorial tests)"},
     {"TutoBaseSelectLayer", "pushed by the tutorial unit menu in mode 1 (Classes/UI/Tutorial tests)"},
     {"TutoReinforceScene", "opened from the tutorial base and material selections (Classes/UI/Tutorial tests)"},
     {"TutoMaterialSelectLayer", "opened from the tutorial reinforcement (Classes/UI/Tutorial tests)"},
