@@ -476,6 +476,7 @@ TEST_F(Tutorial, AReleaseLiftsOnlyThePauseTheScriptMade) {
 
 // Card 5 costs 300; level 0 holds 100 and the energy is 50.
 struct RaiseCase {
+    const char* name;
     std::vector<std::pair<int, int>> levels;  // cost and capacity of levels 1, 2, ...
     int level;
 };
@@ -497,9 +498,10 @@ TEST_P(TutorialRaise, TheLevelRaisingStopsWhereALevelUpIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TutorialRaise,
-                         ::testing::Values(RaiseCase{{{50, 200}, {100, 400}}, 1},        // the energy cannot pay
-                                           RaiseCase{{{0, 200}, {0, 400}, {0, 800}}, 2},  // card 5's cost reached
-                                           RaiseCase{{{0, 150}, {0, 250}}, 2}));          // the top level first
+                         ::testing::Values(RaiseCase{"EnergyCannotPay", {{50, 200}, {100, 400}}, 1},
+                                           RaiseCase{"CostReached", {{0, 200}, {0, 400}, {0, 800}}, 2},
+                                           RaiseCase{"TopLevelFirst", {{0, 150}, {0, 250}}, 2}),
+                         [](const ::testing::TestParamInfo<RaiseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Tutorial, AHudOfFiveCardsOpensNothingButFillsTheEnergy) {
     ASSERT_NE(nullptr, enterTutorial(2));
