@@ -209,6 +209,8 @@ void BattleTutorial::pickupNodes(engine::Object* first, engine::Object* second, 
     engine::Array* kept = engine::Array::create();
     for (engine::Object* o : {first, second, third, fourth})
         if (o) kept->addObject(o);
+    // Nothing to show: no highlight rather than everything grey.
+    if (kept->count() == 0) return;
     m_battle->restorePickup();
     m_battle->pickup(kept, nullptr);
 }
@@ -366,6 +368,8 @@ void BattleTutorial::chapterEnd() {
 // ---- taps -----------------------------------------------------------------------------------------
 
 void BattleTutorial::onTap(const engine::Point& p) {
+    // Touches reach the layer only while it is modal and shown; a driver's direct call agrees.
+    if (!getIsModal() || !isVisible()) return;
     if (m_waitMode != kWaitTouch || !isAnimationCompleted()) return;
     engine::Rect box;
     if (touchAreaOnScreen(box) && !box.containsPoint(p)) return;

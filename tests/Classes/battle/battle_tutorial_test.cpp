@@ -15,6 +15,7 @@
 #include "battle/UnitData.h"
 #include "battle/UnitSprite.h"
 #include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/device/FileUtils.h"
 #include "engine/device/GLView.h"
@@ -456,7 +457,9 @@ TEST_F(Tutorial, FourHandsTheControlsOverAfterItsOneChapter) {
     EXPECT_EQ(kAllFree, taps());
     EXPECT_EQ(kAllFree, flicks());
     for (int i = 0; i < 6; ++i) EXPECT_EQ(10, deck(i)->gaugeProgress) << i;
-    tapScript();
+    // A touch area wholly off the screen lets a tap anywhere count.
+    t->getTouchArea()->setPosition(Point(-1000, -1000));
+    loop->tap(Point(160, 500));
     EXPECT_TRUE(at(1, kNone)) << "the tap only releases";
     EXPECT_FALSE(b->isPausedGame());
     EXPECT_FALSE(t->isVisible());
@@ -512,6 +515,25 @@ TEST_F(Tutorial, AHudOfFiveCardsOpensNothingButFillsTheEnergy) {
     EXPECT_EQ(kAllLocked, taps());
     EXPECT_TRUE(script()->getIsModal());
     EXPECT_EQ(static_cast<float>(user()->getCapacity(-1)), user()->energy);
+}
+
+TEST_F(Tutorial, ObservesTheTenNotificationsForItsLifetime) {
+    BattleTutorial* t = BattleTutorial::createWithTutoId(4, nullptr);
+    ASSERT_NE(nullptr, t);
+    t->retain();
+    engine::NotificationCenter* nc = engine::NotificationCenter::getInstance();
+    for (const char* name : BattleTutorial::kObservedNames) EXPECT_TRUE(nc->hasObserver(t, name)) << name;
+    EXPECT_EQ(4, t->getTutorialId());
+    EXPECT_EQ(nullptr, t->getBattleMain());
+    // Without a battle nothing follows a null.
+    t->pauseMain();
+    post("btnotificationunitctrladdedunit", deck(0));
+    t->releaseWaiting();
+    t->activeCard(0);
+    t->activeSkill(0);
+    t->release();
+    engine::AutoreleasePool::current()->drain();
+    for (const char* name : BattleTutorial::kObservedNames) EXPECT_FALSE(nc->hasObserver(t, name)) << name;
 }
 
 TEST_F(Tutorial, WithoutItsLayoutTheBattleRunsUnlocked) {
