@@ -562,3 +562,27 @@ TEST_F(Tutorial, AMisboundTouchAreaLetsATapAnywhereCountAndAMissingTimelineIsSki
     EXPECT_TRUE(at(1, kNone));
     EXPECT_FALSE(t->isVisible());
 }
+
+TEST_F(Tutorial, TheBattlesOwnNotificationsLeadTutorialOneOn) {
+    // Units that walk and fight, one enemy that comes once: only taps on the script and on the HUD
+    // are injected.
+    input["tutorial_battle_id"] = "1";
+    input["player_deck"] = "[" + unit(1, 10, "\"hp\":\"100000\",\"atk\":\"500\",\"move_spd\":\"100\",\"cost\":\"20\"") + "]";
+    input["enemy_deck"] = "[" + enemy(100, 20, "\"hp\":\"100\",\"atk\":\"1\",\"move_spd\":\"100\"") + "]";
+    input["appear_time"] = "[{\"battle_seq\":\"1\",\"seq\":\"1\",\"spawn_time\":\"1\",\"cond_spawn_type\":\"3\",\"enemy_unit_id\":\"100\"}]";
+    ASSERT_NE(nullptr, (b = enter()));
+    ASSERT_TRUE(reach(1, kTouch));
+    tapScript();
+    ASSERT_TRUE(loop->stepUntil([&] { return script()->getChapterId() == 3; }, 60 * 60)) << "an enemy came near";
+    ASSERT_TRUE(reach(3, kTouch));
+    tapScript();
+    ASSERT_TRUE(reach(4, kAction));
+    press(cardPoint(0));
+    EXPECT_TRUE(at(4, kNone));
+    ASSERT_TRUE(loop->stepUntil([&] { return script()->getChapterId() == 5; }, 60 * 60)) << "a player unit attacked";
+    user()->energy = 0;
+    ASSERT_TRUE(loop->stepUntil([&] { return user()->energy == user()->getCapacity(-1); }, 60 * 60))
+        << "an enemy died";
+    ASSERT_TRUE(loop->stepUntil([&] { return script()->getChapterId() == 6; }, 60 * 60)) << "the enemy tower is near";
+    ASSERT_TRUE(reach(6, kTouch));
+}
