@@ -151,7 +151,7 @@ void BattleTutorial::startChapter(int chapter) {
 void BattleTutorial::pauseAndWait(int mode) {
     if (m_battle && !m_battle->isPausedGame()) {
         m_battle->pauseGame();
-        m_holdsPause = m_battle->isPausedGame();
+        m_holdsPause = true;
     }
     m_waitMode = mode;
 }
@@ -161,10 +161,11 @@ void BattleTutorial::pauseAndWaitingTouch(engine::Node*) { pauseAndWait(kWaitTou
 void BattleTutorial::pauseMain(engine::Node*) { pauseAndWait(kWaitAction); }
 
 void BattleTutorial::releaseWaiting() {
+    const bool held = m_holdsPause;
+    m_holdsPause = false;
     if (m_battle && m_battle->isPausedGame()) {
         // A pause another part holds (a skill under way) is that part's to lift.
-        if (m_holdsPause) m_battle->resumeGame();
-        m_holdsPause = false;
+        if (held) m_battle->resumeGame();
         m_waitMode = kWaitNone;
     }
     setVisible(false);
