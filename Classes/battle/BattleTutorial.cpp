@@ -195,7 +195,8 @@ int BattleTutorial::cardCount() const {
 
 engine::Node* BattleTutorial::card(int index) const {
     if (index < 0 || index >= cardCount()) return nullptr;
-    return static_cast<engine::Node*>(m_battle->getUILayer()->getCardNodes()->objectAtIndex(static_cast<unsigned>(index)));
+    engine::Array* cards = m_battle->getUILayer()->getCardNodes();
+    return static_cast<engine::Node*>(cards->objectAtIndex(static_cast<unsigned>(index)));
 }
 
 engine::Array* BattleTutorial::enemiesOnField() const {
@@ -340,7 +341,8 @@ void BattleTutorial::chapterEnd() {
             if (ch == 6 && (enemies = enemiesOnField()) && enemies->count() > 0) pickupNodes(enemies);
             if (ch == 7 && hud && cardCount() > 3) pickupNodes(card(3), hud->getMaxSoulLabel());
             if (ch == 8 && hud) {
-                pickupNodes(hud->getLvSphereNode(), hud->getLvBrightNode(), hud->getLevelLabel(), hud->getLvUpCostLabel());
+                pickupNodes(hud->getLvSphereNode(), hud->getLvBrightNode(), hud->getLevelLabel(),
+                            hud->getLvUpCostLabel());
                 hud->setLockedLvUp(false);
                 setIsModal(false);
             }

@@ -72,7 +72,8 @@ protected:
                              std::string(i == 3 ? "150" : i == 5 ? "300" : "20") + "\"");
         input["player_deck"] = deck + "]";
         input["enemy_deck"] = "[" + enemy(100, 20, "\"hp\":\"100000\",\"atk\":\"1\",\"move_spd\":\"0\"") + "]";
-        input["appear_time"] = "[{\"battle_seq\":\"1\",\"seq\":\"1\",\"spawn_time\":\"9999\",\"enemy_unit_id\":\"100\"}]";
+        input["appear_time"] =
+            "[{\"battle_seq\":\"1\",\"seq\":\"1\",\"spawn_time\":\"9999\",\"enemy_unit_id\":\"100\"}]";
         if (!costLv.empty()) input["cost_lv"] = costLv;
         b = enter();
         return b;
@@ -567,9 +568,11 @@ TEST_F(Tutorial, TheBattlesOwnNotificationsLeadTutorialOneOn) {
     // Units that walk and fight, one enemy that comes once: only taps on the script and on the HUD
     // are injected.
     input["tutorial_battle_id"] = "1";
-    input["player_deck"] = "[" + unit(1, 10, "\"hp\":\"100000\",\"atk\":\"500\",\"move_spd\":\"100\",\"cost\":\"20\"") + "]";
+    input["player_deck"] =
+        "[" + unit(1, 10, "\"hp\":\"100000\",\"atk\":\"500\",\"move_spd\":\"100\",\"cost\":\"20\"") + "]";
     input["enemy_deck"] = "[" + enemy(100, 20, "\"hp\":\"100\",\"atk\":\"1\",\"move_spd\":\"100\"") + "]";
-    input["appear_time"] = "[{\"battle_seq\":\"1\",\"seq\":\"1\",\"spawn_time\":\"1\",\"cond_spawn_type\":\"3\",\"enemy_unit_id\":\"100\"}]";
+    input["appear_time"] = "[{\"battle_seq\":\"1\",\"seq\":\"1\",\"spawn_time\":\"1\",\"cond_spawn_type\":\"3\","
+                           "\"enemy_unit_id\":\"100\"}]";
     ASSERT_NE(nullptr, (b = enter()));
     ASSERT_TRUE(reach(1, kTouch));
     tapScript();
