@@ -45,6 +45,16 @@ bool grey(engine::Node* n) {
     return rgba && rgba->getColor() == engine::Color3B(127, 127, 127);
 }
 
+class Counter : public engine::Object {
+public:
+    explicit Counter(const char* name) {
+        engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(Counter::heard), name, nullptr);
+    }
+    ~Counter() override { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+    void heard(engine::Object*) { ++count; }
+    int count = 0;
+};
+
 class Tutorial : public battletest::BattleSceneTest {
 protected:
     void SetUp() override {
@@ -458,6 +468,10 @@ TEST_F(Tutorial, FourHandsTheControlsOverAfterItsOneChapter) {
     EXPECT_EQ(kAllFree, taps());
     EXPECT_EQ(kAllFree, flicks());
     for (int i = 0; i < 6; ++i) EXPECT_EQ(10, deck(i)->gaugeProgress) << i;
+    // While the script shows and is modal, the HUD hears no touch.
+    Counter summons("btnotificationunitctrladdedunit");
+    press(cardPoint(0));
+    EXPECT_EQ(0, summons.count);
     // A touch area wholly off the screen lets a tap anywhere count.
     t->getTouchArea()->setPosition(Point(-1000, -1000));
     loop->tap(Point(160, 500));
@@ -465,6 +479,8 @@ TEST_F(Tutorial, FourHandsTheControlsOverAfterItsOneChapter) {
     EXPECT_FALSE(b->isPausedGame());
     EXPECT_FALSE(t->isVisible());
     EXPECT_FALSE(t->getIsModal());
+    press(cardPoint(0));
+    EXPECT_EQ(1, summons.count);
 }
 
 TEST_F(Tutorial, AReleaseLiftsOnlyThePauseTheScriptMade) {
