@@ -553,6 +553,20 @@ TEST_F(Tutorial, ObservesTheTenNotificationsForItsLifetime) {
     for (const char* name : BattleTutorial::kObservedNames) EXPECT_FALSE(nc->hasObserver(t, name)) << name;
 }
 
+TEST_F(Tutorial, AHighlightOverAnotherLeavesNothingGreyAfterTheRelease) {
+    ASSERT_NE(nullptr, enterTutorial(2));
+    script()->startChapter(99);
+    ASSERT_TRUE(reach(99, kAction));
+    EXPECT_TRUE(grey(field()->getLhEnemyTower()));
+    script()->startChapter(99);
+    frames(2);
+    ASSERT_TRUE(reach(99, kAction));
+    press(cardPoint(0));
+    EXPECT_TRUE(at(99, kNone));
+    EXPECT_FALSE(grey(field()->getLhEnemyTower()));
+    EXPECT_FALSE(grey(hud()->getSoulLabel()));
+}
+
 TEST_F(Tutorial, WithoutItsLayoutTheBattleRunsUnlocked) {
     ASSERT_NE(nullptr, enterTutorial(5));
     EXPECT_EQ(nullptr, b->getChildByTag(kTagTutorial));
