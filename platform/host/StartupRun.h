@@ -12,6 +12,8 @@ public:
         bool keepFiles = false;
         // A player whose account has finished the tutorial: the login-time download and home.
         bool returning = false;
+        // The whole opening tutorial, from a new player's first start to the home screen.
+        bool tutorial = false;
         double timeoutSeconds = 120;
     };
     // 0 when the start ended on the expected screen.
