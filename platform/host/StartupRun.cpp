@@ -37,6 +37,7 @@
 #include "engine/widgets/ControlButton.h"
 #include "java/JavaVM.h"
 #include "model/Tutorial.h"
+#include "model/User.h"
 #include "server/AssetHost.h"
 #include "server/PackageCatalog.h"
 #include "server/ScriptedAnswer.h"
@@ -119,6 +120,32 @@ engine::ControlButton* buttonTitled(engine::Node* node, const std::string& title
 engine::Point centreOf(engine::Node* node) {
     const engine::Size size = node->getContentSize();
     return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+}
+
+// The saves of the tutorial the server has answered.
+int savesAnswered(const standin::StandinServer& server) {
+    int count = 0;
+    for (const standin::ReceivedRequest& r : server.requests())
+        count += r.func == "tutorial/save" && r.answeredStatus == 200;
+    return count;
+}
+
+// The app stopped as the system stops it: the director ends, the services go, and what the
+// device stored stays.
+void stopApp(engine::HostLoop& loop) {
+    GameApp::setProgressView(nullptr);
+    engine::Director* director = engine::Director::getInstance();
+    director->end();
+    loop.stepFrames(3);
+    GameApp::destroyInstance();
+    AssetDownLoader::destroyInstance();
+    CacheManager::destroyInstance();
+    DataManager::destroyInstance();
+    HttpManager::destroyInstance();
+    Tutorial::exec(3);
+    User::exec(3);
+    director->reset();
+    N_UI::StartScene::mInit = false;
 }
 
 }  // namespace
@@ -213,8 +240,12 @@ int StartupRun::run(const Options& options) {
         std::string shown;
         int still = 0;
         bool tappedTitle = false, agreed = false;
-        TutorialRoad road([&loop](const engine::Point& at) { loop.tap(at); },
-                          [&trace](const std::string& line) { trace.note(line); }, kPlayerName);
+        auto newRoad = [&loop, &trace] {
+            return std::make_unique<TutorialRoad>([&loop](const engine::Point& at) { loop.tap(at); },
+                                                  [&trace](const std::string& line) { trace.note(line); }, kPlayerName);
+        };
+        std::unique_ptr<TutorialRoad> roadOwner = newRoad();
+        bool stopped = false;
         auto start = std::chrono::steady_clock::now();
         auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
         while (elapsed() < options.timeoutSeconds) {
@@ -228,6 +259,22 @@ int StartupRun::run(const Options& options) {
             }
             trace.poll();
             if (auto* dl = dynamic_cast<N_UI::DlScene*>(screen)) trace.showDownload(dl);
+            if (options.tutorial && options.stopAfterSave > 0 && !stopped &&
+                engine::HttpClient::getInstance()->pendingRequestCount() == 0 &&
+                savesAnswered(server) >= options.stopAfterSave) {
+                stopped = true;
+                trace.poll();
+                trace.note("stop the app after save " + std::to_string(options.stopAfterSave));
+                stopApp(loop);
+                trace.note("start the app again");
+                files->setWritablePath(device);
+                JNI_OnLoad(vm, nullptr);
+                nativeInit(640, 1136);
+                roadOwner = newRoad();
+                shown.clear();
+                continue;
+            }
+            TutorialRoad& road = *roadOwner;
             if (options.tutorial) {
                 road.step();
                 if (road.arrived() && engine::HttpClient::getInstance()->pendingRequestCount() == 0) {
@@ -296,6 +343,7 @@ int StartupRun::run(const Options& options) {
             std::printf("  tutorial  checkpoint %d, %s; the server holds checkpoint %d%s\n", checkpoint,
                         finished ? "finished" : "not finished", server.tutorial().checkpoint(),
                         server.tutorial().finished() ? ", finished" : "");
+            TutorialRoad& road = *roadOwner;
             if (road.arrived()) {
                 std::printf("  road      arrived home, tutorial mode off\n");
             } else {

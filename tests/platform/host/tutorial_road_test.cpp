@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -46,6 +47,15 @@ std::vector<std::string> tutorialRecord(const std::string& out) {
 
 const char* const kName = "ヴォスク";
 
+// The saves of the road as far as it runs, in order.
+std::vector<std::string> savesUpTo(int last, int first = 1) {
+    std::vector<std::string> saves;
+    for (int n = first; n <= last; ++n)
+        saves.push_back("tutorial/save checkpoint=" + std::to_string(n) +
+                        (n == 1 ? std::string(" username=") + kName : std::string()) + " tutorial_id=1");
+    return saves;
+}
+
 TEST(TutorialRoad, ANewPlayerWalksTheOpeningTutorialByTapsAsFarAsItsScreensGo) {
     int exitCode = -1;
     const std::string out = testsupport::runCommand(host() + " --tutorial 2>/dev/null", &exitCode);
@@ -80,13 +90,8 @@ TEST(TutorialRoad, ANewPlayerWalksTheOpeningTutorialByTapsAsFarAsItsScreensGo) {
         "scene BaseScene / TutoClearRewardLayer",
     });
     const std::vector<std::string> record = tutorialRecord(out);
-    const std::vector<std::string> expected = {
-        "tutorial/continue",
-        std::string("tutorial/save checkpoint=1 username=") + kName + " tutorial_id=1",
-        "tutorial/save checkpoint=2 tutorial_id=1",
-        "tutorial/save checkpoint=3 tutorial_id=1",
-        "tutorial/save checkpoint=4 tutorial_id=1",
-    };
+    std::vector<std::string> expected = {"tutorial/continue"};
+    for (const std::string& save : savesUpTo(4)) expected.push_back(save);
     EXPECT_EQ(expected, record) << out;
     EXPECT_EQ(std::string::npos, out.find("the battle is lost")) << out;
     EXPECT_EQ(std::string::npos, out.find("state 3")) << out;
@@ -96,6 +101,79 @@ TEST(TutorialRoad, ANewPlayerWalksTheOpeningTutorialByTapsAsFarAsItsScreensGo) {
     EXPECT_NE(std::string::npos, out.find("road      stops at BaseScene / TutoClearRewardLayer")) << out;
     EXPECT_NE(std::string::npos, out.find("tutorial  checkpoint 4, not finished; the server holds checkpoint 4")) << out;
     EXPECT_EQ(1, exitCode) << "not home yet\n" << out;
+}
+
+// Stopped once the server has answered a save and started again on the same device, the road
+// resumes where the checkpoint's dispatch says and ends where the uninterrupted road ends.
+struct Resume {
+    int save;
+    const char* firstScreen;  // the first tutorial screen after the restart
+    const char* firstTouch;
+};
+
+class TutorialRoadResume : public ::testing::TestWithParam<Resume> {};
+
+TEST_P(TutorialRoadResume, AfterTheSaveTheRestartedAppResumesAtItsCheckpoint) {
+    const Resume& c = GetParam();
+    int exitCode = -1;
+    const std::string out = testsupport::runCommand(
+        host() + " --tutorial --stop-after-save " + std::to_string(c.save) + " 2>/dev/null", &exitCode);
+    const std::string stop = "stop the app after save " + std::to_string(c.save);
+    const size_t restart = out.find("start the app again");
+    ASSERT_NE(std::string::npos, out.find(stop)) << out;
+    ASSERT_NE(std::string::npos, restart) << out;
+    const std::string before = out.substr(0, restart), after = out.substr(restart);
+
+    // The second start: the title again, no terms and no name entry, then the checkpoint's screen.
+    expectInOrder(after, {"scene SplashScene", "-> tutorial/continue", "scene StartScene", "tap  the title",
+                          c.firstScreen, c.firstTouch});
+    const size_t firstTutorialScreen = after.find("scene BaseScene / ");
+    ASSERT_NE(std::string::npos, firstTutorialScreen) << after;
+    EXPECT_EQ(0u, after.compare(firstTutorialScreen, std::string(c.firstScreen).size(), c.firstScreen)) << after;
+    EXPECT_EQ(std::string::npos, after.find("scene PolicyLayer")) << after;
+    EXPECT_EQ(std::string::npos, after.find("tap  the name field")) << after;
+
+    // Each save once: those before the stop, then the rest from the next checkpoint on.
+    std::vector<std::string> first = {"tutorial/continue"}, second = {"tutorial/continue"};
+    for (const std::string& save : savesUpTo(c.save)) first.push_back(save);
+    for (const std::string& save : savesUpTo(4, c.save + 1)) second.push_back(save);
+    EXPECT_EQ(first, tutorialRecord(before)) << out;
+    EXPECT_EQ(second, tutorialRecord(after)) << out;
+
+    EXPECT_NE(std::string::npos, out.find("road      stops at BaseScene / TutoClearRewardLayer")) << out;
+    EXPECT_EQ(1, exitCode) << out;
+}
+
+const Resume kResumes[] = {
+    {1, "scene BaseScene / TutorialStory", "tap  the story page (story 1)"},
+    {2, "scene BaseScene / TutorialStory", "tap  the story page (story 2)"},
+    {3, "scene BaseScene / TutorialStory", "tap  the story page (story 3)"},
+    {4, "scene BaseScene / TutoUnitScene", "tap  the unit menu's guide"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachSave, TutorialRoadResume, ::testing::ValuesIn(kResumes),
+                         [](const ::testing::TestParamInfo<Resume>& info) {
+                             return "AfterSave" + std::to_string(info.param.save);
+                         });
+
+TEST(TutorialRoad, TheStopOptionNamesWhatIsWrong) {
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--stop-after-save 2", "vosk_host: --stop-after-save goes with --tutorial"},
+        {"--tutorial --stop-after-save", "vosk_host: --stop-after-save needs a save number"},
+        {"--tutorial --stop-after-save 8", "vosk_host: --stop-after-save needs a save number from 1 to 7, not '8'"},
+        {"--tutorial --stop-after-save 0", "vosk_host: --stop-after-save needs a save number from 1 to 7, not '0'"},
+        {"--tutorial --returning", "vosk_host: --returning and --tutorial exclude each other"},
+        {"--tutorial --run 1", "vosk_host: --run goes alone"},
+    };
+    for (const Case& c : cases) {
+        testsupport::ProgramRun run = testsupport::ProgramRun::shell(host() + " " + c.args);
+        EXPECT_EQ(2, run.exitCode) << c.args;
+        EXPECT_EQ(0u, run.err.rfind(std::string(c.message) + "\nusage: vosk_host ", 0)) << run.err;
+    }
 }
 
 }  // namespace
