@@ -102,7 +102,8 @@ void TutorialRoad::step() {
     if (m_wait > 0) --m_wait;
     std::string name;
     engine::Node* screen = visibleScreen(name);
-    if (screen != m_current) {
+    // A new screen object (or a new one where an old one was freed, under another name).
+    if (screen != m_current || name != m_screen) {
         // The battle leaves in the frame it is decided.
         if (m_inBattle) reportBattle();
         m_inBattle = screen && ScreenTree::className(screen) == "BattleMain";

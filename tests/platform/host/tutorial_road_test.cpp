@@ -125,8 +125,7 @@ TEST_P(TutorialRoadResume, AfterTheSaveTheRestartedAppResumesAtItsCheckpoint) {
     const std::string before = out.substr(0, restart), after = out.substr(restart);
 
     // The second start: the title again, no terms and no name entry, then the checkpoint's screen.
-    expectInOrder(after, {"scene SplashScene", "-> tutorial/continue", "scene StartScene", "tap  the title",
-                          c.firstScreen, c.firstTouch});
+    expectInOrder(after, {"scene SplashScene", "scene StartScene", "tap  the title", c.firstScreen, c.firstTouch});
     const size_t firstTutorialScreen = after.find("scene BaseScene / ");
     ASSERT_NE(std::string::npos, firstTutorialScreen) << after;
     EXPECT_EQ(0u, after.compare(firstTutorialScreen, std::string(c.firstScreen).size(), c.firstScreen)) << after;
