@@ -93,7 +93,8 @@ TEST(TutorialRoad, ANewPlayerWalksTheOpeningTutorialByTapsAsFarAsItsScreensGo) {
     std::vector<std::string> expected = {"tutorial/continue"};
     for (const std::string& save : savesUpTo(4)) expected.push_back(save);
     EXPECT_EQ(expected, record) << out;
-    EXPECT_EQ(std::string::npos, out.find("the battle is lost")) << out;
+    for (const char* outcome : {"the battle is lost", "the battle is undecided"})
+        EXPECT_EQ(std::string::npos, out.find(outcome)) << out;
     EXPECT_EQ(std::string::npos, out.find("state 3")) << out;
 
     // Where the road stands: the clear reward has no leg yet.
