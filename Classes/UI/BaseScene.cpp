@@ -555,7 +555,11 @@ void BaseScene::startTopExit() {
         finishExitTrans();
         return;
     }
+    // An exit that ends at once (a layout without an "Exit" timeline) takes the screen off the
+    // stack inside its own exitTransStarted: it stays alive until that has returned.
+    top->retain();
     top->exitTransStarted();
+    top->release();
 }
 
 void BaseScene::attach(DataLayer* layer, engine::Node* area) {

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "SsbaText.h"
+#include "SsbaWriter.h"
 #include "fixtures/FixtureDatabase.h"
 #include "server/PackageBuilder.h"
 #include "services/N_QZ.h"
@@ -31,17 +33,102 @@ std::string noise(const std::string& name, size_t size) {
     return bytes;
 }
 
-// A tutorial's archive: a zip, as the binder reads it, holding its noise as one stored file.
+// A stand-in unit animation of so many frames: one part that bobs.
+std::string animation(int frames) {
+    std::string text = "flags 8\nfps 30\nimage body.png\npart root -1 -1\npart body 0 0\n";
+    for (int i = 0; i < frames; ++i) text += "frame\nentry part=1 src=0,0,16,16 pos=0," + std::to_string(i % 4) + "\n";
+    ssba::Animation parsed;
+    if (!ssba::parseText(text, parsed, nullptr)) return "";
+    std::vector<unsigned char> bytes = ssba::encode(parsed);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A tutorial's archive: a zip, as the binder reads it, holding its noise as one stored file; the
+// tutorial's own archive also holds the animations every battle character falls back to.
 std::string archiveBytes(const std::string& name, size_t size) {
-    return standin::PackageBuilder::build({{"battle/etc/" + name + ".bin", noise(name, size)}}, "", false);
+    standin::PackageBuilder::Entries entries = {{"battle/etc/" + name + ".bin", noise(name, size)}};
+    if (name == "tuto") {
+        entries.push_back({"battle/sss/unit_9999_01_02_stay.ssba", animation(30)});
+        entries.push_back({"battle/sss/unit_9999_01_03_walk.ssba", animation(24)});
+        entries.push_back({"battle/sss/unit_9999_01_01_attack.ssba", animation(12)});
+    }
+    return standin::PackageBuilder::build(entries, "", false);
+}
+
+typedef FixtureDatabase::Row Row;
+
+Row unitRow(const std::string& id, const char* rarity, const char* race, const char* cost) {
+    return Row{{"unit_id", id},         {"unit_type", "1"},       {"name", "ユニット" + id}, {"rarity", rarity},
+               {"race_id", race},       {"cost", cost},           {"atk", "120"},            {"atk_max", "240"},
+               {"hp", "900"},           {"hp_max", "1800"},       {"max_level", "10"},       {"growth_pattern_id", "7"},
+               {"growth_type_id", "1"}, {"leader_skill_id", "5"}, {"unit_skill_ids", ""},    {"serif_win", "勝った"},
+               {"serif_sortie", "出撃"}, {"move_spd", "60"},       {"atk_spd", "1.0"},        {"atk_delay", "0.2"},
+               {"atk_range", "60"},     {"unit_size", "1"}};
+}
+
+Row stageRow(const char* id, const char* drop) {
+    return Row{{"tutorial_id", "1"},      {"tutorial_stage_id", id}, {"stage_name", std::string("試練") + id},
+               {"area_name", "はじまりの森"}, {"battle_bg_no", "1"},     {"enemy_tower_no", "1"},
+               {"enemy_tower_hp", "300"}, {"no_repeat", "1"},        {"limit_time", "180"},
+               {"drop_unit_id", drop},    {"unit_exp", "40"},        {"user_exp", "25"},
+               {"money", "300"},          {"village_point", "40"},   {"stamina", "3"}};
+}
+
+// The opening tutorial's masters: two lent and two initial units, a material, three stages
+// (the third drops a unit), one helper, a weak enemy, the player's levels and the rare draw's unit.
+bool tutorialMasters(const std::string& path, const std::string& key, std::string& error) {
+    const std::pair<const char*, std::vector<Row>> tables[] = {
+        {"m_unit",
+         {unitRow("101", "2", "1", "10"), unitRow("102", "3", "2", "12"), unitRow("201", "3", "1", "10"),
+          unitRow("202", "4", "3", "14"), unitRow("301", "1", "2", "5"), unitRow("401", "5", "1", "20"),
+          unitRow("501", "4", "2", "15"), unitRow(FixturePackages::kDrawnUnit, "5", "3", "25")}},
+        {"m_unit_growth_level_pattern",
+         {{{"pattern", "7"}, {"level", "1"}, {"exp", "0"}},
+          {{"pattern", "7"}, {"level", "2"}, {"exp", "30"}},
+          {{"pattern", "7"}, {"level", "3"}, {"exp", "100"}},
+          {{"pattern", "7"}, {"level", "4"}, {"exp", "500"}}}},
+        {"m_unit_growth_type", {{{"type", "1"}, {"level", "3"}, {"rarity", "5"}, {"growth_rate", "0.5"}}}},
+        {"m_unit_leader_skill", {{{"leader_skill_id", "5"}, {"name", "剛力"}, {"description", "攻撃力が上がる"}}}},
+        {"m_user_levelup_param",
+         {{{"level", "1"}, {"exp", "0"}, {"stamina", "20"}, {"friend_num", "10"}},
+          {{"level", "2"}, {"exp", "10"}, {"stamina", "22"}, {"friend_num", "10"}},
+          {{"level", "3"}, {"exp", "40"}, {"stamina", "24"}, {"friend_num", "15"}},
+          {{"level", "4"}, {"exp", "1000"}, {"stamina", "26"}, {"friend_num", "15"}}}},
+        {"m_tutorial_unit",
+         {{{"tutorial_id", "1"}, {"grant_type", "rental"}, {"unit_id", "101"}},
+          {{"tutorial_id", "1"}, {"grant_type", "rental"}, {"unit_id", "102"}},
+          {{"tutorial_id", "1"}, {"grant_type", "initial"}, {"unit_id", "201"}},
+          {{"tutorial_id", "1"}, {"grant_type", "initial"}, {"unit_id", "202"}},
+          {{"tutorial_id", "1"}, {"grant_type", "material"}, {"unit_id", "301"}, {"init_exp", "90"}}}},
+        {"m_tutorial_quest_stage", {stageRow("1", "0"), stageRow("2", "0"), stageRow("3", "501")}},
+        {"m_tutorial_battle_helper", {{{"tutorial_id", "1"}, {"unit_id", "401"}, {"unit_level", "3"}}}},
+        {"m_tutorial_battle_enemy_unit",
+         {{{"enemy_unit_id", "1"}, {"chara_id", "900"}, {"name", "スライム"}, {"hp", "60"}, {"atk", "5"},
+           {"move_spd", "20"}, {"lv", "1"}, {"atk_spd", "2.0"}, {"atk_range", "40"}, {"unit_size", "1"}}}},
+    };
+    for (const auto& t : tables)
+        if (!FixtureDatabase::insertRows(path, key, t.first, t.second, &error)) return false;
+    for (const char* s : {"1", "2", "3"}) {
+        if (!FixtureDatabase::insertRows(path, key, "m_tutorial_battle_cost_lv",
+                                         {{{"stage_id", s}, {"level", "1"}, {"cost", "0"}, {"recovery_per_sec", "20"},
+                                           {"capacity", "100"}}},
+                                         &error) ||
+            !FixtureDatabase::insertRows(path, key, "m_tutorial_battle_stage_appear_time",
+                                         {{{"stage_id", s}, {"battle_seq", "1"}, {"seq", "1"}, {"spawn_time", "3"},
+                                           {"enemy_unit_id", "1"}}},
+                                         &error))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 bool FixturePackages::build(const std::string& dir, const std::string& password, const std::string& databaseKey,
-                            std::vector<Package>& out, std::string& error) {
+                            std::vector<Package>& out, std::string& error, bool withTutorial) {
     out.clear();
     if (!FixtureDatabase::createPair(dir, databaseKey, &error)) return false;
+    if (withTutorial && !tutorialMasters(dir + "master.db", databaseKey, error)) return false;
     std::string master, user;
     if (!readAll(dir + "master.db", master) || !readAll(dir + "user.db", user)) {
         error = "cannot read the fixture databases in " + dir;

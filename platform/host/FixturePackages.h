@@ -15,8 +15,12 @@ public:
         std::string resolution;  // "HD" or "SD" for a package of one screen resolution, else ""
     };
 
+    // The unit the tutorial's rare draw gives.
+    static constexpr const char* kDrawnUnit = "601";
+
     // Builds every package, using dir (ending in "/") for the database files; false with error
-    // set when one cannot be made.
+    // set when one cannot be made. With the tutorial, the master database holds the opening
+    // tutorial's masters.
     static bool build(const std::string& dir, const std::string& password, const std::string& databaseKey,
-                      std::vector<Package>& out, std::string& error);
+                      std::vector<Package>& out, std::string& error, bool withTutorial = false);
 };

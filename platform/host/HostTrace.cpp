@@ -12,6 +12,7 @@
 #include "engine/text/LabelTTF.h"
 #include "server/AssetHost.h"
 #include "server/StandinServer.h"
+#include "server/TutorialDesk.h"
 #include "services/AssetDownLoader.h"
 #include "services/CacheManager.h"
 
@@ -58,6 +59,8 @@ void HostTrace::poll() {
     for (; m_seen < calls.size(); ++m_seen) {
         const standin::ReceivedRequest& r = calls[m_seen];
         std::string what = r.func == "download/check" ? "download/check " + jsonMember(r.json, "name") : r.func;
+        // A save's parameters say where the tutorial stands.
+        if (r.func == "tutorial/save") what += " " + standin::TutorialDesk::paramsText(r.json);
         lines.emplace_back(
             r.at, engine::String::createWithFormat("  -> %-40s HTTP %d", what.c_str(), r.answeredStatus)->str());
     }

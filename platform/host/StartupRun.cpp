@@ -14,6 +14,7 @@
 #include "FixturePackages.h"
 #include "HostTrace.h"
 #include "ScreenTree.h"
+#include "TutorialRoad.h"
 #include "UI/BaseScene.h"
 #include "UI/DataLayer.h"
 #include "UI/DlScene.h"
@@ -35,10 +36,13 @@
 #include "engine/scene/TransitionScene.h"
 #include "engine/widgets/ControlButton.h"
 #include "java/JavaVM.h"
+#include "model/Tutorial.h"
+#include "model/User.h"
 #include "server/AssetHost.h"
 #include "server/PackageCatalog.h"
 #include "server/ScriptedAnswer.h"
 #include "server/StandinServer.h"
+#include "server/TutorialDesk.h"
 #include "services/AppConfig.h"
 #include "services/AssetDownLoader.h"
 #include "services/CacheManager.h"
@@ -48,6 +52,11 @@
 namespace {
 
 const char* const kUserId = "1000001";
+const char* const kPlayerName = "ヴォスク";
+// Frames a screen without a leg (or with one that waits in vain) may show before the tutorial's
+// road counts as stopped there.
+constexpr int kStuckFrames = 900;
+constexpr int kWaitingFrames = 12000;
 // The asset host sends 16 KiB and waits 50 ms, per transfer: the bar has time to show.
 constexpr size_t kThrottleBytes = 16 * 1024;
 constexpr int kThrottleMs = 50;
@@ -89,18 +98,13 @@ bool packagedAssets(const std::string& built, const std::string& dir, const std:
     return true;
 }
 
-// The screen the player sees: the first layer of the running scene, or the host scene's top.
+// The screen the player sees: the first layer of the running scene (the host scene itself, not
+// its top screen, so that the tree shows the bars).
 engine::Node* visibleScreen(std::string& name) {
+    TutorialRoad::visibleScreen(name);
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    name.clear();
-    if (!scene || dynamic_cast<engine::TransitionScene*>(scene) || scene->getChildrenCount() == 0) return nullptr;
-    auto* first = dynamic_cast<engine::Node*>(scene->getChildren()->objectAtIndex(0));
-    if (!first) return nullptr;
-    name = ScreenTree::className(first);
-    if (auto* host = dynamic_cast<N_UI::BaseScene*>(first)) {
-        if (N_UI::DataLayer* top = host->_topLayer()) name += " / " + ScreenTree::className(top);
-    }
-    return first;
+    if (name.empty() || !scene) return nullptr;
+    return dynamic_cast<engine::Node*>(scene->getChildren()->objectAtIndex(0));
 }
 
 engine::ControlButton* buttonTitled(engine::Node* node, const std::string& title) {
@@ -116,6 +120,32 @@ engine::ControlButton* buttonTitled(engine::Node* node, const std::string& title
 engine::Point centreOf(engine::Node* node) {
     const engine::Size size = node->getContentSize();
     return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+}
+
+// The saves of the tutorial the server has answered.
+int savesAnswered(const standin::StandinServer& server) {
+    int count = 0;
+    for (const standin::ReceivedRequest& r : server.requests())
+        count += r.func == "tutorial/save" && r.answeredStatus == 200;
+    return count;
+}
+
+// The app stopped as the system stops it: the director ends, the services go, and what the
+// device stored stays.
+void stopApp(engine::HostLoop& loop) {
+    GameApp::setProgressView(nullptr);
+    engine::Director* director = engine::Director::getInstance();
+    director->end();
+    loop.stepFrames(3);
+    GameApp::destroyInstance();
+    AssetDownLoader::destroyInstance();
+    CacheManager::destroyInstance();
+    DataManager::destroyInstance();
+    HttpManager::destroyInstance();
+    Tutorial::exec(3);
+    User::exec(3);
+    director->reset();
+    N_UI::StartScene::mInit = false;
 }
 
 }  // namespace
@@ -136,12 +166,15 @@ int StartupRun::run(const Options& options) {
     java::JavaVM* vm = java::JavaVM::shared();
     const std::string builtAssets = vm->answers().assetDirectory;
     std::printf("vosk headless host: the game's start against the stand-in server, %s\n",
-                options.returning ? "a returning player (tutorial finished)" : "a new player");
+                options.returning  ? "a returning player (tutorial finished)"
+                : options.tutorial ? "a new player through the whole opening tutorial"
+                                   : "a new player");
     std::printf("  work directory %s%s\n", work.c_str(), options.keepFiles ? " (kept)" : "");
 
     std::vector<FixturePackages::Package> packages;
     std::string error;
-    if (!FixturePackages::build(serverDir, config.protocolKey(), config.databaseKey(), packages, error)) {
+    if (!FixturePackages::build(serverDir, config.protocolKey(), config.databaseKey(), packages, error,
+                                options.tutorial)) {
         std::fprintf(stderr, "vosk_host: %s\n", error.c_str());
         return 1;
     }
@@ -164,8 +197,10 @@ int StartupRun::run(const Options& options) {
         server.assets().setThrottle(kThrottleBytes, kThrottleMs);
         server.setStandingAnswer("/session/login",
                                  standin::ScriptedAnswer::raw(loginAnswer(server.resourceBaseUrl(), packages)));
-        // The player's tutorial progress, as the server keeps it.
-        server.setStandingAnswer(
+        // The player's tutorial progress, as the server keeps it: for the whole tutorial the
+        // server learns it from the saves.
+        if (options.tutorial) server.tutorial().open(0, FixturePackages::kDrawnUnit);
+        else server.setStandingAnswer(
             "tutorial/continue",
             standin::ScriptedAnswer::raw(
                 options.returning
@@ -200,10 +235,17 @@ int StartupRun::run(const Options& options) {
         JNI_OnLoad(vm, nullptr);
         nativeInit(640, 1136);
 
-        const std::string expected = options.returning ? "BaseScene / MyPage" : "BaseScene / TutorialBase";
+        const std::string expected = options.returning || options.tutorial ? "BaseScene / MyPage"
+                                                                           : "BaseScene / TutorialBase";
         std::string shown;
         int still = 0;
         bool tappedTitle = false, agreed = false;
+        auto newRoad = [&loop, &trace] {
+            return std::make_unique<TutorialRoad>([&loop](const engine::Point& at) { loop.tap(at); },
+                                                  [&trace](const std::string& line) { trace.note(line); }, kPlayerName);
+        };
+        std::unique_ptr<TutorialRoad> roadOwner = newRoad();
+        bool stopped = false;
         auto start = std::chrono::steady_clock::now();
         auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
         while (elapsed() < options.timeoutSeconds) {
@@ -217,7 +259,33 @@ int StartupRun::run(const Options& options) {
             }
             trace.poll();
             if (auto* dl = dynamic_cast<N_UI::DlScene*>(screen)) trace.showDownload(dl);
-            if (auto* title = dynamic_cast<N_UI::StartScene*>(screen)) {
+            if (options.tutorial && options.stopAfterSave > 0 && !stopped &&
+                engine::HttpClient::getInstance()->pendingRequestCount() == 0 &&
+                savesAnswered(server) >= options.stopAfterSave) {
+                stopped = true;
+                trace.poll();
+                trace.note("stop the app after save " + std::to_string(options.stopAfterSave));
+                stopApp(loop);
+                trace.note("start the app again");
+                files->setWritablePath(device);
+                JNI_OnLoad(vm, nullptr);
+                nativeInit(640, 1136);
+                roadOwner = newRoad();
+                shown.clear();
+                continue;
+            }
+            TutorialRoad& road = *roadOwner;
+            if (options.tutorial) {
+                road.step();
+                if (road.arrived() && engine::HttpClient::getInstance()->pendingRequestCount() == 0) {
+                    if (++still > 60) break;
+                } else if (!name.empty() && road.idleFrames() > (road.served() ? kWaitingFrames : kStuckFrames) &&
+                           engine::HttpClient::getInstance()->pendingRequestCount() == 0) {
+                    break;
+                }
+                // The battles need no network: their frames run as fast as they go.
+                if (name == "BattleMain") continue;
+            } else if (auto* title = dynamic_cast<N_UI::StartScene*>(screen)) {
                 // The title takes touches once its "touch to start" picture shows.
                 if (!tappedTitle && title->isTouchEnabled() && title->getStartPict() && title->getStartPict()->isVisible()) {
                     tappedTitle = true;
@@ -232,7 +300,7 @@ int StartupRun::run(const Options& options) {
                     loop.tap(centreOf(agree));
                 }
             }
-            if (name == expected && engine::HttpClient::getInstance()->pendingRequestCount() == 0) {
+            if (!options.tutorial && name == expected && engine::HttpClient::getInstance()->pendingRequestCount() == 0) {
                 if (++still > 60) break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -267,6 +335,23 @@ int StartupRun::run(const Options& options) {
         std::printf("  screen    %s (%s), after %.1f s\n", shown.c_str(),
                     shown == expected ? "as expected" : ("expected " + expected).c_str(), seconds);
         status = shown == expected ? 0 : 1;
+        if (options.tutorial) {
+            Tutorial* tutorial = Tutorial::getInstance();
+            const bool finished = tutorial->isFinished();
+            const int checkpoint = tutorial->getCheckPoint();
+            Tutorial::destroyInstance();
+            std::printf("  tutorial  checkpoint %d, %s; the server holds checkpoint %d%s\n", checkpoint,
+                        finished ? "finished" : "not finished", server.tutorial().checkpoint(),
+                        server.tutorial().finished() ? ", finished" : "");
+            TutorialRoad& road = *roadOwner;
+            if (road.arrived()) {
+                std::printf("  road      arrived home, tutorial mode off\n");
+            } else {
+                std::printf("  road      stops at %s%s\n", shown.c_str(),
+                            road.served() ? " (its leg waits)" : " (no leg serves this screen yet)");
+                status = 1;
+            }
+        }
 
         GameApp::setProgressView(nullptr);
         director->end();

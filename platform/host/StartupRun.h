@@ -12,6 +12,11 @@ public:
         bool keepFiles = false;
         // A player whose account has finished the tutorial: the login-time download and home.
         bool returning = false;
+        // The whole opening tutorial, from a new player's first start to the home screen.
+        bool tutorial = false;
+        // With the tutorial: the app is stopped once the server has answered this save (1 to 7)
+        // and started again on the same device; 0 runs it through.
+        int stopAfterSave = 0;
         double timeoutSeconds = 120;
     };
     // 0 when the start ended on the expected screen.

@@ -12,11 +12,16 @@
 namespace {
 
 void usage(FILE* out) {
-    fprintf(out, "usage: vosk_host [--returning] [--keep] | --run SECONDS | --help\n");
+    fprintf(out, "usage: vosk_host [--returning | --tutorial [--stop-after-save N]] [--keep] | --run SECONDS | --help\n");
     fprintf(out, "  (no option)     the game's start for a new player against the stand-in server and its\n");
     fprintf(out, "                  asset host: splash, title, terms, first-start download, the tutorial\n");
     fprintf(out, "  --returning     the same for a player who finished the tutorial: the login-time\n");
     fprintf(out, "                  download and the home screen\n");
+    fprintf(out, "  --tutorial      a new player through the whole opening tutorial, driven by taps: the\n");
+    fprintf(out, "                  name, the stories, the battles, the draws, the main download and the\n");
+    fprintf(out, "                  team screens, to the home screen (each save's parameters printed)\n");
+    fprintf(out, "  --stop-after-save N  with --tutorial: stop the app once save N (1 to 7) is answered,\n");
+    fprintf(out, "                  start it again on the same device and go on from where it resumes\n");
     fprintf(out, "  --keep          keep the work directory\n");
     fprintf(out, "  --run SECONDS   run the frame loop in real time for SECONDS (an empty scene)\n");
     fprintf(out, "  --help          print this text\n");
@@ -47,6 +52,7 @@ int runFrames(double seconds) {
 int main(int argc, char** argv) {
     StartupRun::Options options;
     const char* run = nullptr;
+    const char* stopAfter = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -56,6 +62,12 @@ int main(int argc, char** argv) {
             options.keepFiles = true;
         } else if (arg == "--returning") {
             options.returning = true;
+        } else if (arg == "--tutorial") {
+            options.tutorial = true;
+            options.timeoutSeconds = 600;
+        } else if (arg == "--stop-after-save") {
+            if (i + 1 >= argc) return badUsage("--stop-after-save needs a save number");
+            stopAfter = argv[++i];
         } else if (arg == "--run") {
             if (i + 1 >= argc) return badUsage("--run needs a number of seconds");
             run = argv[++i];
@@ -65,8 +77,16 @@ int main(int argc, char** argv) {
             return badUsage("unexpected argument '" + arg + "'");
         }
     }
+    if (options.returning && options.tutorial) return badUsage("--returning and --tutorial exclude each other");
+    if (stopAfter) {
+        if (!options.tutorial) return badUsage("--stop-after-save goes with --tutorial");
+        const std::string n = stopAfter;
+        if (n.size() != 1 || n[0] < '1' || n[0] > '7')
+            return badUsage("--stop-after-save needs a save number from 1 to 7, not '" + n + "'");
+        options.stopAfterSave = n[0] - '0';
+    }
     if (run) {
-        if (options.keepFiles || options.returning) return badUsage("--run goes alone");
+        if (options.keepFiles || options.returning || options.tutorial) return badUsage("--run goes alone");
         char* end = nullptr;
         const double seconds = std::strtod(run, &end);
         if (end == run || *end != '\0' || !(seconds > 0) || seconds > 3600)

@@ -21,6 +21,7 @@
 
 #include "server/PackageCatalog.h"
 #include "server/QuestDesk.h"
+#include "server/TutorialDesk.h"
 #include "server/ShopLedger.h"
 #include "server/ServerKeys.h"
 #include "services/N_QZ.h"
@@ -314,6 +315,7 @@ struct StandinServer::Impl {
     PackageCatalog catalog;
     ShopLedger shop;
     QuestDesk quests;
+    TutorialDesk tutorial;
     int matchCount = -1;  // opponents in the last matching answer (-1: none sent as a list)
 
     ScriptedAnswer answerFor(const std::string& entry, const std::string& requestJson = "") {
@@ -340,6 +342,7 @@ struct StandinServer::Impl {
         if (entry == "download/check") return catalog.answerCheck(requestJson);
         if (entry == "shop/buy") return shop.answerBuy(requestJson);
         ScriptedAnswer desk;
+        if (tutorial.answer(entry, requestJson, desk)) return desk;
         if (quests.answer(entry, requestJson, desk)) return desk;
         if (entry == "shop") return shop.answerList();
         if (entry == "shop/ageregist") return shop.answerAgeRegist(requestJson);
@@ -604,6 +607,7 @@ void StandinServer::forgetSessions() {
 
 PackageCatalog& StandinServer::packages() { return m_impl->catalog; }
 ShopLedger& StandinServer::shop() { return m_impl->shop; }
+TutorialDesk& StandinServer::tutorial() { return m_impl->tutorial; }
 
 std::string StandinServer::sessionKeyOf(const std::string& uuid) const {
     std::lock_guard<std::mutex> lock(m_impl->mutex);

@@ -25,6 +25,7 @@ namespace standin {
 
 class PackageCatalog;
 class ShopLedger;
+class TutorialDesk;
 
 class StandinServer {
 public:
@@ -66,6 +67,8 @@ public:
     PackageCatalog& packages();
     // The products, stones and allowance the shop and player requests answer from.
     ShopLedger& shop();
+    // One player's opening tutorial, answered once opened.
+    TutorialDesk& tutorial();
 
     struct Impl;
 

@@ -1,0 +1,311 @@
+#include "TutorialRoad.h"
+
+#include <utility>
+
+#include "ScreenTree.h"
+#include "UI/BaseScene.h"
+#include "UI/ControlButton.h"
+#include "UI/Item.h"
+#include "UI/DataLayer.h"
+#include "UI/EditModalDlg.h"
+#include "UI/ItemView.h"
+#include "UI/NetworkLayer.h"
+#include "UI/PolicyLayer.h"
+#include "UI/StartScene.h"
+#include "UI/Tutorial/TutoBaseSelectLayer.h"
+#include "UI/Tutorial/TutoHelperLayer.h"
+#include "UI/Tutorial/TutoMaterialSelectLayer.h"
+#include "UI/Tutorial/TutoPlayerExpLayer.h"
+#include "UI/Tutorial/TutoQuestAreaLayer.h"
+#include "UI/Tutorial/TutoReinforceScene.h"
+#include "UI/Tutorial/TutoUnitExpLayer.h"
+#include "UI/Tutorial/TutoUnitScene.h"
+#include "UI/Tutorial/TutorialStory.h"
+#include "battle/BattleDataManager.h"
+#include "battle/BattleMain.h"
+#include "battle/BattleUILayer.h"
+#include "battle/ResultData.h"
+#include "engine/base/Array.h"
+#include "engine/device/HttpClient.h"
+#include "engine/draw/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TransitionScene.h"
+#include "engine/widgets/ControlButton.h"
+#include "engine/widgets/EditBox.h"
+#include "model/Tutorial.h"
+
+namespace {
+
+// Frames between two touches: the screens' own animations of a touch end well within it.
+constexpr int kPause = 20;
+// Frames between two touches on the battle's cards.
+constexpr int kCardPause = 12;
+
+engine::Point centreOf(engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+}
+
+bool touchable(engine::Node* node) {
+    auto* layer = dynamic_cast<engine::Layer*>(node);
+    return node && node->isVisible() && (!layer || layer->isTouchEnabled());
+}
+
+}  // namespace
+
+const TutorialRoad::Entry TutorialRoad::kLegs[] = {
+    {"SplashScene", &TutorialRoad::wait},
+    {"StartScene", &TutorialRoad::title},
+    {"PolicyLayer", &TutorialRoad::terms},
+    {"FirstDlScene", &TutorialRoad::wait},
+    {"TutorialBase", &TutorialRoad::nameEntry},
+    {"TutorialStory", &TutorialRoad::story},
+    {"BattleMain", &TutorialRoad::battle},
+    {"BattleExit", &TutorialRoad::battleExit},
+    {"EffectGacha", &TutorialRoad::drawPresentation},
+    {"GachaGetUnit", &TutorialRoad::unitReveal},
+    {"TutoUnitScene", &TutorialRoad::unitMenu},
+    {"TutoBaseSelectLayer", &TutorialRoad::baseSelect},
+    {"TutoReinforceScene", &TutorialRoad::reinforce},
+    {"TutoMaterialSelectLayer", &TutorialRoad::materialSelect},
+    {"TutoQuestAreaLayer", &TutorialRoad::questArea},
+    {"TutoHelperLayer", &TutorialRoad::helperChoice},
+    {"TutoStartConfLayer", &TutorialRoad::departure},
+    {"TutoPlayerExpLayer", &TutorialRoad::playerResult},
+    {"TutoUnitExpLayer", &TutorialRoad::unitResult},
+    {"MainDlScene", &TutorialRoad::wait},
+    {"MyPage", &TutorialRoad::home},
+};
+
+TutorialRoad::TutorialRoad(Tap tap, Note note, std::string playerName)
+    : m_tap(std::move(tap)), m_note(std::move(note)), m_name(std::move(playerName)) {}
+
+engine::Node* TutorialRoad::visibleScreen(std::string& name) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    name.clear();
+    if (!scene || dynamic_cast<engine::TransitionScene*>(scene) || scene->getChildrenCount() == 0) return nullptr;
+    auto* first = dynamic_cast<engine::Node*>(scene->getChildren()->objectAtIndex(0));
+    if (!first) return nullptr;
+    name = ScreenTree::className(first);
+    if (auto* host = dynamic_cast<N_UI::BaseScene*>(first)) {
+        if (N_UI::DataLayer* top = host->_topLayer()) {
+            name += " / " + ScreenTree::className(top);
+            return top;
+        }
+    }
+    return first;
+}
+
+void TutorialRoad::step() {
+    if (m_wait > 0) --m_wait;
+    std::string name;
+    engine::Node* screen = visibleScreen(name);
+    // A new screen object (or a new one where an old one was freed, under another name).
+    if (screen != m_current || name != m_screen) {
+        // The battle leaves in the frame it is decided.
+        if (m_inBattle) reportBattle();
+        m_inBattle = screen && ScreenTree::className(screen) == "BattleMain";
+        m_current = screen;
+        m_touches = 0;
+        m_idle = 0;
+    }
+    m_screen = name;
+    m_served = false;
+    if (!screen) return;
+    const std::string cls = ScreenTree::className(screen);
+    for (const Entry& e : kLegs) {
+        if (cls != e.screen) continue;
+        m_served = true;
+        const int before = m_touches;
+        if (ready()) (this->*e.leg)(screen);
+        m_idle = m_touches == before ? m_idle + 1 : 0;
+        return;
+    }
+    ++m_idle;
+}
+
+bool TutorialRoad::arrived() const {
+    if (m_screen != "BaseScene / MyPage" || N_UI::BaseScene::sInitLayer != 0) return false;
+    Tutorial* tutorial = Tutorial::getInstance();
+    const bool finished = tutorial->isFinished();
+    Tutorial::destroyInstance();
+    return finished;
+}
+
+bool TutorialRoad::ready() const {
+    if (m_wait > 0 || engine::HttpClient::getInstance()->pendingRequestCount() > 0) return false;
+    if (engine::Director::getInstance()->getNextScene()) return false;
+    if (N_UI::BaseScene* host = N_UI::BaseScene::get()) {
+        if (host->getIsTransition()) return false;
+        if (auto* top = dynamic_cast<N_UI::NetworkLayer*>(host->_topLayer()))
+            if (top->getLoading()) return false;
+    }
+    return true;
+}
+
+void TutorialRoad::tapOn(engine::Node* node, const std::string& what) {
+    m_note("tap  " + what);
+    m_tap(centreOf(node));
+    ++m_touches;
+    m_wait = kPause;
+}
+
+void TutorialRoad::tapScreen(const std::string& what) {
+    const engine::Size size = engine::Director::getInstance()->getWinSize();
+    m_note("tap  " + what);
+    m_tap(engine::Point(size.width / 2, size.height / 2));
+    ++m_touches;
+    m_wait = kPause;
+}
+
+engine::Node* TutorialRoad::buttonTitled(engine::Node* node, const std::string& title) {
+    if (!node) return nullptr;
+    if (auto* button = dynamic_cast<engine::ControlButton*>(node))
+        return button->getCurrentTitle() == title ? button : nullptr;
+    if (engine::Array* children = node->getChildren())
+        for (unsigned int i = 0; i < children->count(); ++i)
+            if (auto* b = buttonTitled(dynamic_cast<engine::Node*>(children->objectAtIndex(i)), title)) return b;
+    return nullptr;
+}
+
+// ---- the legs ---------------------------------------------------------------------------------
+
+void TutorialRoad::title(engine::Node* screen) {
+    auto* title = static_cast<N_UI::StartScene*>(screen);
+    // The title takes touches once its "touch to start" picture shows.
+    if (m_touches == 0 && title->isTouchEnabled() && title->getStartPict() && title->getStartPict()->isVisible())
+        tapOn(title, "the title");
+}
+
+void TutorialRoad::terms(engine::Node* screen) {
+    engine::Node* agree = buttonTitled(screen, "同意する");
+    if (m_touches == 0 && agree) tapOn(agree, "同意する (agree to the terms)");
+}
+
+void TutorialRoad::nameEntry(engine::Node*) {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    auto* dialog = host ? dynamic_cast<N_UI::EditModalDlg*>(host->getTopModalDlg()) : nullptr;
+    engine::EditBox* box = dialog ? dialog->getEditBox() : nullptr;
+    if (!box || !dialog->getBtnOK()) return;
+    if (!box->isEditing() && box->getText() != m_name) {
+        tapOn(box, "the name field");
+        if (box->isEditing()) {
+            m_note("type " + m_name);
+            box->typeText(m_name.c_str());
+            box->pressReturn();
+        }
+        return;
+    }
+    if (box->getText() == m_name) tapOn(dialog->getBtnOK(), "OK (the name " + m_name + ")");
+}
+
+void TutorialRoad::story(engine::Node* screen) {
+    auto* story = static_cast<N_UI::TutorialStory*>(screen);
+    // A page ends with the forward arrow; the touch turns it.
+    if (story->isStarted() && story->arrow() && story->arrow()->isVisible())
+        tapScreen("the story page (story " + std::to_string(story->getStory()) + ")");
+}
+
+void TutorialRoad::battle(engine::Node* screen) {
+    auto* battle = static_cast<voskbattle::BattleMain*>(screen);
+    voskbattle::BattleUILayer* hud = battle->getUILayer();
+    engine::Array* cards = hud ? hud->getCardNodes() : nullptr;
+    if (!cards || cards->count() == 0) return;
+    // Each card in turn: one the energy cannot pay yet ignores the touch.
+    auto* card = dynamic_cast<engine::Node*>(cards->objectAtIndex(static_cast<unsigned int>(m_card++) % cards->count()));
+    if (!card || !card->isVisible()) return;
+    ++m_touches;
+    // The card takes a touch on its picture.
+    engine::Node* frame = card->getChildByTag(1);
+    engine::Node* picture = frame ? frame->getChildByTag(1) : nullptr;
+    m_tap(centreOf(picture ? picture : card));
+    m_wait = kCardPause;
+}
+
+void TutorialRoad::reportBattle() {
+    voskbattle::ResultData* result = voskbattle::BattleDataManager::getInstance()->getResultData();
+    const int outcome = result ? result->result : 0;
+    m_note(std::string("the battle is ") + (outcome == 1 ? "won" : outcome == -1 ? "lost" : "undecided") + " after " +
+           std::to_string(m_touches) + " touches on the cards");
+}
+
+// The tutorial's battle exit saves and goes on by itself.
+void TutorialRoad::battleExit(engine::Node*) {}
+
+void TutorialRoad::drawPresentation(engine::Node*) { tapScreen("the draw"); }
+
+void TutorialRoad::unitReveal(engine::Node*) {
+    if (m_touches < 6) tapScreen("the unit reveal");
+}
+
+void TutorialRoad::unitMenu(engine::Node* screen) {
+    auto* menu = static_cast<N_UI::TutoUnitScene*>(screen);
+    if (menu->getStep() == 1) {
+        if (menu->touchCount() < 2) tapScreen("the unit menu's guide");
+        else if (touchable(menu->member("reinforce"))) tapOn(menu->member("reinforce"), "強化 (reinforce)");
+    } else if (touchable(menu->member("team"))) {
+        tapOn(menu->member("team"), "編成 (team)");
+    }
+}
+
+void TutorialRoad::baseSelect(engine::Node* screen) {
+    auto* select = static_cast<N_UI::TutoBaseSelectLayer*>(screen);
+    if (select->itemView() && select->itemView()->numItem() > 0 && m_touches == 0)
+        tapOn(select->itemView()->getItem(0), "the unit to reinforce");
+}
+
+void TutorialRoad::reinforce(engine::Node* screen) {
+    auto* r = static_cast<N_UI::TutoReinforceScene*>(screen);
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    if (r->getMode() == 0) {
+        if (r->isTouchEnabled()) tapScreen("the reinforcement's guide");
+        else if (r->slots() && r->slots()->numItem() > 0 && m_touches < 3)
+            tapOn(r->slots()->getItem(0), "the material slot");
+        return;
+    }
+    if (r->isFinished()) {
+        if (host && host->button(1)) tapOn(host->button(1), "クエスト (the footer's quest button)");
+    } else if (touchable(r->reinforceButton()) && !r->isGaugeRunning()) {
+        tapOn(r->reinforceButton(), "強化する (reinforce)");
+    }
+}
+
+void TutorialRoad::materialSelect(engine::Node* screen) {
+    auto* select = static_cast<N_UI::TutoMaterialSelectLayer*>(screen);
+    if (select->itemView() && select->itemView()->numItem() > 0 && m_touches == 0)
+        tapOn(select->itemView()->getItem(0), "the material");
+}
+
+void TutorialRoad::questArea(engine::Node* screen) {
+    auto* area = static_cast<N_UI::TutoQuestAreaLayer*>(screen);
+    if (area->itemView() && area->itemView()->numItem() > 0 && m_touches == 0)
+        tapOn(area->itemView()->getItem(0), "the tutorial stage");
+}
+
+void TutorialRoad::helperChoice(engine::Node* screen) {
+    auto* helper = static_cast<N_UI::TutoHelperLayer*>(screen);
+    if (helper->touchCount() < 2) tapScreen("the helper choice's guide");
+    else if (helper->itemView() && helper->itemView()->numItem() > 0 && m_touches < 4)
+        tapOn(helper->itemView()->getItem(0), "the helper");
+}
+
+void TutorialRoad::departure(engine::Node* screen) {
+    engine::Node* start = buttonTitled(screen, "出発");
+    if (start && touchable(start) && m_touches == 0) tapOn(start, "出発 (depart)");
+}
+
+void TutorialRoad::playerResult(engine::Node* screen) {
+    auto* result = static_cast<N_UI::TutoPlayerExpLayer*>(screen);
+    if (result->isTouchEnabled() && m_touches == 0) tapScreen("the player result");
+}
+
+void TutorialRoad::unitResult(engine::Node* screen) {
+    auto* result = static_cast<N_UI::TutoUnitExpLayer*>(screen);
+    if (result->isTouchEnabled() && m_touches < 3) tapScreen("the unit result");
+}
+
+void TutorialRoad::home(engine::Node*) {}
+
+void TutorialRoad::wait(engine::Node*) {}

@@ -1,0 +1,179 @@
+// The opening tutorial walked headless by the host program's --tutorial road: a new player's first
+// start against the stand-in server, driven by taps (and the typed name) only, with what the
+// server received of the tutorial and where the road stands.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/ProgramRun.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+std::string host() { return testsupport::binaryDir() + "/platform/host/vosk_host"; }
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Each text, in this order, somewhere in out.
+void expectInOrder(const std::string& out, const std::vector<std::string>& steps) {
+    size_t at = 0;
+    for (const std::string& step : steps) {
+        size_t found = out.find(step, at);
+        ASSERT_NE(std::string::npos, found) << "missing, in order: " << step << "\n" << out;
+        at = found + step.size();
+    }
+}
+
+// The tutorial's requests as the trace prints them: "tutorial/save checkpoint=1 ...".
+std::vector<std::string> tutorialRecord(const std::string& out) {
+    std::vector<std::string> record;
+    for (const std::string& line : linesOf(out)) {
+        const size_t at = line.find("-> tutorial/");
+        if (at == std::string::npos) continue;
+        std::string request = line.substr(at + 3);
+        request = request.substr(0, request.rfind(" HTTP "));
+        while (!request.empty() && request.back() == ' ') request.pop_back();
+        record.push_back(request + (line.find("HTTP 200") != std::string::npos ? "" : " (not answered 200)"));
+    }
+    return record;
+}
+
+const char* const kName = "ヴォスク";
+
+// The saves of the road as far as it runs, in order.
+std::vector<std::string> savesUpTo(int last, int first = 1) {
+    std::vector<std::string> saves;
+    for (int n = first; n <= last; ++n)
+        saves.push_back("tutorial/save checkpoint=" + std::to_string(n) +
+                        (n == 1 ? std::string(" username=") + kName : std::string()) + " tutorial_id=1");
+    return saves;
+}
+
+TEST(TutorialRoad, ANewPlayerWalksTheOpeningTutorialByTapsAsFarAsItsScreensGo) {
+    int exitCode = -1;
+    const std::string out = testsupport::runCommand(host() + " --tutorial 2>/dev/null", &exitCode);
+    expectInOrder(out, {
+        "a new player through the whole opening tutorial",
+        // Title, terms and the first download.
+        "scene StartScene", "tap  the title", "scene PolicyLayer", "tap  同意する", "scene FirstDlScene",
+        "state 2  all packages present",
+        // Checkpoint 0: the name typed in, saved, and the first download scene once more.
+        "scene BaseScene / TutorialBase", "tap  the name field", std::string("type ") + kName,
+        "tap  OK", "-> tutorial/save checkpoint=1", "scene FirstDlScene",
+        // Stories 1 and 2, each with its battle; the battle's exit saves the next checkpoint.
+        "scene BaseScene / TutorialStory", "tap  the story page (story 1)", "scene BattleMain",
+        "the battle is won", "scene BattleExit", "-> tutorial/save checkpoint=2",
+        "tap  the story page (story 2)", "scene BattleMain", "the battle is won", "-> tutorial/save checkpoint=3",
+        // Story 3, the friend-point draw and its reveal, which saves checkpoint 4.
+        "tap  the story page (story 3)", "scene BaseScene / EffectGacha", "tap  the draw",
+        "scene BaseScene / GachaGetUnit", "tap  the unit reveal", "-> tutorial/save checkpoint=4",
+        // The reinforcement lesson.
+        "scene BaseScene / TutoUnitScene", "tap  the unit menu's guide", "tap  強化 (reinforce)",
+        "scene BaseScene / TutoBaseSelectLayer", "tap  the unit to reinforce", "scene BaseScene / TutoReinforceScene",
+        "tap  the reinforcement's guide", "tap  the material slot", "scene BaseScene / TutoMaterialSelectLayer",
+        "tap  the material", "scene BaseScene / TutoReinforceScene", "tap  強化する (reinforce)",
+        "tap  クエスト (the footer's quest button)",
+        // The first quest and battle 3.
+        "scene BaseScene / TutoQuestAreaLayer", "tap  the tutorial stage", "scene BaseScene / TutoHelperLayer",
+        "tap  the helper choice's guide", "tap  the helper", "scene BaseScene / TutoStartConfLayer",
+        "tap  出発 (depart)", "scene BattleMain", "the battle is won", "scene BattleExit",
+        // The results.
+        "scene BaseScene / TutoPlayerExpLayer", "tap  the player result", "scene BaseScene / TutoUnitExpLayer",
+        "tap  the unit result", "tap  the unit result", "tap  the unit result",
+        "scene BaseScene / TutoClearRewardLayer",
+    });
+    const std::vector<std::string> record = tutorialRecord(out);
+    std::vector<std::string> expected = {"tutorial/continue"};
+    for (const std::string& save : savesUpTo(4)) expected.push_back(save);
+    EXPECT_EQ(expected, record) << out;
+    for (const char* outcome : {"the battle is lost", "the battle is undecided"})
+        EXPECT_EQ(std::string::npos, out.find(outcome)) << out;
+    EXPECT_EQ(std::string::npos, out.find("state 3")) << out;
+
+    // Where the road stands: the clear reward has no leg yet.
+    EXPECT_NE(std::string::npos, out.find("screen    BaseScene / TutoClearRewardLayer")) << out;
+    EXPECT_NE(std::string::npos, out.find("road      stops at BaseScene / TutoClearRewardLayer")) << out;
+    EXPECT_NE(std::string::npos, out.find("tutorial  checkpoint 4, not finished; the server holds checkpoint 4")) << out;
+    EXPECT_EQ(1, exitCode) << "not home yet\n" << out;
+}
+
+// Stopped once the server has answered a save and started again on the same device, the road
+// resumes where the checkpoint's dispatch says and ends where the uninterrupted road ends.
+struct Resume {
+    int save;
+    const char* firstScreen;  // the first tutorial screen after the restart
+    const char* firstTouch;
+};
+
+class TutorialRoadResume : public ::testing::TestWithParam<Resume> {};
+
+TEST_P(TutorialRoadResume, AfterTheSaveTheRestartedAppResumesAtItsCheckpoint) {
+    const Resume& c = GetParam();
+    int exitCode = -1;
+    const std::string out = testsupport::runCommand(
+        host() + " --tutorial --stop-after-save " + std::to_string(c.save) + " 2>/dev/null", &exitCode);
+    const std::string stop = "stop the app after save " + std::to_string(c.save);
+    const size_t restart = out.find("start the app again");
+    ASSERT_NE(std::string::npos, out.find(stop)) << out;
+    ASSERT_NE(std::string::npos, restart) << out;
+    const std::string before = out.substr(0, restart), after = out.substr(restart);
+
+    // The second start: the title again, no terms and no name entry, then the checkpoint's screen.
+    expectInOrder(after, {"scene SplashScene", "scene StartScene", "tap  the title", c.firstScreen, c.firstTouch});
+    const size_t firstTutorialScreen = after.find("scene BaseScene / ");
+    ASSERT_NE(std::string::npos, firstTutorialScreen) << after;
+    EXPECT_EQ(0u, after.compare(firstTutorialScreen, std::string(c.firstScreen).size(), c.firstScreen)) << after;
+    EXPECT_EQ(std::string::npos, after.find("scene PolicyLayer")) << after;
+    EXPECT_EQ(std::string::npos, after.find("tap  the name field")) << after;
+
+    // Each save once: those before the stop, then the rest from the next checkpoint on.
+    std::vector<std::string> first = {"tutorial/continue"}, second = {"tutorial/continue"};
+    for (const std::string& save : savesUpTo(c.save)) first.push_back(save);
+    for (const std::string& save : savesUpTo(4, c.save + 1)) second.push_back(save);
+    EXPECT_EQ(first, tutorialRecord(before)) << out;
+    EXPECT_EQ(second, tutorialRecord(after)) << out;
+
+    EXPECT_NE(std::string::npos, out.find("road      stops at BaseScene / TutoClearRewardLayer")) << out;
+    EXPECT_EQ(1, exitCode) << out;
+}
+
+const Resume kResumes[] = {
+    {1, "scene BaseScene / TutorialStory", "tap  the story page (story 1)"},
+    {2, "scene BaseScene / TutorialStory", "tap  the story page (story 2)"},
+    {3, "scene BaseScene / TutorialStory", "tap  the story page (story 3)"},
+    {4, "scene BaseScene / TutoUnitScene", "tap  the unit menu's guide"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachSave, TutorialRoadResume, ::testing::ValuesIn(kResumes),
+                         [](const ::testing::TestParamInfo<Resume>& info) {
+                             return "AfterSave" + std::to_string(info.param.save);
+                         });
+
+TEST(TutorialRoad, TheStopOptionNamesWhatIsWrong) {
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--stop-after-save 2", "vosk_host: --stop-after-save goes with --tutorial"},
+        {"--tutorial --stop-after-save", "vosk_host: --stop-after-save needs a save number"},
+        {"--tutorial --stop-after-save 8", "vosk_host: --stop-after-save needs a save number from 1 to 7, not '8'"},
+        {"--tutorial --stop-after-save 0", "vosk_host: --stop-after-save needs a save number from 1 to 7, not '0'"},
+        {"--tutorial --returning", "vosk_host: --returning and --tutorial exclude each other"},
+        {"--tutorial --run 1", "vosk_host: --run goes alone"},
+    };
+    for (const Case& c : cases) {
+        testsupport::ProgramRun run = testsupport::ProgramRun::shell(host() + " " + c.args);
+        EXPECT_EQ(2, run.exitCode) << c.args;
+        EXPECT_EQ(0u, run.err.rfind(std::string(c.message) + "\nusage: vosk_host ", 0)) << run.err;
+    }
+}
+
+}  // namespace
