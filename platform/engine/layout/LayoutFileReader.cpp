@@ -1,5 +1,6 @@
 #include "engine/layout/LayoutFileReader.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,30 @@ namespace {
 struct ReadFailure {
     std::string message;
 };
+
+// The value of every code that ends within its first byte (up to three leading zeros),
+// by that byte; 0 where the code runs on.
+struct OneByteGamma {
+    uint8_t values[256] = {};
+    // Each byte with its bits in the opposite order.
+    uint8_t reversed[256] = {};
+    constexpr OneByteGamma() {
+        for (int b = 0; b < 256; ++b) {
+            int r = 0;
+            for (int i = 0; i < 8; ++i) r |= ((b >> i) & 1) << (7 - i);
+            reversed[b] = static_cast<uint8_t>(r);
+        }
+        for (int b = 1; b < 256; ++b) {
+            int zeros = 0;
+            while (!((b >> zeros) & 1)) ++zeros;
+            if (2 * zeros + 1 > 8) continue;
+            int v = 1;
+            for (int i = 0; i < zeros; ++i) v = (v << 1) | ((b >> (zeros + 1 + i)) & 1);
+            values[b] = static_cast<uint8_t>(v);
+        }
+    }
+};
+constexpr OneByteGamma kOneByteGamma{};
 
 // Integers are Elias-gamma coded, bits taken least significant first, and every integer ends on
 // a byte boundary; everything else is whole bytes.
@@ -119,25 +144,49 @@ private:
     }
 
     uint64_t gamma(const char* what) {
-        // Every number starts on a byte: with eight bytes at hand, its leading zeros are the
-        // trailing zero bits of their little-endian word (bits are taken from the low end).
-        if (m_bit == 0 && remaining() >= 8) {
-            uint64_t word;
-            std::memcpy(&word, m_bytes + m_pos, 8);
+        // Every number starts on a byte. Most are small: their whole code fits the first byte.
+        if (m_bit == 0 && m_pos < m_size) {
+            const uint8_t small = kOneByteGamma.values[m_bytes[m_pos]];
+            if (small) {
+                ++m_pos;
+                return small;
+            }
+            // Four to seven leading zeros: the code ends within the second byte.
+            const unsigned first = m_bytes[m_pos];
+            if (first != 0 && remaining() >= 2) {
+                const int zeros = __builtin_ctz(first);
+                const unsigned pair = first | unsigned(m_bytes[m_pos + 1]) << 8;
+                const unsigned rest = (pair >> (zeros + 1)) & ((1u << zeros) - 1);
+                m_pos += 2;
+                return (uint64_t(1) << zeros) | (kOneByteGamma.reversed[rest] >> (8 - zeros));
+            }
+            if (remaining() >= 8) return wordGamma(what);
+        }
+        return bitGamma(what);
+    }
+
+    // With eight bytes at hand, the leading zeros are the trailing zero bits of their
+    // little-endian word (bits are taken from the low end).
+    uint64_t wordGamma(const char* what) {
+        uint64_t word;
+        std::memcpy(&word, m_bytes + m_pos, 8);
 #if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-            word = __builtin_bswap64(word);
+        word = __builtin_bswap64(word);
 #endif
-            if (word != 0) {
-                const int zeros = __builtin_ctzll(word);
-                if (zeros <= 31) {
-                    // The first bit after the marker is the highest: the next `zeros` bits reversed.
-                    const uint32_t rest = static_cast<uint32_t>(word >> (zeros + 1));
-                    const uint64_t low = zeros ? reversed(rest) >> (32 - zeros) : 0;
-                    m_pos += static_cast<size_t>(2 * zeros + 1 + 7) / 8;
-                    return (uint64_t(1) << zeros) | low;
-                }
+        if (word != 0) {
+            const int zeros = __builtin_ctzll(word);
+            if (zeros <= 31) {
+                // The first bit after the marker is the highest: the next `zeros` bits reversed.
+                const uint32_t rest = static_cast<uint32_t>(word >> (zeros + 1));
+                const uint64_t low = zeros ? reversed(rest) >> (32 - zeros) : 0;
+                m_pos += static_cast<size_t>(2 * zeros + 1 + 7) / 8;
+                return (uint64_t(1) << zeros) | low;
             }
         }
+        return bitGamma(what);
+    }
+
+    __attribute__((noinline)) uint64_t bitGamma(const char* what) {
         int zeros = 0;
         while (!bit(what))
             if (++zeros > 32) fail(std::string("integer too long in ") + what);
@@ -279,8 +328,9 @@ private:
             readValue(fields, p.value, "property value");
         }
 
-        // Grown one by one: a damaged count deep in the graph cannot reserve much ahead.
+        // At six bytes a child at least, the count is bounded by the bytes left.
         uint32_t children = m_in.readCount("children", 6);
+        node.children.reserve(children);
         for (uint32_t i = 0; i < children; ++i) {
             node.children.emplace_back();
             readNode(node.children.back(), depth + 1);
