@@ -104,6 +104,29 @@ void BM_ReadLayout(benchmark::State& state) {
     state.SetLabel(path.substr(path.rfind('/') + 1));
 }
 
+// What the node reader uses: the file checked once and indexed, pointing into its own copy of
+// the bytes, values decoded as nodes are built.
+void BM_ReadLayoutView(benchmark::State& state) {
+    std::string path = largestLayout();
+    if (path.empty()) {
+        state.SkipWithError("no layout fixtures under ../shared/fixtures/ccbi");
+        return;
+    }
+    std::vector<unsigned char> bytes = loadBytes(path);
+    for (auto _ : state) {
+        for (int i = 0; i < kRepeats; ++i) {
+            engine::LayoutDocumentView view;
+            std::string error;
+            if (!engine::LayoutFileReader::read(bytes.data(), bytes.size(), view, error)) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+            benchmark::DoNotOptimize(view.nodes().data());
+        }
+    }
+    state.SetLabel(path.substr(path.rfind('/') + 1));
+}
+
 void BM_ReadLayoutIntoNodes(benchmark::State& state) {
     std::string path = largestLayout();
     if (path.empty()) {
@@ -137,6 +160,7 @@ void BM_ReadLayoutIntoNodes(benchmark::State& state) {
 
 BENCHMARK(BM_LoadBytesIntoMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLayoutView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLayoutIntoNodes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
