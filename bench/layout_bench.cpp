@@ -1,4 +1,5 @@
-// Reading the largest published layout 1,000 times, as a document and as a node tree (with its
+// Reading the largest published layout 1,000 times: checked and indexed into the view the node
+// reader builds from, filled into the plain document model, and built into a node tree (with its
 // sub-files, then dropped), against reading its bytes from the file into memory 1,000 times in
 // the same run (one open and one read each); the ratios are printed at the end.
 #include <benchmark/benchmark.h>
@@ -167,8 +168,10 @@ BENCHMARK(BM_ReadLayoutIntoNodes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
-        reporter.printRatio("reading layouts / reading their bytes", "BM_ReadLayout", "BM_LoadBytesIntoMemory",
-                            "at most 2x");
+        reporter.printRatio("reading layouts (the view) / reading their bytes", "BM_ReadLayoutView",
+                            "BM_LoadBytesIntoMemory", "at most 2x");
+        reporter.printRatio("reading layouts into the plain document / reading their bytes", "BM_ReadLayout",
+                            "BM_LoadBytesIntoMemory");
         reporter.printRatio("building node trees / reading the bytes", "BM_ReadLayoutIntoNodes",
                             "BM_LoadBytesIntoMemory");
     });

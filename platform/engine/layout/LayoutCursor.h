@@ -11,6 +11,7 @@
 
 #include "engine/layout/LayoutKeyframe.h"
 #include "engine/layout/LayoutNodeSequence.h"
+#include "engine/layout/LayoutProperty.h"
 #include "engine/layout/LayoutSequence.h"
 #include "engine/layout/LayoutValue.h"
 #include "engine/layout/LayoutWire.h"
@@ -88,11 +89,10 @@ public:
 
     __attribute__((always_inline)) float readFloat(const char* what) {
         unsigned char kind = readByte(what);
+        // The four constants are the common case: one branch for them all.
+        static constexpr float kConstants[4] = {0.0f, 1.0f, -1.0f, 0.5f};
+        if (kind < 4) return kConstants[kind];
         switch (kind) {
-            case 0: return 0.0f;
-            case 1: return 1.0f;
-            case 2: return -1.0f;
-            case 3: return 0.5f;
             case 4: return static_cast<float>(readSigned(what));
             case 5: {
                 if (remaining() < 4) truncated(what);
@@ -142,6 +142,53 @@ public:
                 case 'C': value.strings[s++] = cached(strings, what); break;
             }
         }
+    }
+
+    // The common layouts of a value, so that a value only checked is read in straight code.
+    enum Shape : uint8_t { kAnyShape, kF, kFF, kFFU, kFU, kS, kB, kBB, kBBB, kUU, kC, kCC, kCU, kCUU };
+    static Shape shapeOf(const char* fields) {
+        static const char* const kNames[] = {"", "F", "FF", "FFU", "FU", "S", "B", "BB", "BBB", "UU", "C", "CC", "CU", "CUU"};
+        if (!fields) return kAnyShape;
+        for (int i = 1; i < static_cast<int>(sizeof(kNames) / sizeof(kNames[0])); ++i)
+            if (std::strcmp(fields, kNames[i]) == 0) return static_cast<Shape>(i);
+        return kAnyShape;
+    }
+    // By property type, for property values (keyframes false) or keyframe values.
+    static Shape shapeOfType(uint32_t type, bool keyframes) {
+        struct Table {
+            Shape property[LayoutProperty::kTypeCount];
+            Shape keyframe[LayoutProperty::kTypeCount];
+            Table() {
+                for (int t = 0; t < LayoutProperty::kTypeCount; ++t) {
+                    property[t] = shapeOf(LayoutWire::propertySpec(t));
+                    keyframe[t] = shapeOf(LayoutWire::keyframeSpec(t));
+                }
+            }
+        };
+        static const Table table;
+        return type < LayoutProperty::kTypeCount ? (keyframes ? table.keyframe : table.property)[type] : kAnyShape;
+    }
+
+    // Reads and checks one value without keeping it.
+    void skipValue(Shape shape, const char* fields, const Strings& strings, const char* what) {
+        switch (shape) {
+            case kF: readFloat(what); return;
+            case kFF: readFloat(what); readFloat(what); return;
+            case kFFU: readFloat(what); readFloat(what); readUnsigned(what); return;
+            case kFU: readFloat(what); readUnsigned(what); return;
+            case kS: readSigned(what); return;
+            case kB: readByte(what); return;
+            case kBB: readByte(what); readByte(what); return;
+            case kBBB: readByte(what); readByte(what); readByte(what); return;
+            case kUU: readUnsigned(what); readUnsigned(what); return;
+            case kC: cachedIndex(strings, what); return;
+            case kCC: cachedIndex(strings, what); cachedIndex(strings, what); return;
+            case kCU: cachedIndex(strings, what); readUnsigned(what); return;
+            case kCUU: cachedIndex(strings, what); readUnsigned(what); readUnsigned(what); return;
+            case kAnyShape: break;
+        }
+        Scratch scratch;
+        readValue(fields, scratch, strings, what);
     }
 
     // The document's sequences and its auto-play id; with Keep false only read and checked.
@@ -227,8 +274,7 @@ public:
                         kf.easingOption = option;
                         readValue(fields, kf.value, strings, "keyframe value");
                     } else {
-                        Scratch scratch;
-                        readValue(fields, scratch, strings, "keyframe value");
+                        skipValue(shapeOfType(type, true), fields, strings, "keyframe value");
                     }
                 }
             }
@@ -289,7 +335,8 @@ private:
 
     __attribute__((always_inline)) uint64_t gamma(const char* what) {
         // Every number starts on a byte. Most are small: their whole code fits the first byte.
-        if (m_bit == 0 && m_pos < m_size) {
+        // Only bitGamma moves within a byte, and it ends on the next one.
+        if (m_pos < m_size) {
             const uint8_t small = gammaTable().values[m_bytes[m_pos]];
             if (small) {
                 ++m_pos;

@@ -32,8 +32,8 @@ public:
         scriptControlled = m_in.readByte("header") != 0;
 
         uint32_t count = m_in.readCount("strings", 2);
-        strings.reserve(count);
-        for (uint32_t i = 0; i < count; ++i) strings.push_back(m_in.readText("string cache"));
+        strings.resize(count);
+        for (auto& text : strings) text = m_in.readText("string cache");
 
         sequencesAt = m_in.position();
         m_in.readSequences<false>(strings, nullptr, &autoPlaySequenceId);
@@ -65,19 +65,20 @@ private:
         node.propertyCount = regular;
         node.customCount = custom;
         for (uint32_t i = 0; i < regular + custom; ++i) {
-            LayoutDocumentView::Property p;
+            // Filled in place: a copy from the stack stalls on its own stores.
+            LayoutDocumentView::Property& p = properties.emplace_back();
             uint32_t type = m_in.readUnsigned("property type");
             p.name = m_in.cachedIndex(strings, "property name");
-            const char* fields = LayoutWire::propertySpec(static_cast<int>(type));
+            // Only a value of no common shape needs its field list; an unknown type has none.
+            const LayoutCursor::Shape shape = LayoutCursor::shapeOfType(type, false);
+            const char* fields = shape == LayoutCursor::kAnyShape ? LayoutWire::propertySpec(static_cast<int>(type)) : "";
             if (!fields)
                 m_in.fail("unknown property type " + std::to_string(type) + " of '" +
                           std::string(strings[p.name]) + "'");
             p.type = static_cast<LayoutProperty::Type>(type);
             p.platform = m_in.readByte("property platform");
             p.valueAt = m_in.position();
-            LayoutCursor::Scratch scratch;
-            m_in.readValue(fields, scratch, strings, "property value");
-            properties.push_back(p);
+            m_in.skipValue(shape, fields, strings, "property value");
         }
 
         node.childCount = m_in.readCount("children", 6);
