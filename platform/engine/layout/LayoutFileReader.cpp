@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // One pass over the whole file: every number, index, count and type checked, the node graph
-// indexed; values are read into scratch space and left where they are.
+// indexed; values are stepped over and left where they are, to be decoded when asked for.
 class Indexer {
 public:
     explicit Indexer(LayoutCursor& in) : m_in(in) {}
@@ -99,7 +99,7 @@ bool LayoutFileReader::read(const unsigned char* bytes, size_t size, LayoutDocum
         error = "no bytes";
         return false;
     }
-    return read(std::vector<unsigned char>(bytes, bytes + size), out, error);
+    return read(bytes ? std::vector<unsigned char>(bytes, bytes + size) : std::vector<unsigned char>(), out, error);
 }
 
 bool LayoutFileReader::read(std::vector<unsigned char>&& bytes, LayoutDocumentView& out, std::string& error) {
