@@ -1,7 +1,7 @@
 #pragma once
 // The reading side of the binary layout format: numbers, texts and the parts of the grammar that
-// both the document reader and the document view decode. Every read is checked against the bytes
-// at hand and fails with a Failure naming the byte.
+// the checking pass and the view's decoding share. Every read is checked against the bytes at hand
+// and fails with a Failure naming the byte.
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -17,7 +17,6 @@
 #include "engine/layout/LayoutWire.h"
 
 namespace engine {
-
 
 // Integers are Elias-gamma coded, bits taken least significant first, and every integer ends on
 // a byte boundary; everything else is whole bytes.
