@@ -38,7 +38,7 @@ const int kParts = 4;
 const int kTries = 4;
 const long kTotalTimeout = 1800;
 const long kReceiveBuffer = 16384;
-const size_t kJoinBlock = 65536;
+const char* const kLoadingSuffix = ".part";
 // Waits are short so that a stop is noticed quickly; each wait ends early on activity anyway.
 const int kWaitMs = 250;
 
@@ -51,13 +51,17 @@ std::string baseFileName(const std::string& url) {
     return name;
 }
 
-FILE* createForWriting(const std::string& path) {
-    if (engine::FaultInjection::shouldFail("file open")) return nullptr;
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return nullptr;
-    FILE* f = ::fdopen(fd, "wb");
-    if (!f) ::close(fd);
-    return f;
+// The package being fetched, beside its final name until it is whole.
+int createForWriting(const std::string& path) {
+    if (engine::FaultInjection::shouldFail("file open")) return -1;
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+}
+
+// Reserves the package's room up front where the file system can, so a full disk fails the try
+// before any byte is fetched; elsewhere the ranges simply extend the file as they land.
+bool reserve(int fd, long long size) {
+    if (::fallocate(fd, 0, 0, static_cast<off_t>(size)) == 0) return true;
+    return errno == EOPNOTSUPP || errno == ENOSYS;
 }
 
 }  // namespace
@@ -67,8 +71,7 @@ FILE* createForWriting(const std::string& path) {
 struct CacheManager::Part {
     CacheManager* owner = nullptr;
     CURL* easy = nullptr;
-    FILE* file = nullptr;
-    std::string path;
+    int fd = -1;  // the package file, shared by the parts; each writes at its own offset
     long long start = 0;
     long long end = 0;
     long long written = 0;
@@ -87,8 +90,14 @@ struct CacheManager::Part {
             part->writeFailed = true;
             return 0;
         }
-        size_t n = engine::FaultInjection::shouldFail("file write") ? 0 : std::fwrite(data, 1, bytes, part->file);
-        part->written += static_cast<long long>(n);
+        size_t n = 0;
+        while (n < bytes && !engine::FaultInjection::shouldFail("file write")) {
+            ssize_t w = ::pwrite(part->fd, data + n, bytes - n, static_cast<off_t>(part->start + part->written));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) break;
+            n += static_cast<size_t>(w);
+            part->written += w;
+        }
         part->owner->m_written += static_cast<double>(n);
         if (n != bytes) part->writeFailed = true;
         return n;
@@ -432,18 +441,22 @@ int CacheManager::mget(int parts, const std::string& url) {
     m_total = static_cast<double>(size);
     long long partSize = size / parts;
 
+    // Every range lands at its own offset of one file; the file takes the package's name only
+    // once each range is in, so a failed or stopped try never leaves a package that looks whole.
+    const std::string joined = m_job.storagePath + kTempPrefix + base;
+    const std::string loading = joined + kLoadingSuffix;
+    ::unlink(joined.c_str());
+    ::unlink(loading.c_str());
+    int fd = createForWriting(loading);
+    bool ok = fd >= 0 && reserve(fd, size);
+
     std::vector<Part> list(static_cast<size_t>(parts));
-    bool ok = true;
     for (int i = 0; i < parts; ++i) {
         Part& p = list[static_cast<size_t>(i)];
         p.owner = this;
-        std::string fileName = i == 0 ? base : base + ".part." + std::to_string(i);
-        p.path = m_job.storagePath + kTempPrefix + fileName;
+        p.fd = fd;
         p.start = static_cast<long long>(i) * partSize;
         p.end = i == parts - 1 ? size - 1 : p.start + partSize - 1;
-        ::unlink(p.path.c_str());
-        p.file = createForWriting(p.path);
-        if (!p.file) ok = false;
     }
 
     CURLM* multi = ok ? curl_multi_init() : nullptr;
@@ -520,40 +533,16 @@ int CacheManager::mget(int parts, const std::string& url) {
             if (multi) curl_multi_remove_handle(multi, p.easy);
             curl_easy_cleanup(p.easy);
         }
-        if (p.file && std::fclose(p.file) != 0) ok = false;
-        p.file = nullptr;
     }
     if (multi) curl_multi_cleanup(multi);
+    if (fd >= 0 && ::close(fd) != 0) ok = false;
 
-    if (ok) {
-        // The later parts are appended to the first, which becomes the joined package.
-        FILE* joined = engine::FaultInjection::shouldFail("file open") ? nullptr : std::fopen(list[0].path.c_str(), "ab");
-        if (!joined) ok = false;
-        std::vector<char> block(kJoinBlock);
-        for (size_t i = 1; ok && i < list.size(); ++i) {
-            FILE* in = engine::FaultInjection::shouldFail("file open") ? nullptr : std::fopen(list[i].path.c_str(), "rb");
-            if (!in) {
-                ok = false;
-                break;
-            }
-            size_t n;
-            while ((n = std::fread(block.data(), 1, block.size(), in)) > 0) {
-                if (engine::FaultInjection::shouldFail("file write") || std::fwrite(block.data(), 1, n, joined) != n) {
-                    ok = false;
-                    break;
-                }
-            }
-            if (std::ferror(in)) ok = false;
-            std::fclose(in);
-            ::unlink(list[i].path.c_str());
-        }
-        if (joined && std::fclose(joined) != 0) ok = false;
-        struct stat st;
-        if (ok && (::stat(list[0].path.c_str(), &st) != 0 || static_cast<long long>(st.st_size) != size)) ok = false;
-    }
-
+    struct stat st;
+    if (ok && (::stat(loading.c_str(), &st) != 0 || static_cast<long long>(st.st_size) != size)) ok = false;
+    if (ok && (engine::FaultInjection::shouldFail("file rename") || ::rename(loading.c_str(), joined.c_str()) != 0))
+        ok = false;
     if (!ok) {
-        for (Part& p : list) ::unlink(p.path.c_str());
+        ::unlink(loading.c_str());
         return 1;
     }
     return 0;

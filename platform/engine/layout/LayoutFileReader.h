@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/layout/LayoutDocument.h"
+#include "engine/layout/LayoutDocumentView.h"
 
 namespace engine {
 
@@ -24,6 +25,10 @@ public:
                      std::string& error, std::vector<std::string>* strings = nullptr) {
         return read(bytes.data(), bytes.size(), out, error, strings);
     }
+    // The same checks, into a view that keeps a copy of the bytes (or takes them over) and points
+    // into them; `out` is empty on failure.
+    static bool read(const unsigned char* bytes, size_t size, LayoutDocumentView& out, std::string& error);
+    static bool read(std::vector<unsigned char>&& bytes, LayoutDocumentView& out, std::string& error);
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ struct LayoutReader::Document {
     std::string path;    // resolved; empty for bytes
     std::string folder;  // of the path, with its "/"; empty when none
     std::string label;   // for messages
-    LayoutDocument doc;
+    LayoutDocumentView view;
     // By the name the document gives them.
     std::map<std::string, Document*> subFiles;
 };
@@ -162,7 +162,7 @@ Node* LayoutReader::read(const unsigned char* bytes, size_t size, const std::str
         top->label = path.empty() ? "layout bytes" : path;
         std::string error;
         if (!bytes) throw Failure{top->label + ": no bytes"};
-        if (!LayoutFileReader::read(bytes, size, top->doc, error)) throw Failure{top->label + ": " + error};
+        if (!LayoutFileReader::read(bytes, size, top->view, error)) throw Failure{top->label + ": " + error};
         Document* doc = top.get();
         m_documents.push_back(std::move(top));
         std::vector<std::string> stack{identity(path)};
@@ -186,10 +186,13 @@ Node* LayoutReader::read(const unsigned char* bytes, size_t size, const std::str
 
 // ---- the documents of a read ----------------------------------------------------------------
 
-void LayoutReader::checkClasses(const Document& doc, const LayoutNode& node) {
-    if (!m_library || !m_library->getCCNodeLoader(node.className))
-        throw Failure{doc.label + ": no node loader for class '" + node.className + "'"};
-    for (const auto& child : node.children) checkClasses(doc, child);
+void LayoutReader::checkClasses(const Document& doc) {
+    // Depth first, as the nodes are listed.
+    for (const auto& node : doc.view.nodes()) {
+        const std::string className(doc.view.text(node.className));
+        if (!m_library || !m_library->getCCNodeLoader(className))
+            throw Failure{doc.label + ": no node loader for class '" + className + "'"};
+    }
 }
 
 std::string LayoutReader::resolveSubFile(const Document& referrer, const std::string& name) {
@@ -212,16 +215,18 @@ std::string LayoutReader::resolveSubFile(const Document& referrer, const std::st
 }
 
 void LayoutReader::loadSubFiles(Document& doc, std::vector<std::string>& stack) {
-    checkClasses(doc, doc.doc.root);
-    std::vector<const LayoutNode*> pending{&doc.doc.root};
+    checkClasses(doc);
+    const auto& nodes = doc.view.nodes();
+    std::vector<uint32_t> pending{0};
     while (!pending.empty()) {
-        const LayoutNode* node = pending.back();
+        const LayoutDocumentView::Node& node = nodes[pending.back()];
+        uint32_t child = pending.back() + 1;
         pending.pop_back();
-        for (const auto& child : node->children) pending.push_back(&child);
-        for (const auto* list : {&node->properties, &node->customProperties})
-            for (const auto& p : *list) {
+        for (uint32_t i = 0; i < node.childCount; ++i, child = nodes[child].end) pending.push_back(child);
+        for (uint32_t i = 0; i < node.propertyCount + node.customCount; ++i) {
+                const LayoutDocumentView::Property& p = doc.view.property(node, i);
                 if (p.type != LayoutProperty::kCCBFile || p.platform == LayoutProperty::kDesktop) continue;
-                const std::string& name = p.value.strings[0];
+                const std::string name = doc.view.value(p).strings[0];
                 if (name.empty() || doc.subFiles.count(name)) continue;
                 const std::string path = resolveSubFile(doc, name);
                 const std::string key = identity(path);
@@ -246,7 +251,7 @@ void LayoutReader::loadSubFiles(Document& doc, std::vector<std::string>& stack) 
                 std::string error;
                 if (!FileUtils::getInstance()->getFileData(path, bytes))
                     throw Failure{doc.label + ": cannot read sub-file '" + path + "'"};
-                if (!LayoutFileReader::read(bytes, sub->doc, error)) throw Failure{path + ": " + error};
+                if (!LayoutFileReader::read(std::move(bytes), sub->view, error)) throw Failure{path + ": " + error};
                 Document* loaded = sub.get();
                 m_documents.push_back(std::move(sub));
                 m_byPath[key] = loaded;
@@ -263,16 +268,17 @@ void LayoutReader::loadSubFiles(Document& doc, std::vector<std::string>& stack) 
 Node* LayoutReader::buildDocument(Document& doc, const Size& containerSize) {
     LayoutAnimationManager* manager = LayoutAnimationManager::create();
     manager->setResolutionScale(m_resolutionScale);
-    manager->setSequences(doc.doc.sequences, doc.doc.autoPlaySequenceId);
+    const std::vector<LayoutSequence> sequences = doc.view.sequences();
+    manager->setSequences(sequences, doc.view.autoPlaySequenceId());
     auto binding = std::make_unique<LayoutNodeBinding>(manager, containerSize);
     Scope scope{&doc, manager, binding.get(), nullptr, containerSize};
     manager->adoptBinding(std::move(binding));
 
-    Node* root = buildNode(scope, doc.doc.root, nullptr);
+    Node* root = buildNode(scope, 0, nullptr);
     root->setUserObject(manager);
 
     // Callback points: resolved once per target and name, now that root and members are in place.
-    for (const auto& seq : doc.doc.sequences)
+    for (const auto& seq : sequences)
         for (const auto& cb : seq.callbacks) {
             if (scope.binding->hasCallback(cb.target, cb.name)) continue;
             Object* target = cb.target == LayoutNode::kDocumentRoot ? root
@@ -287,38 +293,43 @@ Node* LayoutReader::buildDocument(Document& doc, const Size& containerSize) {
             scope.binding->setCallback(cb.target, cb.name, target, selector);
         }
 
-    if (doc.doc.autoPlaySequenceId != -1) manager->runAnimationsForSequenceIdTweenDuration(doc.doc.autoPlaySequenceId, 0);
+    if (doc.view.autoPlaySequenceId() != -1) manager->runAnimationsForSequenceIdTweenDuration(doc.view.autoPlaySequenceId(), 0);
     return root;
 }
 
-void LayoutReader::preloadKeyframeFrames(const LayoutNode& node) {
-    for (const auto& ns : node.sequences)
+void LayoutReader::preloadKeyframeFrames(const std::vector<LayoutNodeSequence>& sequences) {
+    for (const auto& ns : sequences)
         for (const auto& ap : ns.properties)
             if (ap.type == LayoutProperty::kSpriteFrame)
                 for (const auto& kf : ap.keyframes) m_resources.spriteFrame(kf.value.strings[0], kf.value.strings[1]);
 }
 
-Node* LayoutReader::buildNode(Scope& scope, const LayoutNode& layoutNode, Node* parent) {
+Node* LayoutReader::buildNode(Scope& scope, uint32_t index, Node* parent) {
+    const LayoutDocumentView& view = scope.doc->view;
+    const LayoutDocumentView::Node& layoutNode = view.nodes()[index];
+    const std::string className(view.text(layoutNode.className));
     if (m_depth >= kMaxTreeDepth) throw Failure{scope.doc->label + ": node tree nested too deeply with its sub-files"};
     struct Deeper {
         int& depth;
         explicit Deeper(int& d) : depth(d) { ++depth; }
         ~Deeper() { --depth; }
     } deeper(m_depth);
-    LayoutNodeLoader* loader = m_library->getCCNodeLoader(layoutNode.className);
-    if (!loader) throw Failure{scope.doc->label + ": no node loader for class '" + layoutNode.className + "'"};
-    m_currentClass = layoutNode.className;
+    LayoutNodeLoader* loader = m_library->getCCNodeLoader(className);
+    if (!loader) throw Failure{scope.doc->label + ": no node loader for class '" + className + "'"};
+    m_currentClass = className;
     Node* node = loader->createCCNode(parent, this);
-    if (!node) throw Failure{scope.doc->label + ": the loader of class '" + layoutNode.className + "' made no node"};
+    if (!node) throw Failure{scope.doc->label + ": the loader of class '" + className + "' made no node"};
     if (!scope.root) {
         scope.root = node;
         scope.manager->setRootNode(node);
     }
-    preloadKeyframeFrames(layoutNode);
+    std::vector<LayoutNodeSequence> sequences = view.nodeSequences(layoutNode);
+    preloadKeyframeFrames(sequences);
 
     m_customFrames.emplace_back();
-    for (const auto& p : layoutNode.properties) applyProperty(scope, loader, node, parent, p);
-    for (const auto& p : layoutNode.customProperties) applyProperty(scope, loader, node, parent, p);
+    // Regular properties, then custom ones, as listed.
+    for (uint32_t i = 0; i < layoutNode.propertyCount + layoutNode.customCount; ++i)
+        applyProperty(scope, loader, node, parent, view.decode(view.property(layoutNode, i)));
     std::vector<std::pair<std::string, LayoutCustomValue*>> custom = std::move(m_customFrames.back());
     m_customFrames.pop_back();
 
@@ -327,14 +338,14 @@ Node* LayoutReader::buildNode(Scope& scope, const LayoutNode& layoutNode, Node* 
     if (auto* file = dynamic_cast<LayoutFileNode*>(node)) {
         if (Node* embedded = file->getFileRoot()) {
             // What the placeholder sets wins; what it leaves out stays as the sub-file has it.
-            if (layoutNode.property("position")) embedded->setPosition(file->getPosition());
-            if (layoutNode.property("rotation")) embedded->setRotation(file->getRotation());
-            if (layoutNode.property("scale")) {
+            if (view.propertyNamed(layoutNode, "position")) embedded->setPosition(file->getPosition());
+            if (view.propertyNamed(layoutNode, "rotation")) embedded->setRotation(file->getRotation());
+            if (view.propertyNamed(layoutNode, "scale")) {
                 embedded->setScaleX(file->getScaleX());
                 embedded->setScaleY(file->getScaleY());
             }
-            if (layoutNode.property("tag")) embedded->setTag(file->getTag());
-            if (layoutNode.property("visible")) embedded->setVisible(file->isVisible());
+            if (view.propertyNamed(layoutNode, "tag")) embedded->setTag(file->getTag());
+            if (view.propertyNamed(layoutNode, "visible")) embedded->setVisible(file->isVisible());
             embedded->retain();
             file->setFileRoot(nullptr);
             embedded->autorelease();
@@ -346,18 +357,26 @@ Node* LayoutReader::buildNode(Scope& scope, const LayoutNode& layoutNode, Node* 
             placeholder = true;
         }
     }
-    if (!layoutNode.sequences.empty()) scope.manager->addNode(node, layoutNode);
+    if (!sequences.empty()) {
+        // The timelines keep what they animate, with the node's own values as their bases.
+        LayoutNode animated;
+        animated.sequences = std::move(sequences);
+        for (uint32_t i = 0; i < layoutNode.propertyCount; ++i)
+            animated.properties.push_back(view.decode(view.property(layoutNode, i)));
+        scope.manager->addNode(node, animated);
+    }
 
-    if (layoutNode.memberTarget != LayoutNode::kNoTarget && !layoutNode.memberName.empty()) {
-        node->setLayoutMemberName(layoutNode.memberName);
+    const std::string memberName(view.text(layoutNode.memberName));
+    if (layoutNode.memberTarget != LayoutNode::kNoTarget && !memberName.empty()) {
+        node->setLayoutMemberName(memberName);
         Object* target = layoutNode.memberTarget == LayoutNode::kDocumentRoot ? scope.root
                          : layoutNode.memberTarget == LayoutNode::kOwner      ? m_owner
                                                                               : nullptr;
         if (target) {
             bool taken = false;
             if (auto* a = dynamic_cast<LayoutMemberVariableAssigner*>(target))
-                taken = a->onAssignCCBMemberVariable(target, layoutNode.memberName.c_str(), node);
-            if (!taken && m_assigner) m_assigner->onAssignCCBMemberVariable(target, layoutNode.memberName.c_str(), node);
+                taken = a->onAssignCCBMemberVariable(target, memberName.c_str(), node);
+            if (!taken && m_assigner) m_assigner->onAssignCCBMemberVariable(target, memberName.c_str(), node);
         }
     }
 
@@ -369,14 +388,15 @@ Node* LayoutReader::buildNode(Scope& scope, const LayoutNode& layoutNode, Node* 
     }
     for (auto& entry : custom) entry.second->release();
 
-    for (const auto& childNode : layoutNode.children) {
-        Node* child = buildNode(scope, childNode, node);
+    uint32_t childIndex = index + 1;
+    for (uint32_t i = 0; i < layoutNode.childCount; ++i, childIndex = view.nodes()[childIndex].end) {
+        Node* child = buildNode(scope, childIndex, node);
         node->addChild(child);
     }
 
     // The sub-file's root heard its own call when its file was read.
     if (!placeholder) {
-        m_currentClass = layoutNode.className;
+        m_currentClass = className;
         if (auto* l = dynamic_cast<LayoutNodeLoaderListener*>(node))
             l->onNodeLoaded(node, loader);
         else if (m_listener)

@@ -32,6 +32,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/layout/LayoutDocument.h"
+#include "engine/layout/LayoutDocumentView.h"
 #include "engine/layout/LayoutResources.h"
 
 namespace engine {
@@ -93,12 +94,12 @@ private:
     Node* read(const unsigned char* bytes, size_t size, const std::string& path, Object* owner, const Size& parentSize);
     void reset(Object* owner);
     void loadSubFiles(Document& doc, std::vector<std::string>& stack);
-    void checkClasses(const Document& doc, const LayoutNode& node);
+    void checkClasses(const Document& doc);
     std::string resolveSubFile(const Document& referrer, const std::string& name);
     Node* buildDocument(Document& doc, const Size& containerSize);
-    Node* buildNode(Scope& scope, const LayoutNode& layoutNode, Node* parent);
+    Node* buildNode(Scope& scope, uint32_t index, Node* parent);
     void applyProperty(Scope& scope, LayoutNodeLoader* loader, Node* node, Node* parent, const LayoutProperty& p);
-    void preloadKeyframeFrames(const LayoutNode& node);
+    void preloadKeyframeFrames(const std::vector<LayoutNodeSequence>& sequences);
 
     LayoutNodeLoaderLibrary* m_library;
     LayoutMemberVariableAssigner* m_assigner;

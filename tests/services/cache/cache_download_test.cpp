@@ -313,6 +313,26 @@ TEST_F(CacheTest, TheHostGoingAwayMidDownloadEndsInErrorTwo) {
     EXPECT_EQ(recordedHash("big.zip"), "<none>");
 }
 
+TEST_F(CacheTest, ThePackageTakesItsNameOnlyOnceEveryRangeIsIn) {
+    std::string big = bytesOf(400000, 15);
+    host("big.zip", {{"big.bin", big}});
+    // An earlier try's package goes at once; the ranges land in one file under another name.
+    testsupport::writeFile(storage() + "temp-package-big.zip", "earlier");
+    m_server->assets().setThrottle(4096, 5);
+    m_cache->init();
+    m_cache->setDownloadFileName("big.zip");
+    m_cache->update();
+    ASSERT_TRUE(pumpUntil([this] {
+        return std::filesystem::exists(storage() + "temp-package-big.zip.part") && m_delegate.progress().size() > 2;
+    }));
+    EXPECT_FALSE(exists(storage() + "temp-package-big.zip"));
+    EXPECT_EQ(tempFiles(), std::vector<std::string>{"temp-package-big.zip.part"});
+    ASSERT_TRUE(pumpUntil([this] { return m_delegate.finished() && !m_cache->isWorkerRunning(); }));
+    ASSERT_EQ(m_delegate.successes(), 1);
+    EXPECT_EQ(testsupport::readFile(storage() + "big.bin"), big);
+    EXPECT_TRUE(tempFiles().empty());
+}
+
 TEST_F(CacheTest, DestroyingTheManagerStopsARunningWorker) {
     host("big.zip", {{"big.bin", bytesOf(400000, 13)}});
     m_server->assets().setThrottle(4096, 5);

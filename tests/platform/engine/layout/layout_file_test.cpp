@@ -12,6 +12,7 @@
 
 #include "engine/layout/LayoutFileReader.h"
 #include "engine/layout/LayoutFileWriter.h"
+#include "engine/layout/LayoutWire.h"
 #include "support/TestSupport.h"
 
 using namespace engine;
@@ -304,4 +305,78 @@ TEST(LayoutFileReader, SeededMutationsOfTheFixturesNeverCrash) {
     EXPECT_GT(refused, 0);
     EXPECT_GT(accepted, 0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+// Every property type, and every type that animates, read back through the view's checking pass
+// (which steps over values by their shape) and its decoding (which reads them by field list).
+TEST(LayoutDocumentView, EveryValueTypeIsSteppedOverAndDecodedAlike) {
+    auto fill = [](const char* fields, LayoutValue& v, int seed) {
+        int f = 0, n = 0, s = 0;
+        for (const char* c = fields; *c; ++c, ++seed) {
+            if (*c == 'F') v.floats[f++] = seed * 1.25f - 3;
+            if (*c == 'U' || *c == 'B') v.ints[n++] = (seed * 37) % 200;
+            if (*c == 'S') v.ints[n++] = -seed * 1001;
+            if (*c == 'C') v.strings[s++] = "text-" + std::to_string(seed);
+        }
+    };
+    LayoutDocument doc = smallDocument();
+    LayoutNode& node = doc.root.children[0];
+    LayoutNodeSequence ns;
+    for (int t = 0; t < LayoutProperty::kTypeCount; ++t) {
+        LayoutProperty p;
+        p.name = std::string("p") + LayoutWire::typeName(t);
+        p.type = static_cast<LayoutProperty::Type>(t);
+        fill(LayoutWire::propertySpec(t), p.value, t);
+        (t % 2 ? node.properties : node.customProperties).push_back(p);
+        if (!LayoutWire::keyframeSpec(t)) continue;
+        LayoutAnimatedProperty ap;
+        ap.name = p.name;
+        ap.type = p.type;
+        for (int k = 0; k < 2; ++k) {
+            LayoutKeyframe kf;
+            kf.time = k * 0.5f;
+            kf.easing = k ? LayoutKeyframe::kCubicIn : LayoutKeyframe::kLinear;
+            kf.easingOption = k ? 2.0f : 0.0f;
+            fill(LayoutWire::keyframeSpec(t), kf.value, t + 10 * k);
+            ap.keyframes.push_back(kf);
+        }
+        ns.properties.push_back(ap);
+    }
+    node.sequences.push_back(ns);
+    node.children.push_back(LayoutNode());
+    node.children.back().className = "CCNode";
+
+    std::vector<unsigned char> bytes;
+    std::string error;
+    ASSERT_TRUE(LayoutFileWriter::write(doc, bytes, error)) << error;
+    LayoutDocument back;
+    ASSERT_TRUE(LayoutFileReader::read(bytes, back, error)) << error;
+    EXPECT_EQ(back, doc);
+
+    LayoutDocumentView view;
+    ASSERT_TRUE(LayoutFileReader::read(bytes.data(), bytes.size(), view, error)) << error;
+    bytes.assign(bytes.size(), 0);  // the view keeps its own copy
+    LayoutDocumentView moved = std::move(view);
+    // Depth first: root, its child, that child's child; `end` reaches past each subtree.
+    ASSERT_EQ(moved.nodes().size(), 3u);
+    EXPECT_EQ(moved.nodes()[0].end, 3u);
+    EXPECT_EQ(moved.nodes()[1].end, 3u);
+    EXPECT_EQ(moved.text(moved.nodes()[1].memberName), "spIcon");
+    const LayoutDocumentView::Node& child = moved.nodes()[1];
+    ASSERT_EQ(child.propertyCount, node.properties.size());
+    for (uint32_t i = 0; i < child.propertyCount; ++i) EXPECT_EQ(moved.decode(moved.property(child, i)), node.properties[i]);
+    for (uint32_t i = 0; i < child.customCount; ++i)
+        EXPECT_EQ(moved.decode(moved.property(child, child.propertyCount + i)), node.customProperties[i]);
+    EXPECT_EQ(moved.nodeSequences(child), node.sequences);
+    ASSERT_NE(moved.propertyNamed(child, "pColor3"), nullptr);
+    EXPECT_EQ(moved.propertyNamed(child, "pColor3")->type, LayoutProperty::kColor3);
+    EXPECT_EQ(moved.propertyNamed(child, "pBlendmode"), nullptr);  // custom, not regular
+    LayoutDocument fromView;
+    moved.toDocument(fromView);
+    EXPECT_EQ(fromView, doc);
+
+    // A refused read leaves the view empty.
+    bytes.resize(bytes.size() / 2);
+    EXPECT_FALSE(LayoutFileReader::read(bytes.data(), bytes.size(), moved, error));
+    EXPECT_TRUE(moved.nodes().empty());
 }
