@@ -135,8 +135,10 @@ protected:
         unit(502, 13, 3, 200);
         decks(1, {{501}, {501, 502}});
         world(1, "First");
-        area(1, 1, "Forest", true, 0, 1, 60, 60);
-        stage(102, 1, 1, 0, 5);
+        // Past the first area: a first area's uncleared stage plays the first quest's guide script,
+        // which waits for its own taps and changes the battle the recorded run plays.
+        area(2, 1, "Forest", true, 0, 1, 60, 60);
+        stage(102, 2, 1, 0, 5);
         player(50);
         // A returning player: the first-visit notes were read.
         for (const char* key : {"fHelper_ave", "fHelper"}) engine::UserDefault::getInstance()->setBoolForKey(key, true);
@@ -234,6 +236,7 @@ TEST_F(QuestRoadTest, FromTheMapThroughABotPlayedBattleAndItsResultsBackToTheMap
     // The bot plays through the HUD as the battle program's bot does: while the HUD is unlocked,
     // the level-up sphere, a flick on each card whose skill is ready, a tap on each it can pay for.
     BattleMain* b = battle();
+    ASSERT_EQ(nullptr, b->getChildByTag(voskbattle::kTagTutorial)) << "a guide script in a stage past the first area";
     voskbattle::BattleUILayer* hud = b->getUILayer();
     voskbattle::BattleDataManager* dm = voskbattle::BattleDataManager::getInstance();
     for (long frame = 0; frame < 60L * 120 && !b->isClosed(); ++frame) {
