@@ -7,6 +7,8 @@
 #include <string>
 
 #include "BattleFixture.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/base/Object.h"
 #include "engine/device/HostLoop.h"
 
 namespace voskbattle {
@@ -38,5 +40,16 @@ protected:
 };
 
 void resetEngine();
+
+// How often a notification was posted while it lives.
+class Counter : public engine::Object {
+public:
+    explicit Counter(const char* name) {
+        engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(Counter::heard), name, nullptr);
+    }
+    ~Counter() override { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+    void heard(engine::Object*) { ++count; }
+    int count = 0;
+};
 
 }  // namespace battletest

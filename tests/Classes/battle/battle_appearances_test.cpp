@@ -33,15 +33,7 @@ BattleDataManager* dm() { return BattleDataManager::getInstance(); }
 const std::string kBody = "\"hp\":\"1000\",\"atk\":\"10\",\"knockback_hp\":\"0.9\"";
 const std::string kStats = kBody + ",\"cost\":\"10\"";
 
-class Counter : public engine::Object {
-public:
-    explicit Counter(const char* name) {
-        engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(Counter::heard), name, nullptr);
-    }
-    ~Counter() override { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
-    void heard(engine::Object*) { ++count; }
-    int count = 0;
-};
+using battletest::Counter;
 
 class Appearances : public battletest::BattleSceneTest {
 protected:

@@ -45,15 +45,7 @@ bool grey(engine::Node* n) {
     return rgba && rgba->getColor() == engine::Color3B(127, 127, 127);
 }
 
-class Counter : public engine::Object {
-public:
-    explicit Counter(const char* name) {
-        engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(Counter::heard), name, nullptr);
-    }
-    ~Counter() override { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
-    void heard(engine::Object*) { ++count; }
-    int count = 0;
-};
+using battletest::Counter;
 
 class Tutorial : public battletest::BattleSceneTest {
 protected:
