@@ -53,6 +53,7 @@
 namespace voskbattle {
 
 std::set<std::string> BattleMain::_sheets_list;
+bool BattleMain::s_rules_only = false;
 
 namespace {
 
@@ -390,6 +391,8 @@ void BattleMain::update(float dt) {
     const std::vector<UnitSprite*>* players = fieldUnits(kCtrlPlayer);
     const std::vector<UnitSprite*>* enemies = fieldUnits(kCtrlEnemy);
     m_field_cached = false;
+    // The camera's aim: nothing to aim at when nothing is drawn.
+    if (s_rules_only) return;
     const bool playerOnField = players && !players->empty();
     const bool enemyOnField = enemies && !enemies->empty();
     if (m_elapsed_time < 2.75f || playerOnField || !enemyOnField)
@@ -401,7 +404,9 @@ void BattleMain::update(float dt) {
 }
 
 void BattleMain::subUpdate(float dt) {
-    if (m_ui_layer) {
+    // The HUD's figures only show the state: nothing to refresh when nothing is drawn.
+    BattleUILayer* shown = s_rules_only ? nullptr : m_ui_layer;
+    if (shown) {
         m_ui_layer->refreshUI(false);
         m_ui_layer->setZoomButton(!m_game_layer->isMinScale(0.01f));
     }
@@ -409,7 +414,7 @@ void BattleMain::subUpdate(float dt) {
     engine::Array* enemies = m_game_layer->getLhEnemies(0);
     const float p = players && players->count() > 0 ? m_game_layer->getFrontLineRate(kCtrlPlayer, true) : -1.0f;
     const float e = enemies && enemies->count() > 0 ? m_game_layer->getFrontLineRate(kCtrlEnemy, true) : -1.0f;
-    if (m_ui_layer) m_ui_layer->updateSubMap(p, e);
+    if (shown) shown->updateSubMap(p, e);
 
     if (dm()->getEnemyTowerLeftHpRate() == 0) {
         killUnits(enemies);
@@ -424,23 +429,23 @@ void BattleMain::subUpdate(float dt) {
     if (dm()->getTowerLeftHpRate() == 0) return;
 
     m_elapsed_time += dt;
-    if (m_ui_layer) m_ui_layer->setTimeAttackStar(dm()->getTimeAttackStarNum(m_elapsed_time));
+    if (shown) shown->setTimeAttackStar(dm()->getTimeAttackStarNum(m_elapsed_time));
 
     const float left = getLeftTime();
-    if (m_ui_layer) m_ui_layer->setCountdown(left == FLT_MAX ? INT_MAX : battlemath::saturate<int>(left));
+    if (shown) shown->setCountdown(left == FLT_MAX ? INT_MAX : battlemath::saturate<int>(left));
     if (left == 0) {
         if (dm()->isPVP()) {
             dm()->setDisabledNavigation(true);
             damageTower(kCtrlPlayer, FLT_MAX, false);
             return;
         }
-        if (m_ui_layer) m_ui_layer->setVisibleLayerHurryUp(true);
-    } else if (m_ui_layer) {
-        m_ui_layer->setVisibleLayerHurryUp(false);
+        if (shown) shown->setVisibleLayerHurryUp(true);
+    } else if (shown) {
+        shown->setVisibleLayerHurryUp(false);
     }
 
     if (left < 60) {
-        if (m_caution_time == 0 && m_ui_layer) m_ui_layer->beginCautionTimelimit();
+        if (m_caution_time == 0 && shown) shown->beginCautionTimelimit();
         m_caution_time += dt;
     } else {
         m_caution_time = 0;

@@ -229,6 +229,11 @@ public:
     float getEnemyFrontLine() const { return m_enemy_front_line; }
     engine::Node* getEffectNode() const { return m_effect_node; }
 
+    // Nothing of the battle is drawn (the headless battle program): the steps leave out what only
+    // the picture needs, the HUD's figures among them. The rules and their results stay the same.
+    static void setRulesOnly(bool on) { s_rules_only = on; }
+    static bool isRulesOnly() { return s_rules_only; }
+
     // Hides or shows the device's status bar (set by the app; none headless).
     static void setStatusBarHook(std::function<void(bool)> hook);
     static const std::set<std::string>& loadedSheets() { return _sheets_list; }
@@ -297,6 +302,7 @@ private:
     int m_boss_defeats = 0;
 
     static std::set<std::string> _sheets_list;
+    static bool s_rules_only;
 };
 
 }  // namespace voskbattle

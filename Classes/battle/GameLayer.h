@@ -12,13 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleAssetManifest.h"
 #include "battle/BattleEnums.h"
 #include "engine/base/Geometry.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Layer.h"
 
 class LevelHelperLoader;
+class LHGimicParts;
 class LHLayer;
+class LHSprite;
 
 namespace engine {
 class Action;
@@ -203,6 +206,15 @@ private:
     engine::Array* m_summoned = nullptr;
     mutable std::vector<UnitSprite*> m_onStage;
     std::vector<std::string> m_shown;
+    // The stage's gimmick parts and the manifest's areas, gathered on the first ask of a stage:
+    // every walking unit asks every frame.
+    struct GimmickPart {
+        LHSprite* sprite;
+        LHGimicParts* part;
+    };
+    mutable bool m_gimmicksKnown = false;
+    mutable std::vector<GimmickPart> m_gimmickParts;
+    mutable std::vector<BattleAssetManifest::Gimmick> m_gimmickAreas;
 };
 
 }  // namespace voskbattle

@@ -23,7 +23,8 @@ namespace voskbattle {
 class UnitData;
 class BattleUnitEffectBase;
 
-class UnitSprite : public engine::Node {
+// final: the battle loop calls its getters many times a frame; they inline.
+class UnitSprite final : public engine::Node {
 public:
     static UnitSprite* create();
     static UnitSprite* createWithSSBaFile(const std::string& name);
