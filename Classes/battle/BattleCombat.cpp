@@ -722,8 +722,6 @@ void BattleMain::killUnits(engine::Array* units) {
         if (auto* u = dynamic_cast<UnitSprite*>(o)) dieUnit(u, nullptr);
 }
 
-void BattleMain::beginRecovGaugeEffect(const engine::Point&, int) {}
-
 // ---- towers ----
 
 void BattleMain::damageTower(int side, float damage, bool flag) {
@@ -786,7 +784,9 @@ bool BattleMain::damageTower(engine::Node* tower, float damage, bool) {
                     if (!r) continue;
                     const float before = std::floor(2 * r->gaugeProgress);
                     r->addGauge(amount);
-                    if (std::floor(2 * r->gaugeProgress) > before) beginRecovGaugeEffect(tower->getPosition(), slot);
+                    if (std::floor(2 * r->gaugeProgress) > before)
+                        beginRecovGaugeEffect(
+                            tower->getParent() ? tower->getParent()->convertToWorldSpace(tower->getPosition()) : tower->getPosition(), slot);
                 }
                 const int streaks = dm()->getStageData()->losing_streaks;
                 if (streaks >= 1) {

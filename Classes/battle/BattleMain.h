@@ -196,7 +196,9 @@ public:
     void callbackFinishedActionDropTreasure(engine::Node* node);
     void callbackFinishedActionPickUnit(engine::Node* node);
     void callbackFinishedActionPickTreasure(engine::Node* node);
+    // p in world points; the line is the child with tag kTagHomingLine, the particle kTagGaugeParticle.
     void beginRecovGaugeEffect(const engine::Point& p, int slot);
+    void calllbackRecoverGauge();
 
     // The battle's end.
     void win();
