@@ -356,29 +356,30 @@ void BattleMain::update(float dt) {
     for (engine::Object* o : *dm()->getPlayerDeck()) static_cast<UnitData*>(o)->progress(dt);
 
     // Walked once per frame: a unit that dies stays in it, one that joins waits for the next frame.
-    engine::Array* units = m_game_layer->getLhUnits();
+    // Held to the frame's end: a unit that leaves the stage meanwhile lives on through the walk.
+    std::vector<UnitSprite*>& units = m_frame_units;
+    units = m_game_layer->getLhUnitList();
+    for (UnitSprite* u : units) {
+        u->retain();
+        u->autorelease();
+    }
     loadField(units);
     m_field_cached = true;
-    if (units) {
-        for (engine::Object* o : *units) {
-            auto* u = static_cast<UnitSprite*>(o);
-            logicEffects(u, dt);
-            logicMove(u, dt);
-            if (UnitSprite::isEnemy(u) && u->getDefaultShaderProgram() &&
-                !(u->getMovingStat() == kMovingAttacking && u->getAttackingStat() == kAttackSwing))
-                u->beginChangeCustomColor(255, 255, 255, 0);
-        }
+    for (UnitSprite* u : units) {
+        logicEffects(u, dt);
+        logicMove(u, dt);
+        if (u->getCtrlType() == kCtrlEnemy && u->getDefaultShaderProgram() &&
+            !(u->getMovingStat() == kMovingAttacking && u->getAttackingStat() == kAttackSwing))
+            u->beginChangeCustomColor(255, 255, 255, 0);
     }
     updateArrivalUnits(kCtrlEnemy);
     updateArrivalUnits(kCtrlPlayer);
-    if (units) {
+    if (!units.empty()) {
         m_attack_phase = true;
-        for (engine::Object* o : *units) logicAttack(static_cast<UnitSprite*>(o), dt);
+        for (UnitSprite* u : units) logicAttack(u, dt);
         m_attack_phase = false;
-        for (engine::Object* o : *units) {
-            auto* u = static_cast<UnitSprite*>(o);
+        for (UnitSprite* u : units)
             if (u->getKnockbackPreRate() != 0) doKnockbackUnit(u, u->getKnockbackPreRate());
-        }
     }
     // A window whose unit left goes away here: walk a copy.
     std::vector<engine::Node*> windows;
@@ -640,7 +641,7 @@ UnitSprite* BattleMain::addPlayerUnit(int deckIndex, float charge) {
     if (charge != 0) scale += charge / 2;
     UnitSprite* unit = m_game_layer->addUnit(record->chara_id, engine::Point(x, y), scale);
     if (!unit) return nullptr;
-    if (m_field_cached) loadField(m_game_layer->getLhUnits());
+    if (m_field_cached) loadField(m_game_layer->getLhUnitList());
     ++record->onFieldCount;
     ++record->summonCount;
     unit->setChargeRate(charge);
@@ -668,7 +669,7 @@ UnitSprite* BattleMain::addEnemyUnit(int deckIndex) {
     const float y = unitRowY(record);
     UnitSprite* unit = m_game_layer->addUnit(record->chara_id, engine::Point(x, y), record->getDispScale());
     if (!unit) return nullptr;
-    if (m_field_cached) loadField(m_game_layer->getLhUnits());
+    if (m_field_cached) loadField(m_game_layer->getLhUnitList());
     ++record->onFieldCount;
     setUpUnit(unit, record, x, true);
     const bool standing = dm()->getEnemyTowerLeftHpRate() > 0;

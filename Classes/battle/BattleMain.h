@@ -249,7 +249,7 @@ private:
     void beginDrop(bool unit, const engine::Point& p, int rarity, float delay, float angle, float hold);
     void landDrop(engine::Node* node, bool unit);
     // The field by side (0 player, 1 enemy, 2 all), null when no unit stands on it.
-    void loadField(engine::Array* units);
+    void loadField(const std::vector<UnitSprite*>& units);
     const std::vector<UnitSprite*>* fieldUnits(int which);
     UnitSprite* frontFirst(int side);
     float frontLine(int side);
@@ -297,6 +297,7 @@ private:
     std::vector<UnitSprite*> m_by_front[2];
     bool m_by_front_ok[2] = {false, false};
     std::vector<UnitSprite*> m_field[3];
+    std::vector<UnitSprite*> m_frame_units;
     std::vector<engine::Object*> m_target_scratch;
     std::vector<engine::Object*> m_attack_targets;
     int m_cutin_count = 0;

@@ -151,6 +151,9 @@ public:
     void unlockUserControlls() { m_controlsLocked = false; }
     virtual bool getLockedUserControlls() const { return m_controlsLocked; }
 
+    // The units on the stage in summon order, without a new array (the list changes with the stage).
+    const std::vector<UnitSprite*>& getLhUnitList() const { return onStage(); }
+
     // The tower pictures asked for, in order (shown or not: the stage's sheets may be absent).
     const std::vector<std::string>& shownLog() const { return m_shown; }
 

@@ -105,9 +105,12 @@ UnitSprite* UnitSprite::createWithCharaNo(int chara) {
     return u;
 }
 
-void UnitSprite::attachAnimationNode(engine::Node* node) { engine::assignRetained(m_animationNode, node); }
+void UnitSprite::attachAnimationNode(engine::Node* node) {
+    engine::assignRetained(m_animationNode, node);
+    m_player = dynamic_cast<SSPlayer*>(node);
+}
 
-SSPlayer* UnitSprite::player() const { return dynamic_cast<SSPlayer*>(m_animationNode); }
+SSPlayer* UnitSprite::player() const { return m_player; }
 
 bool UnitSprite::needsBase(const char* func) const {
     if (m_baseData) return true;

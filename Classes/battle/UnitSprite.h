@@ -199,6 +199,7 @@ private:
     bool needsBase(const char* func) const;
 
     engine::Node* m_animationNode = nullptr;
+    SSPlayer* m_player = nullptr;  // the animation node as a player, null when it is none
     engine::Node* m_shadowNode = nullptr;
     int m_charaNo = 0;
     EmUnitCtrlType m_ctrlType = kCtrlPlayer;
