@@ -167,11 +167,13 @@ void pauseTree(engine::Node* node) {
     for (engine::Object* o : *node->getChildren()) pauseTree(static_cast<engine::Node*>(o));
 }
 
-// What only the picture needs stops: the camera and the overlays that follow the units, the
+// What only the picture and the sound need stops: the camera and the overlays that follow the units, the
 // HUD's own timers and actions (its blinking cards). The rules drive the HUD's locks themselves.
 void leavePictureOut(BattleMain* b) {
     b->getGameLayer()->unscheduleUpdate();
     if (BattleUILayer* hud = b->getUILayer()) pauseTree(hud);
+    // Nothing is heard either: the sounds' playback need not be stepped.
+    engine::Director::getInstance()->getScheduler()->unscheduleUpdateForTarget(SoundManager::getInstance());
 }
 
 }  // namespace
