@@ -260,11 +260,6 @@ engine::Point UnitSprite::getSSSNullPartsPos(const char* name) const {
 
 // ---- attack delay, size and points ----
 
-bool UnitSprite::checkAttackDelay(float dt) {
-    m_attackingDelay -= dt;
-    return m_attackingDelay <= 0;
-}
-
 void UnitSprite::resetAttackDelay(float value) { m_attackingDelay = value < 0 ? getAtkDelay() : value; }
 
 engine::Size UnitSprite::getSize() const {
@@ -298,11 +293,6 @@ engine::Point UnitSprite::getRandomPosition(const engine::Point& offset) const {
 }
 
 // getSize's width without its height work: asked for every unit many times a frame.
-float UnitSprite::getPosFrontX() const { return m_posX + (m_baseData ? m_baseData->unit_size : 0.0f) / 2; }
-float UnitSprite::getPosAttackRangeFrontX() const {
-    return getPosFrontX() + (m_baseData ? m_baseData->atk_range : 0.0f);
-}
-float UnitSprite::getPosAttackRangeFrontXFromEnemyTower() const { return m_targetX - getPosAttackRangeFrontX(); }
 
 float UnitSprite::getLeftHpRate() const {
     const int64_t max = getMaxHp();
@@ -312,15 +302,6 @@ float UnitSprite::getLeftHpRate() const {
 
 // ---- state ----
 
-bool UnitSprite::isDie() const { return getMovingStat() == kMovingDead; }
-bool UnitSprite::isMatchless() const {
-    return getMovingStat() == kMovingDead || (getMovingStat() == kMovingKnockback && getHp() <= 0);
-}
-bool UnitSprite::isKnockbacking(bool withPending) const {
-    return getMovingStat() != kMovingDead &&
-           (getMovingStat() == kMovingKnockback || getKnockbackDuration() != 0 ||
-            (withPending && getKnockbackPreRate() != 0));
-}
 bool UnitSprite::isCanAttack() const {
     return (getMovingStat() == kMovingStanding || getMovingStat() == kMovingWalking) &&
            getUnitAnimationType() != kAnimAttack;
