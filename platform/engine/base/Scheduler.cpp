@@ -197,17 +197,20 @@ void Scheduler::update(float dt) {
     ++m_running;
     const float scaled = dt * m_timeScale;
 
-    // Snapshots: callbacks add and remove entries while we walk them.
-    std::vector<UpdateEntry*> updates;
-    updates.reserve(m_updates.size());
+    // Snapshots: callbacks add and remove entries while we walk them. The outermost step reuses
+    // the scheduler's own lists; a step inside a callback takes its own.
+    std::vector<UpdateEntry*> ownUpdates;
+    std::vector<Timer*> ownTimers;
+    std::vector<UpdateEntry*>& updates = m_running == 1 ? m_updateSnapshot : ownUpdates;
+    std::vector<Timer*>& timers = m_running == 1 ? m_timerSnapshot : ownTimers;
+    updates.clear();
     for (auto& u : m_updates) updates.push_back(u.get());
     for (UpdateEntry* u : updates) {
         if (u->removed || !counts(u->stamp) || u->state->paused) continue;
         u->target->update(scaled);
     }
 
-    std::vector<Timer*> timers;
-    timers.reserve(m_timers.size());
+    timers.clear();
     for (auto& t : m_timers) timers.push_back(t.get());
     for (Timer* t : timers) {
         if (t->removed || !counts(t->stamp) || t->state->paused) continue;

@@ -128,6 +128,8 @@ private:
 
     std::vector<std::unique_ptr<Timer>> m_timers;
     std::vector<std::unique_ptr<UpdateEntry>> m_updates;
+    std::vector<Timer*> m_timerSnapshot;
+    std::vector<UpdateEntry*> m_updateSnapshot;
     std::unordered_map<Object*, TargetState> m_targets;
     float m_timeScale = 1.0f;
     uint64_t m_frame = 0;
