@@ -206,9 +206,16 @@ void UnitSprite::changeAnimation(int animation, float speed) {
         stopAnimation();
         return;
     }
-    std::string name = animationName(m_charaNo, action);
     SSBaLoader* loader = SSBaLoader::getInstance();
-    if (!loader->isSSBaExist(name)) name = animationName(9999, action);
+    // The file of each action is found once per character: a unit changes its action often.
+    std::string& name = m_animationFiles[animation - kAnimStay];
+    if (name.empty() || m_animationFilesChara != m_charaNo) {
+        if (m_animationFilesChara != m_charaNo)
+            for (std::string& n : m_animationFiles) n.clear();
+        m_animationFilesChara = m_charaNo;
+        name = animationName(m_charaNo, action);
+        if (!loader->isSSBaExist(name)) name = animationName(9999, action);
+    }
     SSPlayer* p = player();
     if (!p) return;
     const SSData* data = nullptr;
