@@ -231,9 +231,9 @@ void BattleMain::logicEffects(UnitSprite* unit, float) {
     } else if (unit->getMovingStat() == kMovingStopped) {
         unit->setMovingStat(kMovingStanding);
     }
-    if (unit->getEffectBuffSpd() == 0 && unit->getMovingStat() == kMovingWalking)
+    if (unit->getMovingStat() == kMovingWalking && unit->getEffectBuffSpd() == 0)
         unit->changeAnimationSpeedRate(unit->getAnimationRateSpd());
-    if (unit->getEffectBuffAtkSpd() == 0 && unit->getMovingStat() == kMovingAttacking)
+    if (unit->getMovingStat() == kMovingAttacking && unit->getEffectBuffAtkSpd() == 0)
         unit->changeAnimationSpeedRate(unit->getAnimationRateAtkSpd());
     unit->releaseUnitEffects(false);
 }
