@@ -68,22 +68,21 @@ float dropAngle(int i, int n) {
 // frame nobody joins or leaves (summons come before, removals from the scheduler after), so the
 // frame takes the lists once; at any other time they are read from the battlefield afresh.
 
-void BattleMain::loadField(engine::Array* units) {
+void BattleMain::loadField(const std::vector<UnitSprite*>& units) {
     m_front_ok[0] = m_front_ok[1] = false;
     m_first_ok[0] = m_first_ok[1] = false;
     m_by_front_ok[0] = m_by_front_ok[1] = false;
-    m_field_any = units && units->count() > 0;
+    m_field_any = !units.empty();
     for (auto& list : m_field) list.clear();
     if (!m_field_any) return;
-    for (engine::Object* o : *units) {
-        auto* u = static_cast<UnitSprite*>(o);
+    for (UnitSprite* u : units) {
         m_field[2].push_back(u);
         m_field[u->getCtrlType() == kCtrlPlayer ? 0 : 1].push_back(u);
     }
 }
 
 const std::vector<UnitSprite*>* BattleMain::fieldUnits(int which) {
-    if (!m_field_cached) loadField(m_game_layer->getLhUnits());
+    if (!m_field_cached) loadField(m_game_layer->getLhUnitList());
     return m_field_any ? &m_field[which] : nullptr;
 }
 
@@ -232,9 +231,9 @@ void BattleMain::logicEffects(UnitSprite* unit, float) {
     } else if (unit->getMovingStat() == kMovingStopped) {
         unit->setMovingStat(kMovingStanding);
     }
-    if (unit->getEffectBuffSpd() == 0 && unit->getMovingStat() == kMovingWalking)
+    if (unit->getMovingStat() == kMovingWalking && unit->getEffectBuffSpd() == 0)
         unit->changeAnimationSpeedRate(unit->getAnimationRateSpd());
-    if (unit->getEffectBuffAtkSpd() == 0 && unit->getMovingStat() == kMovingAttacking)
+    if (unit->getMovingStat() == kMovingAttacking && unit->getEffectBuffAtkSpd() == 0)
         unit->changeAnimationSpeedRate(unit->getAnimationRateAtkSpd());
     unit->releaseUnitEffects(false);
 }
@@ -711,7 +710,7 @@ void BattleMain::dieUnit(UnitSprite* unit, UnitSprite* killer) {
     }
     playSe(25);
     unit->removeFromGameLayer(BattleAssetManifest::get().removeDelay(unit->getDieType()));
-    if (m_field_cached) loadField(m_game_layer->getLhUnits());
+    if (m_field_cached) loadField(m_game_layer->getLhUnitList());
     if (record->onFieldCount > 0) --record->onFieldCount;
     engine::NotificationCenter::getInstance()->postNotification("btnotificationunitdied", unit);
 }
@@ -721,8 +720,6 @@ void BattleMain::killUnits(engine::Array* units) {
     for (engine::Object* o : *units)
         if (auto* u = dynamic_cast<UnitSprite*>(o)) dieUnit(u, nullptr);
 }
-
-void BattleMain::beginRecovGaugeEffect(const engine::Point&, int) {}
 
 // ---- towers ----
 
@@ -786,7 +783,9 @@ bool BattleMain::damageTower(engine::Node* tower, float damage, bool) {
                     if (!r) continue;
                     const float before = std::floor(2 * r->gaugeProgress);
                     r->addGauge(amount);
-                    if (std::floor(2 * r->gaugeProgress) > before) beginRecovGaugeEffect(tower->getPosition(), slot);
+                    if (std::floor(2 * r->gaugeProgress) > before)
+                        beginRecovGaugeEffect(
+                            tower->getParent() ? tower->getParent()->convertToWorldSpace(tower->getPosition()) : tower->getPosition(), slot);
                 }
                 const int streaks = dm()->getStageData()->losing_streaks;
                 if (streaks >= 1) {

@@ -6,11 +6,13 @@
 
 #include "UI/CCBAnimationLayer.h"
 #include "UI/FollowingParticle.h"
+#include "UI/HomingLineNode.h"
 #include "UI/LabelEx.h"
 #include "UI/SoundManager.h"
 #include "battle/BattleUILayer.h"
 #include "battle/UnitData.h"
 #include "battle/EnemyTimeTableData.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/EaseSineOut.h"
 #include "engine/actions/Hide.h"
@@ -21,6 +23,7 @@
 #include "engine/actions/Show.h"
 #include "engine/actions/Animate.h"
 #include "engine/draw/AnimationCache.h"
+#include "engine/draw/ParticleSystemQuad.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteFrameCache.h"
 #include "battle/BattleDataManager.h"
@@ -238,6 +241,31 @@ void BattleMain::beginCorvane(float duration) {
         addChild(layer, 7, kTagCorvaneStart);
         layer->beginAnimationAndRemoveSelf();
     }
+}
+
+// A line flies from the tower to the card whose gauge passed a half, then the particle plays.
+void BattleMain::beginRecovGaugeEffect(const engine::Point& from, int slot) {
+    if (s_rules_only) return;
+    const engine::Point to = m_ui_layer ? m_ui_layer->getCardPositionByDeckIdx(slot) : engine::Point(0, 0);
+    auto* lines = dynamic_cast<HomingLineNode*>(getChildByTag(kTagHomingLine));
+    if (!lines) {
+        lines = HomingLineNode::create("laser.png");
+        if (lines) addChild(lines, 6, kTagHomingLine);
+    }
+    if (lines) lines->addHomingLineSprite(1, from, to);
+    runAction(engine::Sequence::createWithTwoActions(
+        engine::DelayTime::create(1), engine::CallFunc::create(this, callfunc_selector(BattleMain::calllbackRecoverGauge))));
+}
+
+void BattleMain::calllbackRecoverGauge() {
+    // One at a time.
+    if (getChildByTag(kTagGaugeParticle)) return;
+    engine::ParticleSystemQuad* p = engine::ParticleSystemQuad::create("vosk_04_getfinish.plist");
+    if (!p) return;
+    p->setAutoRemoveOnFinish(true);
+    p->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    p->setPosition(engine::Point(engine::Director::getInstance()->getVisibleSize().width / 2, 122));
+    addChild(p, 6, kTagGaugeParticle);
 }
 
 }  // namespace voskbattle

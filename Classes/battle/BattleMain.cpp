@@ -53,6 +53,7 @@
 namespace voskbattle {
 
 std::set<std::string> BattleMain::_sheets_list;
+bool BattleMain::s_rules_only = false;
 
 namespace {
 
@@ -355,29 +356,30 @@ void BattleMain::update(float dt) {
     for (engine::Object* o : *dm()->getPlayerDeck()) static_cast<UnitData*>(o)->progress(dt);
 
     // Walked once per frame: a unit that dies stays in it, one that joins waits for the next frame.
-    engine::Array* units = m_game_layer->getLhUnits();
+    // Held to the frame's end: a unit that leaves the stage meanwhile lives on through the walk.
+    std::vector<UnitSprite*>& units = m_frame_units;
+    units = m_game_layer->getLhUnitList();
+    for (UnitSprite* u : units) {
+        u->retain();
+        u->autorelease();
+    }
     loadField(units);
     m_field_cached = true;
-    if (units) {
-        for (engine::Object* o : *units) {
-            auto* u = static_cast<UnitSprite*>(o);
-            logicEffects(u, dt);
-            logicMove(u, dt);
-            if (UnitSprite::isEnemy(u) && u->getDefaultShaderProgram() &&
-                !(u->getMovingStat() == kMovingAttacking && u->getAttackingStat() == kAttackSwing))
-                u->beginChangeCustomColor(255, 255, 255, 0);
-        }
+    for (UnitSprite* u : units) {
+        logicEffects(u, dt);
+        logicMove(u, dt);
+        if (u->getCtrlType() == kCtrlEnemy && u->getDefaultShaderProgram() &&
+            !(u->getMovingStat() == kMovingAttacking && u->getAttackingStat() == kAttackSwing))
+            u->beginChangeCustomColor(255, 255, 255, 0);
     }
     updateArrivalUnits(kCtrlEnemy);
     updateArrivalUnits(kCtrlPlayer);
-    if (units) {
+    if (!units.empty()) {
         m_attack_phase = true;
-        for (engine::Object* o : *units) logicAttack(static_cast<UnitSprite*>(o), dt);
+        for (UnitSprite* u : units) logicAttack(u, dt);
         m_attack_phase = false;
-        for (engine::Object* o : *units) {
-            auto* u = static_cast<UnitSprite*>(o);
+        for (UnitSprite* u : units)
             if (u->getKnockbackPreRate() != 0) doKnockbackUnit(u, u->getKnockbackPreRate());
-        }
     }
     // A window whose unit left goes away here: walk a copy.
     std::vector<engine::Node*> windows;
@@ -390,6 +392,8 @@ void BattleMain::update(float dt) {
     const std::vector<UnitSprite*>* players = fieldUnits(kCtrlPlayer);
     const std::vector<UnitSprite*>* enemies = fieldUnits(kCtrlEnemy);
     m_field_cached = false;
+    // The camera's aim: nothing to aim at when nothing is drawn.
+    if (s_rules_only) return;
     const bool playerOnField = players && !players->empty();
     const bool enemyOnField = enemies && !enemies->empty();
     if (m_elapsed_time < 2.75f || playerOnField || !enemyOnField)
@@ -401,7 +405,9 @@ void BattleMain::update(float dt) {
 }
 
 void BattleMain::subUpdate(float dt) {
-    if (m_ui_layer) {
+    // The HUD's figures only show the state: nothing to refresh when nothing is drawn.
+    BattleUILayer* shown = s_rules_only ? nullptr : m_ui_layer;
+    if (shown) {
         m_ui_layer->refreshUI(false);
         m_ui_layer->setZoomButton(!m_game_layer->isMinScale(0.01f));
     }
@@ -409,7 +415,7 @@ void BattleMain::subUpdate(float dt) {
     engine::Array* enemies = m_game_layer->getLhEnemies(0);
     const float p = players && players->count() > 0 ? m_game_layer->getFrontLineRate(kCtrlPlayer, true) : -1.0f;
     const float e = enemies && enemies->count() > 0 ? m_game_layer->getFrontLineRate(kCtrlEnemy, true) : -1.0f;
-    if (m_ui_layer) m_ui_layer->updateSubMap(p, e);
+    if (shown) shown->updateSubMap(p, e);
 
     if (dm()->getEnemyTowerLeftHpRate() == 0) {
         killUnits(enemies);
@@ -424,23 +430,23 @@ void BattleMain::subUpdate(float dt) {
     if (dm()->getTowerLeftHpRate() == 0) return;
 
     m_elapsed_time += dt;
-    if (m_ui_layer) m_ui_layer->setTimeAttackStar(dm()->getTimeAttackStarNum(m_elapsed_time));
+    if (shown) shown->setTimeAttackStar(dm()->getTimeAttackStarNum(m_elapsed_time));
 
     const float left = getLeftTime();
-    if (m_ui_layer) m_ui_layer->setCountdown(left == FLT_MAX ? INT_MAX : battlemath::saturate<int>(left));
+    if (shown) shown->setCountdown(left == FLT_MAX ? INT_MAX : battlemath::saturate<int>(left));
     if (left == 0) {
         if (dm()->isPVP()) {
             dm()->setDisabledNavigation(true);
             damageTower(kCtrlPlayer, FLT_MAX, false);
             return;
         }
-        if (m_ui_layer) m_ui_layer->setVisibleLayerHurryUp(true);
-    } else if (m_ui_layer) {
-        m_ui_layer->setVisibleLayerHurryUp(false);
+        if (shown) shown->setVisibleLayerHurryUp(true);
+    } else if (shown) {
+        shown->setVisibleLayerHurryUp(false);
     }
 
     if (left < 60) {
-        if (m_caution_time == 0 && m_ui_layer) m_ui_layer->beginCautionTimelimit();
+        if (m_caution_time == 0 && shown) shown->beginCautionTimelimit();
         m_caution_time += dt;
     } else {
         m_caution_time = 0;
@@ -635,7 +641,7 @@ UnitSprite* BattleMain::addPlayerUnit(int deckIndex, float charge) {
     if (charge != 0) scale += charge / 2;
     UnitSprite* unit = m_game_layer->addUnit(record->chara_id, engine::Point(x, y), scale);
     if (!unit) return nullptr;
-    if (m_field_cached) loadField(m_game_layer->getLhUnits());
+    if (m_field_cached) loadField(m_game_layer->getLhUnitList());
     ++record->onFieldCount;
     ++record->summonCount;
     unit->setChargeRate(charge);
@@ -663,7 +669,7 @@ UnitSprite* BattleMain::addEnemyUnit(int deckIndex) {
     const float y = unitRowY(record);
     UnitSprite* unit = m_game_layer->addUnit(record->chara_id, engine::Point(x, y), record->getDispScale());
     if (!unit) return nullptr;
-    if (m_field_cached) loadField(m_game_layer->getLhUnits());
+    if (m_field_cached) loadField(m_game_layer->getLhUnitList());
     ++record->onFieldCount;
     setUpUnit(unit, record, x, true);
     const bool standing = dm()->getEnemyTowerLeftHpRate() > 0;

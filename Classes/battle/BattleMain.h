@@ -196,7 +196,9 @@ public:
     void callbackFinishedActionDropTreasure(engine::Node* node);
     void callbackFinishedActionPickUnit(engine::Node* node);
     void callbackFinishedActionPickTreasure(engine::Node* node);
+    // p in world points; the line is the child with tag kTagHomingLine, the particle kTagGaugeParticle.
     void beginRecovGaugeEffect(const engine::Point& p, int slot);
+    void calllbackRecoverGauge();
 
     // The battle's end.
     void win();
@@ -229,6 +231,11 @@ public:
     float getEnemyFrontLine() const { return m_enemy_front_line; }
     engine::Node* getEffectNode() const { return m_effect_node; }
 
+    // Nothing of the battle is drawn (the headless battle program): the steps leave out what only
+    // the picture needs, the HUD's figures among them. The rules and their results stay the same.
+    static void setRulesOnly(bool on) { s_rules_only = on; }
+    static bool isRulesOnly() { return s_rules_only; }
+
     // Hides or shows the device's status bar (set by the app; none headless).
     static void setStatusBarHook(std::function<void(bool)> hook);
     static const std::set<std::string>& loadedSheets() { return _sheets_list; }
@@ -242,7 +249,7 @@ private:
     void beginDrop(bool unit, const engine::Point& p, int rarity, float delay, float angle, float hold);
     void landDrop(engine::Node* node, bool unit);
     // The field by side (0 player, 1 enemy, 2 all), null when no unit stands on it.
-    void loadField(engine::Array* units);
+    void loadField(const std::vector<UnitSprite*>& units);
     const std::vector<UnitSprite*>* fieldUnits(int which);
     UnitSprite* frontFirst(int side);
     float frontLine(int side);
@@ -290,6 +297,7 @@ private:
     std::vector<UnitSprite*> m_by_front[2];
     bool m_by_front_ok[2] = {false, false};
     std::vector<UnitSprite*> m_field[3];
+    std::vector<UnitSprite*> m_frame_units;
     std::vector<engine::Object*> m_target_scratch;
     std::vector<engine::Object*> m_attack_targets;
     int m_cutin_count = 0;
@@ -297,6 +305,7 @@ private:
     int m_boss_defeats = 0;
 
     static std::set<std::string> _sheets_list;
+    static bool s_rules_only;
 };
 
 }  // namespace voskbattle

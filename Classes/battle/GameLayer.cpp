@@ -192,6 +192,7 @@ void GameLayer::onExit() {
 void GameLayer::initLh(const char* stageFile) {
     if (!stageFile || m_loader || m_fallbackMain) return;
     m_stageFile = stageFile;
+    m_gimmicksKnown = false;
     const char* digits = std::strpbrk(stageFile, "0123456789");
     m_stageNo = digits ? std::atoi(digits) : 0;
     m_loader.reset(new LevelHelperLoader(stageFile));
@@ -681,16 +682,21 @@ void GameLayer::beginChangeBgColor(float seconds, const engine::Color3B& c) {
 }
 
 bool GameLayer::checkGimicTypeWithPoint(const engine::Point& point, int kind) const {
-    if (m_loader)
-        if (LHBatch* b = m_loader->batchWithUniqueName("03"))
-            for (LHSprite* s : b->allSprites()) {
-                auto* g = dynamic_cast<LHGimicParts*>(s->getUserInfo());
-                if (g && s->getBoundingBox().containsPoint(point) &&
-                    static_cast<unsigned int>(g->getType()) == static_cast<unsigned int>(kind))
-                    return true;
-            }
-    // Gimmick areas the manifest adds to a stage.
-    for (const BattleAssetManifest::Gimmick& g : BattleAssetManifest::get().gimmicks(m_stageNo))
+    if (!m_gimmicksKnown) {
+        m_gimmicksKnown = true;
+        m_gimmickParts.clear();
+        if (m_loader)
+            if (LHBatch* b = m_loader->batchWithUniqueName("03"))
+                for (LHSprite* s : b->allSprites())
+                    if (auto* g = dynamic_cast<LHGimicParts*>(s->getUserInfo())) m_gimmickParts.push_back({s, g});
+        // Gimmick areas the manifest adds to a stage.
+        m_gimmickAreas = BattleAssetManifest::get().gimmicks(m_stageNo);
+    }
+    for (const GimmickPart& p : m_gimmickParts)
+        if (p.sprite->getBoundingBox().containsPoint(point) &&
+            static_cast<unsigned int>(p.part->getType()) == static_cast<unsigned int>(kind))
+            return true;
+    for (const BattleAssetManifest::Gimmick& g : m_gimmickAreas)
         if (g.type == kind && g.rect.containsPoint(point)) return true;
     return false;
 }

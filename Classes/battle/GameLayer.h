@@ -12,13 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleAssetManifest.h"
 #include "battle/BattleEnums.h"
 #include "engine/base/Geometry.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Layer.h"
 
 class LevelHelperLoader;
+class LHGimicParts;
 class LHLayer;
+class LHSprite;
 
 namespace engine {
 class Action;
@@ -148,6 +151,9 @@ public:
     void unlockUserControlls() { m_controlsLocked = false; }
     virtual bool getLockedUserControlls() const { return m_controlsLocked; }
 
+    // The units on the stage in summon order, without a new array (the list changes with the stage).
+    const std::vector<UnitSprite*>& getLhUnitList() const { return onStage(); }
+
     // The tower pictures asked for, in order (shown or not: the stage's sheets may be absent).
     const std::vector<std::string>& shownLog() const { return m_shown; }
 
@@ -203,6 +209,15 @@ private:
     engine::Array* m_summoned = nullptr;
     mutable std::vector<UnitSprite*> m_onStage;
     std::vector<std::string> m_shown;
+    // The stage's gimmick parts and the manifest's areas, gathered on the first ask of a stage:
+    // every walking unit asks every frame.
+    struct GimmickPart {
+        LHSprite* sprite;
+        LHGimicParts* part;
+    };
+    mutable bool m_gimmicksKnown = false;
+    mutable std::vector<GimmickPart> m_gimmickParts;
+    mutable std::vector<BattleAssetManifest::Gimmick> m_gimmickAreas;
 };
 
 }  // namespace voskbattle

@@ -105,9 +105,12 @@ UnitSprite* UnitSprite::createWithCharaNo(int chara) {
     return u;
 }
 
-void UnitSprite::attachAnimationNode(engine::Node* node) { engine::assignRetained(m_animationNode, node); }
+void UnitSprite::attachAnimationNode(engine::Node* node) {
+    engine::assignRetained(m_animationNode, node);
+    m_player = dynamic_cast<SSPlayer*>(node);
+}
 
-SSPlayer* UnitSprite::player() const { return dynamic_cast<SSPlayer*>(m_animationNode); }
+SSPlayer* UnitSprite::player() const { return m_player; }
 
 bool UnitSprite::needsBase(const char* func) const {
     if (m_baseData) return true;
@@ -203,9 +206,16 @@ void UnitSprite::changeAnimation(int animation, float speed) {
         stopAnimation();
         return;
     }
-    std::string name = animationName(m_charaNo, action);
     SSBaLoader* loader = SSBaLoader::getInstance();
-    if (!loader->isSSBaExist(name)) name = animationName(9999, action);
+    // The file of each action is found once per character: a unit changes its action often.
+    std::string& name = m_animationFiles[animation - kAnimStay];
+    if (name.empty() || m_animationFilesChara != m_charaNo) {
+        if (m_animationFilesChara != m_charaNo)
+            for (std::string& n : m_animationFiles) n.clear();
+        m_animationFilesChara = m_charaNo;
+        name = animationName(m_charaNo, action);
+        if (!loader->isSSBaExist(name)) name = animationName(9999, action);
+    }
     SSPlayer* p = player();
     if (!p) return;
     const SSData* data = nullptr;
@@ -257,11 +267,6 @@ engine::Point UnitSprite::getSSSNullPartsPos(const char* name) const {
 
 // ---- attack delay, size and points ----
 
-bool UnitSprite::checkAttackDelay(float dt) {
-    m_attackingDelay -= dt;
-    return m_attackingDelay <= 0;
-}
-
 void UnitSprite::resetAttackDelay(float value) { m_attackingDelay = value < 0 ? getAtkDelay() : value; }
 
 engine::Size UnitSprite::getSize() const {
@@ -295,11 +300,6 @@ engine::Point UnitSprite::getRandomPosition(const engine::Point& offset) const {
 }
 
 // getSize's width without its height work: asked for every unit many times a frame.
-float UnitSprite::getPosFrontX() const { return m_posX + (m_baseData ? m_baseData->unit_size : 0.0f) / 2; }
-float UnitSprite::getPosAttackRangeFrontX() const {
-    return getPosFrontX() + (m_baseData ? m_baseData->atk_range : 0.0f);
-}
-float UnitSprite::getPosAttackRangeFrontXFromEnemyTower() const { return m_targetX - getPosAttackRangeFrontX(); }
 
 float UnitSprite::getLeftHpRate() const {
     const int64_t max = getMaxHp();
@@ -309,15 +309,6 @@ float UnitSprite::getLeftHpRate() const {
 
 // ---- state ----
 
-bool UnitSprite::isDie() const { return getMovingStat() == kMovingDead; }
-bool UnitSprite::isMatchless() const {
-    return getMovingStat() == kMovingDead || (getMovingStat() == kMovingKnockback && getHp() <= 0);
-}
-bool UnitSprite::isKnockbacking(bool withPending) const {
-    return getMovingStat() != kMovingDead &&
-           (getMovingStat() == kMovingKnockback || getKnockbackDuration() != 0 ||
-            (withPending && getKnockbackPreRate() != 0));
-}
 bool UnitSprite::isCanAttack() const {
     return (getMovingStat() == kMovingStanding || getMovingStat() == kMovingWalking) &&
            getUnitAnimationType() != kAnimAttack;

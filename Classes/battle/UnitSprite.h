@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/BattleEnums.h"
+#include "battle/UnitData.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 
@@ -20,10 +21,10 @@ class GLProgram;
 
 namespace voskbattle {
 
-class UnitData;
 class BattleUnitEffectBase;
 
-class UnitSprite : public engine::Node {
+// final: the battle loop calls its getters many times a frame; they inline.
+class UnitSprite final : public engine::Node {
 public:
     static UnitSprite* create();
     static UnitSprite* createWithSSBaFile(const std::string& name);
@@ -122,7 +123,10 @@ public:
     void removeFromGameLayer(float delay);
     void doRemoveFromGameLayer(float dt = 0);
 
-    bool checkAttackDelay(float dt);
+    bool checkAttackDelay(float dt) {
+        m_attackingDelay -= dt;
+        return m_attackingDelay <= 0;
+    }
     void resetAttackDelay(float value);
 
     engine::Size getSize() const;
@@ -130,14 +134,17 @@ public:
     engine::Point getCenterPosition() const;
     // Scatter of shown numbers and effects: the presentation stream.
     engine::Point getRandomPosition(const engine::Point& offset) const;
-    float getPosFrontX() const;
-    float getPosAttackRangeFrontX() const;
-    float getPosAttackRangeFrontXFromEnemyTower() const;
+    float getPosFrontX() const { return m_posX + (m_baseData ? m_baseData->unit_size : 0.0f) / 2; }
+    float getPosAttackRangeFrontX() const { return getPosFrontX() + (m_baseData ? m_baseData->atk_range : 0.0f); }
+    float getPosAttackRangeFrontXFromEnemyTower() const { return m_targetX - getPosAttackRangeFrontX(); }
     float getLeftHpRate() const;
 
-    bool isDie() const;
-    bool isMatchless() const;
-    bool isKnockbacking(bool withPending) const;
+    bool isDie() const { return m_movingStat == kMovingDead; }
+    bool isMatchless() const { return m_movingStat == kMovingDead || (m_movingStat == kMovingKnockback && m_hp <= 0); }
+    bool isKnockbacking(bool withPending) const {
+        return m_movingStat != kMovingDead &&
+               (m_movingStat == kMovingKnockback || m_knockbackDuration != 0 || (withPending && m_knockbackPreRate != 0));
+    }
     bool isCanAttack() const;
     bool isActionBounding() const;
     static bool isPlayer(engine::Node* node);
@@ -198,6 +205,9 @@ private:
     bool needsBase(const char* func) const;
 
     engine::Node* m_animationNode = nullptr;
+    SSPlayer* m_player = nullptr;  // the animation node as a player, null when it is none
+    std::string m_animationFiles[3];  // stay, walk, attack
+    int m_animationFilesChara = -1;
     engine::Node* m_shadowNode = nullptr;
     int m_charaNo = 0;
     EmUnitCtrlType m_ctrlType = kCtrlPlayer;

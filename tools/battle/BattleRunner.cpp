@@ -162,6 +162,20 @@ bool insertMasterRows(const std::string& text, std::string* why) {
     return ok;
 }
 
+void pauseTree(engine::Node* node) {
+    node->pauseSchedulerAndActions();
+    for (engine::Object* o : *node->getChildren()) pauseTree(static_cast<engine::Node*>(o));
+}
+
+// What only the picture and the sound need stops: the camera and the overlays that follow the units, the
+// HUD's own timers and actions (its blinking cards). The rules drive the HUD's locks themselves.
+void leavePictureOut(BattleMain* b) {
+    b->getGameLayer()->unscheduleUpdate();
+    if (BattleUILayer* hud = b->getUILayer()) pauseTree(hud);
+    // Nothing is heard either: the sounds' playback need not be stepped.
+    engine::Director::getInstance()->getScheduler()->unscheduleUpdateForTarget(SoundManager::getInstance());
+}
+
 }  // namespace
 
 BattleRunner::BattleRunner() = default;
@@ -234,6 +248,7 @@ void BattleRunner::setUp(const Options& options) {
     BattleAssetManifest::reload();
     // Rules only: the animations keep their timing but pose nothing.
     SSPlayer::setPosesApplied(false);
+    BattleMain::setRulesOnly(!options.presented);
     audio::startSoundOutput();
     SoundManager::getInstance();
 }
@@ -257,6 +272,7 @@ void BattleRunner::tearDown() {
     engine::FileUtils::getInstance()->setWritablePath("");
     engine::Log::setSink(nullptr);
     SSPlayer::setPosesApplied(true);
+    BattleMain::setRulesOnly(false);
     m_loop.reset();
     m_clock.reset();
     m_assets.reset();
@@ -327,6 +343,7 @@ bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const 
     }
     // Rules only: nothing is drawn.
     engine::Director::getInstance()->getRunningScene()->setVisible(false);
+    if (!options.presented) leavePictureOut(b);
     out = Outcome();
     const long maxFrames = static_cast<long>(options.maxSeconds * static_cast<float>(options.fps));
     BattleDataManager* dm = BattleDataManager::getInstance();

@@ -42,6 +42,11 @@ void AutoreleasePool::drain() {
         --o->m_pendingAutoreleases;
         o->release();
     }
+    // The next frame's list reuses this one's room unless a release queued more meanwhile.
+    if (m_objects.empty()) {
+        pending.clear();
+        m_objects.swap(pending);
+    }
 }
 
 bool AutoreleasePool::contains(const Object* object) const {

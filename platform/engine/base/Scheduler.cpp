@@ -19,6 +19,8 @@ Scheduler::~Scheduler() {
 }
 
 Scheduler::Timer* Scheduler::findTimer(SEL_SCHEDULE selector, Object* target) const {
+    const TargetState* st = stateOf(target);
+    if (!st || st->timers == 0) return nullptr;
     for (const auto& t : m_timers) {
         if (!t->removed && t->target == target && t->selector == selector) return t.get();
     }
@@ -26,26 +28,32 @@ Scheduler::Timer* Scheduler::findTimer(SEL_SCHEDULE selector, Object* target) co
 }
 
 Scheduler::UpdateEntry* Scheduler::findUpdate(Object* target) const {
-    for (const auto& u : m_updates) {
-        if (!u->removed && u->target == target) return u.get();
-    }
-    return nullptr;
+    const TargetState* st = stateOf(target);
+    return st ? st->update : nullptr;
+}
+
+Scheduler::TargetState* Scheduler::stateOf(Object* target) const {
+    auto it = m_targets.find(target);
+    return it == m_targets.end() ? nullptr : const_cast<TargetState*>(&it->second);
 }
 
 bool Scheduler::hasLiveEntries(Object* target) const {
-    for (const auto& t : m_timers) {
-        if (!t->removed && t->target == target) return true;
-    }
-    return findUpdate(target) != nullptr;
+    const TargetState* st = stateOf(target);
+    return st && (st->timers > 0 || st->update);
+}
+
+void Scheduler::forgetIfIdle(Object* target) {
+    auto it = m_targets.find(target);
+    if (it != m_targets.end() && it->second.timers == 0 && !it->second.update) m_targets.erase(it);
 }
 
 void Scheduler::noteTarget(Object* target, bool paused) {
-    if (!hasLiveEntries(target)) m_paused[target] = paused;
+    if (!hasLiveEntries(target)) m_targets[target].paused = paused;
 }
 
 bool Scheduler::isPausedNow(Object* target) const {
-    auto it = m_paused.find(target);
-    return it != m_paused.end() && it->second;
+    const TargetState* st = stateOf(target);
+    return st && st->paused;
 }
 
 void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Object* target, float interval, unsigned int repeat,
@@ -63,6 +71,8 @@ void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Object* target, float in
     t->repeat = repeat;
     t->delay = delay < 0.f ? 0.f : delay;
     t->stamp = m_frame;
+    t->state = &m_targets[target];
+    ++t->state->timers;
     target->retain();
     m_timers.push_back(std::move(t));
     if (old) removeTimer(old);
@@ -92,8 +102,11 @@ void Scheduler::scheduleUpdateForTarget(Object* target, int priority, bool pause
     u->target = target;
     u->priority = priority;
     u->stamp = m_frame;
-    auto pos = std::find_if(m_updates.begin(), m_updates.end(),
-                            [&](const std::unique_ptr<UpdateEntry>& e) { return e->priority > priority; });
+    u->state = &m_targets[target];
+    u->state->update = u.get();
+    // The list stays in priority order: after the last entry of the same priority.
+    auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
+                                [](int p, const std::unique_ptr<UpdateEntry>& e) { return p < e->priority; });
     m_updates.insert(pos, std::move(u));
 }
 
@@ -105,11 +118,14 @@ bool Scheduler::isUpdateScheduled(Object* target) const { return findUpdate(targ
 
 void Scheduler::unscheduleAllForTarget(Object* target) {
     if (!target) return;
-    for (auto& t : m_timers) {
-        if (!t->removed && t->target == target) t->removed = true;
+    if (TargetState* st = stateOf(target)) {
+        if (st->timers > 0)
+            for (auto& t : m_timers) {
+                if (!t->removed && t->target == target) t->removed = true;
+            }
+        if (st->update) st->update->removed = true;
+        m_targets.erase(target);
     }
-    if (UpdateEntry* u = findUpdate(target)) u->removed = true;
-    m_paused.erase(target);
     m_dirty = true;
     if (m_running == 0) collect();
 }
@@ -117,22 +133,28 @@ void Scheduler::unscheduleAllForTarget(Object* target) {
 void Scheduler::unscheduleAll() {
     for (auto& t : m_timers) t->removed = true;
     for (auto& u : m_updates) u->removed = true;
-    m_paused.clear();
+    m_targets.clear();
     m_dirty = true;
     if (m_running == 0) collect();
 }
 
 void Scheduler::removeTimer(Timer* timer) {
-    timer->removed = true;
+    if (!timer->removed) {
+        timer->removed = true;
+        --timer->state->timers;
+        forgetIfIdle(timer->target);
+    }
     m_dirty = true;
-    if (!hasLiveEntries(timer->target)) m_paused.erase(timer->target);
     if (m_running == 0) collect();
 }
 
 void Scheduler::removeUpdate(UpdateEntry* entry) {
-    entry->removed = true;
+    if (!entry->removed) {
+        entry->removed = true;
+        entry->state->update = nullptr;
+        forgetIfIdle(entry->target);
+    }
     m_dirty = true;
-    if (!hasLiveEntries(entry->target)) m_paused.erase(entry->target);
     if (m_running == 0) collect();
 }
 
@@ -152,13 +174,11 @@ void Scheduler::collect() {
 }
 
 void Scheduler::pauseTarget(Object* target) {
-    auto it = m_paused.find(target);
-    if (it != m_paused.end()) it->second = true;
+    if (TargetState* st = stateOf(target)) st->paused = true;
 }
 
 void Scheduler::resumeTarget(Object* target) {
-    auto it = m_paused.find(target);
-    if (it != m_paused.end()) it->second = false;
+    if (TargetState* st = stateOf(target)) st->paused = false;
 }
 
 bool Scheduler::isTargetPaused(Object* target) const { return isPausedNow(target); }
@@ -177,20 +197,23 @@ void Scheduler::update(float dt) {
     ++m_running;
     const float scaled = dt * m_timeScale;
 
-    // Snapshots: callbacks add and remove entries while we walk them.
-    std::vector<UpdateEntry*> updates;
-    updates.reserve(m_updates.size());
+    // Snapshots: callbacks add and remove entries while we walk them. The outermost step reuses
+    // the scheduler's own lists; a step inside a callback takes its own.
+    std::vector<UpdateEntry*> ownUpdates;
+    std::vector<Timer*> ownTimers;
+    std::vector<UpdateEntry*>& updates = m_running == 1 ? m_updateSnapshot : ownUpdates;
+    std::vector<Timer*>& timers = m_running == 1 ? m_timerSnapshot : ownTimers;
+    updates.clear();
     for (auto& u : m_updates) updates.push_back(u.get());
     for (UpdateEntry* u : updates) {
-        if (u->removed || !counts(u->stamp) || isPausedNow(u->target)) continue;
+        if (u->removed || !counts(u->stamp) || u->state->paused) continue;
         u->target->update(scaled);
     }
 
-    std::vector<Timer*> timers;
-    timers.reserve(m_timers.size());
+    timers.clear();
     for (auto& t : m_timers) timers.push_back(t.get());
     for (Timer* t : timers) {
-        if (t->removed || !counts(t->stamp) || isPausedNow(t->target)) continue;
+        if (t->removed || !counts(t->stamp) || t->state->paused) continue;
         t->elapsed += scaled;
         const double wait = (t->calls == 0 && t->delay > 0.f) ? t->delay : t->interval;
         if (t->elapsed + kTimeSlack < wait) continue;

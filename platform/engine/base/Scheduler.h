@@ -85,6 +85,14 @@ public:
     size_t updateCount() const;
 
 private:
+    // What a target has scheduled: its pause and its live entries, so that the frame and the
+    // bookkeeping need no walk of every entry. Kept while the target has a live entry.
+    struct UpdateEntry;
+    struct TargetState {
+        bool paused = false;
+        unsigned int timers = 0;
+        UpdateEntry* update = nullptr;
+    };
     struct Timer {
         Object* target;
         SEL_SCHEDULE selector;
@@ -95,12 +103,14 @@ private:
         unsigned int calls = 0;
         uint64_t stamp;
         bool removed = false;
+        TargetState* state = nullptr;  // valid while not removed
     };
     struct UpdateEntry {
         Object* target;
         int priority;
         uint64_t stamp;
         bool removed = false;
+        TargetState* state = nullptr;  // valid while not removed
     };
 
     Timer* findTimer(SEL_SCHEDULE selector, Object* target) const;
@@ -108,6 +118,8 @@ private:
     void noteTarget(Object* target, bool paused);
     bool hasLiveEntries(Object* target) const;
     bool isPausedNow(Object* target) const;
+    TargetState* stateOf(Object* target) const;
+    void forgetIfIdle(Object* target);
     void removeTimer(Timer* timer);
     void removeUpdate(UpdateEntry* entry);
     // Frees removed entries and releases their targets once no callback is running.
@@ -116,7 +128,9 @@ private:
 
     std::vector<std::unique_ptr<Timer>> m_timers;
     std::vector<std::unique_ptr<UpdateEntry>> m_updates;
-    std::unordered_map<Object*, bool> m_paused;
+    std::vector<Timer*> m_timerSnapshot;
+    std::vector<UpdateEntry*> m_updateSnapshot;
+    std::unordered_map<Object*, TargetState> m_targets;
     float m_timeScale = 1.0f;
     uint64_t m_frame = 0;
     bool m_frameOpen = false;

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "BattleSceneFixture.h"
+#include "UI/HomingLineNode.h"
+#include "UI/HomingLineSprite.h"
 #include "UI/Quest/Continue.h"
 #include "UI/Quest/QuestMenu.h"
 #include "battle/BattleDataManager.h"
 #include "battle/BattleFunc.h"
 #include "battle/BattleMain.h"
 #include "battle/BattleShield.h"
+#include "battle/BattleUILayer.h"
 #include "battle/BattleUserData.h"
 #include "battle/GameLayer.h"
 #include "battle/ResultData.h"
@@ -355,6 +358,61 @@ TEST_F(Combat, TowerStagesGaugeRecoveryAndAssistance) {
     EXPECT_EQ(40, b->getAssistDamageLeft());
     b->damageTower(g->getLhTower(), 50, false);
     EXPECT_EQ(100, b->getAssistDamageLeft()) << "an assistance call, then the step afresh";
+}
+
+TEST_F(Combat, AGaugePassingAHalfFliesALineToItsCardThenOneParticlePlays) {
+    testsupport::writeBlankPng(assets.path() + "laser.png", 8, 20);
+    testsupport::writeBlankPng(assets.path() + "getfinish_dot.png", 4, 4);
+    testsupport::writeFile(assets.path() + "vosk_04_getfinish.plist",
+                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                           "<key>maxParticles</key><real>10</real><key>duration</key><real>3</real>"
+                           "<key>particleLifespan</key><real>0.5</real><key>textureFileName</key>"
+                           "<string>getfinish_dot.png</string></dict></plist>");
+    ASSERT_NE(nullptr, field("[" + unit(1, 10, kWalker + ",\"unit_skill_gauge\":\"1\"") + "]", "[" + enemy(100, 20, kWalker) + "]"));
+    engine::Node* tower = b->getGameLayer()->getLhTower();
+    UnitData* r = dm()->getUnitDataByPlayerDeckIdx(0);
+    auto lines = [&] {
+        engine::Node* n = b->getChildByTag(kTagHomingLine);
+        int count = 0;
+        if (n)
+            for (engine::Object* o : *n->getChildren()) count += static_cast<engine::Node*>(o)->getTag() == HomingLineNode::kLineTag;
+        return count;
+    };
+    auto particles = [&] {
+        int count = 0;
+        for (engine::Object* o : *b->getChildren()) count += static_cast<engine::Node*>(o)->getTag() == kTagGaugeParticle;
+        return count;
+    };
+    r->gaugeProgress = 0.1f;
+    b->damageTower(tower, 60, false);  // 0.1 to 0.34: no half passed
+    EXPECT_EQ(nullptr, b->getChildByTag(kTagHomingLine));
+    r->gaugeProgress = 0.4f;
+    b->damageTower(tower, 60, false);  // past 0.5
+    auto* node = dynamic_cast<HomingLineNode*>(b->getChildByTag(kTagHomingLine));
+    ASSERT_NE(nullptr, node);
+    EXPECT_EQ(6, node->getZOrder());
+    ASSERT_EQ(1, lines());
+    auto* line = static_cast<HomingLineSprite*>(node->getChildByTag(HomingLineNode::kLineTag));
+    const engine::Point card = b->getUILayer()->getCardPositionByDeckIdx(0);
+    EXPECT_FLOAT_EQ(card.x, line->getTargetPosition().x);
+    EXPECT_FLOAT_EQ(card.y, line->getTargetPosition().y);
+    const engine::Point from = tower->getParent()->convertToWorldSpace(tower->getPosition());
+    EXPECT_NEAR(from.x, line->getPositionX(), 0.01) << "from the tower's world position";
+    frames(58);
+    EXPECT_EQ(0, particles()) << "the particle waits for the line's second";
+    // A second half passed meanwhile reuses the line node; its particle finds the first one playing.
+    r->gaugeProgress = 0.9f;
+    b->damageTower(tower, 60, false);
+    EXPECT_EQ(node, b->getChildByTag(kTagHomingLine));
+    frames(4);
+    ASSERT_EQ(1, particles());
+    engine::Node* p = b->getChildByTag(kTagGaugeParticle);
+    EXPECT_EQ(6, p->getZOrder());
+    EXPECT_FLOAT_EQ(160, p->getPositionX());
+    EXPECT_FLOAT_EQ(122, p->getPositionY());
+    frames(60);
+    EXPECT_EQ(1, particles()) << "one at a time";
+    EXPECT_EQ(0, lines()) << "a line lives its second";
 }
 
 TEST_F(Combat, UnitsWalkFightAndKillOnTheirOwn) {

@@ -181,6 +181,41 @@ TEST(Scheduler, UpdatePriorityOrder) {
     s.unscheduleAll();
 }
 
+// Bookkeeping kept beside each target: an update scheduled again joins the end of its priority,
+// and a target's pause lasts while one of its entries lives, then is forgotten with the last.
+TEST(Scheduler, ReScheduledUpdatesAndPausesKeptPerTarget) {
+    Scheduler s;
+    std::vector<std::string> order;
+    Ticker a, b, c;
+    a.name = "a"; b.name = "b"; c.name = "c";
+    for (Ticker* t : {&a, &b, &c}) {
+        t->order = &order;
+        s.scheduleUpdateForTarget(t, 0, false);
+    }
+    s.unscheduleUpdateForTarget(&a);
+    s.scheduleUpdateForTarget(&a, 0, false);
+    s.update(kFrame);  // scheduled again between frames: it runs in the next, after the others
+    EXPECT_EQ(order, (std::vector<std::string>{"b", "c", "a"}));
+    EXPECT_TRUE(s.isUpdateScheduled(&a));
+
+    s.scheduleSelector(schedule_selector(Ticker::tick), &b, 0.f, false);
+    s.pauseTarget(&b);
+    s.unscheduleUpdateForTarget(&b);
+    EXPECT_TRUE(s.isTargetPaused(&b)) << "its timer still lives";
+    s.update(kFrame);
+    EXPECT_TRUE(b.ticks.empty());
+    s.unscheduleSelector(schedule_selector(Ticker::tick), &b);
+    EXPECT_FALSE(s.isTargetPaused(&b)) << "forgotten with its last entry";
+    s.scheduleUpdateForTarget(&b, 0, false);
+    order.clear();
+    s.update(kFrame);
+    EXPECT_EQ(order, (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_EQ(2u, b.updates.size());
+    s.unscheduleAll();
+    EXPECT_EQ(0u, s.updateCount());
+    EXPECT_EQ(0u, s.timerCount());
+}
+
 TEST(Scheduler, PauseResumeAndTimeScale) {
     Scheduler s;
     Ticker t;
