@@ -23,6 +23,7 @@
 #include "app/AppEntryPoints.h"
 #include "app/GameApp.h"
 #include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
@@ -147,9 +148,12 @@ void stopApp(engine::HostLoop& loop) {
     CacheManager::destroyInstance();
     DataManager::destroyInstance();
     HttpManager::destroyInstance();
+    // The screens go first, so that the models' holders among them give their references back;
+    // what is still held then is dropped whatever its count.
+    director->reset();
+    engine::AutoreleasePool::current()->drain();
     Tutorial::exec(3);
     User::exec(3);
-    director->reset();
     N_UI::StartScene::mInit = false;
 }
 
