@@ -69,7 +69,7 @@ Row unitRow(const std::string& id, const char* rarity, const char* race, const c
 Row stageRow(const char* id, const char* drop) {
     return Row{{"tutorial_id", "1"},      {"tutorial_stage_id", id}, {"stage_name", std::string("試練") + id},
                {"area_name", "はじまりの森"}, {"battle_bg_no", "1"},     {"enemy_tower_no", "1"},
-               {"enemy_tower_hp", "300"}, {"no_repeat", "1"},        {"limit_time", "180"},
+               {"enemy_tower_hp", "3000"}, {"no_repeat", "1"},        {"limit_time", "180"},
                {"drop_unit_id", drop},    {"unit_exp", "40"},        {"user_exp", "25"},
                {"money", "300"},          {"village_point", "40"},   {"stamina", "3"}};
 }
