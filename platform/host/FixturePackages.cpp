@@ -63,24 +63,25 @@ Row unitRow(const std::string& id, const char* rarity, const char* race, const c
                {"hp", "900"},           {"hp_max", "1800"},       {"max_level", "10"},       {"growth_pattern_id", "7"},
                {"growth_type_id", "1"}, {"leader_skill_id", "5"}, {"unit_skill_ids", ""},    {"serif_win", "勝った"},
                {"serif_sortie", "出撃"}, {"move_spd", "60"},       {"atk_spd", "1.0"},        {"atk_delay", "0.2"},
-               {"atk_range", "60"},     {"unit_size", "1"}};
+               {"atk_range", "60"},     {"unit_size", "1"},        {"skill_gauge", "10"}};
 }
 
 Row stageRow(const char* id, const char* drop) {
     return Row{{"tutorial_id", "1"},      {"tutorial_stage_id", id}, {"stage_name", std::string("試練") + id},
                {"area_name", "はじまりの森"}, {"battle_bg_no", "1"},     {"enemy_tower_no", "1"},
-               {"enemy_tower_hp", "300"}, {"no_repeat", "1"},        {"limit_time", "180"},
+               {"enemy_tower_hp", "3000"}, {"no_repeat", "1"},        {"limit_time", "180"},
                {"drop_unit_id", drop},    {"unit_exp", "40"},        {"user_exp", "25"},
                {"money", "300"},          {"village_point", "40"},   {"stamina", "3"}};
 }
 
-// The opening tutorial's masters: two lent and two initial units, a material, three stages
+// The opening tutorial's masters: six lent units (the battle scripts' six cards), three initial units, a material, three stages
 // (the third drops a unit), one helper, a weak enemy, the player's levels and the rare draw's unit.
 bool tutorialMasters(const std::string& path, const std::string& key, std::string& error) {
     const std::pair<const char*, std::vector<Row>> tables[] = {
         {"m_unit",
-         {unitRow("101", "2", "1", "10"), unitRow("102", "3", "2", "12"), unitRow("201", "3", "1", "10"),
-          unitRow("202", "4", "3", "14"), unitRow("301", "1", "2", "5"), unitRow("401", "5", "1", "20"),
+         {unitRow("101", "2", "1", "10"), unitRow("102", "3", "2", "12"), unitRow("103", "2", "3", "10"),
+          unitRow("104", "2", "1", "12"), unitRow("105", "3", "2", "14"), unitRow("106", "3", "3", "16"),
+          unitRow("201", "3", "1", "10"), unitRow("202", "4", "3", "14"), unitRow("203", "3", "2", "12"), unitRow("301", "1", "2", "5"), unitRow("401", "5", "1", "20"),
           unitRow("501", "4", "2", "15"), unitRow(FixturePackages::kDrawnUnit, "5", "3", "25")}},
         {"m_unit_growth_level_pattern",
          {{{"pattern", "7"}, {"level", "1"}, {"exp", "0"}},
@@ -97,8 +98,13 @@ bool tutorialMasters(const std::string& path, const std::string& key, std::strin
         {"m_tutorial_unit",
          {{{"tutorial_id", "1"}, {"grant_type", "rental"}, {"unit_id", "101"}},
           {{"tutorial_id", "1"}, {"grant_type", "rental"}, {"unit_id", "102"}},
+          {{"tutorial_id", "1"}, {"grant_type", "rental"}, {"unit_id", "103"}},
+          {{"tutorial_id", "1"}, {"grant_type", "rental"}, {"unit_id", "104"}},
+          {{"tutorial_id", "1"}, {"grant_type", "rental"}, {"unit_id", "105"}},
+          {{"tutorial_id", "1"}, {"grant_type", "rental"}, {"unit_id", "106"}},
           {{"tutorial_id", "1"}, {"grant_type", "initial"}, {"unit_id", "201"}},
           {{"tutorial_id", "1"}, {"grant_type", "initial"}, {"unit_id", "202"}},
+          {{"tutorial_id", "1"}, {"grant_type", "initial"}, {"unit_id", "203"}},
           {{"tutorial_id", "1"}, {"grant_type", "material"}, {"unit_id", "301"}, {"init_exp", "90"}}}},
         {"m_tutorial_quest_stage", {stageRow("1", "0"), stageRow("2", "0"), stageRow("3", "501")}},
         {"m_tutorial_battle_helper", {{{"tutorial_id", "1"}, {"unit_id", "401"}, {"unit_level", "3"}}}},

@@ -23,6 +23,7 @@
 #include "app/AppEntryPoints.h"
 #include "app/GameApp.h"
 #include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
@@ -34,6 +35,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
+#include "engine/text/LabelProtocol.h"
 #include "engine/widgets/ControlButton.h"
 #include "java/JavaVM.h"
 #include "model/Tutorial.h"
@@ -53,6 +55,10 @@ namespace {
 
 const char* const kUserId = "1000001";
 const char* const kPlayerName = "ヴォスク";
+const char* const kServerUserBase =
+    R"({"user_id":"1000001","name":"ヴォスク","level":"3","exp":"45","money":"12345",)"
+    R"("village_point":"678","magic_stone_num":"37","pay_magic_stone_num":"0","free_magic_stone_num":"37",)"
+    R"("stamina":"24","max_stamina":"24","friend_point":"90"})";
 // Frames a screen without a leg (or with one that waits in vain) may show before the tutorial's
 // road counts as stopped there.
 constexpr int kStuckFrames = 900;
@@ -142,9 +148,12 @@ void stopApp(engine::HostLoop& loop) {
     CacheManager::destroyInstance();
     DataManager::destroyInstance();
     HttpManager::destroyInstance();
+    // The screens go first, so that the models' holders among them give their references back;
+    // what is still held then is dropped whatever its count.
+    director->reset();
+    engine::AutoreleasePool::current()->drain();
     Tutorial::exec(3);
     User::exec(3);
-    director->reset();
     N_UI::StartScene::mInit = false;
 }
 
@@ -199,8 +208,13 @@ int StartupRun::run(const Options& options) {
                                  standin::ScriptedAnswer::raw(loginAnswer(server.resourceBaseUrl(), packages)));
         // The player's tutorial progress, as the server keeps it: for the whole tutorial the
         // server learns it from the saves.
-        if (options.tutorial) server.tutorial().open(0, FixturePackages::kDrawnUnit);
-        else server.setStandingAnswer(
+        if (options.tutorial) {
+            server.tutorial().open(0, FixturePackages::kDrawnUnit);
+            // The user base of the final reload, unlike anything the tutorial counts locally, so
+            // that the header shows it came from the server.
+            server.setStandingAnswer("mypage/get_header", standin::ScriptedAnswer::ok(kServerUserBase));
+        }
+        if (!options.tutorial) server.setStandingAnswer(
             "tutorial/continue",
             standin::ScriptedAnswer::raw(
                 options.returning
@@ -242,6 +256,9 @@ int StartupRun::run(const Options& options) {
         bool tappedTitle = false, agreed = false;
         auto newRoad = [&loop, &trace] {
             return std::make_unique<TutorialRoad>([&loop](const engine::Point& at) { loop.tap(at); },
+                                                  [&loop](const engine::Point& from, const engine::Point& to) {
+                                                      loop.drag(from, to);
+                                                  },
                                                   [&trace](const std::string& line) { trace.note(line); }, kPlayerName);
         };
         std::unique_ptr<TutorialRoad> roadOwner = newRoad();
@@ -343,6 +360,14 @@ int StartupRun::run(const Options& options) {
             std::printf("  tutorial  checkpoint %d, %s; the server holds checkpoint %d%s\n", checkpoint,
                         finished ? "finished" : "not finished", server.tutorial().checkpoint(),
                         server.tutorial().finished() ? ", finished" : "");
+            if (N_UI::BaseScene* host = N_UI::BaseScene::get()) {
+                auto label = [host](const char* name) {
+                    auto* l = dynamic_cast<engine::LabelProtocol*>(host->member(name));
+                    return std::string(l && l->getString() ? l->getString() : "-");
+                };
+                std::printf("  header    rank %s, money %s, mana %s, magic stones %s\n", label("level").c_str(),
+                            label("userMoney").c_str(), label("userMana").c_str(), label("userMagicStone").c_str());
+            }
             TutorialRoad& road = *roadOwner;
             if (road.arrived()) {
                 std::printf("  road      arrived home, tutorial mode off\n");

@@ -13,6 +13,11 @@
 #include "UI/PolicyLayer.h"
 #include "UI/StartScene.h"
 #include "UI/Tutorial/TutoBaseSelectLayer.h"
+#include "UI/Tutorial/TutoClearRewardLayer.h"
+#include "UI/Tutorial/TutoGachaLayer.h"
+#include "UI/Tutorial/TutoGachaListScene.h"
+#include "UI/Tutorial/TutoTeamLayer.h"
+#include "UI/Tutorial/TutoTeamOrgLayer.h"
 #include "UI/Tutorial/TutoHelperLayer.h"
 #include "UI/Tutorial/TutoMaterialSelectLayer.h"
 #include "UI/Tutorial/TutoPlayerExpLayer.h"
@@ -22,7 +27,10 @@
 #include "UI/Tutorial/TutoUnitScene.h"
 #include "UI/Tutorial/TutorialStory.h"
 #include "battle/BattleDataManager.h"
+#include "battle/BattleEnums.h"
 #include "battle/BattleMain.h"
+#include "battle/BattleTutorial.h"
+#include "battle/UnitData.h"
 #include "battle/BattleUILayer.h"
 #include "battle/ResultData.h"
 #include "engine/base/Array.h"
@@ -46,6 +54,13 @@ constexpr int kCardPause = 12;
 engine::Point centreOf(engine::Node* node) {
     const engine::Size size = node->getContentSize();
     return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+}
+
+// A battle card takes a touch on its picture.
+engine::Node* cardPicture(engine::Node* card) {
+    engine::Node* frame = card->getChildByTag(1);
+    engine::Node* picture = frame ? frame->getChildByTag(1) : nullptr;
+    return picture ? picture : card;
 }
 
 bool touchable(engine::Node* node) {
@@ -75,12 +90,17 @@ const TutorialRoad::Entry TutorialRoad::kLegs[] = {
     {"TutoStartConfLayer", &TutorialRoad::departure},
     {"TutoPlayerExpLayer", &TutorialRoad::playerResult},
     {"TutoUnitExpLayer", &TutorialRoad::unitResult},
+    {"TutoClearRewardLayer", &TutorialRoad::clearReward},
     {"MainDlScene", &TutorialRoad::wait},
+    {"TutoGachaListScene", &TutorialRoad::drawList},
+    {"TutoGachaLayer", &TutorialRoad::rareDraw},
+    {"TutoTeamLayer", &TutorialRoad::team},
+    {"TutoTeamOrgLayer", &TutorialRoad::teamOrganisation},
     {"MyPage", &TutorialRoad::home},
 };
 
-TutorialRoad::TutorialRoad(Tap tap, Note note, std::string playerName)
-    : m_tap(std::move(tap)), m_note(std::move(note)), m_name(std::move(playerName)) {}
+TutorialRoad::TutorialRoad(Tap tap, Drag drag, Note note, std::string playerName)
+    : m_tap(std::move(tap)), m_drag(std::move(drag)), m_note(std::move(note)), m_name(std::move(playerName)) {}
 
 engine::Node* TutorialRoad::visibleScreen(std::string& name) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -109,6 +129,7 @@ void TutorialRoad::step() {
         m_inBattle = screen && ScreenTree::className(screen) == "BattleMain";
         m_current = screen;
         m_touches = 0;
+        m_scriptSteps = 0;
         m_idle = 0;
     }
     m_screen = name;
@@ -170,6 +191,15 @@ engine::Node* TutorialRoad::buttonTitled(engine::Node* node, const std::string& 
     return nullptr;
 }
 
+engine::Node* TutorialRoad::firstButton(engine::Node* node) {
+    if (!node) return nullptr;
+    if (dynamic_cast<engine::ControlButton*>(node)) return node;
+    if (engine::Array* children = node->getChildren())
+        for (unsigned int i = 0; i < children->count(); ++i)
+            if (engine::Node* b = firstButton(dynamic_cast<engine::Node*>(children->objectAtIndex(i)))) return b;
+    return nullptr;
+}
+
 // ---- the legs ---------------------------------------------------------------------------------
 
 void TutorialRoad::title(engine::Node* screen) {
@@ -210,25 +240,78 @@ void TutorialRoad::story(engine::Node* screen) {
 
 void TutorialRoad::battle(engine::Node* screen) {
     auto* battle = static_cast<voskbattle::BattleMain*>(screen);
+    auto* script = dynamic_cast<voskbattle::BattleTutorial*>(battle->getChildByTag(voskbattle::kTagTutorial));
+    if (script && script->getWaitMode() == voskbattle::BattleTutorial::kWaitTouch) {
+        // The message window takes a tap once its chapter's timeline has run.
+        if (!script->getIsModal() || !script->isVisible() || !script->isAnimationCompleted()) return;
+        m_note("tap  the battle script (tutorial " + std::to_string(script->getTutorialId()) + ", chapter " +
+               std::to_string(script->getChapterId()) + ")");
+        m_tap(script->getTapPoint());
+        ++m_touches;
+        ++m_scriptSteps;
+        // Two taps closer than the gestures' double-tap time would make a double tap.
+        m_wait = kPause;
+        return;
+    }
+    if (script && script->getWaitMode() == voskbattle::BattleTutorial::kWaitAction) {
+        battleAction(battle, script->getTutorialId(), script->getChapterId());
+        return;
+    }
     voskbattle::BattleUILayer* hud = battle->getUILayer();
     engine::Array* cards = hud ? hud->getCardNodes() : nullptr;
     if (!cards || cards->count() == 0) return;
-    // Each card in turn: one the energy cannot pay yet ignores the touch.
+    // Each card in turn: one the energy cannot pay yet, or the script keeps locked, ignores the touch.
     auto* card = dynamic_cast<engine::Node*>(cards->objectAtIndex(static_cast<unsigned int>(m_card++) % cards->count()));
     if (!card || !card->isVisible()) return;
     ++m_touches;
-    // The card takes a touch on its picture.
-    engine::Node* frame = card->getChildByTag(1);
-    engine::Node* picture = frame ? frame->getChildByTag(1) : nullptr;
-    m_tap(centreOf(picture ? picture : card));
+    m_tap(centreOf(cardPicture(card)));
     m_wait = kCardPause;
+}
+
+void TutorialRoad::battleAction(engine::Node* screen, int tutorialId, int chapter) {
+    auto* battle = static_cast<voskbattle::BattleMain*>(screen);
+    voskbattle::BattleUILayer* hud = battle->getUILayer();
+    engine::Array* cards = hud ? hud->getCardNodes() : nullptr;
+    if (!hud || !cards) return;
+    const std::string where = " (tutorial " + std::to_string(tutorialId) + ", chapter " + std::to_string(chapter) + ")";
+    ++m_touches;
+    ++m_scriptSteps;
+    m_wait = kPause;
+    if (tutorialId == 3 && chapter == 8) {
+        if (engine::Node* sphere = hud->getLvSphereNode()) {
+            m_note("tap  the level-up sphere" + where);
+            m_tap(centreOf(sphere));
+        }
+        return;
+    }
+    voskbattle::BattleDataManager* data = voskbattle::BattleDataManager::getInstance();
+    const bool flick = tutorialId == 2 && chapter == 5;
+    for (unsigned int i = 0; i < cards->count(); ++i) {
+        auto* card = dynamic_cast<engine::Node*>(cards->objectAtIndex(i));
+        voskbattle::UnitData* unit = card ? data->getUnitDataByPlayerDeckIdx(card->getTag() - 1) : nullptr;
+        if (!unit || !card->isVisible()) continue;
+        if (flick && unit->flickLockTime == 0) {
+            // The flick goes up by a fifth of the screen, well past the HUD's swipe threshold.
+            const engine::Point from = centreOf(cardPicture(card));
+            const float rise = engine::Director::getInstance()->getWinSize().height / 5;
+            m_note("flick card " + std::to_string(card->getTag() - 1) + " up (its skill)" + where);
+            m_drag(from, engine::Point(from.x, from.y + rise));
+            return;
+        }
+        if (!flick && unit->tapLockTime == 0) {
+            m_note("tap  card " + std::to_string(card->getTag() - 1) + " (a summon)" + where);
+            m_tap(centreOf(cardPicture(card)));
+            return;
+        }
+    }
 }
 
 void TutorialRoad::reportBattle() {
     voskbattle::ResultData* result = voskbattle::BattleDataManager::getInstance()->getResultData();
     const int outcome = result ? result->result : 0;
     m_note(std::string("the battle is ") + (outcome == 1 ? "won" : outcome == -1 ? "lost" : "undecided") + " after " +
-           std::to_string(m_touches) + " touches on the cards");
+           std::to_string(m_touches - m_scriptSteps) + " touches on the cards and " + std::to_string(m_scriptSteps) +
+           " for its script");
 }
 
 // The tutorial's battle exit saves and goes on by itself.
@@ -304,6 +387,49 @@ void TutorialRoad::playerResult(engine::Node* screen) {
 void TutorialRoad::unitResult(engine::Node* screen) {
     auto* result = static_cast<N_UI::TutoUnitExpLayer*>(screen);
     if (result->isTouchEnabled() && m_touches < 3) tapScreen("the unit result");
+}
+
+void TutorialRoad::clearReward(engine::Node* screen) {
+    auto* reward = static_cast<N_UI::TutoClearRewardLayer*>(screen);
+    // Back from the reveal the reward stands as a thumbnail; the touch saves and plays story 4.
+    if (reward->getEntryCount() == 2 && reward->isTouchEnabled() && m_touches == 0) tapScreen("the clear reward");
+}
+
+void TutorialRoad::drawList(engine::Node* screen) {
+    engine::Node* button = static_cast<N_UI::TutoGachaListScene*>(screen)->member("pBtn");
+    if (m_touches == 0 && touchable(button)) tapOn(button, "the lottery (the free rare draw)");
+}
+
+void TutorialRoad::rareDraw(engine::Node* screen) {
+    engine::Node* button = firstButton(screen);
+    if (m_touches == 0 && touchable(button)) tapOn(button, "the draw button");
+}
+
+void TutorialRoad::team(engine::Node* screen) {
+    auto* team = static_cast<N_UI::TutoTeamLayer*>(screen);
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    if (team->getMode() == 0) {
+        if (m_touches == 0 && team->isTouchEnabled()) tapScreen("the team panel (to the organisation)");
+        return;
+    }
+    if (!team->isReloaded()) return;
+    if (m_touches == 0 && team->isTouchEnabled()) {
+        tapScreen("the team panel (the reload done)");
+    } else if (m_touches == 1 && host && touchable(host->button(N_UI::BaseScene::kSceneHome))) {
+        tapOn(host->button(N_UI::BaseScene::kSceneHome), "ホーム (the footer's home button)");
+    }
+}
+
+void TutorialRoad::teamOrganisation(engine::Node* screen) {
+    auto* org = static_cast<N_UI::TutoTeamOrgLayer*>(screen);
+    N_UI::ItemView* list = org->itemView();
+    if (org->touchCount() == 0 && org->isTouchEnabled()) {
+        tapScreen("the team organisation's guide");
+    } else if (m_touches == 1 && list && list->isTouchEnabled() && list->numItem() > 0) {
+        tapOn(list->getItem(0), "the unit for the fifth slot");
+    } else if (m_touches == 2 && touchable(org->returnButton())) {
+        tapOn(org->returnButton(), "the return button");
+    }
 }
 
 void TutorialRoad::home(engine::Node*) {}

@@ -13,9 +13,11 @@ struct Point;
 class TutorialRoad {
 public:
     typedef std::function<void(const engine::Point&)> Tap;
+    // A finger moved from one point to another and lifted (a card's skill flick).
+    typedef std::function<void(const engine::Point&, const engine::Point&)> Drag;
     typedef std::function<void(const std::string&)> Note;
 
-    TutorialRoad(Tap tap, Note note, std::string playerName);
+    TutorialRoad(Tap tap, Drag drag, Note note, std::string playerName);
 
     // The visible screen: the running scene's first layer, or the host scene's top screen; the
     // name is "Class" or "BaseScene / Class" ("" while a transition runs).
@@ -48,6 +50,8 @@ private:
     void battle(engine::Node* screen);
     void battleExit(engine::Node* screen);
     void reportBattle();
+    // The battle tutorial's awaited HUD action: a summon, a skill flick or the level-up.
+    void battleAction(engine::Node* battle, int tutorialId, int chapter);
     void drawPresentation(engine::Node* screen);
     void unitReveal(engine::Node* screen);
     void unitMenu(engine::Node* screen);
@@ -59,6 +63,11 @@ private:
     void departure(engine::Node* screen);
     void playerResult(engine::Node* screen);
     void unitResult(engine::Node* screen);
+    void clearReward(engine::Node* screen);
+    void drawList(engine::Node* screen);
+    void rareDraw(engine::Node* screen);
+    void team(engine::Node* screen);
+    void teamOrganisation(engine::Node* screen);
     void home(engine::Node* screen);
     // A screen that goes on by itself (the splash, the downloads).
     void wait(engine::Node* screen);
@@ -70,8 +79,11 @@ private:
     void tapScreen(const std::string& what);
     // The first button below node with that title, or null.
     static engine::Node* buttonTitled(engine::Node* node, const std::string& title);
+    // The first button below node, or null.
+    static engine::Node* firstButton(engine::Node* node);
 
     Tap m_tap;
+    Drag m_drag;
     Note m_note;
     std::string m_name;
     std::string m_screen;
@@ -82,4 +94,5 @@ private:
     int m_touches = 0;  // touches made on the current screen object
     int m_idle = 0;
     unsigned int m_card = 0;  // the battle card touched next
+    int m_scriptSteps = 0;    // the battle script's waits served by a touch
 };

@@ -47,16 +47,36 @@ std::vector<std::string> tutorialRecord(const std::string& out) {
 
 const char* const kName = "ヴォスク";
 
-// The saves of the road as far as it runs, in order.
+// The saves of the road, in order, with their parameters as sent.
 std::vector<std::string> savesUpTo(int last, int first = 1) {
     std::vector<std::string> saves;
-    for (int n = first; n <= last; ++n)
-        saves.push_back("tutorial/save checkpoint=" + std::to_string(n) +
-                        (n == 1 ? std::string(" username=") + kName : std::string()) + " tutorial_id=1");
+    for (int n = first; n <= last; ++n) {
+        const std::string params = n == 1   ? std::string(" username=") + kName
+                                   : n == 6 ? " gacha=1"
+                                   : n == 7 ? " finished=1 reset=force"
+                                            : "";
+        saves.push_back("tutorial/save checkpoint=" + std::to_string(n) + params + " tutorial_id=1");
+    }
     return saves;
 }
 
-TEST(TutorialRoad, ANewPlayerWalksTheOpeningTutorialByTapsAsFarAsItsScreensGo) {
+// The requests the trace prints between two of its lines, by function.
+std::vector<std::string> requestsBetween(const std::string& out, const std::string& from, const std::string& to) {
+    std::vector<std::string> funcs;
+    const size_t begin = out.find(from), end = out.find(to, begin == std::string::npos ? 0 : begin);
+    if (begin == std::string::npos || end == std::string::npos) return {"(no " + from + " ... " + to + ")"};
+    for (const std::string& line : linesOf(out.substr(begin + from.size(), end - begin - from.size()))) {
+        const size_t at = line.find("-> ");
+        if (at == std::string::npos) continue;
+        std::istringstream words(line.substr(at + 3));
+        std::string func;
+        words >> func;
+        funcs.push_back(func);
+    }
+    return funcs;
+}
+
+TEST(TutorialRoad, ANewPlayerWalksTheWholeOpeningTutorialByTapsToTheHomeScreen) {
     int exitCode = -1;
     const std::string out = testsupport::runCommand(host() + " --tutorial 2>/dev/null", &exitCode);
     expectInOrder(out, {
@@ -67,10 +87,13 @@ TEST(TutorialRoad, ANewPlayerWalksTheOpeningTutorialByTapsAsFarAsItsScreensGo) {
         // Checkpoint 0: the name typed in, saved, and the first download scene once more.
         "scene BaseScene / TutorialBase", "tap  the name field", std::string("type ") + kName,
         "tap  OK", "-> tutorial/save checkpoint=1", "scene FirstDlScene",
-        // Stories 1 and 2, each with its battle; the battle's exit saves the next checkpoint.
+        // Stories 1 and 2, each with its battle played through its script; the battle's exit
+        // saves the next checkpoint.
         "scene BaseScene / TutorialStory", "tap  the story page (story 1)", "scene BattleMain",
+        "tap  the battle script (tutorial 1, chapter 1)", "tap  card 0 (a summon) (tutorial 1, chapter 4)",
         "the battle is won", "scene BattleExit", "-> tutorial/save checkpoint=2",
-        "tap  the story page (story 2)", "scene BattleMain", "the battle is won", "-> tutorial/save checkpoint=3",
+        "tap  the story page (story 2)", "scene BattleMain", "tap  the battle script (tutorial 2, chapter 1)",
+        "flick card 5 up (its skill) (tutorial 2, chapter 5)", "the battle is won", "-> tutorial/save checkpoint=3",
         // Story 3, the friend-point draw and its reveal, which saves checkpoint 4.
         "tap  the story page (story 3)", "scene BaseScene / EffectGacha", "tap  the draw",
         "scene BaseScene / GachaGetUnit", "tap  the unit reveal", "-> tutorial/save checkpoint=4",
@@ -83,25 +106,43 @@ TEST(TutorialRoad, ANewPlayerWalksTheOpeningTutorialByTapsAsFarAsItsScreensGo) {
         // The first quest and battle 3.
         "scene BaseScene / TutoQuestAreaLayer", "tap  the tutorial stage", "scene BaseScene / TutoHelperLayer",
         "tap  the helper choice's guide", "tap  the helper", "scene BaseScene / TutoStartConfLayer",
-        "tap  出発 (depart)", "scene BattleMain", "the battle is won", "scene BattleExit",
-        // The results.
+        "tap  出発 (depart)", "scene BattleMain", "tap  the battle script (tutorial 3, chapter 2)",
+        "tap  card 1 (a summon) (tutorial 3, chapter 3)", "the battle is won", "scene BattleExit",
+        // The results and the clear reward's reveal; its touch saves 5 and plays story 4.
         "scene BaseScene / TutoPlayerExpLayer", "tap  the player result", "scene BaseScene / TutoUnitExpLayer",
         "tap  the unit result", "tap  the unit result", "tap  the unit result",
-        "scene BaseScene / TutoClearRewardLayer",
+        "scene BaseScene / TutoClearRewardLayer", "scene BaseScene / GachaGetUnit",
+        "scene BaseScene / TutoClearRewardLayer", "tap  the clear reward", "-> tutorial/save checkpoint=5",
+        "tap  the story page (story 4)", "scene MainDlScene",
+        // The free rare draw, saved with 6, and the unit menu's way to the team.
+        "scene BaseScene / TutoGachaListScene", "tap  the lottery", "scene BaseScene / TutoGachaLayer",
+        "tap  the draw button", "-> tutorial/save checkpoint=6 gacha=1", "scene BaseScene / EffectGacha",
+        "scene BaseScene / GachaGetUnit", "scene BaseScene / TutoUnitScene", "tap  編成 (team)",
+        // The team screens, the finishing save and the reload, then home.
+        "scene BaseScene / TutoTeamLayer", "tap  the team panel (to the organisation)",
+        "scene BaseScene / TutoTeamOrgLayer", "tap  the team organisation's guide", "tap  the unit for the fifth slot",
+        "tap  the return button", "scene BaseScene / TutoTeamLayer", "-> tutorial/save checkpoint=7",
+        "tap  the team panel (the reload done)", "tap  ホーム (the footer's home button)", "scene BaseScene / MyPage",
     });
-    const std::vector<std::string> record = tutorialRecord(out);
     std::vector<std::string> expected = {"tutorial/continue"};
-    for (const std::string& save : savesUpTo(4)) expected.push_back(save);
-    EXPECT_EQ(expected, record) << out;
+    for (const std::string& save : savesUpTo(7)) expected.push_back(save);
+    EXPECT_EQ(expected, tutorialRecord(out)) << out;
+    // The reload after the finishing save, one step after another, and nothing else before the touch.
+    EXPECT_EQ((std::vector<std::string>{"partstutorial", "accessory/index", "village", "collection", "unit",
+                                        "mypage/get_header", "deck/get", "quest"}),
+              requestsBetween(out, "-> tutorial/save checkpoint=7", "tap  the team panel (the reload done)"))
+        << out;
     for (const char* outcome : {"the battle is lost", "the battle is undecided"})
         EXPECT_EQ(std::string::npos, out.find(outcome)) << out;
     EXPECT_EQ(std::string::npos, out.find("state 3")) << out;
 
-    // Where the road stands: the clear reward has no leg yet.
-    EXPECT_NE(std::string::npos, out.find("screen    BaseScene / TutoClearRewardLayer")) << out;
-    EXPECT_NE(std::string::npos, out.find("road      stops at BaseScene / TutoClearRewardLayer")) << out;
-    EXPECT_NE(std::string::npos, out.find("tutorial  checkpoint 4, not finished; the server holds checkpoint 4")) << out;
-    EXPECT_EQ(1, exitCode) << "not home yet\n" << out;
+    EXPECT_NE(std::string::npos, out.find("screen    BaseScene / MyPage (as expected)")) << out;
+    EXPECT_NE(std::string::npos, out.find("tutorial  checkpoint 7, finished; the server holds checkpoint 7, finished"))
+        << out;
+    // The server's user base, not the tutorial's local figures (25 stones, then 0).
+    EXPECT_NE(std::string::npos, out.find("header    rank 3, money 12,345, mana 678, magic stones 37")) << out;
+    EXPECT_NE(std::string::npos, out.find("road      arrived home, tutorial mode off")) << out;
+    EXPECT_EQ(0, exitCode) << out;
 }
 
 // Stopped once the server has answered a save and started again on the same device, the road
@@ -109,7 +150,8 @@ TEST(TutorialRoad, ANewPlayerWalksTheOpeningTutorialByTapsAsFarAsItsScreensGo) {
 struct Resume {
     int save;
     const char* firstScreen;  // the first tutorial screen after the restart
-    const char* firstTouch;
+    const char* firstTouch;   // "" where the screen needs none
+    const char* before;       // what shows before it ("" for nothing in particular)
 };
 
 class TutorialRoadResume : public ::testing::TestWithParam<Resume> {};
@@ -126,7 +168,8 @@ TEST_P(TutorialRoadResume, AfterTheSaveTheRestartedAppResumesAtItsCheckpoint) {
     const std::string before = out.substr(0, restart), after = out.substr(restart);
 
     // The second start: the title again, no terms and no name entry, then the checkpoint's screen.
-    expectInOrder(after, {"scene SplashScene", "scene StartScene", "tap  the title", c.firstScreen, c.firstTouch});
+    expectInOrder(after, {"scene SplashScene", "scene StartScene", "tap  the title", c.before, c.firstScreen,
+                          c.firstTouch});
     const size_t firstTutorialScreen = after.find("scene BaseScene / ");
     ASSERT_NE(std::string::npos, firstTutorialScreen) << after;
     EXPECT_EQ(0u, after.compare(firstTutorialScreen, std::string(c.firstScreen).size(), c.firstScreen)) << after;
@@ -136,19 +179,25 @@ TEST_P(TutorialRoadResume, AfterTheSaveTheRestartedAppResumesAtItsCheckpoint) {
     // Each save once: those before the stop, then the rest from the next checkpoint on.
     std::vector<std::string> first = {"tutorial/continue"}, second = {"tutorial/continue"};
     for (const std::string& save : savesUpTo(c.save)) first.push_back(save);
-    for (const std::string& save : savesUpTo(4, c.save + 1)) second.push_back(save);
+    for (const std::string& save : savesUpTo(7, c.save + 1)) second.push_back(save);
     EXPECT_EQ(first, tutorialRecord(before)) << out;
     EXPECT_EQ(second, tutorialRecord(after)) << out;
 
-    EXPECT_NE(std::string::npos, out.find("road      stops at BaseScene / TutoClearRewardLayer")) << out;
-    EXPECT_EQ(1, exitCode) << out;
+    EXPECT_NE(std::string::npos, out.find("road      arrived home, tutorial mode off")) << out;
+    EXPECT_EQ(0, exitCode) << out;
 }
 
 const Resume kResumes[] = {
-    {1, "scene BaseScene / TutorialStory", "tap  the story page (story 1)"},
-    {2, "scene BaseScene / TutorialStory", "tap  the story page (story 2)"},
-    {3, "scene BaseScene / TutorialStory", "tap  the story page (story 3)"},
-    {4, "scene BaseScene / TutoUnitScene", "tap  the unit menu's guide"},
+    {1, "scene BaseScene / TutorialStory", "tap  the story page (story 1)", ""},
+    {2, "scene BaseScene / TutorialStory", "tap  the story page (story 2)", ""},
+    {3, "scene BaseScene / TutorialStory", "tap  the story page (story 3)", ""},
+    {4, "scene BaseScene / TutoUnitScene", "tap  the unit menu's guide", ""},
+    // Story 4 at once over the clear reward, then the main download.
+    {5, "scene BaseScene / TutorialStory", "tap  the story page (story 4)", ""},
+    // The unit menu at its team step.
+    {6, "scene BaseScene / TutoUnitScene", "tap  編成 (team)", ""},
+    // The main download, then home.
+    {7, "scene BaseScene / MyPage", "", "scene MainDlScene"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachSave, TutorialRoadResume, ::testing::ValuesIn(kResumes),
