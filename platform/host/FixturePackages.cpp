@@ -108,9 +108,14 @@ bool tutorialMasters(const std::string& path, const std::string& key, std::strin
           {{"tutorial_id", "1"}, {"grant_type", "material"}, {"unit_id", "301"}, {"init_exp", "90"}}}},
         {"m_tutorial_quest_stage", {stageRow("1", "0"), stageRow("2", "0"), stageRow("3", "501")}},
         {"m_tutorial_battle_helper", {{{"tutorial_id", "1"}, {"unit_id", "401"}, {"unit_level", "3"}}}},
+        // A weak enemy for every stage and the second stage's boss, which leads its script on to
+        // its boss chapters.
         {"m_tutorial_battle_enemy_unit",
          {{{"enemy_unit_id", "1"}, {"chara_id", "900"}, {"name", "スライム"}, {"hp", "60"}, {"atk", "5"},
-           {"move_spd", "20"}, {"lv", "1"}, {"atk_spd", "2.0"}, {"atk_range", "40"}, {"unit_size", "1"}}}},
+           {"move_spd", "20"}, {"lv", "1"}, {"atk_spd", "2.0"}, {"atk_range", "40"}, {"unit_size", "1"}},
+          {{"enemy_unit_id", "2"}, {"chara_id", "900"}, {"name", "大スライム"}, {"hp", "2000"}, {"atk", "20"},
+           {"move_spd", "10"}, {"lv", "5"}, {"atk_spd", "2.0"}, {"atk_range", "40"}, {"unit_size", "2"},
+           {"boss_flg", "1"}}}},
     };
     for (const auto& t : tables)
         if (!FixtureDatabase::insertRows(path, key, t.first, t.second, &error)) return false;
@@ -125,7 +130,12 @@ bool tutorialMasters(const std::string& path, const std::string& key, std::strin
                                          &error))
             return false;
     }
-    return true;
+    // The boss comes once the player's units have worn the enemy tower down to nine tenths, which
+    // they first do after the script's all-cards summon, so its entrance leads the script on.
+    return FixtureDatabase::insertRows(path, key, "m_tutorial_battle_stage_appear_time",
+                                       {{{"stage_id", "2"}, {"battle_seq", "1"}, {"seq", "2"}, {"spawn_time", "0"},
+                                         {"enemy_unit_id", "2"}, {"cond_spawn_type", "2"}, {"cond_spawn_param", "0.9"}}},
+                                       &error);
 }
 
 }  // namespace

@@ -130,6 +130,7 @@ void TutorialRoad::step() {
         m_current = screen;
         m_touches = 0;
         m_scriptSteps = 0;
+        m_chapter = 0;
         m_idle = 0;
     }
     m_screen = name;
@@ -241,6 +242,10 @@ void TutorialRoad::story(engine::Node* screen) {
 void TutorialRoad::battle(engine::Node* screen) {
     auto* battle = static_cast<voskbattle::BattleMain*>(screen);
     auto* script = dynamic_cast<voskbattle::BattleTutorial*>(battle->getChildByTag(voskbattle::kTagTutorial));
+    if (script && script->getChapterId() != m_chapter) {
+        m_chapter = script->getChapterId();
+        m_note("script tutorial " + std::to_string(script->getTutorialId()) + " in chapter " + std::to_string(m_chapter));
+    }
     if (script && script->getWaitMode() == voskbattle::BattleTutorial::kWaitTouch) {
         // The message window takes a tap once its chapter's timeline has run.
         if (!script->getIsModal() || !script->isVisible() || !script->isAnimationCompleted()) return;

@@ -95,4 +95,5 @@ private:
     int m_idle = 0;
     unsigned int m_card = 0;  // the battle card touched next
     int m_scriptSteps = 0;    // the battle script's waits served by a touch
+    int m_chapter = 0;        // the battle script's chapter last noted
 };

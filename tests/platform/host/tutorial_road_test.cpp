@@ -132,6 +132,22 @@ TEST(TutorialRoad, ANewPlayerWalksTheWholeOpeningTutorialByTapsToTheHomeScreen) 
                                         "mypage/get_header", "deck/get", "quest"}),
               requestsBetween(out, "-> tutorial/save checkpoint=7", "tap  the team panel (the reload done)"))
         << out;
+    // Each battle's script, chapter by chapter, before its battle is won: the first two to their
+    // last chapter; the third stops in chapter 5, which waits for one of the player's units to die.
+    const struct {
+        int tutorial, last;
+    } scripts[] = {{1, 7}, {2, 9}, {3, 5}};
+    for (const auto& s : scripts) {
+        std::vector<std::string> chapters;
+        for (int c = 1; c <= s.last; ++c)
+            chapters.push_back("script tutorial " + std::to_string(s.tutorial) + " in chapter " + std::to_string(c));
+        chapters.push_back("the battle is won");
+        expectInOrder(out, chapters);
+        EXPECT_EQ(std::string::npos, out.find("script tutorial " + std::to_string(s.tutorial) + " in chapter " +
+                                              std::to_string(s.last + 1)))
+            << out;
+    }
+    EXPECT_NE(std::string::npos, out.find("tap  the battle script (tutorial 2, chapter 9)")) << out;
     for (const char* outcome : {"the battle is lost", "the battle is undecided"})
         EXPECT_EQ(std::string::npos, out.find(outcome)) << out;
     EXPECT_EQ(std::string::npos, out.find("state 3")) << out;
