@@ -113,16 +113,6 @@ engine::Node* visibleScreen(std::string& name) {
     return dynamic_cast<engine::Node*>(scene->getChildren()->objectAtIndex(0));
 }
 
-engine::ControlButton* buttonTitled(engine::Node* node, const std::string& title) {
-    if (!node) return nullptr;
-    if (auto* button = dynamic_cast<engine::ControlButton*>(node))
-        return button->getCurrentTitle() == title ? button : nullptr;
-    if (engine::Array* children = node->getChildren())
-        for (unsigned int i = 0; i < children->count(); ++i)
-            if (auto* b = buttonTitled(dynamic_cast<engine::Node*>(children->objectAtIndex(i)), title)) return b;
-    return nullptr;
-}
-
 engine::Point centreOf(engine::Node* node) {
     const engine::Size size = node->getContentSize();
     return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
@@ -310,7 +300,7 @@ int StartupRun::run(const Options& options) {
                     loop.tap(centreOf(title));
                 }
             } else if (auto* terms = dynamic_cast<N_UI::PolicyLayer*>(screen)) {
-                engine::ControlButton* agree = buttonTitled(terms, "同意する");
+                engine::ControlButton* agree = TutorialRoad::buttonTitled(terms, "同意する");
                 if (!agreed && agree) {
                     agreed = true;
                     trace.note("tap  同意する (agree to the terms)");

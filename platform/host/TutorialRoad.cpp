@@ -182,7 +182,7 @@ void TutorialRoad::tapScreen(const std::string& what) {
     m_wait = kPause;
 }
 
-engine::Node* TutorialRoad::buttonTitled(engine::Node* node, const std::string& title) {
+engine::ControlButton* TutorialRoad::buttonTitled(engine::Node* node, const std::string& title) {
     if (!node) return nullptr;
     if (auto* button = dynamic_cast<engine::ControlButton*>(node))
         return button->getCurrentTitle() == title ? button : nullptr;

@@ -6,12 +6,15 @@
 #include <string>
 
 namespace engine {
+class ControlButton;
 class Node;
 struct Point;
 }  // namespace engine
 
 class TutorialRoad {
 public:
+    // The first button below node with that title, or null.
+    static engine::ControlButton* buttonTitled(engine::Node* node, const std::string& title);
     typedef std::function<void(const engine::Point&)> Tap;
     // A finger moved from one point to another and lifted (a card's skill flick).
     typedef std::function<void(const engine::Point&, const engine::Point&)> Drag;
@@ -77,8 +80,6 @@ private:
     bool ready() const;
     void tapOn(engine::Node* node, const std::string& what);
     void tapScreen(const std::string& what);
-    // The first button below node with that title, or null.
-    static engine::Node* buttonTitled(engine::Node* node, const std::string& title);
     // The first button below node, or null.
     static engine::Node* firstButton(engine::Node* node);
 
