@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "support/TestSupport.h"
 
 namespace testsupport {
@@ -12,6 +14,13 @@ ProgramRun ProgramRun::shell(const std::string& command) {
     run.out = runCommand("(" + command + ") </dev/null 2>" + tmp.path() + "err", &run.exitCode);
     run.err = readFile(tmp.path() + "err");
     return run;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }
 
 void expectHelpAndBadOption(const std::string& program, const std::string& name) {

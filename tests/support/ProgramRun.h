@@ -2,6 +2,7 @@
 // One of the project's programs run from a test: its exit status and its two output streams apart,
 // and the command-line manners every program keeps.
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -13,6 +14,9 @@ struct ProgramRun {
     // Runs command through the shell with standard input from /dev/null.
     static ProgramRun shell(const std::string& command);
 };
+
+// The lines of a program's output, without their line ends.
+std::vector<std::string> linesOf(const std::string& text);
 
 // `program --help` prints its usage ("usage: NAME ...") on standard output and exits with 0;
 // an unknown option is named on standard error ("NAME: unknown option '...'"), followed by the

@@ -19,12 +19,7 @@ namespace {
 
 std::string host() { return testsupport::binaryDir() + "/platform/host/vosk_host"; }
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using testsupport::linesOf;
 
 // Runs command with standard output and error on a pseudo-terminal; returns the bytes written.
 std::string runOnTerminal(const std::string& command, int* exitCode) {

@@ -14,12 +14,7 @@ namespace {
 
 std::string host() { return testsupport::binaryDir() + "/platform/host/vosk_host"; }
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using testsupport::linesOf;
 
 // Each text, in this order, somewhere in out.
 void expectInOrder(const std::string& out, const std::vector<std::string>& steps) {
