@@ -11,6 +11,7 @@
 #include "battle/BattleAssetManifest.h"
 #include "battle/BattleDataManager.h"
 #include "battle/BattleFunc.h"
+#include "battle/BattleMain.h"
 #include "battle/UnitData.h"
 #include "battle/UnitSprite.h"
 #include "engine/actions/Animate.h"
@@ -529,7 +530,8 @@ void GameLayer::update(float dt) {
         m_manualView = false;
     }
     if (m_scrollAction) updateMultiScroll();
-    updateOverlays();
+    // Icons and bars only follow the units for the eye.
+    if (!BattleMain::isRulesOnly()) updateOverlays();
 }
 
 // --------------------------------------------------------------------------------------- towers
