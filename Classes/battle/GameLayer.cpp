@@ -707,12 +707,21 @@ bool GameLayer::checkGimicTypeWithPoint(const engine::Point& point, int kind) co
 
 const std::vector<UnitSprite*>& GameLayer::onStage() const {
     engine::Node* main = getLhLayer();
-    for (unsigned int i = m_summoned->count(); i > 0; --i) {
-        auto* u = static_cast<UnitSprite*>(m_summoned->objectAtIndex(i - 1));
-        if (!main || u->getParent() != main) m_summoned->removeObjectAtIndex(i - 1);
-    }
+    // One pass; the summon list is only rewritten when a unit has left the stage.
     m_onStage.clear();
-    for (engine::Object* o : *m_summoned) m_onStage.push_back(static_cast<UnitSprite*>(o));
+    bool left = false;
+    for (engine::Object* o : *m_summoned) {
+        auto* u = static_cast<UnitSprite*>(o);
+        if (main && u->getParent() == main)
+            m_onStage.push_back(u);
+        else
+            left = true;
+    }
+    if (left)
+        for (unsigned int i = m_summoned->count(); i > 0; --i) {
+            auto* u = static_cast<UnitSprite*>(m_summoned->objectAtIndex(i - 1));
+            if (!main || u->getParent() != main) m_summoned->removeObjectAtIndex(i - 1);
+        }
     return m_onStage;
 }
 
