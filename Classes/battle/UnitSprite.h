@@ -222,6 +222,8 @@ private:
     UnitData* m_baseData = nullptr;
     UnitData* m_lastAttacker = nullptr;
     engine::Array* m_unitEffects = nullptr;
+    // The list's length, kept beside it: most units carry no effect, and the loop asks every frame.
+    unsigned int m_effectCount = 0;
     int64_t m_hp = 0;
     int64_t m_knockbackHp = 0;
     std::vector<int> m_dropTreasureRarity;
