@@ -602,7 +602,7 @@ float GameLayer::getTowerRangeX() const {
 float GameLayer::getLimitX(UnitSprite* unit) const {
     if (!unit) return 0;
     const int side = unit->getCtrlType() == kCtrlEnemy ? 1 : 0;
-    return std::max(m_rulesLimit[side], 0.0f) + unit->getSize().width / 2;
+    return std::max(m_rulesLimit[side], 0.0f) + unit->getHalfWidth();
 }
 
 void GameLayer::beginBrightTower(int side, int towerNo) {
