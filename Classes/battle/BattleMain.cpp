@@ -613,9 +613,13 @@ void BattleMain::setUpUnit(UnitSprite* unit, UnitData* record, float baseX, bool
     unit->setTargetX(m_game_layer->getTowerRangeX());
     unit->setPosX(0);
     unit->setFlipX(enemy);
-    Chara* chara = Chara::getInstance();
-    unit->setOverheadPos(chara->getOverheadPosition(record->chara_id));
-    Chara::destroyInstance();
+    auto known = m_overhead.find(record->chara_id);
+    if (known == m_overhead.end()) {
+        Chara* chara = Chara::getInstance();
+        known = m_overhead.emplace(record->chara_id, chara->getOverheadPosition(record->chara_id)).first;
+        Chara::destroyInstance();
+    }
+    unit->setOverheadPos(known->second);
     unit->setHp(UnitSprite::kFullHp);
     unit->setKnockbackHp(record->getKnockbackHp());
     unit->setCtrlType(enemy ? kCtrlEnemy : kCtrlPlayer);
@@ -651,9 +655,10 @@ UnitSprite* BattleMain::addPlayerUnit(int deckIndex, float charge) {
     if (record->isAssistance()) {
         addUnitSerif(unit, record->serif[0], false, 32);
     } else {
-        const engine::Array* players = m_game_layer->getLhPlayers();
+        int players = 0;
+        for (UnitSprite* u : m_game_layer->getLhUnitList()) players += u->getCtrlType() == kCtrlPlayer;
         const float r = dm()->presentationRandom().rand_0_1();
-        if (players && static_cast<float>(players->count()) < std::ceil(r * 50 / 5))
+        if (static_cast<float>(players) < std::ceil(r * 50 / 5))
             addUnitSerif(unit, record->serif[0], true, 32);
     }
     doSpawnAbility(unit);

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cfloat>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -300,6 +301,8 @@ private:
     std::vector<UnitSprite*> m_frame_units;
     std::vector<engine::Object*> m_target_scratch;
     std::vector<engine::Object*> m_attack_targets;
+    // Each character's overhead point, read from the master table once per battle.
+    std::map<int, engine::Point> m_overhead;
     int m_cutin_count = 0;
     int m_boss_entries = 0;
     int m_boss_defeats = 0;

@@ -11,6 +11,7 @@
 #include "battle/BattleAssetManifest.h"
 #include "battle/BattleDataManager.h"
 #include "battle/BattleFunc.h"
+#include "battle/BattleMain.h"
 #include "battle/UnitData.h"
 #include "battle/UnitSprite.h"
 #include "engine/actions/Animate.h"
@@ -529,7 +530,8 @@ void GameLayer::update(float dt) {
         m_manualView = false;
     }
     if (m_scrollAction) updateMultiScroll();
-    updateOverlays();
+    // Icons and bars only follow the units for the eye.
+    if (!BattleMain::isRulesOnly()) updateOverlays();
 }
 
 // --------------------------------------------------------------------------------------- towers
@@ -600,7 +602,7 @@ float GameLayer::getTowerRangeX() const {
 float GameLayer::getLimitX(UnitSprite* unit) const {
     if (!unit) return 0;
     const int side = unit->getCtrlType() == kCtrlEnemy ? 1 : 0;
-    return std::max(m_rulesLimit[side], 0.0f) + unit->getSize().width / 2;
+    return std::max(m_rulesLimit[side], 0.0f) + unit->getHalfWidth();
 }
 
 void GameLayer::beginBrightTower(int side, int towerNo) {
@@ -705,12 +707,21 @@ bool GameLayer::checkGimicTypeWithPoint(const engine::Point& point, int kind) co
 
 const std::vector<UnitSprite*>& GameLayer::onStage() const {
     engine::Node* main = getLhLayer();
-    for (unsigned int i = m_summoned->count(); i > 0; --i) {
-        auto* u = static_cast<UnitSprite*>(m_summoned->objectAtIndex(i - 1));
-        if (!main || u->getParent() != main) m_summoned->removeObjectAtIndex(i - 1);
-    }
+    // One pass; the summon list is only rewritten when a unit has left the stage.
     m_onStage.clear();
-    for (engine::Object* o : *m_summoned) m_onStage.push_back(static_cast<UnitSprite*>(o));
+    bool left = false;
+    for (engine::Object* o : *m_summoned) {
+        auto* u = static_cast<UnitSprite*>(o);
+        if (main && u->getParent() == main)
+            m_onStage.push_back(u);
+        else
+            left = true;
+    }
+    if (left)
+        for (unsigned int i = m_summoned->count(); i > 0; --i) {
+            auto* u = static_cast<UnitSprite*>(m_summoned->objectAtIndex(i - 1));
+            if (!main || u->getParent() != main) m_summoned->removeObjectAtIndex(i - 1);
+        }
     return m_onStage;
 }
 

@@ -461,10 +461,15 @@ bool UnitSprite::addUnitEffect(BattleUnitEffectBase* effect) {
         }
     }
     m_unitEffects->addObject(effect);
+    m_effectCount = m_unitEffects->count();
     return true;
 }
 
 void UnitSprite::releaseUnitEffects(bool all) {
+    if (m_effectCount == 0) {
+        if (all) setUpdatedEffectFlg(false);
+        return;
+    }
     if (all)
         for (engine::Object* o : *m_unitEffects) static_cast<BattleUnitEffectBase*>(o)->setFinished(true);
     bool removed = false;
@@ -475,6 +480,7 @@ void UnitSprite::releaseUnitEffects(bool all) {
         m_unitEffects->removeObjectAtIndex(i - 1);
         removed = true;
     }
+    m_effectCount = m_unitEffects->count();
     if (all || removed) setUpdatedEffectFlg(false);
 }
 
@@ -489,6 +495,7 @@ void UnitSprite::cureUnitEffects() {
 }
 
 bool UnitSprite::isEffectingPoison() const {
+    if (m_effectCount == 0) return false;
     for (engine::Object* o : *m_unitEffects)
         if (auto* p = dynamic_cast<BattlePoison*>(o))
             if (p->isEnable()) return true;
@@ -508,7 +515,7 @@ int UnitSprite::getEffectPoison() {
 }
 
 bool UnitSprite::isEffectingConfusion(float draw) const {
-    if (m_unitEffects->count() == 0 || getAngry()) return false;
+    if (m_effectCount == 0 || getAngry()) return false;
     for (engine::Object* o : *m_unitEffects)
         if (auto* c = dynamic_cast<BattleConfusion*>(o))
             if (c->getEffect(draw)) return true;
@@ -516,29 +523,34 @@ bool UnitSprite::isEffectingConfusion(float draw) const {
 }
 
 bool UnitSprite::isEffectingStop() const {
+    if (m_effectCount == 0) return false;
     for (engine::Object* o : *m_unitEffects)
         if (auto* s = dynamic_cast<BattleStop*>(o))
             if (s->isEnable()) return true;
     return false;
 }
 
-float UnitSprite::getEffectBuffAtk() const { return sumBuffs<BattleBuffAtk>(m_unitEffects); }
-float UnitSprite::getEffectBuffDef() const { return sumBuffs<BattleBuffDef>(m_unitEffects); }
-float UnitSprite::getEffectBuffSpd() const { return sumBuffs<BattleBuffSpd>(m_unitEffects); }
-float UnitSprite::getEffectBuffCriticalRate() const { return sumBuffs<BattleBuffCritical>(m_unitEffects); }
+float UnitSprite::getEffectBuffAtk() const { return m_effectCount ? sumBuffs<BattleBuffAtk>(m_unitEffects) : 0.0f; }
+float UnitSprite::getEffectBuffDef() const { return m_effectCount ? sumBuffs<BattleBuffDef>(m_unitEffects) : 0.0f; }
+float UnitSprite::getEffectBuffSpd() const { return m_effectCount ? sumBuffs<BattleBuffSpd>(m_unitEffects) : 0.0f; }
+float UnitSprite::getEffectBuffCriticalRate() const {
+    return m_effectCount ? sumBuffs<BattleBuffCritical>(m_unitEffects) : 0.0f;
+}
 float UnitSprite::getEffectBuffAtkSpd() const {
-    const float x = sumBuffs<BattleBuffAtkSpd>(m_unitEffects);
+    const float x = m_effectCount ? sumBuffs<BattleBuffAtkSpd>(m_unitEffects) : 0.0f;
     return getAngry() ? (x + 1) * 2 - 1 : x;
 }
 
 float UnitSprite::getEffectShield(float draw) const {
     float product = 1.0f;
+    if (m_effectCount == 0) return product;
     for (engine::Object* o : *m_unitEffects)
         if (auto* s = dynamic_cast<BattleShield*>(o)) product *= s->getEffect(draw);
     return product;
 }
 
 float UnitSprite::getEffectIntercept(float draw) const {
+    if (m_effectCount == 0) return 0.0f;
     for (engine::Object* o : *m_unitEffects)
         if (auto* i = dynamic_cast<BattleIntercept*>(o)) {
             const float v = i->getEffect(draw);

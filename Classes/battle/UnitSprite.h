@@ -64,7 +64,12 @@ public:
     virtual EmDieActionType getDieType() const { return m_dieType; }
     virtual void setDieType(EmDieActionType t) { m_dieType = t; }
     virtual UnitData* getBaseData() const { return m_baseData; }
-    virtual void setBaseData(UnitData* d) { m_baseData = d; }
+    // The record's size and reach are fixed once the battle's data is read: kept here for the loop.
+    virtual void setBaseData(UnitData* d) {
+        m_baseData = d;
+        m_halfSize = d ? d->unit_size / 2 : 0.0f;
+        m_atkRange = d ? d->atk_range : 0.0f;
+    }
     virtual UnitData* getLastAttackerBaseData() const { return m_lastAttacker; }
     virtual void setLastAttackerBaseData(UnitData* d) { m_lastAttacker = d; }
     virtual engine::Array* getUnitEffects() const { return m_unitEffects; }
@@ -134,8 +139,10 @@ public:
     engine::Point getCenterPosition() const;
     // Scatter of shown numbers and effects: the presentation stream.
     engine::Point getRandomPosition(const engine::Point& offset) const;
-    float getPosFrontX() const { return m_posX + (m_baseData ? m_baseData->unit_size : 0.0f) / 2; }
-    float getPosAttackRangeFrontX() const { return getPosFrontX() + (m_baseData ? m_baseData->atk_range : 0.0f); }
+    float getPosFrontX() const { return m_posX + m_halfSize; }
+    float getPosAttackRangeFrontX() const { return getPosFrontX() + m_atkRange; }
+    // Half of getSize's width.
+    float getHalfWidth() const { return m_halfSize; }
     float getPosAttackRangeFrontXFromEnemyTower() const { return m_targetX - getPosAttackRangeFrontX(); }
     float getLeftHpRate() const;
 
@@ -222,6 +229,8 @@ private:
     UnitData* m_baseData = nullptr;
     UnitData* m_lastAttacker = nullptr;
     engine::Array* m_unitEffects = nullptr;
+    // The list's length, kept beside it: most units carry no effect, and the loop asks every frame.
+    unsigned int m_effectCount = 0;
     int64_t m_hp = 0;
     int64_t m_knockbackHp = 0;
     std::vector<int> m_dropTreasureRarity;
@@ -229,6 +238,8 @@ private:
     float m_baseX = 0;
     float m_targetX = FLT_MAX;
     float m_posX = 0;
+    float m_halfSize = 0;
+    float m_atkRange = 0;
     float m_knockbackPreRate = 0;
     float m_knockbackVX = 0;
     float m_knockbackDuration = 0;
