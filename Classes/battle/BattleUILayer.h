@@ -217,6 +217,9 @@ private:
     bool m_zoomedIn = false;
     float m_subMap[2] = {-1, -1};
     int m_stars = -1;
+    // The character whose card picture each slot has looked up: a respawn refreshes the card
+    // without asking the disk again.
+    int m_cardPictureChara[6] = {-1, -1, -1, -1, -1, -1};
 };
 
 }  // namespace voskbattle

@@ -298,18 +298,16 @@ uint64_t BattleRunner::checksum(BattleMain* b) {
             c.add(u->damageTaken);
             c.add(u->defeatCount);
         }
-    if (engine::Array* units = b->getGameLayer()->getLhUnits())
-        for (engine::Object* o : *units) {
-            auto* u = static_cast<UnitSprite*>(o);
-            c.add(static_cast<int>(u->getCtrlType()));
-            c.add(static_cast<int>(u->getMovingStat()));
-            c.add(u->getHp());
-            c.add(u->getKnockbackHp());
-            c.add(u->getPosX());
-            c.add(u->getPositionY());
-            c.add(u->getAttackingDelay());
-            c.add(u->getTargetPriority());
-        }
+    for (UnitSprite* u : b->getGameLayer()->getLhUnitList()) {
+        c.add(static_cast<int>(u->getCtrlType()));
+        c.add(static_cast<int>(u->getMovingStat()));
+        c.add(u->getHp());
+        c.add(u->getKnockbackHp());
+        c.add(u->getPosX());
+        c.add(u->getPositionY());
+        c.add(u->getAttackingDelay());
+        c.add(u->getTargetPriority());
+    }
     return c.value();
 }
 
@@ -378,11 +376,8 @@ bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const 
             const int pn = static_cast<int>(dm->getPlayerDeck()->count());
             const int en = static_cast<int>(dm->getEnemyDeck()->count());
             int living[2] = {0, 0};
-            if (engine::Array* units = g->getLhUnits())
-                for (engine::Object* o : *units) {
-                    auto* u = static_cast<UnitSprite*>(o);
-                    if (!u->isDie()) ++living[u->getCtrlType() == kCtrlPlayer ? 0 : 1];
-                }
+            for (UnitSprite* u : g->getLhUnitList())
+                if (!u->isDie()) ++living[u->getCtrlType() == kCtrlPlayer ? 0 : 1];
             for (int n = living[0], i = 0; n < options.keepFull && pn > 0; ++n, ++i) b->addPlayerUnit(i % pn, 0);
             for (int n = living[1], i = 0; n < options.keepFull && en > 0; ++n, ++i) b->addEnemyUnit(i % en);
         }
