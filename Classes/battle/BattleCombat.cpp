@@ -310,7 +310,11 @@ void BattleMain::doKnockbackUnit(UnitSprite* unit, float power) {
     removeFromFrontlineUnits(unit);
     unit->setKnockbackDuration(1.25f);
     unit->setKnockbackVX(power * 120 / dm()->getFPS());
-    unit->actionBound(power * 40);
+    // Without a picture the bounce only stops the animation, as it does on screen.
+    if (!s_rules_only)
+        unit->actionBound(power * 40);
+    else if (unit->getAnimationNode())
+        unit->stopAnimation();
     if (unit->getAnimationNode()) unit->getAnimationNode()->setRotation(unit->getCtrlType() == kCtrlEnemy ? 10.0f : -10.0f);
     unit->setKnockbackPreRate(0);
 }
@@ -616,7 +620,7 @@ void BattleMain::logicDie(UnitSprite* unit, UnitSprite* attacker, float power) {
     UnitData* record = unit->getBaseData();
     if (unit->getHp() > 0) {
         if (unit->getKnockbackHp() > 0 || power == 0) {
-            unit->actionShake(16);
+            if (!s_rules_only) unit->actionShake(16);
         } else {
             unit->setKnockbackHp(record ? record->getKnockbackHp() : 0);
             preKnockbackUnit(unit, 1);
@@ -703,10 +707,14 @@ void BattleMain::dieUnit(UnitSprite* unit, UnitSprite* killer) {
     m_game_layer->updateIconEffect(unit);
     m_game_layer->removeHpBarAndIcons(unit);
     removeFromFrontlineUnits(unit);
-    switch (unit->getDieType()) {
-    case kDieFadeout: unit->actionDieFadeout(1.25f); break;
-    case kDieBoss: unit->actionDieBoss(1.75f); break;
-    default: unit->actionDie(0.25f); break;
+    if (s_rules_only) {
+        if (unit->getAnimationNode()) unit->stopAnimation();
+    } else {
+        switch (unit->getDieType()) {
+        case kDieFadeout: unit->actionDieFadeout(1.25f); break;
+        case kDieBoss: unit->actionDieBoss(1.75f); break;
+        default: unit->actionDie(0.25f); break;
+        }
     }
     playSe(25);
     unit->removeFromGameLayer(BattleAssetManifest::get().removeDelay(unit->getDieType()));

@@ -411,14 +411,13 @@ void BattleMain::subUpdate(float dt) {
         m_ui_layer->refreshUI(false);
         m_ui_layer->setZoomButton(!m_game_layer->isMinScale(0.01f));
     }
-    engine::Array* players = m_game_layer->getLhPlayers();
-    engine::Array* enemies = m_game_layer->getLhEnemies(0);
-    const float p = players && players->count() > 0 ? m_game_layer->getFrontLineRate(kCtrlPlayer, true) : -1.0f;
-    const float e = enemies && enemies->count() > 0 ? m_game_layer->getFrontLineRate(kCtrlEnemy, true) : -1.0f;
+    float p = -1, e = -1;
+    m_game_layer->getLivingFrontLineRates(p, e);
     if (shown) shown->updateSubMap(p, e);
 
     if (dm()->getEnemyTowerLeftHpRate() == 0) {
-        killUnits(enemies);
+        engine::Array* players = m_game_layer->getLhPlayers();
+        killUnits(m_game_layer->getLhEnemies(0));
         if (players) {
             for (engine::Object* o : *players) {
                 auto* u = static_cast<UnitSprite*>(o);

@@ -185,6 +185,7 @@ void GameLayer::onEnter() {
 
 void GameLayer::onExit() {
     m_loader.reset();
+    m_mainLayer = nullptr;
     Layer::onExit();
 }
 
@@ -197,6 +198,7 @@ void GameLayer::initLh(const char* stageFile) {
     const char* digits = std::strpbrk(stageFile, "0123456789");
     m_stageNo = digits ? std::atoi(digits) : 0;
     m_loader.reset(new LevelHelperLoader(stageFile));
+    m_mainLayer = nullptr;
     if (!m_loader->isLoaded()) {
         // The battle goes on over an empty field of the manifest's size.
         engine::log("battlefield: stage %s missing, an empty field stands in", stageFile);
@@ -212,8 +214,10 @@ void GameLayer::initLh(const char* stageFile) {
 }
 
 engine::Node* GameLayer::getLhLayer() const {
-    if (m_loader) return m_loader->layerWithUniqueName("MAIN_LAYER");
-    return m_fallbackMain;
+    if (!m_loader) return m_fallbackMain;
+    // Asked several times a frame: the loader's layers stay as they were read.
+    if (!m_mainLayer) m_mainLayer = m_loader->layerWithUniqueName("MAIN_LAYER");
+    return m_mainLayer;
 }
 
 engine::Array* GameLayer::getLhBgChildren() const {
@@ -797,9 +801,25 @@ float GameLayer::getFrontLine(int side, bool exceptDeadOnly) const {
 }
 
 float GameLayer::getFrontLineRate(int side, bool exceptDeadOnly) const {
+    return lineRate(getFrontLine(side, exceptDeadOnly));
+}
+
+float GameLayer::lineRate(float line) const {
     const float range = getTowerRangeX();
     if (range <= 0) return 1;
-    return std::min(1.0f, getFrontLine(side, exceptDeadOnly) / range);
+    return std::min(1.0f, line / range);
+}
+
+void GameLayer::getLivingFrontLineRates(float& player, float& enemy) const {
+    int count[2] = {0, 0};
+    float line[2] = {0, 0};
+    for (UnitSprite* u : onStage()) {
+        const int s = u->getCtrlType() == kCtrlPlayer ? 0 : 1;
+        ++count[s];
+        if (!u->isDie()) line[s] = std::max(line[s], u->getPosFrontX());
+    }
+    player = count[0] > 0 ? lineRate(line[0]) : -1.0f;
+    enemy = count[1] > 0 ? lineRate(line[1]) : -1.0f;
 }
 
 void GameLayer::resetAllPlayerUnits() {

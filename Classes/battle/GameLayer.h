@@ -153,13 +153,17 @@ public:
 
     // The units on the stage in summon order, without a new array (the list changes with the stage).
     const std::vector<UnitSprite*>& getLhUnitList() const { return onStage(); }
+    // How many units of a side are on the stage, without a new array.
+    int countSide(int side) const;
+    // Both sides' front line rates over the units not dead, in one pass; -1 for a side with no unit on the stage.
+    void getLivingFrontLineRates(float& player, float& enemy) const;
 
     // The tower pictures asked for, in order (shown or not: the stage's sheets may be absent).
     const std::vector<std::string>& shownLog() const { return m_shown; }
 
 private:
     void placeTower(int side, int towerNo, int stage);
-    int countSide(int side) const;
+    float lineRate(float line) const;
     const std::vector<UnitSprite*>& onStage() const;
     void clampScroll(engine::Point& p, float scale) const;
     void applyScroll(const engine::Point& target, bool animated);
@@ -170,6 +174,7 @@ private:
     static float rnd();
 
     std::unique_ptr<LevelHelperLoader> m_loader;
+    mutable engine::Node* m_mainLayer = nullptr;  // the loader's main layer, once found
     std::string m_stageFile;
     int m_stageNo = 0;
     engine::Node* m_fallbackMain = nullptr;  // the main layer of a stage that could not be read
