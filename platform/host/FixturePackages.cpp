@@ -66,6 +66,14 @@ Row unitRow(const std::string& id, const char* rarity, const char* race, const c
                {"atk_range", "60"},     {"unit_size", "1"},        {"skill_gauge", "10"}};
 }
 
+// The row with some of its fields set otherwise.
+Row with(Row row, const std::vector<std::pair<std::string, std::string>>& changes) {
+    for (const auto& change : changes)
+        for (auto& field : row)
+            if (field.first == change.first) field.second = change.second;
+    return row;
+}
+
 Row stageRow(const char* id, const char* drop) {
     return Row{{"tutorial_id", "1"},      {"tutorial_stage_id", id}, {"stage_name", std::string("試練") + id},
                {"area_name", "はじまりの森"}, {"battle_bg_no", "1"},     {"enemy_tower_no", "1"},
@@ -74,14 +82,20 @@ Row stageRow(const char* id, const char* drop) {
                {"money", "300"},          {"village_point", "40"},   {"stamina", "3"}};
 }
 
-// The opening tutorial's masters: six lent units (the battle scripts' six cards), three initial units, a material, three stages
-// (the third drops a unit), one helper, a weak enemy, the player's levels and the rare draw's unit.
+// The opening tutorial's masters: six lent units (the battle scripts' six cards), four initial units (the
+// drawn unit makes the team screen's five), a material, three stages (the third drops a unit), one helper,
+// the enemies, the player's levels and the rare draw's unit.
 bool tutorialMasters(const std::string& path, const std::string& key, std::string& error) {
     const std::pair<const char*, std::vector<Row>> tables[] = {
         {"m_unit",
          {unitRow("101", "2", "1", "10"), unitRow("102", "3", "2", "12"), unitRow("103", "2", "3", "10"),
           unitRow("104", "2", "1", "12"), unitRow("105", "3", "2", "14"), unitRow("106", "3", "3", "16"),
-          unitRow("201", "3", "1", "10"), unitRow("202", "4", "3", "14"), unitRow("203", "3", "2", "12"), unitRow("301", "1", "2", "5"), unitRow("401", "5", "1", "20"),
+          // The heavy unit, the third stage's card 3: it costs more than the first energy level holds
+          // and beats the golem that the cheaper units fall to.
+          with(unitRow("201", "3", "1", "120"),
+               {{"atk", "900"}, {"atk_max", "1800"}, {"hp", "3000"}, {"hp_max", "6000"}}),
+          unitRow("202", "4", "3", "14"), unitRow("203", "3", "2", "12"), unitRow("204", "2", "1", "12"),
+          unitRow("301", "1", "2", "5"), unitRow("401", "5", "1", "20"),
           unitRow("501", "4", "2", "15"), unitRow(FixturePackages::kDrawnUnit, "5", "3", "25")}},
         {"m_unit_growth_level_pattern",
          {{{"pattern", "7"}, {"level", "1"}, {"exp", "0"}},
@@ -105,17 +119,22 @@ bool tutorialMasters(const std::string& path, const std::string& key, std::strin
           {{"tutorial_id", "1"}, {"grant_type", "initial"}, {"unit_id", "201"}},
           {{"tutorial_id", "1"}, {"grant_type", "initial"}, {"unit_id", "202"}},
           {{"tutorial_id", "1"}, {"grant_type", "initial"}, {"unit_id", "203"}},
+          {{"tutorial_id", "1"}, {"grant_type", "initial"}, {"unit_id", "204"}},
           {{"tutorial_id", "1"}, {"grant_type", "material"}, {"unit_id", "301"}, {"init_exp", "90"}}}},
         {"m_tutorial_quest_stage", {stageRow("1", "0"), stageRow("2", "0"), stageRow("3", "501")}},
         {"m_tutorial_battle_helper", {{{"tutorial_id", "1"}, {"unit_id", "401"}, {"unit_level", "3"}}}},
-        // A weak enemy for every stage and the second stage's boss, which leads its script on to
-        // its boss chapters.
+        // A weak enemy for every stage, the second stage's boss, which leads its script on to its
+        // boss chapters, and the third stage's golem, which fells a unit at a blow; only a hit of
+        // its whole hp knocks it back, so it strikes.
         {"m_tutorial_battle_enemy_unit",
          {{{"enemy_unit_id", "1"}, {"chara_id", "900"}, {"name", "スライム"}, {"hp", "60"}, {"atk", "5"},
            {"move_spd", "20"}, {"lv", "1"}, {"atk_spd", "2.0"}, {"atk_range", "40"}, {"unit_size", "1"}},
           {{"enemy_unit_id", "2"}, {"chara_id", "900"}, {"name", "大スライム"}, {"hp", "2000"}, {"atk", "20"},
            {"move_spd", "10"}, {"lv", "5"}, {"atk_spd", "2.0"}, {"atk_range", "40"}, {"unit_size", "2"},
-           {"boss_flg", "1"}}}},
+           {"boss_flg", "1"}},
+          {{"enemy_unit_id", "3"}, {"chara_id", "900"}, {"name", "ゴーレム"}, {"hp", "2500"}, {"knockback_hp", "1"},
+           {"atk", "1200"}, {"move_spd", "20"}, {"lv", "5"}, {"atk_spd", "2.0"}, {"atk_range", "80"},
+           {"unit_size", "2"}}}},
     };
     for (const auto& t : tables)
         if (!FixtureDatabase::insertRows(path, key, t.first, t.second, &error)) return false;
@@ -132,9 +151,20 @@ bool tutorialMasters(const std::string& path, const std::string& key, std::strin
     }
     // The boss comes once the player's units have worn the enemy tower down to nine tenths, which
     // they first do after the script's all-cards summon, so its entrance leads the script on.
-    return FixtureDatabase::insertRows(path, key, "m_tutorial_battle_stage_appear_time",
-                                       {{{"stage_id", "2"}, {"battle_seq", "1"}, {"seq", "2"}, {"spawn_time", "0"},
-                                         {"enemy_unit_id", "2"}, {"cond_spawn_type", "2"}, {"cond_spawn_param", "0.9"}}},
+    if (!FixtureDatabase::insertRows(path, key, "m_tutorial_battle_stage_appear_time",
+                                     {{{"stage_id", "2"}, {"battle_seq", "1"}, {"seq", "2"}, {"spawn_time", "0"},
+                                       {"enemy_unit_id", "2"}, {"cond_spawn_type", "2"}, {"cond_spawn_param", "0.9"}}},
+                                     &error))
+        return false;
+    // The third stage: a second energy level that pays for the heavy unit, and the golem some
+    // seconds after the slime, reaching the units once the script has locked the cards.
+    return FixtureDatabase::insertRows(path, key, "m_tutorial_battle_cost_lv",
+                                       {{{"stage_id", "3"}, {"level", "2"}, {"cost", "50"}, {"recovery_per_sec", "25"},
+                                         {"capacity", "150"}}},
+                                       &error) &&
+           FixtureDatabase::insertRows(path, key, "m_tutorial_battle_stage_appear_time",
+                                       {{{"stage_id", "3"}, {"battle_seq", "1"}, {"seq", "2"}, {"spawn_time", "12"},
+                                         {"enemy_unit_id", "3"}}},
                                        &error);
 }
 

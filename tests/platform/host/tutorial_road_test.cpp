@@ -102,7 +102,9 @@ TEST(TutorialRoad, ANewPlayerWalksTheWholeOpeningTutorialByTapsToTheHomeScreen) 
         "scene BaseScene / TutoQuestAreaLayer", "tap  the tutorial stage", "scene BaseScene / TutoHelperLayer",
         "tap  the helper choice's guide", "tap  the helper", "scene BaseScene / TutoStartConfLayer",
         "tap  出発 (depart)", "scene BattleMain", "tap  the battle script (tutorial 3, chapter 2)",
-        "tap  card 1 (a summon) (tutorial 3, chapter 3)", "the battle is won", "scene BattleExit",
+        "tap  card 1 (a summon) (tutorial 3, chapter 3)", "tap  the level-up sphere (tutorial 3, chapter 8)",
+        "tap  card 3 (a summon) (tutorial 3, chapter 9)", "tap  the battle script (tutorial 3, chapter 14)",
+        "the battle is won", "scene BattleExit",
         // The results and the clear reward's reveal; its touch saves 5 and plays story 4.
         "scene BaseScene / TutoPlayerExpLayer", "tap  the player result", "scene BaseScene / TutoUnitExpLayer",
         "tap  the unit result", "tap  the unit result", "tap  the unit result",
@@ -127,11 +129,10 @@ TEST(TutorialRoad, ANewPlayerWalksTheWholeOpeningTutorialByTapsToTheHomeScreen) 
                                         "mypage/get_header", "deck/get", "quest"}),
               requestsBetween(out, "-> tutorial/save checkpoint=7", "tap  the team panel (the reload done)"))
         << out;
-    // Each battle's script, chapter by chapter, before its battle is won: the first two to their
-    // last chapter; the third stops in chapter 5, which waits for one of the player's units to die.
+    // Each battle's script, chapter by chapter, to its last tap chapter before its battle is won.
     const struct {
         int tutorial, last;
-    } scripts[] = {{1, 7}, {2, 9}, {3, 5}};
+    } scripts[] = {{1, 7}, {2, 9}, {3, 14}};
     for (const auto& s : scripts) {
         std::vector<std::string> chapters;
         for (int c = 1; c <= s.last; ++c)
