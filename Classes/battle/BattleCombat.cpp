@@ -45,6 +45,22 @@ const int kTowerShakeTag = 9991;
 
 int opposing(int side) { return side == kCtrlPlayer ? kCtrlEnemy : kCtrlPlayer; }
 
+// A stable sort that asks for no buffer: the sides' lists are short and sorted many times a
+// frame. Any stable sort gives the same order.
+template <typename T, typename Less>
+void stableSort(std::vector<T>& v, Less less) {
+    if (v.size() > 64) {
+        std::stable_sort(v.begin(), v.end(), less);
+        return;
+    }
+    for (size_t i = 1; i < v.size(); ++i) {
+        T x = v[i];
+        size_t j = i;
+        for (; j > 0 && less(x, v[j - 1]); --j) v[j] = v[j - 1];
+        v[j] = x;
+    }
+}
+
 void showNavi(engine::Node* scene, int id) {
     BattleNavi* model = BattleNavi::getInstance();
     BattleNaviContainer* c = model->getData(id);
@@ -109,8 +125,7 @@ void BattleMain::frontlineInto(int side, std::vector<UnitSprite*>& out) {
     if (const std::vector<UnitSprite*>* units = fieldUnits(side == kCtrlPlayer ? 0 : 1))
         for (UnitSprite* u : *units)
             if (u->getTargetPriority() > 0) out.push_back(u);
-    std::stable_sort(out.begin(), out.end(),
-                     [](UnitSprite* a, UnitSprite* b) { return a->getTargetPriority() < b->getTargetPriority(); });
+    stableSort(out, [](UnitSprite* a, UnitSprite* b) { return a->getTargetPriority() < b->getTargetPriority(); });
 }
 
 engine::Array* BattleMain::getFrontlineUnits(int side) {
@@ -135,7 +150,7 @@ bool BattleMain::unitsWithPosXInto(int side, float x, int count, std::vector<eng
         // attacker (filtering keeps a stable order).
         if (!m_by_front_ok[s]) {
             m_by_front[s] = *units;
-            std::stable_sort(m_by_front[s].begin(), m_by_front[s].end(), farther);
+            stableSort(m_by_front[s], farther);
             m_by_front_ok[s] = true;
         }
         for (UnitSprite* u : m_by_front[s]) {
@@ -146,7 +161,7 @@ bool BattleMain::unitsWithPosXInto(int side, float x, int count, std::vector<eng
     }
     for (UnitSprite* u : *units)
         if (u->getPosFrontX() >= x) out.push_back(u);
-    std::stable_sort(out.begin(), out.end(), [&](engine::Object* a, engine::Object* b) {
+    stableSort(out, [&](engine::Object* a, engine::Object* b) {
         return farther(static_cast<UnitSprite*>(a), static_cast<UnitSprite*>(b));
     });
     if (out.size() > keep) out.resize(keep);
