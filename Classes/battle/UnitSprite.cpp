@@ -1,6 +1,8 @@
 #include "battle/UnitSprite.h"
 
+#include <array>
 #include <cmath>
+#include <unordered_map>
 
 #include "battle/BattleBuffAtk.h"
 #include "battle/BattleBuffAtkSpd.h"
@@ -53,6 +55,35 @@ std::string animationName(int chara, const char* action) {
     return name;
 }
 
+// Indexed by animation - kAnimStay.
+const char* const kActionFiles[3] = {"02_stay", "03_walk", "01_attack"};
+
+struct ActionFile {
+    const SSData* data = nullptr;
+    SSImageList* images = nullptr;
+};
+
+// Each character's file of each action, found once per loader: every spawn and every change of
+// action asks, and the loader's answer stays until it goes. Only files that loaded are kept.
+unsigned int s_filesGeneration = 0;
+std::unordered_map<int, std::array<ActionFile, 3>> s_files;
+
+// The character's own file, else the stand-in character's; no data when neither loads.
+ActionFile actionFile(int chara, int action) {
+    SSBaLoader* loader = SSBaLoader::getInstance();
+    if (loader->getGeneration() != s_filesGeneration) {
+        s_files.clear();
+        s_filesGeneration = loader->getGeneration();
+    }
+    ActionFile& file = s_files[chara][static_cast<size_t>(action - kAnimStay)];
+    if (file.data) return file;
+    const char* suffix = kActionFiles[action - kAnimStay];
+    std::string name = animationName(chara, suffix);
+    if (!loader->isSSBaExist(name)) name = animationName(9999, suffix);
+    if (!loader->getWithSSBaName(name, &file.data, &file.images)) file = ActionFile();
+    return file;
+}
+
 template <class T>
 float sumBuffs(engine::Array* effects) {
     float sum = 0;
@@ -98,10 +129,14 @@ UnitSprite* UnitSprite::createWithSSBaFile(const std::string& name) {
 }
 
 UnitSprite* UnitSprite::createWithCharaNo(int chara) {
-    std::string name = animationName(chara, "02_stay");
-    if (!SSBaLoader::getInstance()->isSSBaExist(name)) name = animationName(9999, "02_stay");
-    UnitSprite* u = createWithSSBaFile(name);
-    if (u) u->setCharaNo(chara);
+    UnitSprite* u = create();
+    if (!u) return nullptr;
+    const ActionFile file = actionFile(chara, kAnimStay);
+    if (!file.data) return nullptr;
+    SSPlayer* p = SSPlayer::create(file.data, file.images, 0);
+    if (!p) return nullptr;
+    u->attachAnimationNode(p);
+    u->setCharaNo(chara);
     return u;
 }
 
@@ -196,33 +231,16 @@ void UnitSprite::setFlipX(bool flip) {
 
 void UnitSprite::changeAnimation(int animation, float speed) {
     m_unitAnimation = static_cast<EmUnitAnimation>(animation);
-    const char* action = nullptr;
-    switch (animation) {
-    case kAnimWalk: action = "03_walk"; break;
-    case kAnimAttack: action = "01_attack"; break;
-    case kAnimStay: action = "02_stay"; break;
-    default:
+    if (animation != kAnimStay && animation != kAnimWalk && animation != kAnimAttack) {
         m_unitAnimation = kAnimNone;
         stopAnimation();
         return;
     }
-    SSBaLoader* loader = SSBaLoader::getInstance();
-    // The file of each action is found once per character: a unit changes its action often.
-    std::string& name = m_animationFiles[animation - kAnimStay];
-    if (name.empty() || m_animationFilesChara != m_charaNo) {
-        if (m_animationFilesChara != m_charaNo)
-            for (std::string& n : m_animationFiles) n.clear();
-        m_animationFilesChara = m_charaNo;
-        name = animationName(m_charaNo, action);
-        if (!loader->isSSBaExist(name)) name = animationName(9999, action);
-    }
     SSPlayer* p = player();
     if (!p) return;
-    const SSData* data = nullptr;
-    SSImageList* images = nullptr;
-    loader->getWithSSBaName(name, &data, &images);
-    if (!images) return;
-    p->setAnimation(data, images, 0);
+    const ActionFile file = actionFile(m_charaNo, animation);
+    if (!file.data) return;
+    p->setAnimation(file.data, file.images, 0);
     p->setStep(speed);
     p->setLoop(animation == kAnimAttack ? 1 : 0);
     if (animation == kAnimAttack)

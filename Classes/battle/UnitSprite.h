@@ -213,8 +213,6 @@ private:
 
     engine::Node* m_animationNode = nullptr;
     SSPlayer* m_player = nullptr;  // the animation node as a player, null when it is none
-    std::string m_animationFiles[3];  // stay, walk, attack
-    int m_animationFilesChara = -1;
     engine::Node* m_shadowNode = nullptr;
     int m_charaNo = 0;
     EmUnitCtrlType m_ctrlType = kCtrlPlayer;

@@ -11,6 +11,7 @@ const char* const SSBaLoader::kDirectory = "battle/sss/";
 
 namespace {
 SSBaLoader* s_instance = nullptr;
+unsigned int s_generations = 0;
 }
 
 SSBaLoader* SSBaLoader::getInstance() {
@@ -23,7 +24,7 @@ void SSBaLoader::releaseInstance() {
     s_instance = nullptr;
 }
 
-SSBaLoader::SSBaLoader() : m_cache(new engine::Dictionary()) {}
+SSBaLoader::SSBaLoader() : m_cache(new engine::Dictionary()), m_generation(++s_generations) {}
 SSBaLoader::~SSBaLoader() { m_cache->release(); }
 
 bool SSBaLoader::getWithSSBaName(const std::string& name, const SSData** data, SSImageList** images) {

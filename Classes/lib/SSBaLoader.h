@@ -29,6 +29,9 @@ public:
     // Cached, or the file exists under "battle/sss/".
     bool isSSBaExist(const std::string& name);
 
+    // Different for every loader made: what a caller kept from an earlier one is gone.
+    unsigned int getGeneration() const { return m_generation; }
+
     static const char* const kDirectory;  // "battle/sss/"
 
 private:
@@ -38,6 +41,7 @@ private:
     SSBaLoader& operator=(const SSBaLoader&) = delete;
 
     engine::Dictionary* m_cache;
+    unsigned int m_generation;
     // Whether a file is on disk, asked once per loader (a battle's life): the question recurs
     // with every change of a unit's animation.
     std::unordered_map<std::string, bool> m_exists;

@@ -135,7 +135,42 @@ std::unique_ptr<SSData> SSData::create(std::vector<unsigned char> bytes, std::st
     std::unique_ptr<SSData> data(new SSData());
     data->m_bytes = std::move(bytes);
     data->m_imageCount = images;
+    data->decode();
     return data;
+}
+
+void SSData::decode() {
+    const unsigned char* b = m_bytes.data();
+    const size_t n = m_bytes.size();
+    auto u32 = [&](size_t at) { return SSDataReader(b, n, at).readU32(); };
+    auto s16 = [&](size_t at) -> int { return SSDataReader(b, n, at).readS16(); };
+    m_flags = static_cast<int>(u32(12));
+    m_partTable = u32(16);
+    m_frameTable = u32(20);
+    m_imageTable = u32(24);
+    m_numParts = s16(28);
+    m_numFrames = s16(30);
+    m_fps = s16(32);
+    m_parts.resize(static_cast<size_t>(m_numParts));
+    m_partNames.resize(static_cast<size_t>(m_numParts));
+    for (int p = 0; p < m_numParts; ++p) {
+        const size_t at = m_partTable + kPartRecord * static_cast<size_t>(p);
+        PartRecord& r = m_parts[static_cast<size_t>(p)];
+        m_partNames[static_cast<size_t>(p)] = u32(at);
+        r.parent = s16(at + 6);
+        r.imageNo = s16(at + 8);
+        r.hidden = s16(at + 10);
+        r.alphaBlend = s16(at + 12);
+    }
+    m_frames.resize(static_cast<size_t>(m_numFrames));
+    for (int f = 0; f < m_numFrames; ++f) {
+        const size_t at = m_frameTable + kFrameRecord * static_cast<size_t>(f);
+        FrameRecord& r = m_frames[static_cast<size_t>(f)];
+        r.partEntries = u32(at);
+        r.userData = u32(at + 4);
+        r.numPartEntries = s16(at + 8);
+        r.numUserData = static_cast<uint16_t>(s16(at + 10));
+    }
 }
 
 std::unique_ptr<SSData> SSData::create(const unsigned char* bytes, size_t size, std::string* error) {

@@ -1,24 +1,15 @@
 #pragma once
-// Accessor over one checked animation file (a plain value; the file is not owned). Every number
-// is read from the bytes on each call; part and frame numbers outside the file give empty records.
+// Accessor over one checked animation file (a plain value; the file is not owned). Header, part
+// and frame records come from the tables the file decoded once; part and frame numbers outside
+// the file give empty records.
 #include <cstdint>
 
 #include "lib/SSData.h"
 
 class SSDataHandle {
 public:
-    struct PartRecord {
-        int parent = -1;
-        int imageNo = -1;  // outside the image table: no texture
-        int hidden = 0;    // non-zero: the part's sprite is always hidden
-        int alphaBlend = 0;  // 0 normal, 2 additive
-    };
-    struct FrameRecord {
-        uint32_t partEntries = 0;
-        uint32_t userData = 0;
-        int numPartEntries = 0;
-        int numUserData = 0;
-    };
+    using PartRecord = SSData::PartRecord;
+    using FrameRecord = SSData::FrameRecord;
 
     // File flag bits.
     enum { kFlagSpritePerEntryMask = 0x7, kFlagColorShader = 0x2, kFlagHierarchy = 0x8 };
@@ -27,10 +18,10 @@ public:
     explicit SSDataHandle(const SSData* data) : m_data(data) {}
 
     const SSData* getData() const { return m_data; }
-    int getFlags() const;
-    int getNumParts() const;
-    int getNumFrames() const;
-    int getFps() const;
+    int getFlags() const { return m_data ? m_data->flags() : 0; }
+    int getNumParts() const { return m_data ? m_data->numParts() : 0; }
+    int getNumFrames() const { return m_data ? m_data->numFrames() : 0; }
+    int getFps() const { return m_data ? m_data->fps() : 0; }
     // Addresses of the part, frame and image tables.
     const unsigned char* getPartData() const;
     const unsigned char* getFrameData() const;
@@ -38,8 +29,14 @@ public:
     // File start + offset; null past the end.
     const unsigned char* getAddress(uint32_t offset) const;
 
-    PartRecord getPart(int part) const;
-    FrameRecord getFrame(int frame) const;
+    PartRecord getPart(int part) const {
+        if (part < 0 || part >= getNumParts()) return PartRecord();
+        return m_data->part(part);
+    }
+    FrameRecord getFrame(int frame) const {
+        if (frame < 0 || frame >= getNumFrames()) return FrameRecord();
+        return m_data->frame(frame);
+    }
     // Whether entries of the part carry the corner and colour fields.
     bool partHasImageFields(int part) const;
     // Null for a part outside the file.
@@ -52,8 +49,6 @@ public:
 
 private:
     uint32_t u32(uint32_t offset) const;
-    int s16(uint32_t offset) const;
-    uint32_t partRecord(int part) const;
 
     const SSData* m_data = nullptr;
 };
