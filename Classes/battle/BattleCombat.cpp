@@ -310,7 +310,10 @@ void BattleMain::moveUnit(UnitSprite* unit, float dt) {
         unit->setPosX(p);
     }
     const float x = unit->getCtrlType() == kCtrlPlayer ? unit->getBaseX() + unit->getPosX() : unit->getBaseX() - unit->getPosX();
-    unit->setPositionX(x);
+    if (s_rules_only)
+        unit->setRulesPositionX(x);
+    else
+        unit->setPositionX(x);
 }
 
 // ---- knockback ----

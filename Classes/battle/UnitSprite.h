@@ -40,6 +40,8 @@ public:
     void setScale(float s) override;
     void setPosition(const engine::Point& p) override;
     void setPositionX(float x) override;
+    // The unit's own place only: its picture and shadow stay where they are (nothing is drawn).
+    void setRulesPositionX(float x) { Node::setPosition(engine::Point(x, getPositionY())); }
     void onExit() override;
 
     virtual engine::Node* getAnimationNode() const { return m_animationNode; }
