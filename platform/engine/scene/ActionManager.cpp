@@ -48,6 +48,7 @@ void ActionManager::removeSlot(Element* e, size_t index) {
     if (a == s_stepping) Action::s_stepAborted = true;
     e->actions[index] = nullptr;
     --e->live;
+    e->holes = true;
     m_dirty = true;
     a->release();
 }
@@ -167,10 +168,13 @@ void ActionManager::compact() {
             delete e;
             continue;
         }
-        size_t aw = 0;
-        for (Action* a : e->actions)
-            if (a) e->actions[aw++] = a;
-        e->actions.resize(aw);
+        if (e->holes) {
+            size_t aw = 0;
+            for (Action* a : e->actions)
+                if (a) e->actions[aw++] = a;
+            e->actions.resize(aw);
+            e->holes = false;
+        }
         m_elements[w++] = e;
     }
     m_elements.resize(w);

@@ -41,6 +41,7 @@ private:
         std::vector<Action*> actions;  // null slots are removed actions waiting for compaction
         unsigned int live = 0;
         bool paused = false;
+        bool holes = false;  // a null slot waits in actions
     };
     Element* find(Object* target) const;
     void removeSlot(Element* e, size_t index);
