@@ -12,11 +12,8 @@ const double kTimeSlack = 1e-5;
 }  // namespace
 
 Scheduler::~Scheduler() {
-    for (auto& t : m_timers) t->removed = true;
-    for (int i : m_updates) m_slots[i].removed = true;
-    m_timersDirty = m_updatesDirty = true;
     m_running = 0;
-    collect();
+    unscheduleAll();
 }
 
 Scheduler::Timer* Scheduler::findTimer(SEL_SCHEDULE selector, Object* target) const {
@@ -29,18 +26,17 @@ Scheduler::Timer* Scheduler::findTimer(SEL_SCHEDULE selector, Object* target) co
 }
 
 Scheduler::TargetState* Scheduler::stateOf(Object* target) const {
-    auto it = m_targets.find(target);
-    return it == m_targets.end() ? nullptr : const_cast<TargetState*>(&it->second);
+    return const_cast<TargetState*>(m_targets.find(target));
 }
 
-void Scheduler::forgetIfIdle(TargetState* state, Object* target) {
+void Scheduler::forgetIfIdle(const TargetState* state, Object* target) {
     if (state->timers == 0 && state->update < 0) m_targets.erase(target);
 }
 
 Scheduler::TargetState& Scheduler::noteTarget(Object* target, bool paused) {
-    auto made = m_targets.try_emplace(target);
-    if (made.second) made.first->second.paused = paused;
-    return made.first->second;
+    auto made = m_targets.emplace(target);
+    if (made.second) made.first->paused = paused;
+    return *made.first;
 }
 
 void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Object* target, float interval, unsigned int repeat,
@@ -58,7 +54,7 @@ void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Object* target, float in
     t->repeat = repeat;
     t->delay = delay < 0.f ? 0.f : delay;
     t->stamp = m_frame;
-    t->state = &st;
+    t->paused = st.paused;
     ++st.timers;
     target->retain();
     m_timers.push_back(std::move(t));
@@ -95,7 +91,6 @@ void Scheduler::scheduleUpdateForTarget(Object* target, int priority, bool pause
     }
     UpdateEntry& u = m_slots[slot];
     u.target = target;
-    u.state = &st;
     u.stamp = m_frame;
     u.priority = priority;
     u.removed = false;
@@ -120,9 +115,9 @@ bool Scheduler::isUpdateScheduled(Object* target) const {
 
 void Scheduler::unscheduleAllForTarget(Object* target) {
     if (!target) return;
-    auto it = m_targets.find(target);
-    if (it == m_targets.end()) return;
-    TargetState& st = it->second;
+    TargetState* found = stateOf(target);
+    if (!found) return;
+    TargetState& st = *found;
     if (st.timers > 0) {
         for (auto& t : m_timers) {
             if (!t->removed && t->target == target) t->removed = true;
@@ -131,15 +126,19 @@ void Scheduler::unscheduleAllForTarget(Object* target) {
     }
     if (st.update >= 0) {
         m_slots[st.update].removed = true;
+        ++m_removedUpdates;
         m_updatesDirty = true;
     }
-    m_targets.erase(it);
+    m_targets.erase(target);
     if (m_running == 0) collect();
 }
 
 void Scheduler::unscheduleAll() {
     for (auto& t : m_timers) t->removed = true;
-    for (int i : m_updates) m_slots[i].removed = true;
+    for (int i : m_updates) {
+        if (!m_slots[i].removed) ++m_removedUpdates;
+        m_slots[i].removed = true;
+    }
     m_targets.clear();
     m_timersDirty = !m_timers.empty();
     m_updatesDirty = !m_updates.empty();
@@ -149,8 +148,9 @@ void Scheduler::unscheduleAll() {
 void Scheduler::removeTimer(Timer* timer) {
     if (!timer->removed) {
         timer->removed = true;
-        --timer->state->timers;
-        forgetIfIdle(timer->state, timer->target);
+        TargetState* st = stateOf(timer->target);
+        --st->timers;
+        forgetIfIdle(st, timer->target);
     }
     m_timersDirty = true;
     if (m_running == 0) collect();
@@ -160,8 +160,10 @@ void Scheduler::removeUpdate(int slot) {
     UpdateEntry& entry = m_slots[slot];
     if (!entry.removed) {
         entry.removed = true;
-        entry.state->update = -1;
-        forgetIfIdle(entry.state, entry.target);
+        ++m_removedUpdates;
+        TargetState* st = stateOf(entry.target);
+        st->update = -1;
+        forgetIfIdle(st, entry.target);
     }
     m_updatesDirty = true;
     if (m_running == 0) collect();
@@ -188,12 +190,22 @@ void Scheduler::collect() {
     }
     if (m_updatesDirty) {
         m_updatesDirty = false;
-        size_t w = 0;
-        for (int slot : m_updates) {
-            if (m_slots[slot].removed) m_freeSlots.push_back(slot);
-            else m_updates[w++] = slot;
+        // Removed entries are few: once all are found the rest only moves up.
+        size_t w = 0, r = 0;
+        const size_t n = m_updates.size();
+        for (; r < n && m_removedUpdates > 0; ++r) {
+            const int slot = m_updates[r];
+            if (m_slots[slot].removed) {
+                m_freeSlots.push_back(slot);
+                --m_removedUpdates;
+            } else {
+                m_updates[w++] = slot;
+            }
         }
-        m_updates.resize(w);
+        if (w != r) std::copy(m_updates.begin() + static_cast<std::ptrdiff_t>(r), m_updates.end(),
+                              m_updates.begin() + static_cast<std::ptrdiff_t>(w));
+        m_updates.resize(w + (n - r));
+        m_removedUpdates = 0;
     }
     // Last: a target's destructor may come back here to unschedule what is left of it.
     for (Object* o : toRelease) o->release();
@@ -206,6 +218,9 @@ void Scheduler::setPaused(Object* target, bool paused) {
     if (!st) return;
     st->paused = paused;
     if (st->update >= 0) m_slots[st->update].paused = paused;
+    if (st->timers > 0)
+        for (auto& t : m_timers)
+            if (!t->removed && t->target == target) t->paused = paused;
 }
 
 void Scheduler::pauseTarget(Object* target) { setPaused(target, true); }
@@ -248,7 +263,7 @@ void Scheduler::update(float dt) {
     timers.clear();
     for (auto& t : m_timers) timers.push_back(t.get());
     for (Timer* t : timers) {
-        if (t->removed || !counts(t->stamp) || t->state->paused) continue;
+        if (t->removed || !counts(t->stamp) || t->paused) continue;
         t->elapsed += scaled;
         const double wait = (t->calls == 0 && t->delay > 0.f) ? t->delay : t->interval;
         if (t->elapsed + kTimeSlack < wait) continue;

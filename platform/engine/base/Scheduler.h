@@ -28,10 +28,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "engine/base/PointerMap.h"
 #include "engine/base/Selector.h"
 
 namespace engine {
@@ -102,13 +102,12 @@ private:
         unsigned int calls = 0;
         uint64_t stamp;
         bool removed = false;
-        TargetState* state = nullptr;  // valid while not removed
+        bool paused = false;  // the target's pause, kept here so the frame need not look it up
     };
     // Update entries live by value in slots, so that the frame walks one compact array; a slot is
     // only reused after the frame that removed its entry has been collected.
     struct UpdateEntry {
         Object* target;
-        TargetState* state;  // valid while not removed
         uint64_t stamp;
         int priority;
         bool removed;
@@ -116,10 +115,11 @@ private:
     };
 
     Timer* findTimer(SEL_SCHEDULE selector, Object* target) const;
+    // Good until the next target is noted or forgotten.
     TargetState* stateOf(Object* target) const;
     // The target's state, made with `paused` when it has nothing scheduled yet.
     TargetState& noteTarget(Object* target, bool paused);
-    void forgetIfIdle(TargetState* state, Object* target);
+    void forgetIfIdle(const TargetState* state, Object* target);
     void setPaused(Object* target, bool paused);
     void removeTimer(Timer* timer);
     void removeUpdate(int slot);
@@ -134,7 +134,8 @@ private:
     std::vector<Timer*> m_timerSnapshot;
     std::vector<int> m_updateSnapshot;
     std::vector<Object*> m_releaseBuffer;
-    std::unordered_map<Object*, TargetState> m_targets;
+    PointerMap<TargetState> m_targets;
+    size_t m_removedUpdates = 0;  // marked since the last collection
     float m_timeScale = 1.0f;
     uint64_t m_frame = 0;
     bool m_frameOpen = false;

@@ -15,8 +15,8 @@ Action* s_stepping = nullptr;
 ActionManager::~ActionManager() { removeAllActions(); compact(); }
 
 ActionManager::Element* ActionManager::find(Object* target) const {
-    auto it = m_index.find(target);
-    return it == m_index.end() ? nullptr : it->second;
+    Element* const* e = m_index.find(target);
+    return e ? *e : nullptr;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -28,7 +28,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         target->retain();
         e->paused = paused;
         m_elements.push_back(e);
-        m_index[target] = e;
+        *m_index.emplace(target).first = e;
     }
     for (Action* a : e->actions) {
         if (a == action) {

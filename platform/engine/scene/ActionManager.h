@@ -2,10 +2,10 @@
 // Runs the actions of every target once per frame. The director registers it with the scheduler
 // ahead of every other update, so actions advance by the scaled frame time.
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "engine/base/PointerMap.h"
 
 namespace engine {
 
@@ -48,7 +48,7 @@ private:
     void compact();
 
     std::vector<Element*> m_elements;
-    std::unordered_map<const Object*, Element*> m_index;
+    PointerMap<Element*> m_index;
     bool m_updating = false;
     bool m_dirty = false;
 };
