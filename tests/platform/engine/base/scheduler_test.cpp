@@ -308,6 +308,28 @@ TEST(Scheduler, PauseResumeAndTimeScale) {
     s.unscheduleAll();
 }
 
+// A pause reaches every timer of the target: one made after the pause, and one later in the frame
+// that a callback paused.
+TEST(Scheduler, PauseReachesTimersMadeLaterAndLaterInTheFrame) {
+    Scheduler s;
+    Ticker a, b;
+    s.scheduleUpdateForTarget(&a, 0, false);
+    s.pauseTarget(&a);
+    s.scheduleSelector(schedule_selector(Ticker::tick), &a, 0.f, false);
+    b.onTick = [&](Ticker*) { s.pauseTarget(&a); };
+    s.update(kFrame);
+    EXPECT_TRUE(a.ticks.empty());
+    s.resumeTarget(&a);
+    s.unscheduleAll();
+    s.scheduleSelector(schedule_selector(Ticker::tick), &b, 0.f, false);
+    s.scheduleSelector(schedule_selector(Ticker::tick), &a, 0.f, false);
+    s.update(kFrame);
+    EXPECT_EQ(b.ticks.size(), 1u);
+    EXPECT_TRUE(a.ticks.empty()) << "paused by b's call before its turn";
+    EXPECT_TRUE(s.isTargetPaused(&a));
+    s.unscheduleAll();
+}
+
 TEST(Scheduler, MainThreadQueue) {
     Scheduler s;
     std::atomic<int> ran{0};
