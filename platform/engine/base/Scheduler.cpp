@@ -12,6 +12,9 @@ const double kTimeSlack = 1e-5;
 }  // namespace
 
 Scheduler::~Scheduler() {
+    // Targets still scheduled keep the reference their timers hold: they may already be gone.
+    // Only a collection that was pending at the time still runs.
+    if (!m_timersDirty && !m_updatesDirty) return;
     m_running = 0;
     unscheduleAll();
 }
