@@ -74,6 +74,14 @@ bool eraseOwned(std::vector<std::unique_ptr<T>>& owned, T* item) {
     return true;
 }
 
+// A log keeps its newest entries; the oldest half goes once it holds twice the kept number.
+template <typename T>
+void keepNewest(std::vector<T>& log, typename std::vector<T>::value_type entry) {
+    if (log.size() >= 2 * AudioLog::kKeptEntries)
+        log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(AudioLog::kKeptEntries));
+    log.push_back(std::move(entry));
+}
+
 bool requireInit() {
     if (state().initialized) return true;
     internal::report(kErrorNotInitialized);
@@ -86,12 +94,12 @@ namespace internal {
 
 void report(int errorId) {
     State& s = state();
-    s.errors.push_back(errorId);
+    keepNewest(s.errors, errorId);
     if (s.errorCallback) s.errorCallback(errorId, s.errorUserData);
 }
 
-void logCall(const std::string& call) { state().calls.push_back(call); }
-void logEvent(const PlayerEvent& event) { state().events.push_back(event); }
+void logCall(const std::string& call) { keepNewest(state().calls, call); }
+void logEvent(PlayerEvent&& event) { keepNewest(state().events, std::move(event)); }
 bool outputRunning() { return state().outputRunning; }
 int64_t nowMicros() { return engine::Clock::micros(); }
 
@@ -204,7 +212,7 @@ bool registerConfiguration(const std::string& name, const void* image, size_t si
     if (!requireInit()) return false;
     State& s = state();
     if (!image || size == 0) {
-        s.missing.push_back(name);
+        keepNewest(s.missing, name);
         internal::report(kErrorMissingImage);
         return false;
     }
@@ -224,7 +232,7 @@ CueSheet* loadCueSheet(const std::string& name, const void* image, size_t size) 
     if (!requireInit()) return nullptr;
     State& s = state();
     if (!image || size == 0) {
-        s.missing.push_back(name);
+        keepNewest(s.missing, name);
         internal::report(kErrorMissingImage);
         return nullptr;
     }
@@ -264,7 +272,7 @@ void setCategoryVolume(const std::string& name, float volume) {
     if (std::isnan(volume)) return internal::report(kErrorInvalidArgument);
     State& s = state();
     s.volumes[name] = volume;
-    s.volumeLog.emplace_back(name, volume);
+    keepNewest(s.volumeLog, {name, volume});
 }
 
 float getCategoryVolume(const std::string& name) {
@@ -350,6 +358,8 @@ void AudioLog::setCueLength(const std::string& cueSheet, int cueId, int64_t ms) 
 
 int64_t AudioLog::cueLength(const std::string& cueSheet, int cueId) {
     const auto& l = state().cueLengths;
+    // Every start asks; most runs script no length at all.
+    if (l.empty()) return 0;
     auto it = l.find({cueSheet, cueId});
     return it == l.end() ? 0 : it->second;
 }

@@ -11,7 +11,7 @@ namespace internal {
 // Hands an error to the callback and records it.
 void report(int errorId);
 void logCall(const std::string& call);
-void logEvent(const PlayerEvent& event);
+void logEvent(PlayerEvent&& event);
 bool outputRunning();
 int64_t nowMicros();
 

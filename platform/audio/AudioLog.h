@@ -1,5 +1,6 @@
 #pragma once
 // What the headless audio runtime did, for tests to read, and the few things they can script.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -26,6 +27,10 @@ struct PlayerEvent {
 
 class AudioLog {
 public:
+    // Each log below keeps at least its newest kKeptEntries entries (at most twice as many), so
+    // that a long session does not grow without end.
+    static constexpr size_t kKeptEntries = 16384;
+
     // Set-up and tear-down calls in order, e.g. "initialize", "createDbas",
     // "registerConfiguration vosk.acf", "loadCueSheet vosk_bgm.acb", "createPlayer", "attachFader",
     // "stopSoundOutput"; plays, stops and pauses are events().

@@ -8,11 +8,11 @@
 namespace audio {
 
 struct Player::Playback {
-    uint32_t id;
+    uint32_t id = 0;
     std::string sheet;
-    int cueId;
-    int64_t offsetMs;
-    int64_t lengthMs;            // 0: until stopped
+    int cueId = 0;
+    int64_t offsetMs = 0;
+    int64_t lengthMs = 0;        // 0: until stopped
     int64_t accumulatedUs = 0;   // time played before `sinceUs`
     int64_t sinceUs = 0;
     bool advancing = false;
@@ -22,6 +22,7 @@ struct Player::Playback {
 
 namespace {
 uint32_t s_nextPlaybackId = 1;
+const size_t kKeptPlaybacks = 64;
 }
 
 Player::Player(int index, const PlayerConfig& config) : m_index(index), m_config(config) {}
@@ -95,27 +96,35 @@ uint32_t Player::start() {
             }
         }
     }
-    m_paused = false;
-    for (auto& p : m_playbacks) {
-        if (!p->stopped && p->paused) {
-            p->paused = false;
-            settle(*p, internal::outputRunning());
+    // Only pause(true) pauses playbacks, and it pauses them all.
+    if (m_paused) {
+        m_paused = false;
+        for (auto& p : m_playbacks) {
+            if (!p->stopped && p->paused) {
+                p->paused = false;
+                settle(*p, internal::outputRunning());
+            }
         }
     }
-    auto p = std::make_unique<Playback>();
+    // Finished playbacks are only history; keep the list short. The oldest one's room is reused.
+    std::unique_ptr<Playback> p;
+    if (m_playbacks.size() >= kKeptPlaybacks) {
+        p = std::move(m_playbacks.front());
+        m_playbacks.erase(m_playbacks.begin());
+        *p = Playback();
+    } else {
+        p = std::make_unique<Playback>();
+    }
     p->id = s_nextPlaybackId++;
     p->sheet = m_sheet->name();
     p->cueId = m_cueId;
     p->offsetMs = m_startTimeMs;
     p->lengthMs = AudioLog::cueLength(p->sheet, p->cueId);
     settle(*p, internal::outputRunning());
-    PlayerEvent e{PlayerEvent::kStart, m_index, p->sheet, p->cueId, m_startTimeMs, nowMs,
-                  m_fadeInMs, m_fadeOutMs, m_fader};
-    internal::logEvent(e);
+    internal::logEvent(PlayerEvent{PlayerEvent::kStart, m_index, p->sheet, p->cueId, m_startTimeMs, nowMs,
+                                   m_fadeInMs, m_fadeOutMs, m_fader});
     const uint32_t id = p->id;
     m_playbacks.push_back(std::move(p));
-    // Finished playbacks are only history; keep the list short.
-    while (m_playbacks.size() > 64) m_playbacks.erase(m_playbacks.begin());
     return id;
 }
 
@@ -125,9 +134,8 @@ void Player::stop() {
         settle(*p, false);
         p->stopped = true;
     }
-    PlayerEvent e{PlayerEvent::kStop, m_index, "", 0, 0, internal::nowMicros() / 1000,
-                  m_fadeInMs, m_fadeOutMs, m_fader};
-    internal::logEvent(e);
+    internal::logEvent(PlayerEvent{PlayerEvent::kStop, m_index, "", 0, 0, internal::nowMicros() / 1000,
+                                   m_fadeInMs, m_fadeOutMs, m_fader});
 }
 
 void Player::pause(bool on) {
@@ -137,9 +145,8 @@ void Player::pause(bool on) {
         p->paused = on;
         settle(*p, !on && internal::outputRunning());
     }
-    PlayerEvent e{on ? PlayerEvent::kPause : PlayerEvent::kUnpause, m_index, "", 0, 0,
-                  internal::nowMicros() / 1000, m_fadeInMs, m_fadeOutMs, m_fader};
-    internal::logEvent(e);
+    internal::logEvent(PlayerEvent{on ? PlayerEvent::kPause : PlayerEvent::kUnpause, m_index, "", 0, 0,
+                                   internal::nowMicros() / 1000, m_fadeInMs, m_fadeOutMs, m_fader});
 }
 
 Player::Status Player::getStatus() const {

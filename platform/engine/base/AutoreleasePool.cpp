@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/base/Object.h"
-
 namespace engine {
 
 namespace {
@@ -15,9 +13,18 @@ std::vector<std::unique_ptr<AutoreleasePool>>& stack() {
 }
 }  // namespace
 
-AutoreleasePool* AutoreleasePool::current() { return stack().back().get(); }
+AutoreleasePool* AutoreleasePool::s_current = nullptr;
 
-void AutoreleasePool::push() { stack().emplace_back(new AutoreleasePool()); }
+AutoreleasePool* AutoreleasePool::base() {
+    s_current = stack().back().get();
+    return s_current;
+}
+
+void AutoreleasePool::push() {
+    auto& s = stack();
+    s.emplace_back(new AutoreleasePool());
+    s_current = s.back().get();
+}
 
 void AutoreleasePool::pop() {
     auto& s = stack();
@@ -27,12 +34,7 @@ void AutoreleasePool::pop() {
     }
     s.back()->drain();
     s.pop_back();
-}
-
-void AutoreleasePool::addObject(Object* object) {
-    if (!object) return;
-    ++object->m_pendingAutoreleases;
-    m_objects.push_back(object);
+    s_current = s.back().get();
 }
 
 void AutoreleasePool::drain() {

@@ -1,5 +1,6 @@
 #pragma once
 // Reference-counted base of every engine object. Main thread only.
+#include <cassert>
 #include <cstdint>
 
 namespace engine {
@@ -11,9 +12,16 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    void retain();
+    // Inline: the frame loops retain and release around every callback.
+    void retain() {
+        assert(m_refCount > 0);
+        ++m_refCount;
+    }
     // Deletes the object when the count reaches zero.
-    void release();
+    void release() {
+        assert(m_refCount > 0);
+        if (--m_refCount == 0) delete this;
+    }
     // Hands one reference to the current autorelease pool; released when the pool drains.
     Object* autorelease();
 

@@ -12,10 +12,11 @@ const double kTimeSlack = 1e-5;
 }  // namespace
 
 Scheduler::~Scheduler() {
-    for (auto& t : m_timers) t->removed = true;
-    for (auto& u : m_updates) u->removed = true;
+    // Targets still scheduled keep the reference their timers hold: they may already be gone.
+    // Only a collection that was pending at the time still runs.
+    if (!m_timersDirty && !m_updatesDirty) return;
     m_running = 0;
-    collect();
+    unscheduleAll();
 }
 
 Scheduler::Timer* Scheduler::findTimer(SEL_SCHEDULE selector, Object* target) const {
@@ -27,33 +28,18 @@ Scheduler::Timer* Scheduler::findTimer(SEL_SCHEDULE selector, Object* target) co
     return nullptr;
 }
 
-Scheduler::UpdateEntry* Scheduler::findUpdate(Object* target) const {
-    const TargetState* st = stateOf(target);
-    return st ? st->update : nullptr;
-}
-
 Scheduler::TargetState* Scheduler::stateOf(Object* target) const {
-    auto it = m_targets.find(target);
-    return it == m_targets.end() ? nullptr : const_cast<TargetState*>(&it->second);
+    return const_cast<TargetState*>(m_targets.find(target));
 }
 
-bool Scheduler::hasLiveEntries(Object* target) const {
-    const TargetState* st = stateOf(target);
-    return st && (st->timers > 0 || st->update);
+void Scheduler::forgetIfIdle(const TargetState* state, Object* target) {
+    if (state->timers == 0 && state->update < 0) m_targets.erase(target);
 }
 
-void Scheduler::forgetIfIdle(Object* target) {
-    auto it = m_targets.find(target);
-    if (it != m_targets.end() && it->second.timers == 0 && !it->second.update) m_targets.erase(it);
-}
-
-void Scheduler::noteTarget(Object* target, bool paused) {
-    if (!hasLiveEntries(target)) m_targets[target].paused = paused;
-}
-
-bool Scheduler::isPausedNow(Object* target) const {
-    const TargetState* st = stateOf(target);
-    return st && st->paused;
+Scheduler::TargetState& Scheduler::noteTarget(Object* target, bool paused) {
+    auto made = m_targets.emplace(target);
+    if (made.second) made.first->paused = paused;
+    return *made.first;
 }
 
 void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Object* target, float interval, unsigned int repeat,
@@ -62,8 +48,8 @@ void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Object* target, float in
         log("Scheduler: scheduleSelector needs a target and a selector");
         return;
     }
-    noteTarget(target, paused);
     Timer* old = findTimer(selector, target);
+    TargetState& st = noteTarget(target, paused);
     auto t = std::make_unique<Timer>();
     t->target = target;
     t->selector = selector;
@@ -71,8 +57,8 @@ void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Object* target, float in
     t->repeat = repeat;
     t->delay = delay < 0.f ? 0.f : delay;
     t->stamp = m_frame;
-    t->state = &m_targets[target];
-    ++t->state->timers;
+    t->paused = st.paused;
+    ++st.timers;
     target->retain();
     m_timers.push_back(std::move(t));
     if (old) removeTimer(old);
@@ -96,92 +82,158 @@ bool Scheduler::isScheduled(SEL_SCHEDULE selector, Object* target) const {
 
 void Scheduler::scheduleUpdateForTarget(Object* target, int priority, bool paused) {
     if (!target) return;
-    if (findUpdate(target)) return;
-    noteTarget(target, paused);
-    auto u = std::make_unique<UpdateEntry>();
-    u->target = target;
-    u->priority = priority;
-    u->stamp = m_frame;
-    u->state = &m_targets[target];
-    u->state->update = u.get();
+    TargetState& st = noteTarget(target, paused);
+    if (st.update >= 0) return;
+    int slot;
+    if (m_freeSlots.empty()) {
+        slot = static_cast<int>(m_slots.size());
+        m_slots.emplace_back();
+    } else {
+        slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+    }
+    UpdateEntry& u = m_slots[slot];
+    u.target = target;
+    u.stamp = m_frame;
+    u.priority = priority;
+    u.removed = false;
+    u.paused = st.paused;
+    st.update = slot;
     // The list stays in priority order: after the last entry of the same priority.
+    const UpdateEntry* slots = m_slots.data();
     auto pos = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
-                                [](int p, const std::unique_ptr<UpdateEntry>& e) { return p < e->priority; });
-    m_updates.insert(pos, std::move(u));
+                                [slots](int p, int e) { return p < slots[e].priority; });
+    m_updates.insert(pos, slot);
 }
 
 void Scheduler::unscheduleUpdateForTarget(Object* target) {
-    if (UpdateEntry* u = findUpdate(target)) removeUpdate(u);
+    const TargetState* st = stateOf(target);
+    if (st && st->update >= 0) removeUpdate(st->update);
 }
 
-bool Scheduler::isUpdateScheduled(Object* target) const { return findUpdate(target) != nullptr; }
+bool Scheduler::isUpdateScheduled(Object* target) const {
+    const TargetState* st = stateOf(target);
+    return st && st->update >= 0;
+}
 
 void Scheduler::unscheduleAllForTarget(Object* target) {
     if (!target) return;
-    if (TargetState* st = stateOf(target)) {
-        if (st->timers > 0)
-            for (auto& t : m_timers) {
-                if (!t->removed && t->target == target) t->removed = true;
-            }
-        if (st->update) st->update->removed = true;
-        m_targets.erase(target);
+    TargetState* found = stateOf(target);
+    if (!found) return;
+    TargetState& st = *found;
+    if (st.timers > 0) {
+        for (auto& t : m_timers) {
+            if (!t->removed && t->target == target) t->removed = true;
+        }
+        m_timersDirty = true;
     }
-    m_dirty = true;
+    if (st.update >= 0) {
+        m_slots[st.update].removed = true;
+        ++m_removedUpdates;
+        m_updatesDirty = true;
+    }
+    m_targets.erase(target);
     if (m_running == 0) collect();
 }
 
 void Scheduler::unscheduleAll() {
     for (auto& t : m_timers) t->removed = true;
-    for (auto& u : m_updates) u->removed = true;
+    for (int i : m_updates) {
+        if (!m_slots[i].removed) ++m_removedUpdates;
+        m_slots[i].removed = true;
+    }
     m_targets.clear();
-    m_dirty = true;
+    m_timersDirty = !m_timers.empty();
+    m_updatesDirty = !m_updates.empty();
     if (m_running == 0) collect();
 }
 
 void Scheduler::removeTimer(Timer* timer) {
     if (!timer->removed) {
         timer->removed = true;
-        --timer->state->timers;
-        forgetIfIdle(timer->target);
+        TargetState* st = stateOf(timer->target);
+        --st->timers;
+        forgetIfIdle(st, timer->target);
     }
-    m_dirty = true;
+    m_timersDirty = true;
     if (m_running == 0) collect();
 }
 
-void Scheduler::removeUpdate(UpdateEntry* entry) {
-    if (!entry->removed) {
-        entry->removed = true;
-        entry->state->update = nullptr;
-        forgetIfIdle(entry->target);
+void Scheduler::removeUpdate(int slot) {
+    UpdateEntry& entry = m_slots[slot];
+    if (!entry.removed) {
+        entry.removed = true;
+        ++m_removedUpdates;
+        TargetState* st = stateOf(entry.target);
+        st->update = -1;
+        forgetIfIdle(st, entry.target);
     }
-    m_dirty = true;
+    m_updatesDirty = true;
     if (m_running == 0) collect();
 }
 
 void Scheduler::collect() {
-    if (!m_dirty) return;
-    m_dirty = false;
+    if (!m_timersDirty && !m_updatesDirty) return;
+    // A target's destructor may come back here; it then works on a buffer of its own.
     std::vector<Object*> toRelease;
-    auto t = std::stable_partition(m_timers.begin(), m_timers.end(),
-                                   [](const std::unique_ptr<Timer>& x) { return !x->removed; });
-    for (auto it = t; it != m_timers.end(); ++it) toRelease.push_back((*it)->target);
-    m_timers.erase(t, m_timers.end());
-    m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(),
-                                   [](const std::unique_ptr<UpdateEntry>& x) { return x->removed; }),
-                    m_updates.end());
+    toRelease.swap(m_releaseBuffer);
+    if (m_timersDirty) {
+        m_timersDirty = false;
+        size_t w = 0;
+        for (size_t r = 0; r < m_timers.size(); ++r) {
+            if (m_timers[r]->removed) {
+                toRelease.push_back(m_timers[r]->target);
+                m_timers[r].reset();
+            } else {
+                if (w != r) m_timers[w] = std::move(m_timers[r]);
+                ++w;
+            }
+        }
+        m_timers.resize(w);
+    }
+    if (m_updatesDirty) {
+        m_updatesDirty = false;
+        // Removed entries are few: once all are found the rest only moves up.
+        size_t w = 0, r = 0;
+        const size_t n = m_updates.size();
+        for (; r < n && m_removedUpdates > 0; ++r) {
+            const int slot = m_updates[r];
+            if (m_slots[slot].removed) {
+                m_freeSlots.push_back(slot);
+                --m_removedUpdates;
+            } else {
+                m_updates[w++] = slot;
+            }
+        }
+        if (w != r) std::copy(m_updates.begin() + static_cast<std::ptrdiff_t>(r), m_updates.end(),
+                              m_updates.begin() + static_cast<std::ptrdiff_t>(w));
+        m_updates.resize(w + (n - r));
+        m_removedUpdates = 0;
+    }
     // Last: a target's destructor may come back here to unschedule what is left of it.
     for (Object* o : toRelease) o->release();
+    toRelease.clear();
+    if (m_releaseBuffer.capacity() < toRelease.capacity()) m_releaseBuffer.swap(toRelease);
 }
 
-void Scheduler::pauseTarget(Object* target) {
-    if (TargetState* st = stateOf(target)) st->paused = true;
+void Scheduler::setPaused(Object* target, bool paused) {
+    TargetState* st = stateOf(target);
+    if (!st) return;
+    st->paused = paused;
+    if (st->update >= 0) m_slots[st->update].paused = paused;
+    if (st->timers > 0)
+        for (auto& t : m_timers)
+            if (!t->removed && t->target == target) t->paused = paused;
 }
 
-void Scheduler::resumeTarget(Object* target) {
-    if (TargetState* st = stateOf(target)) st->paused = false;
-}
+void Scheduler::pauseTarget(Object* target) { setPaused(target, true); }
 
-bool Scheduler::isTargetPaused(Object* target) const { return isPausedNow(target); }
+void Scheduler::resumeTarget(Object* target) { setPaused(target, false); }
+
+bool Scheduler::isTargetPaused(Object* target) const {
+    const TargetState* st = stateOf(target);
+    return st && st->paused;
+}
 
 void Scheduler::beginFrame() {
     if (m_frameOpen) return;
@@ -199,21 +251,22 @@ void Scheduler::update(float dt) {
 
     // Snapshots: callbacks add and remove entries while we walk them. The outermost step reuses
     // the scheduler's own lists; a step inside a callback takes its own.
-    std::vector<UpdateEntry*> ownUpdates;
+    std::vector<int> ownUpdates;
     std::vector<Timer*> ownTimers;
-    std::vector<UpdateEntry*>& updates = m_running == 1 ? m_updateSnapshot : ownUpdates;
+    std::vector<int>& updates = m_running == 1 ? m_updateSnapshot : ownUpdates;
     std::vector<Timer*>& timers = m_running == 1 ? m_timerSnapshot : ownTimers;
-    updates.clear();
-    for (auto& u : m_updates) updates.push_back(u.get());
-    for (UpdateEntry* u : updates) {
-        if (u->removed || !counts(u->stamp) || u->state->paused) continue;
-        u->target->update(scaled);
+    updates.assign(m_updates.begin(), m_updates.end());
+    for (int slot : updates) {
+        // Looked up afresh each time: a callback may add entries and so move the slots.
+        const UpdateEntry& u = m_slots[slot];
+        if (u.removed || !counts(u.stamp) || u.paused) continue;
+        u.target->update(scaled);
     }
 
     timers.clear();
     for (auto& t : m_timers) timers.push_back(t.get());
     for (Timer* t : timers) {
-        if (t->removed || !counts(t->stamp) || t->state->paused) continue;
+        if (t->removed || !counts(t->stamp) || t->paused) continue;
         t->elapsed += scaled;
         const double wait = (t->calls == 0 && t->delay > 0.f) ? t->delay : t->interval;
         if (t->elapsed + kTimeSlack < wait) continue;
@@ -256,8 +309,7 @@ size_t Scheduler::timerCount() const {
 }
 
 size_t Scheduler::updateCount() const {
-    return std::count_if(m_updates.begin(), m_updates.end(),
-                         [](const std::unique_ptr<UpdateEntry>& u) { return !u->removed; });
+    return std::count_if(m_updates.begin(), m_updates.end(), [this](int slot) { return !m_slots[slot].removed; });
 }
 
 }  // namespace engine

@@ -28,10 +28,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "engine/base/PointerMap.h"
 #include "engine/base/Selector.h"
 
 namespace engine {
@@ -87,11 +87,10 @@ public:
 private:
     // What a target has scheduled: its pause and its live entries, so that the frame and the
     // bookkeeping need no walk of every entry. Kept while the target has a live entry.
-    struct UpdateEntry;
     struct TargetState {
         bool paused = false;
         unsigned int timers = 0;
-        UpdateEntry* update = nullptr;
+        int update = -1;  // slot of its live update entry
     };
     struct Timer {
         Object* target;
@@ -103,39 +102,46 @@ private:
         unsigned int calls = 0;
         uint64_t stamp;
         bool removed = false;
-        TargetState* state = nullptr;  // valid while not removed
+        bool paused = false;  // the target's pause, kept here so the frame need not look it up
     };
+    // Update entries live by value in slots, so that the frame walks one compact array; a slot is
+    // only reused after the frame that removed its entry has been collected.
     struct UpdateEntry {
         Object* target;
-        int priority;
         uint64_t stamp;
-        bool removed = false;
-        TargetState* state = nullptr;  // valid while not removed
+        int priority;
+        bool removed;
+        bool paused;  // the target's pause, kept here so the frame need not look it up
     };
 
     Timer* findTimer(SEL_SCHEDULE selector, Object* target) const;
-    UpdateEntry* findUpdate(Object* target) const;
-    void noteTarget(Object* target, bool paused);
-    bool hasLiveEntries(Object* target) const;
-    bool isPausedNow(Object* target) const;
+    // Good until the next target is noted or forgotten.
     TargetState* stateOf(Object* target) const;
-    void forgetIfIdle(Object* target);
+    // The target's state, made with `paused` when it has nothing scheduled yet.
+    TargetState& noteTarget(Object* target, bool paused);
+    void forgetIfIdle(const TargetState* state, Object* target);
+    void setPaused(Object* target, bool paused);
     void removeTimer(Timer* timer);
-    void removeUpdate(UpdateEntry* entry);
+    void removeUpdate(int slot);
     // Frees removed entries and releases their targets once no callback is running.
     void collect();
     bool counts(uint64_t stamp) const { return m_frame > stamp; }
 
     std::vector<std::unique_ptr<Timer>> m_timers;
-    std::vector<std::unique_ptr<UpdateEntry>> m_updates;
+    std::vector<UpdateEntry> m_slots;
+    std::vector<int> m_freeSlots;
+    std::vector<int> m_updates;  // slots in priority order
     std::vector<Timer*> m_timerSnapshot;
-    std::vector<UpdateEntry*> m_updateSnapshot;
-    std::unordered_map<Object*, TargetState> m_targets;
+    std::vector<int> m_updateSnapshot;
+    std::vector<Object*> m_releaseBuffer;
+    PointerMap<TargetState> m_targets;
+    size_t m_removedUpdates = 0;  // marked since the last collection
     float m_timeScale = 1.0f;
     uint64_t m_frame = 0;
     bool m_frameOpen = false;
     int m_running = 0;
-    bool m_dirty = false;
+    bool m_timersDirty = false;
+    bool m_updatesDirty = false;
 
     mutable std::mutex m_queueMutex;
     std::vector<std::function<void()>> m_queue;

@@ -15,8 +15,8 @@ Action* s_stepping = nullptr;
 ActionManager::~ActionManager() { removeAllActions(); compact(); }
 
 ActionManager::Element* ActionManager::find(Object* target) const {
-    auto it = m_index.find(target);
-    return it == m_index.end() ? nullptr : it->second;
+    Element* const* e = m_index.find(target);
+    return e ? *e : nullptr;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -28,7 +28,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         target->retain();
         e->paused = paused;
         m_elements.push_back(e);
-        m_index[target] = e;
+        *m_index.emplace(target).first = e;
     }
     for (Action* a : e->actions) {
         if (a == action) {
@@ -48,6 +48,7 @@ void ActionManager::removeSlot(Element* e, size_t index) {
     if (a == s_stepping) Action::s_stepAborted = true;
     e->actions[index] = nullptr;
     --e->live;
+    e->holes = true;
     m_dirty = true;
     a->release();
 }
@@ -167,10 +168,13 @@ void ActionManager::compact() {
             delete e;
             continue;
         }
-        size_t aw = 0;
-        for (Action* a : e->actions)
-            if (a) e->actions[aw++] = a;
-        e->actions.resize(aw);
+        if (e->holes) {
+            size_t aw = 0;
+            for (Action* a : e->actions)
+                if (a) e->actions[aw++] = a;
+            e->actions.resize(aw);
+            e->holes = false;
+        }
         m_elements[w++] = e;
     }
     m_elements.resize(w);

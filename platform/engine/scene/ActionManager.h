@@ -2,10 +2,10 @@
 // Runs the actions of every target once per frame. The director registers it with the scheduler
 // ahead of every other update, so actions advance by the scaled frame time.
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "engine/base/PointerMap.h"
 
 namespace engine {
 
@@ -41,13 +41,14 @@ private:
         std::vector<Action*> actions;  // null slots are removed actions waiting for compaction
         unsigned int live = 0;
         bool paused = false;
+        bool holes = false;  // a null slot waits in actions
     };
     Element* find(Object* target) const;
     void removeSlot(Element* e, size_t index);
     void compact();
 
     std::vector<Element*> m_elements;
-    std::unordered_map<const Object*, Element*> m_index;
+    PointerMap<Element*> m_index;
     bool m_updating = false;
     bool m_dirty = false;
 };

@@ -140,6 +140,38 @@ TEST_F(AudioRuntimeTest, ScriptedCueLengthEndsThePlayback) {
     EXPECT_EQ(2, AudioLog::mainSteps());
 }
 
+TEST_F(AudioRuntimeTest, AStartResumesWhatAPauseHeld) {
+    AudioLog::setCueLength("music.acb", 1, 300);
+    AudioLog::setCueLength("music.acb", 2, 50);
+    play(1);
+    player->pause(true);
+    advanceMs(1000);
+    play(2);
+    advanceMs(100);  // cue 2 has ended; cue 1 plays on from where the pause held it
+    EXPECT_EQ(Player::kPlaying, player->getStatus());
+    advanceMs(250);
+    EXPECT_EQ(Player::kPlayEnd, player->getStatus());
+}
+
+// A long session: the logs keep their newest entries, the player its latest sounds.
+TEST_F(AudioRuntimeTest, LongSessionsStayBounded) {
+    const int plays = static_cast<int>(2 * AudioLog::kKeptEntries) + 10;
+    for (int i = 0; i < plays; ++i) {
+        play(i, 40);
+        advanceMs(1);
+    }
+    EXPECT_GE(AudioLog::events().size(), AudioLog::kKeptEntries);
+    EXPECT_LE(AudioLog::events().size(), 2 * AudioLog::kKeptEntries);
+    EXPECT_EQ(plays - 1, AudioLog::events().back().cueId);
+    EXPECT_EQ(41, player->getTime());
+    player->stop();
+    EXPECT_EQ(Player::kStop, player->getStatus());
+    play(7);
+    advanceMs(5);
+    EXPECT_EQ(5, player->getTime());  // a recycled record starts afresh
+    EXPECT_EQ(Player::kPlaying, player->getStatus());
+}
+
 TEST_F(AudioRuntimeTest, BadCallsReportAndAnswerEmpty) {
     // Empty images are refused and recorded by name.
     EXPECT_EQ(nullptr, audio::loadCueSheet("se.acb", nullptr, 0));

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -216,6 +217,61 @@ TEST(Scheduler, ReScheduledUpdatesAndPausesKeptPerTarget) {
     EXPECT_EQ(0u, s.timerCount());
 }
 
+// Entries changed from inside an update: a pause or a removal counts at once, a new or renewed
+// entry waits for the next frame, and a freed place taken by another target keeps nothing of the old.
+TEST(Scheduler, UpdatesChangedDuringTheWalk) {
+    Scheduler s;
+    std::vector<std::string> order;
+    Ticker a, b, c, d;
+    a.name = "a"; b.name = "b"; c.name = "c"; d.name = "d";
+    std::vector<std::unique_ptr<Ticker>> many(100);
+    for (auto& t : many) t = std::make_unique<Ticker>();
+    for (Ticker* t : {&a, &b, &c, &d}) {
+        t->order = &order;
+        s.scheduleUpdateForTarget(t, 0, false);
+    }
+    struct First : Ticker {
+        std::function<void()> then;
+        void update(float dt) override {
+            Ticker::update(dt);
+            if (then) then();
+            then = nullptr;
+        }
+    } first;
+    first.name = "first";
+    first.order = &order;
+    first.then = [&] {
+        s.pauseTarget(&c);
+        s.unscheduleUpdateForTarget(&b);
+        s.scheduleUpdateForTarget(&b, 0, false);
+        for (auto& t : many) s.scheduleUpdateForTarget(t.get(), -1, false);
+    };
+    s.scheduleUpdateForTarget(&first, -5, false);
+    s.update(kFrame);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "a", "d"}));
+    for (auto& t : many) EXPECT_TRUE(t->updates.empty());
+
+    order.clear();
+    s.update(kFrame);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "a", "d", "b"}));
+    for (auto& t : many) EXPECT_EQ(t->updates.size(), 1u);
+    EXPECT_EQ(s.updateCount(), 105u);
+
+    // c leaves paused; e takes a freed place and runs, at the end of its priority.
+    for (auto& t : many) s.unscheduleUpdateForTarget(t.get());
+    s.unscheduleUpdateForTarget(&c);
+    Ticker e;
+    e.name = "e";
+    e.order = &order;
+    s.scheduleUpdateForTarget(&e, 0, false);
+    s.scheduleUpdateForTarget(&c, 0, false);
+    EXPECT_FALSE(s.isTargetPaused(&c));
+    order.clear();
+    s.update(kFrame);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "a", "d", "b", "e", "c"}));
+    s.unscheduleAll();
+}
+
 TEST(Scheduler, PauseResumeAndTimeScale) {
     Scheduler s;
     Ticker t;
@@ -249,6 +305,28 @@ TEST(Scheduler, PauseResumeAndTimeScale) {
     s.update(kFrame);
     EXPECT_TRUE(s.isTargetPaused(&u));
     EXPECT_TRUE(u.ticks.empty());
+    s.unscheduleAll();
+}
+
+// A pause reaches every timer of the target: one made after the pause, and one later in the frame
+// that a callback paused.
+TEST(Scheduler, PauseReachesTimersMadeLaterAndLaterInTheFrame) {
+    Scheduler s;
+    Ticker a, b;
+    s.scheduleUpdateForTarget(&a, 0, false);
+    s.pauseTarget(&a);
+    s.scheduleSelector(schedule_selector(Ticker::tick), &a, 0.f, false);
+    b.onTick = [&](Ticker*) { s.pauseTarget(&a); };
+    s.update(kFrame);
+    EXPECT_TRUE(a.ticks.empty());
+    s.resumeTarget(&a);
+    s.unscheduleAll();
+    s.scheduleSelector(schedule_selector(Ticker::tick), &b, 0.f, false);
+    s.scheduleSelector(schedule_selector(Ticker::tick), &a, 0.f, false);
+    s.update(kFrame);
+    EXPECT_EQ(b.ticks.size(), 1u);
+    EXPECT_TRUE(a.ticks.empty()) << "paused by b's call before its turn";
+    EXPECT_TRUE(s.isTargetPaused(&a));
     s.unscheduleAll();
 }
 

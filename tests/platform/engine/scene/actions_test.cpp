@@ -4,6 +4,7 @@
 #include "SceneFixture.h"
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/NodeRGBA.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Scheduler.h"
 #include "engine/actions/Blink.h"
 #include "engine/actions/CallFunc.h"
@@ -229,6 +230,41 @@ TEST_F(ActionsTest, TagsStopAndPause) {
     EXPECT_TRUE(kept->isDone());
     kept->release();
     EXPECT_EQ(node->runAction(nullptr), nullptr);
+}
+
+// Actions removed and added while the frame runs: a target emptied and given a new action in the
+// same frame keeps one reference, the others keep what is left, and a target is let go once done.
+TEST_F(ActionsTest, TargetsEmptiedAndRefilledWithinAFrame) {
+    Node* b = Node::create();
+    Node* c = Node::create();
+    scene->addChild(b);
+    scene->addChild(c);
+    AutoreleasePool::current()->drain();
+    const unsigned int bRefs = b->retainCount();
+    c->runAction(MoveBy::create(1, Point(10, 0)));
+    Action* spin = c->runAction(RotateBy::create(1, 90));
+    b->runAction(MoveBy::create(1, Point(100, 0)));
+    node->runAction(Sequence::create(CallFunc::create([&] {
+                                         b->stopAllActions();
+                                         b->runAction(MoveBy::create(0.5f, Point(0, 40)));
+                                         c->stopAction(spin);
+                                     }),
+                                     DelayTime::create(1), nullptr));
+    frames(1, 0.25f);
+    EXPECT_EQ(b->retainCount(), bRefs + 1);
+    EXPECT_EQ(b->numberOfRunningActions(), 1u);
+    EXPECT_EQ(c->numberOfRunningActions(), 1u);
+    frames(1, 0.25f);
+    EXPECT_NEAR(b->getPositionX(), 25, 1e-3);
+    EXPECT_NEAR(b->getPositionY(), 20, 1e-3);
+    EXPECT_NEAR(c->getRotation(), 22.5f, 1e-3);
+    EXPECT_NEAR(c->getPositionX(), 5, 1e-3);
+    frames(1, 0.25f);
+    EXPECT_NEAR(b->getPositionY(), 40, 1e-3);
+    EXPECT_EQ(b->numberOfRunningActions(), 0u);
+    EXPECT_EQ(b->retainCount(), bRefs);
+    EXPECT_EQ(c->numberOfRunningActions(), 1u);
+    EXPECT_EQ(director()->getActionManager()->numberOfRunningActions(), 2u);
 }
 
 TEST_F(ActionsTest, TimeScaleSpeedsActionsUp) {
