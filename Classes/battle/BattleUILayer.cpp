@@ -261,13 +261,13 @@ void BattleUILayer::setCard(int slot, float, bool) {
     UnitData* u = unitOf(slot);
     if (!u) return;
     if (engine::Sprite* pic = picture(card)) {
-        if (slot < 0 || m_cardPictureChara[slot] != u->chara_id) {
+        if (m_cardPictureChara[slot] != u->chara_id) {
             char path[64];
             snprintf(path, sizeof(path), "battle/ui/card/unit_btn_%04d_01.png", u->chara_id);
             engine::FileUtils* fu = engine::FileUtils::getInstance();
             if (fu->isFileExist(fu->fullPathForFilename(path)))
                 if (engine::Texture2D* t = engine::TextureCache::getInstance()->addImage(path)) pic->setTexture(t);
-            if (slot >= 0) m_cardPictureChara[slot] = u->chara_id;
+            m_cardPictureChara[slot] = u->chara_id;
         }
         const engine::Size s = pic->getContentSize();
         pic->setTextureRect(engine::Rect(0, 0, s.width, s.height));
