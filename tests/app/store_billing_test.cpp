@@ -1,19 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppFixture.h"
 #include "app/BillingAssets.h"
 #include "app/BillingManager.h"
+#include "controller/ShopController.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/base/Value.h"
+#include "engine/device/HttpClient.h"
 #include "model/PointMagicStone.h"
 #include "server/ShopLedger.h"
 #include "services/AppConfig.h"
+#include "services/HttpManager.h"
 #include "store/StoreController.h"
 #include "store/StoreEventDispatcher.h"
 #include "store/StoreInfo.h"
@@ -217,10 +222,25 @@ TEST_F(StoreTest, PurchasesInFlightTogetherKeepTheirOwnRegistrations) {
     m_server->shop().setBalance(100);
     m_server->shop().setProduct("com.vosk.stone5", 5);
     m_server->shop().setProduct("com.vosk.stone60", 60);
+    // A session first, so each registration goes out the moment its purchase is reported.
+    auto* lister = keep(new ShopController());
+    lister->release();
+    ASSERT_TRUE(lister->getBalances(nullptr, nullptr));
+    settle();
+    ASSERT_TRUE(HttpManager::getInstance()->isLoggedIn());
     buy(1);
     ASSERT_TRUE(store::StoreMarket::completePurchase("com.vosk.stone60", "T-1", "R-1"));
     // The first registration is on its way when the second purchase starts.
     ASSERT_TRUE(pumpUntil([&] { return bm->getEventHandler()->registrationCount() == 1; }));
+    // With frames held until the server's answer to it is back on the device (still undelivered),
+    // the server credits the two in order and the later balance is delivered last.
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (client->arrivedResponseCount() < client->pendingRequestCount() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(1u, bm->getEventHandler()->registrationCount());
+    ASSERT_EQ(1u, client->pendingRequestCount());
+    ASSERT_EQ(1u, client->arrivedResponseCount());
     buy(0);
     ASSERT_TRUE(store::StoreMarket::completePurchase("com.vosk.stone5", "T-2", "R-2"));
     pumpUntil([&] { return buyer->calls.size() == 2; });

@@ -279,6 +279,11 @@ bool HttpClient::setUpTransfer(void* easy, Job* job) {
     return true;
 }
 
+size_t HttpClient::arrivedResponseCount() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_done.size();
+}
+
 void HttpClient::dispatchResponses() {
     std::vector<std::shared_ptr<Job>> done;
     {
