@@ -73,8 +73,8 @@ const char* const kStarQuery =
 
 }  // namespace
 
-BattleDataManager* BattleDataManager::getInstance() {
-    if (!m_mySingleton) m_mySingleton = new BattleDataManager();
+BattleDataManager* BattleDataManager::createInstance() {
+    m_mySingleton = new BattleDataManager();
     return m_mySingleton;
 }
 

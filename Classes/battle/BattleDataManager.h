@@ -46,7 +46,8 @@ class UnitData;
 
 class BattleDataManager {
 public:
-    static BattleDataManager* getInstance();
+    // Asked many times a frame: the check stays inline.
+    static BattleDataManager* getInstance() { return m_mySingleton ? m_mySingleton : createInstance(); }
     static void releaseInstance();
     // Seed of the next battles' random streams (a harness); cleared with hasSeed false. Without
     // it the setting "battle_random_seed" is used when set, else the clock.
@@ -176,6 +177,7 @@ public:
     void calcOpponentLeaderSkillStatEffects(UnitData* unit);
     void calcStatAbility(UnitData* unit);
 
+    static BattleDataManager* createInstance();
     static BattleDataManager* m_mySingleton;
 
 private:

@@ -711,6 +711,10 @@ bool GameLayer::checkGimicTypeWithPoint(const engine::Point& point, int kind) co
 
 const std::vector<UnitSprite*>& GameLayer::onStage() const {
     engine::Node* main = getLhLayer();
+    const unsigned int generation = main ? main->getChildrenGeneration() : 0;
+    if (m_onStageValid && main == m_onStageMain && generation == m_onStageGeneration &&
+        m_summoned->count() == m_onStageSummoned)
+        return m_onStage;
     // One pass; the summon list is only rewritten when a unit has left the stage.
     m_onStage.clear();
     bool left = false;
@@ -726,6 +730,10 @@ const std::vector<UnitSprite*>& GameLayer::onStage() const {
             auto* u = static_cast<UnitSprite*>(m_summoned->objectAtIndex(i - 1));
             if (!main || u->getParent() != main) m_summoned->removeObjectAtIndex(i - 1);
         }
+    m_onStageMain = main;
+    m_onStageGeneration = generation;
+    m_onStageSummoned = m_summoned->count();
+    m_onStageValid = true;
     return m_onStage;
 }
 

@@ -213,6 +213,11 @@ private:
     // The units in summon order, retained; one leaves when its removal took it off the stage.
     engine::Array* m_summoned = nullptr;
     mutable std::vector<UnitSprite*> m_onStage;
+    // What m_onStage was drawn from: units join and leave the stage only as the main layer's children.
+    mutable engine::Node* m_onStageMain = nullptr;
+    mutable unsigned int m_onStageGeneration = 0;
+    mutable unsigned int m_onStageSummoned = 0;
+    mutable bool m_onStageValid = false;
     std::vector<std::string> m_shown;
     // The stage's gimmick parts and the manifest's areas, gathered on the first ask of a stage:
     // every walking unit asks every frame.

@@ -219,7 +219,9 @@ void BattleRunner::setUp(const Options& options) {
     testsupport::DatabaseFixture::openClean();
     BattleDataManager::releaseInstance();
     UserControlManager::releaseInstance();
-    engine::Log::setSink([](const std::string&) {});
+    // The program prints none of the engine's lines: they are not even formatted.
+    m_logWasEnabled = engine::Log::isEnabled();
+    engine::Log::setEnabled(false);
     m_clock = std::make_unique<testsupport::ScopedClock>(1400000000);
     m_loop = std::make_unique<engine::HostLoop>(&m_clock->clock(), 1.0f / static_cast<float>(options.fps));
     engine::Director* d = engine::Director::getInstance();
@@ -270,7 +272,7 @@ void BattleRunner::tearDown() {
     engine::AutoreleasePool::current()->drain();
     engine::UserDefault::purgeSharedUserDefault();
     engine::FileUtils::getInstance()->setWritablePath("");
-    engine::Log::setSink(nullptr);
+    engine::Log::setEnabled(m_logWasEnabled);
     SSPlayer::setPosesApplied(true);
     BattleMain::setRulesOnly(false);
     m_loop.reset();

@@ -59,6 +59,7 @@ private:
     void tearDown();
     std::unique_ptr<testsupport::ScopedClock> m_clock;
     std::unique_ptr<engine::HostLoop> m_loop;
+    bool m_logWasEnabled = true;
     std::unique_ptr<testsupport::TempDir> m_assets;
     std::unique_ptr<testsupport::TempDir> m_writable;
 };

@@ -96,6 +96,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     }
     m_reorderChildDirty = true;
     m_children->addObject(child);
+    ++m_childrenGeneration;
     child->m_zOrder = zOrder;
     child->m_tag = tag;
     child->setParent(this);
@@ -138,6 +139,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     // The exit moments may already have taken the child out.
     if (child->m_parent == this) child->setParent(nullptr);
     m_children->removeObject(child);
+    ++m_childrenGeneration;
     child->release();
 }
 
@@ -153,6 +155,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
         if (child->m_parent == this) child->setParent(nullptr);
     }
     m_children->removeAllObjects();
+    ++m_childrenGeneration;
     releaseAll(kids);
 }
 

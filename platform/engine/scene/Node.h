@@ -79,6 +79,8 @@ public:
     // Never null.
     virtual Array* getChildren() { return m_children; }
     unsigned int getChildrenCount() const { return m_children->count(); }
+    // Changes whenever a child joins or leaves: a list drawn from the children holds while it stays.
+    unsigned int getChildrenGeneration() const { return m_childrenGeneration; }
     virtual void setParent(Node* parent) { m_parent = parent; }
     Node* getParent() const { return m_parent; }
     virtual void removeFromParent() { removeFromParentAndCleanup(true); }
@@ -165,6 +167,7 @@ protected:
     float m_rotation = 0;
     int m_zOrder = 0;
     unsigned int m_orderOfArrival = 0;
+    unsigned int m_childrenGeneration = 0;
     int m_tag = kInvalidTag;
     bool m_visible = true;
     bool m_ignoreAnchorPointForPosition = false;
