@@ -103,6 +103,7 @@ BattleMain* BattleMain::create() {
 BattleMain::BattleMain() : m_stages(QuestStage::getInstance()) {}
 
 BattleMain::~BattleMain() {
+    releaseFrameUnits();
     if (m_stages) QuestStage::destroyInstance();
     for (auto& saved : m_pickup_saved) saved.first->release();
     m_pickup_saved.clear();
@@ -320,6 +321,7 @@ bool BattleMain::initBattle(int seq) {
 
 void BattleMain::onExit() {
     Layer::onExit();
+    releaseFrameUnits();
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
     CCBAnimationLayer::releaseLoadedSpriteSheets();
     releaseLoadedSpriteSheets();
@@ -344,6 +346,8 @@ void BattleMain::initFF(float) { setFF(engine::UserDefault::getInstance()->getFl
 // ---- the loop ----
 
 void BattleMain::update(float dt) {
+    // The last frame's hold ends first, before anything of this frame runs.
+    releaseFrameUnits();
     UserControlManager::getInstance()->incrementFrameId();
     if (dm()->getEnemyTowerLeftHpRate() == 0 || dm()->getTowerLeftHpRate() == 0) return;
     if (runCurrentSkill()) return;
@@ -356,13 +360,10 @@ void BattleMain::update(float dt) {
     for (engine::Object* o : *dm()->getPlayerDeck()) static_cast<UnitData*>(o)->progress(dt);
 
     // Walked once per frame: a unit that dies stays in it, one that joins waits for the next frame.
-    // Held to the frame's end: a unit that leaves the stage meanwhile lives on through the walk.
+    // Held until the next step: a unit that leaves the stage meanwhile lives on through the walk.
     std::vector<UnitSprite*>& units = m_frame_units;
     units = m_game_layer->getLhUnitList();
-    for (UnitSprite* u : units) {
-        u->retain();
-        u->autorelease();
-    }
+    for (UnitSprite* u : units) u->retain();
     loadField(units);
     m_field_cached = true;
     for (UnitSprite* u : units) {
@@ -402,6 +403,15 @@ void BattleMain::update(float dt) {
     else
         m_game_layer->setAutoFocusPos(engine::Point(
             m_game_layer->getTowerPositionX(kCtrlEnemy) - m_game_layer->getFrontLine(kCtrlEnemy, true), 0));
+}
+
+void BattleMain::releaseFrameUnits() {
+    std::vector<UnitSprite*> held;
+    held.swap(m_frame_units);
+    for (UnitSprite* u : held) u->release();
+    // The list's room is kept for the next frame.
+    held.clear();
+    if (m_frame_units.empty()) m_frame_units.swap(held);
 }
 
 void BattleMain::subUpdate(float dt) {

@@ -251,6 +251,8 @@ private:
     void landDrop(engine::Node* node, bool unit);
     // The field by side (0 player, 1 enemy, 2 all), null when no unit stands on it.
     void loadField(const std::vector<UnitSprite*>& units);
+    // Gives back the hold the frame took on its units.
+    void releaseFrameUnits();
     const std::vector<UnitSprite*>* fieldUnits(int which);
     UnitSprite* frontFirst(int side);
     float frontLine(int side);
