@@ -464,8 +464,11 @@ void BattleMain::logicAttack(UnitSprite* unit, float dt) {
     UnitData* record = unit->getBaseData();
     if (!record) return;
     std::vector<engine::Object*>& list = m_attack_targets;
-    const bool targets = targetsByUnitInto(unit, list);
     const EmMovingStatus s = unit->getMovingStat();
+    // Only a standing or walking unit acts on its targets at once; any other unit needs them at its
+    // strike. A random choice is still drawn every frame: the draws stay in step.
+    const bool listed = s == kMovingStanding || s == kMovingWalking || record->atk_type == 2;
+    const bool targets = listed && targetsByUnitInto(unit, list);
     if (targets && (s == kMovingStanding || s == kMovingWalking)) {
         if (unit->getUnitAnimationType() != kAnimAttack) unit->changeAnimation(kAnimStay, 1.0f);
         unit->setMovingStat(kMovingAttacking);
@@ -499,6 +502,7 @@ void BattleMain::logicAttack(UnitSprite* unit, float dt) {
         return;
     }
     if (unit->getAttackingStat() != kAttackSwing) return;
+    if (!listed) targetsByUnitInto(unit, list);
     if (enemy && beginEnemySkill(record)) return;
     unit->setAttackingStat(kAttackStrike);
     if (!list.empty()) {

@@ -29,6 +29,8 @@ TEST(BattleProgram, RecordedBattlesRepeatSecondBySecond) {
         {"quest_lose", "--seed 3 --bot --continue 0 --seconds 60"},
         {"full_field", "--seed 5 --bot --seconds 20 --no-effects"},
         {"quest_conditions", "--seed 4 --bot --seconds 120"},
+        // Random, strongest and whole-side targets on both sides: the random draws stay in step.
+        {"quest_targets", "--seed 8 --bot --seconds 90"},
     };
     for (const Played& r : runs) {
         int code = -1;
