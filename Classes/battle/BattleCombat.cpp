@@ -89,12 +89,11 @@ void BattleMain::loadField(const std::vector<UnitSprite*>& units) {
     m_first_ok[0] = m_first_ok[1] = false;
     m_by_front_ok[0] = m_by_front_ok[1] = false;
     m_field_any = !units.empty();
-    for (auto& list : m_field) list.clear();
+    m_field[0].clear();
+    m_field[1].clear();
+    m_field[2].assign(units.begin(), units.end());
     if (!m_field_any) return;
-    for (UnitSprite* u : units) {
-        m_field[2].push_back(u);
-        m_field[u->getCtrlType() == kCtrlPlayer ? 0 : 1].push_back(u);
-    }
+    for (UnitSprite* u : units) m_field[u->getCtrlType() == kCtrlPlayer ? 0 : 1].push_back(u);
 }
 
 const std::vector<UnitSprite*>* BattleMain::fieldUnits(int which) {
@@ -215,17 +214,23 @@ void BattleMain::updateArrivalUnits(int side) {
     if (!units || units->empty()) return;
     float& stored = side == kCtrlPlayer ? m_player_front_line : m_enemy_front_line;
     const float line = frontLine(side);
+    int n = 0;
     if (line != stored) {
         stored = line;
         clearFrontlineUnits(side);
+    } else {
+        for (UnitSprite* u : *units) n += u->getTargetPriority() > 0;
     }
-    int n = 0;
-    for (UnitSprite* u : *units) n += u->getTargetPriority() > 0;
+    bool ranked = false;
     for (UnitSprite* u : *units) {
         if (n > 4) break;
-        if (u->getTargetPriority() == 0 && !u->isMatchless() && u->getPosFrontX() == stored) u->setTargetPriority(++n);
+        if (u->getTargetPriority() == 0 && !u->isMatchless() && u->getPosFrontX() == stored) {
+            u->setTargetPriority(++n);
+            ranked = true;
+        }
     }
-    m_first_ok[0] = m_first_ok[1] = false;
+    // The first of each front holds while no rank changed.
+    if (ranked) m_first_ok[0] = m_first_ok[1] = false;
 }
 
 // ---- effects and movement ----

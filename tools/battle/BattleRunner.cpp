@@ -172,7 +172,8 @@ void pauseTree(engine::Node* node) {
 void leavePictureOut(BattleMain* b) {
     b->getGameLayer()->unscheduleUpdate();
     if (BattleUILayer* hud = b->getUILayer()) pauseTree(hud);
-    // Nothing is heard either: the sounds' playback need not be stepped.
+    // Nothing is heard either: no sound starts, and the sounds' playback need not be stepped.
+    SoundManager::getInstance()->setSeVolume(0);
     engine::Director::getInstance()->getScheduler()->unscheduleUpdateForTarget(SoundManager::getInstance());
 }
 
