@@ -687,7 +687,7 @@ void GameLayer::beginChangeBgColor(float seconds, const engine::Color3B& c) {
     }
 }
 
-bool GameLayer::checkGimicTypeWithPoint(const engine::Point& point, int kind) const {
+bool GameLayer::findGimmick(const engine::Point& point, int kind) const {
     if (!m_gimmicksKnown) {
         m_gimmicksKnown = true;
         m_gimmickParts.clear();
@@ -697,6 +697,7 @@ bool GameLayer::checkGimicTypeWithPoint(const engine::Point& point, int kind) co
                     if (auto* g = dynamic_cast<LHGimicParts*>(s->getUserInfo())) m_gimmickParts.push_back({s, g});
         // Gimmick areas the manifest adds to a stage.
         m_gimmickAreas = BattleAssetManifest::get().gimmicks(m_stageNo);
+        m_noGimmicks = m_gimmickParts.empty() && m_gimmickAreas.empty();
     }
     for (const GimmickPart& p : m_gimmickParts)
         if (p.sprite->getBoundingBox().containsPoint(point) &&

@@ -112,7 +112,10 @@ public:
     // Look of the field.
     void beginBackgroundEffect(int number);
     void beginChangeBgColor(float seconds, const engine::Color3B& colour);
-    bool checkGimicTypeWithPoint(const engine::Point& point, int kind) const;
+    // Asked by every walking unit every frame: a stage without gimmicks answers inline.
+    bool checkGimicTypeWithPoint(const engine::Point& point, int kind) const {
+        return !(m_gimmicksKnown && m_noGimmicks) && findGimmick(point, kind);
+    }
 
     // Units.
     UnitSprite* addUnit(int chara, const engine::Point& point, float displayScale);
@@ -162,6 +165,7 @@ public:
     const std::vector<std::string>& shownLog() const { return m_shown; }
 
 private:
+    bool findGimmick(const engine::Point& point, int kind) const;
     void placeTower(int side, int towerNo, int stage);
     float lineRate(float line) const;
     const std::vector<UnitSprite*>& onStage() const;
@@ -226,6 +230,7 @@ private:
         LHGimicParts* part;
     };
     mutable bool m_gimmicksKnown = false;
+    mutable bool m_noGimmicks = false;
     mutable std::vector<GimmickPart> m_gimmickParts;
     mutable std::vector<BattleAssetManifest::Gimmick> m_gimmickAreas;
 };
