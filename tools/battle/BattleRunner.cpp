@@ -172,6 +172,9 @@ void pauseTree(engine::Node* node) {
 void leavePictureOut(BattleMain* b) {
     b->getGameLayer()->unscheduleUpdate();
     if (BattleUILayer* hud = b->getUILayer()) pauseTree(hud);
+    // The navigator's figure bobs for ever; its messages still come and go on their timers.
+    if (engine::Node* navi = b->getChildByTag(voskbattle::kTagNavi))
+        if (engine::Node* figure = navi->getChildByTag(1)) figure->stopAllActions();
     // Nothing is heard either: no sound starts, and the sounds' playback need not be stepped.
     SoundManager::getInstance()->setSeVolume(0);
     engine::Director::getInstance()->getScheduler()->unscheduleUpdateForTarget(SoundManager::getInstance());
