@@ -291,7 +291,11 @@ void BattleMain::moveUnit(UnitSprite* unit, float dt) {
         }
         const float speed = static_cast<float>(unit->getSpd());
         // A unit without a speed value stands: 3200 / 0 would carry it to the front at once.
-        const float step = speed > 0 ? ((3200.0f / fps) / speed * fps) * dt : 0.0f;
+        if (!(fps == m_step_fps)) {
+            m_step_fps = fps;
+            m_step_base = 3200.0f / fps;
+        }
+        const float step = speed > 0 ? (m_step_base / speed * fps) * dt : 0.0f;
         const float gap = unit->getTargetX() - frontLine(opposing(unit->getCtrlType()));
         const float stop = gap > 0 ? gap : 0.0f;
         p = std::min(p + step * f, stop);

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cfloat>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -301,6 +302,9 @@ private:
     bool m_by_front_ok[2] = {false, false};
     std::vector<UnitSprite*> m_field[3];
     std::vector<UnitSprite*> m_frame_units;
+    // 3200 / fps, the walking step's first factor, for the frame rate it was taken at.
+    float m_step_fps = std::numeric_limits<float>::quiet_NaN();
+    float m_step_base = 0;
     std::vector<engine::Object*> m_target_scratch;
     std::vector<engine::Object*> m_attack_targets;
     // Each character's overhead point, read from the master table once per battle.

@@ -39,11 +39,14 @@ int UnitData::getDef() const { return applyRate<int>(def, defEffectRate); }
 int UnitData::calcTowerAtkDamage(int damage) const { return applyRate<int>(damage, towerAtkEffectRate); }
 int UnitData::calcEnergyDrain(int energy) const { return applyRate<int>(energy, energyDrainEffectRate); }
 
+// Asked for every unit every frame: without a modifier the rate is exactly 1 and the division is skipped.
 float UnitData::getSpdRate() const {
+    if (moveSpdEffectRate == 0) return 1.0f;
     return moveSpdEffectRate > -0.75f ? 1.0f / (1.0f + moveSpdEffectRate) : 4.0f;
 }
 
 float UnitData::getAtkSpdRate() const {
+    if (atkSpdEffectRate == 0) return 1.0f;
     return atkSpdEffectRate > -0.75f ? 1.0f / (1.0f + atkSpdEffectRate) : 4.0f;
 }
 
