@@ -571,6 +571,10 @@ float leftRate(int64_t hp, int64_t max) {
 
 float BattleDataManager::getTowerLeftHpRate() const { return leftRate(m_towerHp, m_playerUserData->tower_hp); }
 float BattleDataManager::getEnemyTowerLeftHpRate() const { return leftRate(m_enemyTowerHp, getEnemyTowerHpMax()); }
+// A rate is 0 exactly when there is no maximum or no hit point left: one hit point of the largest
+// maximum is still about 1e-19, far above the smallest float.
+bool BattleDataManager::isTowerDown() const { return m_playerUserData->tower_hp <= 0 || m_towerHp <= 0; }
+bool BattleDataManager::isEnemyTowerDown() const { return getEnemyTowerHpMax() <= 0 || m_enemyTowerHp <= 0; }
 
 float BattleDataManager::getRecovPlayerGauge() const {
     const float h = static_cast<float>(m_playerUserData->tower_hp);

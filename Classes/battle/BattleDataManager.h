@@ -133,6 +133,9 @@ public:
     int getEnemyTowerNo() const;
     float getTowerLeftHpRate() const;
     float getEnemyTowerLeftHpRate() const;
+    // Whether the rate above is 0, without its division: asked every frame.
+    bool isTowerDown() const;
+    bool isEnemyTowerDown() const;
     float getRecovPlayerGauge() const;
 
     // Current battle.

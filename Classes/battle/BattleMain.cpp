@@ -349,7 +349,7 @@ void BattleMain::update(float dt) {
     // The last frame's hold ends first, before anything of this frame runs.
     releaseFrameUnits();
     UserControlManager::getInstance()->incrementFrameId();
-    if (dm()->getEnemyTowerLeftHpRate() == 0 || dm()->getTowerLeftHpRate() == 0) return;
+    if (dm()->isEnemyTowerDown() || dm()->isTowerDown()) return;
     if (runCurrentSkill()) return;
     dm()->calcUnitStatusEffectsAll(false);
     runQueueCommands(dt);
@@ -425,7 +425,7 @@ void BattleMain::subUpdate(float dt) {
     m_game_layer->getLivingFrontLineRates(p, e);
     if (shown) shown->updateSubMap(p, e);
 
-    if (dm()->getEnemyTowerLeftHpRate() == 0) {
+    if (dm()->isEnemyTowerDown()) {
         engine::Array* players = m_game_layer->getLhPlayers();
         killUnits(m_game_layer->getLhEnemies(0));
         if (players) {
@@ -436,7 +436,7 @@ void BattleMain::subUpdate(float dt) {
         }
         return;
     }
-    if (dm()->getTowerLeftHpRate() == 0) return;
+    if (dm()->isTowerDown()) return;
 
     m_elapsed_time += dt;
     if (shown) shown->setTimeAttackStar(dm()->getTimeAttackStarNum(m_elapsed_time));

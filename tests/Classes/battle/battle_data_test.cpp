@@ -1,6 +1,7 @@
 // The records' formulas, the data manager's services and the battle's random source.
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "BattleFixture.h"
@@ -219,6 +220,18 @@ TEST_F(BattleManager, TowersAndTheirRates) {
     EXPECT_EQ(800, dm()->getEnemyTowerHp());
     EXPECT_FLOAT_EQ(0.5f, dm()->decEnemyTowerHP(400));
     EXPECT_EQ(1, dm()->getEnemyTowerNo());
+    // A tower is down exactly where its rate is 0, the largest maximum with one hit point left included.
+    const int64_t kLargest = std::numeric_limits<int64_t>::max();
+    const struct { int64_t hp, max; } towers[] = {{1, 1000}, {0, 1000}, {-5, 1000}, {1, kLargest}, {kLargest, kLargest}, {10, 0}};
+    for (const auto& t : towers) {
+        dm()->getPlayerUserData()->tower_hp = t.max;
+        dm()->setTowerHp(t.hp);
+        EXPECT_EQ(dm()->getTowerLeftHpRate() == 0, dm()->isTowerDown()) << t.hp << " of " << t.max;
+    }
+    dm()->setEnemyTowerHp(0);
+    EXPECT_TRUE(dm()->isEnemyTowerDown());
+    dm()->setEnemyTowerHp(1);
+    EXPECT_FALSE(dm()->isEnemyTowerDown());
 
     const struct { int64_t tower; float gauge; } gauges[] = {
         {10000, 0.002f}, {1000, 0.004f}, {45000, 52.0f / 45000.0f}, {100000, 0.00107f}};
