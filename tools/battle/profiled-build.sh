@@ -25,6 +25,7 @@ recorded_runs=(
   "quest_lose --seed 3 --bot --continue 0 --seconds 60"
   "full_field --seed 5 --bot --seconds 20 --no-effects"
   "quest_conditions --seed 4 --bot --seconds 120"
+  "quest_targets --seed 8 --bot --seconds 90"
 )
 presented_runs=(
   "quest_simple --seed 5 --bot --seconds 60"
