@@ -9,7 +9,6 @@
 #include "lib/SSDataReader.h"
 #include "lib/SSImageList.h"
 #include "lib/SSPartEntry.h"
-#include "lib/SSPartState.h"
 #include "lib/SSPlayerBatch.h"
 #include "lib/SSPlayerDelegate.h"
 #include "lib/SSSprite.h"
@@ -29,7 +28,7 @@ void detach(engine::Node* node) {
 }  // namespace
 
 SSPlayer::SSPlayer()
-    : m_partSprites(new engine::Array()), m_holderSprites(new engine::Array()), m_partStates(new engine::Array()) {}
+    : m_partSprites(new engine::Array()), m_holderSprites(new engine::Array()) {}
 
 SSPlayer::~SSPlayer() {
     engine::safeRelease(m_playEndTarget);
@@ -38,7 +37,6 @@ SSPlayer::~SSPlayer() {
     releaseParts();
     m_partSprites->release();
     m_holderSprites->release();
-    m_partStates->release();
 }
 
 SSPlayer* SSPlayer::create() {
@@ -88,27 +86,27 @@ void SSPlayer::clearAnimation() {
 void SSPlayer::allocParts(int count, bool /*flag*/) {
     removeAllChildrenWithCleanup(true);
     if (count < 0) count = 0;
-    if (m_partStates->count() == static_cast<unsigned int>(count)) {
-        for (engine::Object* o : m_partStates->objects()) static_cast<SSPartState*>(o)->init();
+    const size_t parts = static_cast<size_t>(count);
+    if (m_partStates.size() == parts) {
+        for (SSPartState& s : m_partStates) s.init();
         return;
     }
-    m_partStates->removeAllObjects();
     m_holderSprites->removeAllObjects();
     m_partSprites->removeAllObjects();
-    for (int i = 0; i < count; ++i) m_partStates->addObject(SSPartState::create());
+    m_partStates.assign(parts, SSPartState());
 }
 
 void SSPlayer::releaseParts() {
     removeAllChildrenWithCleanup(true);
     for (engine::Object* o : m_holderSprites->objects()) detach(static_cast<engine::Node*>(o));
-    m_partStates->removeAllObjects();
+    m_partStates.clear();
     m_holderSprites->removeAllObjects();
     m_partSprites->removeAllObjects();
 }
 
 SSPartState* SSPlayer::partState(int part) const {
-    if (part < 0) return nullptr;
-    return static_cast<SSPartState*>(m_partStates->objectAtIndex(static_cast<unsigned int>(part)));
+    if (part < 0 || static_cast<size_t>(part) >= m_partStates.size()) return nullptr;
+    return const_cast<SSPartState*>(&m_partStates[static_cast<size_t>(part)]);
 }
 
 void SSPlayer::setPosesApplied(bool applied) { s_posesApplied = applied; }
@@ -463,7 +461,7 @@ void SSPlayer::setFrame(int frame) {
 }
 
 void SSPlayer::applyHierarchy() {
-    const int parts = static_cast<int>(m_partStates->count());
+    const int parts = static_cast<int>(m_partStates.size());
     if (SSPartState* root = partState(0))
         if (root->node) root->node->clearAdditionalTransform();
     for (int p = 1; p < parts; ++p) {
