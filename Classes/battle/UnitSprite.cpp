@@ -159,14 +159,22 @@ bool UnitSprite::needsBase(const char* func) const {
 }
 
 void UnitSprite::update(float dt) {
-    if (isEffectingPoison())
-        m_poisonTickTimer -= dt;
+    // Most units carry no effect: the walk of the effects stays out of this every-frame call.
+    if (m_effectCount != 0)
+        tickPoison(dt);
     else
         m_poisonTickTimer = 0;
     if (m_durationCriticalBonus > 0) {
         m_durationCriticalBonus -= dt;
         if (m_durationCriticalBonus < 0) m_durationCriticalBonus = 0;
     }
+}
+
+void UnitSprite::tickPoison(float dt) {
+    if (isEffectingPoison())
+        m_poisonTickTimer -= dt;
+    else
+        m_poisonTickTimer = 0;
 }
 
 void UnitSprite::onExit() {

@@ -119,51 +119,64 @@ void SSPlayer::update(float dt) {
 
 void SSPlayer::updateFrame(float dt) {
     if (!m_hasAnimation) return;
+    // A stopped player (paused, or its passes done) only shows its frame again: it stays out of
+    // the stepping's frame.
+    if ((m_loop != 0 && m_loopCount >= m_loop) || m_pausedAnimation) {
+        if (s_posesApplied) setFrame(getFrameNo());
+        return;
+    }
+    advance(dt);
+}
+
+void SSPlayer::advance(float dt) {
     const unsigned int serial = m_animationSerial;
     bool ended = false;
-    const bool stopped = (m_loop != 0 && m_loopCount >= m_loop) || m_pausedAnimation;
-    if (!stopped) {
-        if (!m_frameSkipEnabled) dt = static_cast<float>(engine::Director::getInstance()->getAnimationInterval());
-        const int frames = m_animation.getNumFrames();
-        // dt / (1 / fps) as one product: 0.5 s at 30 fps is exactly 15 frames.
-        const float fps = static_cast<float>(m_animation.getFps());
-        const float next = m_frameNo + m_step * (dt * fps);
-        const int whole = static_cast<int>(next);
-        const float fraction = next - static_cast<float>(whole);
-        int current = static_cast<int>(m_frameNo);
-        if (m_step >= 0) {
-            for (int n = whole - current; n > 0; --n) {
-                int to = current + 1;
-                if (to >= frames) {
-                    ++m_loopCount;
-                    if (m_loop != 0 && m_loopCount >= m_loop) {
-                        ended = true;
-                        break;
-                    }
-                    to = 0;
+    if (!m_frameSkipEnabled) dt = static_cast<float>(engine::Director::getInstance()->getAnimationInterval());
+    const int frames = m_animation.getNumFrames();
+    // dt / (1 / fps) as one product: 0.5 s at 30 fps is exactly 15 frames.
+    const float fps = static_cast<float>(m_animation.getFps());
+    const float next = m_frameNo + m_step * (dt * fps);
+    const int whole = static_cast<int>(next);
+    const float fraction = next - static_cast<float>(whole);
+    int current = static_cast<int>(m_frameNo);
+    // Without a delegate or any user data in the file no step can call out.
+    const bool userData = m_delegate && m_animation.getData()->hasUserData();
+    if (m_step >= 0) {
+        for (int n = whole - current; n > 0; --n) {
+            int to = current + 1;
+            if (to >= frames) {
+                ++m_loopCount;
+                if (m_loop != 0 && m_loopCount >= m_loop) {
+                    ended = true;
+                    break;
                 }
+                to = 0;
+            }
+            if (userData) {
                 checkUserData(to);
                 if (serial != m_animationSerial) return;
-                current = to;
             }
-        } else {
-            for (int n = current - whole; n > 0; --n) {
-                int to = current - 1;
-                if (to < 0) {
-                    ++m_loopCount;
-                    if (m_loop != 0 && m_loopCount >= m_loop) {
-                        ended = true;
-                        break;
-                    }
-                    to = frames - 1;
-                }
-                checkUserData(to);
-                if (serial != m_animationSerial) return;
-                current = to;
-            }
+            current = to;
         }
-        m_frameNo = static_cast<float>(current) + fraction;
+    } else {
+        for (int n = current - whole; n > 0; --n) {
+            int to = current - 1;
+            if (to < 0) {
+                ++m_loopCount;
+                if (m_loop != 0 && m_loopCount >= m_loop) {
+                    ended = true;
+                    break;
+                }
+                to = frames - 1;
+            }
+            if (userData) {
+                checkUserData(to);
+                if (serial != m_animationSerial) return;
+            }
+            current = to;
+        }
     }
+    m_frameNo = static_cast<float>(current) + fraction;
     if (s_posesApplied) setFrame(getFrameNo());
     if (ended && m_playEndTarget && m_playEndSelector) {
         // The callback may replace the target or drop the player.

@@ -111,6 +111,8 @@ protected:
     bool init() override;
 
 private:
+    // Steps a player that is not stopped, then shows the frame and calls the end callback.
+    __attribute__((noinline)) void advance(float dt);
     void checkUserData(int frame);
     SSPartState* partState(int part) const;
     SSSprite* spritePerEntry(unsigned int position, engine::Texture2D* texture, bool shader);

@@ -207,6 +207,14 @@ TEST_F(SSPlayerTest, UserDataCarryWhatTheFileHoldsAndZerosElsewhere) {
     EXPECT_EQ(second.data.rect[3], 4);
     EXPECT_EQ(second.data.point[1], 70000);
     EXPECT_EQ(second.str, "se_hit");
+
+    EXPECT_TRUE(files.back()->hasUserData());
+    SSPlayer* quiet = play(animation({"a.png"}, 3, {entry(1)}));
+    EXPECT_FALSE(files.back()->hasUserData());
+    quiet->setDelegate(&rec);
+    quiet->updateFrame(2.f / 30);
+    EXPECT_EQ(quiet->getFrameNo(), 2);
+    EXPECT_EQ(rec.fired.size(), 2u);
 }
 
 TEST_F(SSPlayerTest, LoopAndFrameSkipSettings) {
