@@ -35,6 +35,8 @@
 #include "engine/draw/GLProgram.h"
 #include "engine/draw/ShaderCache.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteFrame.h"
+#include "engine/draw/SpriteFrameCache.h"
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/Director.h"
 #include "lib/SSBaLoader.h"
@@ -111,10 +113,13 @@ UnitSprite* UnitSprite::create() {
 
 bool UnitSprite::init() {
     if (!Node::init()) return false;
-    if (engine::Sprite* shadow = engine::Sprite::createWithSpriteFrameName("shadow_01")) {
-        shadow->setAnchorPoint(engine::Point(0.5f, 0.4f));
-        engine::assignRetained(m_shadowNode, static_cast<engine::Node*>(shadow));
-    }
+    // The frame first: without the sheets (rules-only runs) no sprite is built only to be freed.
+    static const std::string kShadowFrame = "shadow_01";
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(kShadowFrame))
+        if (engine::Sprite* shadow = engine::Sprite::createWithSpriteFrame(frame)) {
+            shadow->setAnchorPoint(engine::Point(0.5f, 0.4f));
+            engine::assignRetained(m_shadowNode, static_cast<engine::Node*>(shadow));
+        }
     scheduleUpdate();
     return true;
 }
@@ -154,14 +159,22 @@ bool UnitSprite::needsBase(const char* func) const {
 }
 
 void UnitSprite::update(float dt) {
-    if (isEffectingPoison())
-        m_poisonTickTimer -= dt;
+    // Most units carry no effect: the walk of the effects stays out of this every-frame call.
+    if (m_effectCount != 0)
+        tickPoison(dt);
     else
         m_poisonTickTimer = 0;
     if (m_durationCriticalBonus > 0) {
         m_durationCriticalBonus -= dt;
         if (m_durationCriticalBonus < 0) m_durationCriticalBonus = 0;
     }
+}
+
+void UnitSprite::tickPoison(float dt) {
+    if (isEffectingPoison())
+        m_poisonTickTimer -= dt;
+    else
+        m_poisonTickTimer = 0;
 }
 
 void UnitSprite::onExit() {

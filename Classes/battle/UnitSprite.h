@@ -212,6 +212,7 @@ public:
 private:
     SSPlayer* player() const;
     bool needsBase(const char* func) const;
+    __attribute__((noinline)) void tickPoison(float dt);
 
     engine::Node* m_animationNode = nullptr;
     SSPlayer* m_player = nullptr;  // the animation node as a player, null when it is none

@@ -170,6 +170,7 @@ void SSData::decode() {
         r.userData = u32(at + 4);
         r.numPartEntries = s16(at + 8);
         r.numUserData = static_cast<uint16_t>(s16(at + 10));
+        if (r.numUserData > 0) m_hasUserData = true;
     }
 }
 

@@ -48,6 +48,8 @@ public:
     const PartRecord& part(int p) const { return m_parts[static_cast<size_t>(p)]; }
     const FrameRecord& frame(int f) const { return m_frames[static_cast<size_t>(f)]; }
     uint32_t partNameOffset(int p) const { return m_partNames[static_cast<size_t>(p)]; }
+    // Whether any frame carries user data.
+    bool hasUserData() const { return m_hasUserData; }
 
 private:
     SSData() = default;
@@ -60,6 +62,7 @@ private:
     int m_numParts = 0;
     int m_numFrames = 0;
     int m_fps = 0;
+    bool m_hasUserData = false;
     uint32_t m_partTable = 0, m_frameTable = 0, m_imageTable = 0;
     std::vector<PartRecord> m_parts;
     std::vector<FrameRecord> m_frames;

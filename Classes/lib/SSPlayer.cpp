@@ -9,7 +9,6 @@
 #include "lib/SSDataReader.h"
 #include "lib/SSImageList.h"
 #include "lib/SSPartEntry.h"
-#include "lib/SSPartState.h"
 #include "lib/SSPlayerBatch.h"
 #include "lib/SSPlayerDelegate.h"
 #include "lib/SSSprite.h"
@@ -29,7 +28,7 @@ void detach(engine::Node* node) {
 }  // namespace
 
 SSPlayer::SSPlayer()
-    : m_partSprites(new engine::Array()), m_holderSprites(new engine::Array()), m_partStates(new engine::Array()) {}
+    : m_partSprites(new engine::Array()), m_holderSprites(new engine::Array()) {}
 
 SSPlayer::~SSPlayer() {
     engine::safeRelease(m_playEndTarget);
@@ -38,7 +37,6 @@ SSPlayer::~SSPlayer() {
     releaseParts();
     m_partSprites->release();
     m_holderSprites->release();
-    m_partStates->release();
 }
 
 SSPlayer* SSPlayer::create() {
@@ -88,27 +86,27 @@ void SSPlayer::clearAnimation() {
 void SSPlayer::allocParts(int count, bool /*flag*/) {
     removeAllChildrenWithCleanup(true);
     if (count < 0) count = 0;
-    if (m_partStates->count() == static_cast<unsigned int>(count)) {
-        for (engine::Object* o : m_partStates->objects()) static_cast<SSPartState*>(o)->init();
+    const size_t parts = static_cast<size_t>(count);
+    if (m_partStates.size() == parts) {
+        for (SSPartState& s : m_partStates) s.init();
         return;
     }
-    m_partStates->removeAllObjects();
     m_holderSprites->removeAllObjects();
     m_partSprites->removeAllObjects();
-    for (int i = 0; i < count; ++i) m_partStates->addObject(SSPartState::create());
+    m_partStates.assign(parts, SSPartState());
 }
 
 void SSPlayer::releaseParts() {
     removeAllChildrenWithCleanup(true);
     for (engine::Object* o : m_holderSprites->objects()) detach(static_cast<engine::Node*>(o));
-    m_partStates->removeAllObjects();
+    m_partStates.clear();
     m_holderSprites->removeAllObjects();
     m_partSprites->removeAllObjects();
 }
 
 SSPartState* SSPlayer::partState(int part) const {
-    if (part < 0) return nullptr;
-    return static_cast<SSPartState*>(m_partStates->objectAtIndex(static_cast<unsigned int>(part)));
+    if (part < 0 || static_cast<size_t>(part) >= m_partStates.size()) return nullptr;
+    return const_cast<SSPartState*>(&m_partStates[static_cast<size_t>(part)]);
 }
 
 void SSPlayer::setPosesApplied(bool applied) { s_posesApplied = applied; }
@@ -121,51 +119,64 @@ void SSPlayer::update(float dt) {
 
 void SSPlayer::updateFrame(float dt) {
     if (!m_hasAnimation) return;
+    // A stopped player (paused, or its passes done) only shows its frame again: it stays out of
+    // the stepping's frame.
+    if ((m_loop != 0 && m_loopCount >= m_loop) || m_pausedAnimation) {
+        if (s_posesApplied) setFrame(getFrameNo());
+        return;
+    }
+    advance(dt);
+}
+
+void SSPlayer::advance(float dt) {
     const unsigned int serial = m_animationSerial;
     bool ended = false;
-    const bool stopped = (m_loop != 0 && m_loopCount >= m_loop) || m_pausedAnimation;
-    if (!stopped) {
-        if (!m_frameSkipEnabled) dt = static_cast<float>(engine::Director::getInstance()->getAnimationInterval());
-        const int frames = m_animation.getNumFrames();
-        // dt / (1 / fps) as one product: 0.5 s at 30 fps is exactly 15 frames.
-        const float fps = static_cast<float>(m_animation.getFps());
-        const float next = m_frameNo + m_step * (dt * fps);
-        const int whole = static_cast<int>(next);
-        const float fraction = next - static_cast<float>(whole);
-        int current = static_cast<int>(m_frameNo);
-        if (m_step >= 0) {
-            for (int n = whole - current; n > 0; --n) {
-                int to = current + 1;
-                if (to >= frames) {
-                    ++m_loopCount;
-                    if (m_loop != 0 && m_loopCount >= m_loop) {
-                        ended = true;
-                        break;
-                    }
-                    to = 0;
+    if (!m_frameSkipEnabled) dt = static_cast<float>(engine::Director::getInstance()->getAnimationInterval());
+    const int frames = m_animation.getNumFrames();
+    // dt / (1 / fps) as one product: 0.5 s at 30 fps is exactly 15 frames.
+    const float fps = static_cast<float>(m_animation.getFps());
+    const float next = m_frameNo + m_step * (dt * fps);
+    const int whole = static_cast<int>(next);
+    const float fraction = next - static_cast<float>(whole);
+    int current = static_cast<int>(m_frameNo);
+    // Without a delegate or any user data in the file no step can call out.
+    const bool userData = m_delegate && m_animation.getData()->hasUserData();
+    if (m_step >= 0) {
+        for (int n = whole - current; n > 0; --n) {
+            int to = current + 1;
+            if (to >= frames) {
+                ++m_loopCount;
+                if (m_loop != 0 && m_loopCount >= m_loop) {
+                    ended = true;
+                    break;
                 }
+                to = 0;
+            }
+            if (userData) {
                 checkUserData(to);
                 if (serial != m_animationSerial) return;
-                current = to;
             }
-        } else {
-            for (int n = current - whole; n > 0; --n) {
-                int to = current - 1;
-                if (to < 0) {
-                    ++m_loopCount;
-                    if (m_loop != 0 && m_loopCount >= m_loop) {
-                        ended = true;
-                        break;
-                    }
-                    to = frames - 1;
-                }
-                checkUserData(to);
-                if (serial != m_animationSerial) return;
-                current = to;
-            }
+            current = to;
         }
-        m_frameNo = static_cast<float>(current) + fraction;
+    } else {
+        for (int n = current - whole; n > 0; --n) {
+            int to = current - 1;
+            if (to < 0) {
+                ++m_loopCount;
+                if (m_loop != 0 && m_loopCount >= m_loop) {
+                    ended = true;
+                    break;
+                }
+                to = frames - 1;
+            }
+            if (userData) {
+                checkUserData(to);
+                if (serial != m_animationSerial) return;
+            }
+            current = to;
+        }
     }
+    m_frameNo = static_cast<float>(current) + fraction;
     if (s_posesApplied) setFrame(getFrameNo());
     if (ended && m_playEndTarget && m_playEndSelector) {
         // The callback may replace the target or drop the player.
@@ -463,7 +474,7 @@ void SSPlayer::setFrame(int frame) {
 }
 
 void SSPlayer::applyHierarchy() {
-    const int parts = static_cast<int>(m_partStates->count());
+    const int parts = static_cast<int>(m_partStates.size());
     if (SSPartState* root = partState(0))
         if (root->node) root->node->clearAdditionalTransform();
     for (int p = 1; p < parts; ++p) {

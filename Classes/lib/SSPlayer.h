@@ -5,8 +5,11 @@
 // nodes by texture, or one child sprite per entry when the file asks for it). Nothing is decoded
 // ahead: each shown frame is read from the file's bytes. While a batch drives the player, the
 // batch calls updateFrame and draws the part sprites.
+#include <vector>
+
 #include "engine/draw/Sprite.h"
 #include "lib/SSDataHandle.h"
+#include "lib/SSPartState.h"
 #include "lib/SSUserData.h"
 
 namespace engine {
@@ -15,7 +18,6 @@ class Texture2D;
 }
 class SSData;
 class SSImageList;
-class SSPartState;
 class SSPlayerBatch;
 class SSPlayerDelegate;
 class SSSprite;
@@ -109,6 +111,8 @@ protected:
     bool init() override;
 
 private:
+    // Steps a player that is not stopped, then shows the frame and calls the end callback.
+    __attribute__((noinline)) void advance(float dt);
     void checkUserData(int frame);
     SSPartState* partState(int part) const;
     SSSprite* spritePerEntry(unsigned int position, engine::Texture2D* texture, bool shader);
@@ -135,7 +139,7 @@ private:
     SSPlayerBatch* m_batch = nullptr;
     engine::Array* m_partSprites;
     engine::Array* m_holderSprites;
-    engine::Array* m_partStates;
+    std::vector<SSPartState> m_partStates;
     float m_frameNo = 0;
     float m_step = 1.f;
     int m_loop = 0;

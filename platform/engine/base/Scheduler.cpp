@@ -98,6 +98,7 @@ void Scheduler::scheduleUpdateForTarget(Object* target, int priority, bool pause
     u.priority = priority;
     u.removed = false;
     u.paused = st.paused;
+    u.settle();
     st.update = slot;
     // The list stays in priority order: after the last entry of the same priority.
     const UpdateEntry* slots = m_slots.data();
@@ -129,6 +130,7 @@ void Scheduler::unscheduleAllForTarget(Object* target) {
     }
     if (st.update >= 0) {
         m_slots[st.update].removed = true;
+        m_slots[st.update].settle();
         ++m_removedUpdates;
         m_updatesDirty = true;
     }
@@ -141,6 +143,7 @@ void Scheduler::unscheduleAll() {
     for (int i : m_updates) {
         if (!m_slots[i].removed) ++m_removedUpdates;
         m_slots[i].removed = true;
+        m_slots[i].settle();
     }
     m_targets.clear();
     m_timersDirty = !m_timers.empty();
@@ -163,6 +166,7 @@ void Scheduler::removeUpdate(int slot) {
     UpdateEntry& entry = m_slots[slot];
     if (!entry.removed) {
         entry.removed = true;
+        entry.settle();
         ++m_removedUpdates;
         TargetState* st = stateOf(entry.target);
         st->update = -1;
@@ -220,7 +224,10 @@ void Scheduler::setPaused(Object* target, bool paused) {
     TargetState* st = stateOf(target);
     if (!st) return;
     st->paused = paused;
-    if (st->update >= 0) m_slots[st->update].paused = paused;
+    if (st->update >= 0) {
+        m_slots[st->update].paused = paused;
+        m_slots[st->update].settle();
+    }
     if (st->timers > 0)
         for (auto& t : m_timers)
             if (!t->removed && t->target == target) t->paused = paused;
@@ -259,7 +266,7 @@ void Scheduler::update(float dt) {
     for (int slot : updates) {
         // Looked up afresh each time: a callback may add entries and so move the slots.
         const UpdateEntry& u = m_slots[slot];
-        if (u.removed || !counts(u.stamp) || u.paused) continue;
+        if (m_frame <= u.runsAfter) continue;
         u.target->update(scaled);
     }
 

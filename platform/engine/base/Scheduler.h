@@ -109,9 +109,12 @@ private:
     struct UpdateEntry {
         Object* target;
         uint64_t stamp;
+        // The frame test in one compare: stamp while the entry may run, never once removed or paused.
+        uint64_t runsAfter;
         int priority;
         bool removed;
         bool paused;  // the target's pause, kept here so the frame need not look it up
+        void settle() { runsAfter = removed || paused ? UINT64_MAX : stamp; }
     };
 
     Timer* findTimer(SEL_SCHEDULE selector, Object* target) const;

@@ -1,5 +1,5 @@
 // Which animation file a unit plays for each action: its character's own, else the stand-in
-// character's, remembered only as long as the loader that found it.
+// character's, remembered only as long as the loader that found it; and the unit's shadow.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,6 +7,10 @@
 #include "Classes/lib/AnimationTestFiles.h"
 #include "battle/UnitSprite.h"
 #include "engine/base/Dictionary.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteFrame.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/draw/Texture2D.h"
 #include "lib/SSDataHandle.h"
 #include "lib/SSPlayer.h"
 
@@ -99,6 +103,27 @@ TEST_F(UnitSpriteFiles, ANewLoaderLooksAgainAndFailuresAreNotKept) {
     EXPECT_EQ(frames(u), 8) << "the character's own file, found by the new loader";
     u->changeAnimation(voskbattle::kAnimAttack, 1.0f);
     EXPECT_EQ(frames(u), 5);
+}
+
+// The shadow comes from the sheets' frame; without the sheets (rules-only runs) a unit has none.
+TEST_F(UnitSpriteFiles, TheShadowIsTheSheetsFrameWhenItIsLoaded) {
+    auto keep = [this](UnitSprite* u) {
+        u->retain();
+        units.push_back(u);
+        return u;
+    };
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    cache->removeSpriteFrameByName("shadow_01");
+    EXPECT_EQ(keep(UnitSprite::create())->getShadowNode(), nullptr);
+
+    engine::Texture2D* sheet = engine::Texture2D::create(16, 16, 1.f);
+    cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(sheet, engine::Rect(0, 0, 8, 4)), "shadow_01");
+    auto* shadow = dynamic_cast<engine::Sprite*>(keep(UnitSprite::create())->getShadowNode());
+    cache->removeSpriteFrameByName("shadow_01");
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->getTexture(), sheet);
+    EXPECT_EQ(shadow->getTextureRect(), engine::Rect(0, 0, 8, 4));
+    EXPECT_EQ(shadow->getAnchorPoint(), engine::Point(0.5f, 0.4f));
 }
 
 }  // namespace

@@ -207,6 +207,14 @@ TEST_F(SSPlayerTest, UserDataCarryWhatTheFileHoldsAndZerosElsewhere) {
     EXPECT_EQ(second.data.rect[3], 4);
     EXPECT_EQ(second.data.point[1], 70000);
     EXPECT_EQ(second.str, "se_hit");
+
+    EXPECT_TRUE(files.back()->hasUserData());
+    SSPlayer* quiet = play(animation({"a.png"}, 3, {entry(1)}));
+    EXPECT_FALSE(files.back()->hasUserData());
+    quiet->setDelegate(&rec);
+    quiet->updateFrame(2.f / 30);
+    EXPECT_EQ(quiet->getFrameNo(), 2);
+    EXPECT_EQ(rec.fired.size(), 2u);
 }
 
 TEST_F(SSPlayerTest, LoopAndFrameSkipSettings) {
@@ -283,6 +291,44 @@ TEST_F(SSPlayerTest, EntryFieldsLandOnThePartSprite) {
     p->setOpacity(128);
     p->setFrame(0);
     EXPECT_EQ(s->getOpacity(), 64);
+}
+
+// Part states belong to the animation shown: a change starts them afresh whether or not the part
+// count changes, and with poses off (rules-only runs) nothing fills them again.
+TEST_F(SSPlayerTest, AChangeOfAnimationStartsEveryPartStateAfresh) {
+    ssba::Entry moved = entry(1, 12, 30, 20, 10, ssba::kRotation);
+    moved.rotation = 45.f;
+    const ssba::Animation two = animation({"a.png", "b.png"}, 1, {moved, entry(2, 5, 5)});
+    const ssba::Animation alsoTwo = animation({"b.png", "a.png"}, 1, {entry(1, 1, 1), entry(2, 2, 2)});
+    const ssba::Animation one = animation({"a.png"}, 1, {moved});
+    SSPlayer* p = play(two);
+    SSPlayer::PartState state;
+    ASSERT_TRUE(p->getPartState(state, "part1"));
+    ASSERT_NE(state.node, nullptr);
+
+    struct PosesOff {
+        PosesOff() { SSPlayer::setPosesApplied(false); }
+        ~PosesOff() { SSPlayer::setPosesApplied(true); }
+    };
+    auto off = std::make_unique<PosesOff>();
+    for (const ssba::Animation* next : {&alsoTwo, &one, &two}) {
+        files.push_back(data(*next));
+        p->setAnimation(files.back().get(), images, 0);
+        p->updateFrame(1.f / 30);
+        ASSERT_TRUE(p->getPartState(state, "part1"));
+        EXPECT_EQ(state.node, nullptr);
+        EXPECT_EQ(state.x, 0.f);
+        EXPECT_EQ(state.y, 0.f);
+        EXPECT_EQ(state.rotation, 0.f);
+        EXPECT_EQ(state.scaleX, 1.f);
+        EXPECT_EQ(p->getPartState(state, "part2"), next != &one);
+    }
+    off.reset();
+    p->setFrame(0);
+    ASSERT_TRUE(p->getPartState(state, "part1"));
+    EXPECT_EQ(state.x, 12.f);
+    EXPECT_EQ(state.rotation, -45.f);
+    EXPECT_NE(state.node, nullptr);
 }
 
 TEST_F(SSPlayerTest, HiddenPartsAndHiddenEntriesAreNotShown) {

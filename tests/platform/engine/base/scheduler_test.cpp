@@ -272,6 +272,46 @@ TEST(Scheduler, UpdatesChangedDuringTheWalk) {
     s.unscheduleAll();
 }
 
+// A resume takes effect at once too, for an update later in the same walk and for a target that
+// was scheduled paused; an entry removed while paused stays out after its target is resumed.
+TEST(Scheduler, ResumedUpdatesRunInTheSameWalk) {
+    Scheduler s;
+    std::vector<std::string> order;
+    Ticker a, b, c;
+    a.name = "a"; b.name = "b"; c.name = "c";
+    for (Ticker* t : {&a, &b, &c}) t->order = &order;
+    struct Resumer : Ticker {
+        std::function<void()> then;
+        void update(float) override {
+            if (then) then();
+        }
+    } first;
+    s.scheduleUpdateForTarget(&first, -1, false);
+    s.scheduleUpdateForTarget(&a, 0, true);
+    s.scheduleUpdateForTarget(&b, 0, false);
+    s.scheduleUpdateForTarget(&c, 0, false);
+    s.pauseTarget(&b);
+    s.update(kFrame);
+    EXPECT_EQ(order, (std::vector<std::string>{"c"}));
+
+    first.then = [&] {
+        s.resumeTarget(&a);
+        s.resumeTarget(&b);
+        s.pauseTarget(&c);
+        first.then = nullptr;
+    };
+    order.clear();
+    s.update(kFrame);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+
+    s.unscheduleUpdateForTarget(&c);
+    s.resumeTarget(&c);
+    order.clear();
+    s.update(kFrame);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+    s.unscheduleAll();
+}
+
 TEST(Scheduler, PauseResumeAndTimeScale) {
     Scheduler s;
     Ticker t;
