@@ -496,7 +496,7 @@ bool UnitSprite::addUnitEffect(BattleUnitEffectBase* effect) {
     return true;
 }
 
-void UnitSprite::releaseUnitEffects(bool all) {
+void UnitSprite::releaseEffects(bool all) {
     if (m_effectCount == 0) {
         if (all) setUpdatedEffectFlg(false);
         return;
@@ -525,7 +525,7 @@ void UnitSprite::cureUnitEffects() {
     }
 }
 
-bool UnitSprite::isEffectingPoison() const {
+bool UnitSprite::effectingPoison() const {
     if (m_effectCount == 0) return false;
     for (engine::Object* o : *m_unitEffects)
         if (auto* p = dynamic_cast<BattlePoison*>(o))
@@ -553,7 +553,7 @@ bool UnitSprite::isEffectingConfusion(float draw) const {
     return false;
 }
 
-bool UnitSprite::isEffectingStop() const {
+bool UnitSprite::effectingStop() const {
     if (m_effectCount == 0) return false;
     for (engine::Object* o : *m_unitEffects)
         if (auto* s = dynamic_cast<BattleStop*>(o))
@@ -563,11 +563,11 @@ bool UnitSprite::isEffectingStop() const {
 
 float UnitSprite::getEffectBuffAtk() const { return m_effectCount ? sumBuffs<BattleBuffAtk>(m_unitEffects) : 0.0f; }
 float UnitSprite::getEffectBuffDef() const { return m_effectCount ? sumBuffs<BattleBuffDef>(m_unitEffects) : 0.0f; }
-float UnitSprite::getEffectBuffSpd() const { return m_effectCount ? sumBuffs<BattleBuffSpd>(m_unitEffects) : 0.0f; }
+float UnitSprite::effectBuffSpd() const { return sumBuffs<BattleBuffSpd>(m_unitEffects); }
 float UnitSprite::getEffectBuffCriticalRate() const {
     return m_effectCount ? sumBuffs<BattleBuffCritical>(m_unitEffects) : 0.0f;
 }
-float UnitSprite::getEffectBuffAtkSpd() const {
+float UnitSprite::effectBuffAtkSpd() const {
     const float x = m_effectCount ? sumBuffs<BattleBuffAtkSpd>(m_unitEffects) : 0.0f;
     return getAngry() ? (x + 1) * 2 - 1 : x;
 }

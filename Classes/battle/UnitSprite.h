@@ -175,18 +175,20 @@ public:
     void callbackDefaultColor(float dt = 0);
     engine::GLProgram* getDefaultShaderProgram() const { return m_defaultShader; }
 
-    // Status effects.
+    // Status effects. Those asked for every unit every frame answer inline for a unit without effects.
     bool addUnitEffect(BattleUnitEffectBase* effect);
-    void releaseUnitEffects(bool all);
+    void releaseUnitEffects(bool all) {
+        if (m_effectCount != 0 || all) releaseEffects(all);
+    }
     void cureUnitEffects();
-    bool isEffectingPoison() const;
+    bool isEffectingPoison() const { return m_effectCount != 0 && effectingPoison(); }
     int getEffectPoison();
     bool isEffectingConfusion(float draw) const;
-    bool isEffectingStop() const;
+    bool isEffectingStop() const { return m_effectCount != 0 && effectingStop(); }
     float getEffectBuffAtk() const;
     float getEffectBuffDef() const;
-    float getEffectBuffSpd() const;
-    float getEffectBuffAtkSpd() const;
+    float getEffectBuffSpd() const { return m_effectCount ? effectBuffSpd() : 0.0f; }
+    float getEffectBuffAtkSpd() const { return m_effectCount || m_angry ? effectBuffAtkSpd() : 0.0f; }
     float getEffectBuffCriticalRate() const;
     float getEffectShield(float draw) const;
     float getEffectIntercept(float draw) const;
@@ -212,6 +214,11 @@ public:
 private:
     SSPlayer* player() const;
     bool needsBase(const char* func) const;
+    void releaseEffects(bool all);
+    bool effectingPoison() const;
+    bool effectingStop() const;
+    float effectBuffSpd() const;
+    float effectBuffAtkSpd() const;
     __attribute__((noinline)) void tickPoison(float dt);
 
     engine::Node* m_animationNode = nullptr;
