@@ -617,7 +617,7 @@ int UnitSprite::getDef() const {
 float UnitSprite::getEffectingSpdRate() const { return 1.0f / (getEffectBuffSpd() + 1.0f); }
 float UnitSprite::getEffectingAtkSpdRate() const { return 1.0f / (getEffectBuffAtkSpd() + 1.0f); }
 
-int UnitSprite::getSpd() const {
+int UnitSprite::spd() const {
     if (!needsBase(__func__)) return 0;
     const float base = static_cast<float>(m_baseData->move_spd);
     return saturate<int>(m_baseData->getSpd() + std::ceil(static_cast<double>(base * (getEffectingSpdRate() - 1.0f))));
@@ -641,13 +641,13 @@ float UnitSprite::getCriticalRate() const {
     return c > 0 ? c : 0.0f;
 }
 
-float UnitSprite::getAnimationRateSpd() const {
+float UnitSprite::animationRateSpd() const {
     if (!needsBase(__func__)) return 1.0f;
     const float t = 1 + (m_baseData->getSpdRate() - 1) + (getEffectingSpdRate() - 1);
     return t == 0 ? 1.0f : 1 / t;
 }
 
-float UnitSprite::getAnimationRateAtkSpd() const {
+float UnitSprite::animationRateAtkSpd() const {
     if (!needsBase(__func__)) return 1.0f;
     const float t = 1 + (m_baseData->getAtkSpdRate() - 1) + (getEffectingAtkSpdRate() - 1);
     return t == 0 ? 1.0f : 1 / t;

@@ -198,14 +198,20 @@ public:
     int64_t getMaxHp() const;
     int getAtk() const;
     int getDef() const;
-    int getSpd() const;
+    // Without a modifier or an effect these are the record's own values exactly: answered inline.
+    int getSpd() const { return m_baseData && m_effectCount == 0 ? m_baseData->getSpd() : spd(); }
     float getAtkSpd() const;
     float getAtkDelay() const;
     float getCriticalRate() const;
     float getEffectingSpdRate() const;
     float getEffectingAtkSpdRate() const;
-    float getAnimationRateSpd() const;
-    float getAnimationRateAtkSpd() const;
+    float getAnimationRateSpd() const {
+        return m_baseData && m_baseData->moveSpdEffectRate == 0 && m_effectCount == 0 ? 1.0f : animationRateSpd();
+    }
+    float getAnimationRateAtkSpd() const {
+        return m_baseData && m_baseData->atkSpdEffectRate == 0 && m_effectCount == 0 && !m_angry ? 1.0f
+                                                                                                   : animationRateAtkSpd();
+    }
 
     static bool sortPriorityASC(engine::Object* a, engine::Object* b);
     static bool sortPosFrontXDESC(engine::Object* a, engine::Object* b);
@@ -215,6 +221,9 @@ private:
     SSPlayer* player() const;
     bool needsBase(const char* func) const;
     void releaseEffects(bool all);
+    int spd() const;
+    float animationRateSpd() const;
+    float animationRateAtkSpd() const;
     bool effectingPoison() const;
     bool effectingStop() const;
     float effectBuffSpd() const;
