@@ -105,6 +105,31 @@ TEST_F(NodeTest, MomentsOnAddAndRemove) {
     EXPECT_FALSE(q->isRunning());
 }
 
+// A list drawn from a node's children holds while the generation stays: it changes with every child
+// that joins or leaves, and with nothing else.
+TEST_F(NodeTest, ChildrenGenerationCountsComingsAndGoings) {
+    Node* parent = Node::create();
+    Node* a = Node::create();
+    Node* b = Node::create();
+    unsigned int g = parent->getChildrenGeneration();
+    parent->addChild(a);
+    EXPECT_NE(g, parent->getChildrenGeneration());
+    g = parent->getChildrenGeneration();
+    parent->addChild(a);  // refused: it has a parent
+    parent->reorderChild(a, 5);
+    parent->sortAllChildren();
+    a->setPosition(Point(3, 4));
+    EXPECT_EQ(g, parent->getChildrenGeneration());
+    parent->addChild(b);
+    a->removeFromParentAndCleanup(true);
+    EXPECT_NE(g, parent->getChildrenGeneration());
+    g = parent->getChildrenGeneration();
+    parent->removeChild(a, true);  // not a child any more
+    EXPECT_EQ(g, parent->getChildrenGeneration());
+    parent->removeAllChildrenWithCleanup(true);
+    EXPECT_NE(g, parent->getChildrenGeneration());
+}
+
 TEST_F(NodeTest, OffStageSelectorsWaitAndRemovalCancelsThem) {
     Scene* scene = runScene();
     Probe* p = Probe::create(&log, "p");
