@@ -144,11 +144,9 @@ void Node::detachChild(Node* child, bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    // Players clear their children on every change of animation, mostly with none there.
-    if (m_children->count() == 0) {
-        ++m_childrenGeneration;
-        return;
-    }
+    // Players clear their children on every change of animation, mostly with none there: no child
+    // leaves, so the children's generation stays.
+    if (m_children->count() == 0) return;
     std::vector<Node*> kids = retainedChildren();
     for (Node* child : kids) {
         if (!m_children->containsObject(child)) continue;
