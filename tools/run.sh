@@ -4,4 +4,4 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/tools/install-deps.sh"
 bash "$root/tools/build.sh"
-exec "$root/build/platform/host/vosk_host" "$@"
+exec "$root/build/host/vosk_host" "$@"

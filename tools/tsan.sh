@@ -9,7 +9,7 @@ source "$root/tools/jobs.sh"
 jobs="$vosk_jobs"
 cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSK_SANITIZE=thread
 cmake --build "$out" -j"$jobs" --target test_platform_engine_device test_services_cache test_services \
-  test_services_driver test_platform_host vosk_host
+  test_services_driver test_host vosk_host
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tools/sanitizer/tsan.supp"
 cd "$out"
 status=0
@@ -21,5 +21,5 @@ run ./test_platform_engine_device --gtest_filter='HttpClientTest.*'
 run ./test_services_cache
 run ./test_services --gtest_filter='Session*'
 run ./test_services_driver
-run ./test_platform_host
+run ./test_host
 exit $status

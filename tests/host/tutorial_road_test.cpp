@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string host() { return testsupport::binaryDir() + "/platform/host/vosk_host"; }
+std::string host() { return testsupport::binaryDir() + "/host/vosk_host"; }
 
 using testsupport::linesOf;
 

@@ -17,7 +17,7 @@ using testsupport::ProgramRun;
 
 namespace {
 
-std::string host() { return testsupport::binaryDir() + "/platform/host/vosk_host"; }
+std::string host() { return testsupport::binaryDir() + "/host/vosk_host"; }
 
 using testsupport::linesOf;
 
