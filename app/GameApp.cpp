@@ -7,7 +7,7 @@
 #include "UI/LoadAnim.h"
 #include "UI/MyPage/MyPage.h"
 #include "UI/QZTextureAtlasMgr.h"
-#include "UI/SplashScene.h"
+#include "SplashScene.h"
 #include "UI/Tutorial/TutorialBase.h"
 #include "app/AnalyticsManager.h"
 #include "app/BillingManager.h"

@@ -9,7 +9,7 @@
 #include "UI/BaseScene.h"
 #include "UI/Gacha/GachaListScene.h"
 #include "UI/NetworkModalDlg.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "engine/base/String.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Director.h"

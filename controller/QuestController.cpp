@@ -11,7 +11,7 @@
 #include "UI/NetworkModalDlg.h"
 #include "UI/Quest/QuestMap.h"
 #include "UI/Shop/Shop.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "controller/ItemController.h"
 #include "engine/base/Array.h"
 #include "engine/base/Clock.h"

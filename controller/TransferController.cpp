@@ -6,7 +6,7 @@
 #include "UI/BaseScene.h"
 #include "UI/LoaderInfo.h"
 #include "UI/Other/Transfer/DataTransferIssue.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "app/NativeCodeLauncher.h"
 #include "controller/ControllerReply.h"
 #include "engine/base/Log.h"

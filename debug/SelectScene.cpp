@@ -3,7 +3,7 @@
 #include "battle/BattleRaidConnector.h"
 #include "UI/LayerLoaderOf.h"
 #include "UI/SoundManager.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "debug/DebugDump.h"
 #include "debug/SoundTest.h"
 #include "debug/StoryTest.h"

@@ -12,7 +12,7 @@
 #include "UI/MyPage/MyPage.h"
 #include "UI/NetworkLayer.h"
 #include "UI/NetworkModalDlg.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "app/NativeCodeLauncher.h"
 #include "engine/scene/Director.h"
 #include "engine/device/FileUtils.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "UI/ColosseumResult.h"
+#include "UI/Arena/ColosseumResult.h"
 #include "UI/ControlButton.h"
 #include "UI/DataLayer.h"
 #include "UI/GaugeSprite.h"
@@ -18,7 +18,7 @@
 #include "UI/ShieldLayer.h"
 #include "UI/ShieldLayerLoader.h"
 #include "UI/Shop/Shop.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "UI/Gacha/GachaListScene.h"
 #include "UI/Tutorial/TutoGachaListScene.h"
 #include "UI/Tutorial/TutoPlayerExpLayer.h"

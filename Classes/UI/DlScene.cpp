@@ -10,7 +10,7 @@
 #include "UI/NetworkModalDlg.h"
 #include "UI/QZPan.h"
 #include "UI/QZPanGestureRecognizer.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "app/NativeCodeLauncher.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveTo.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "UI/WebView.h"
 #include "app/Resolution.h"
 #include "engine/base/Log.h"

@@ -3,7 +3,7 @@
 #include "UI/BaseScene.h"
 #include "UI/LoadAnim.h"
 #include "UI/ModalLayer.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "UI/TouchPriority.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"

@@ -4,7 +4,7 @@
 
 #include "UI/ControlButton.h"
 #include "UI/MyPage/MyPage.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "controller/AccountFixture.h"
 #include "controller/MissionController.h"
 #include "controller/MypageController.h"

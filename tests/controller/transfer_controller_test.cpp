@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UI/Other/Transfer/DataTransferIssue.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "app/NativeCodeLauncher.h"
 #include "controller/AccountFixture.h"
 #include "controller/TransferController.h"

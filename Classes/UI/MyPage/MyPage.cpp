@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "UI/BatchNodeLoader.h"
-#include "UI/ColosseumTop.h"
+#include "UI/Arena/ColosseumTop.h"
 #include "UI/ControlButton.h"
-#include "UI/MissionInfoLayer.h"
+#include "UI/Mission/MissionInfoLayer.h"
 #include "UI/Other/OtherScene.h"
 #include "UI/Quest/QuestTutorialParts.h"
 #include "UI/Gacha/GachaLayer.h"

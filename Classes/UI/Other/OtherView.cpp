@@ -12,7 +12,7 @@
 #include "UI/Other/Option.h"
 #include "UI/Other/Transfer/DataTransferIssue.h"
 #include "UI/SoundManager.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "UI/WebWin.h"
 #include "controller/DevicePlatform.h"
 #include "engine/scene/Director.h"

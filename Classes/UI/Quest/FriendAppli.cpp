@@ -8,7 +8,7 @@
 
 #include "UI/BaseScene.h"
 #include "UI/BatchNodeLoader.h"
-#include "UI/ColosseumTop.h"
+#include "UI/Arena/ColosseumTop.h"
 #include "UI/Quest/QuestResultRoad.h"
 #include "UI/Unit/UnitItem.h"
 #include "controller/FriendController.h"

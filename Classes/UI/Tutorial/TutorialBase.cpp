@@ -2,7 +2,7 @@
 
 #include "UI/BaseScene.h"
 #include "UI/EditModalDlg.h"
-#include "UI/FirstDlScene.h"
+#include "UI/Start/FirstDlScene.h"
 #include "UI/ModalDlg.h"
 #include "UI/NetworkModalDlg.h"
 #include "UI/Tutorial/TutoClearRewardLayer.h"

@@ -5,7 +5,7 @@
 
 #include "UI/BaseScene.h"
 #include "UI/Gacha/EffectGacha.h"
-#include "UI/MainDlScene.h"
+#include "UI/Start/MainDlScene.h"
 #include "battle/BattleEnter.h"
 #include "controller/TutorialController.h"
 #include "engine/actions/MoveTo.h"

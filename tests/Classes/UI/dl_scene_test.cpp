@@ -9,7 +9,7 @@
 #include "UI/Maintenance.h"
 #include "UI/NetworkDialog.h"
 #include "UI/QZPan.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "UI/BaseScene.h"
-#include "UI/FirstDlScene.h"
+#include "UI/Start/FirstDlScene.h"
 #include "UI/GaugeSprite.h"
-#include "UI/MainDlScene.h"
+#include "UI/Start/MainDlScene.h"
 #include "UI/NetworkDialog.h"
 #include "UI/NetworkModalDlg.h"
 #include "app/GameApp.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UI/BaseScene.h"
-#include "UI/MainDlScene.h"
+#include "UI/Start/MainDlScene.h"
 #include "UI/MyPage/MyPage.h"
 #include "UI/MyPage/PresentBoxLayer.h"
 #include "UI/WebWin.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <map>
 
-#include "UI/ColosseumResult.h"
+#include "UI/Arena/ColosseumResult.h"
 #include "UI/ControlButton.h"
 #include "UI/Gacha/GachaListScene.h"
 #include "UI/MyPage/MyPage.h"
@@ -10,7 +10,7 @@
 #include "UI/Quest/QuestMap.h"
 #include "UI/Quest/UnitExp.h"
 #include "UI/Shop/Shop.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "UI/Tutorial/TutorialBase.h"
 #include "UI/Village/VillageScene.h"
 #include "controller/TutorialController.h"

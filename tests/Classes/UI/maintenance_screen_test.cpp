@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "UI/Maintenance.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "UI/WebView.h"
 #include "engine/device/FileUtils.h"
 #include "engine/scene/Scene.h"

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "UI/BaseScene.h"
-#include "UI/FirstDlScene.h"
-#include "UI/PolicyLayer.h"
+#include "UI/Start/FirstDlScene.h"
+#include "UI/Start/PolicyLayer.h"
 #include "UI/WebView.h"
 #include "UI/WebWin.h"
 #include "services/AppConfig.h"

@@ -6,8 +6,8 @@
 
 #include "UI/Pointer.h"
 #include "UI/SoundManager.h"
-#include "UI/SplashScene.h"
-#include "UI/StartScene.h"
+#include "SplashScene.h"
+#include "StartScene.h"
 #include "audio/Audio.h"
 #include "audio/AudioLog.h"
 #include "engine/device/FileUtils.h"

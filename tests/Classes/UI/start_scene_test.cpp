@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "UI/BaseScene.h"
-#include "UI/FirstDlScene.h"
-#include "UI/MainDlScene.h"
+#include "UI/Start/FirstDlScene.h"
+#include "UI/Start/MainDlScene.h"
 #include "UI/Maintenance.h"
 #include "UI/NetworkDialog.h"
 #include "UI/NetworkModalDlg.h"
-#include "UI/PolicyLayer.h"
-#include "UI/StartScene.h"
+#include "UI/Start/PolicyLayer.h"
+#include "StartScene.h"
 #include "app/NativeCodeLauncher.h"
 #include "engine/device/GLView.h"
 #include "engine/base/FaultInjection.h"

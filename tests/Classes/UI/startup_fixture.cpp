@@ -5,7 +5,7 @@
 
 #include "UI/NetworkDialog.h"
 #include "UI/NetworkModalDlg.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "app/GameApp.h"
 #include "battle/BattleDataManager.h"
 #include "engine/base/AutoreleasePool.h"

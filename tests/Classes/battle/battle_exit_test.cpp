@@ -4,7 +4,7 @@
 #include <cfloat>
 
 #include "UI/BaseScene.h"
-#include "UI/ColosseumResult.h"
+#include "UI/Arena/ColosseumResult.h"
 #include "UI/Quest/PlayerExp.h"
 #include "UI/Quest/QuestMap.h"
 #include "UI/Quest/UnitExp.h"

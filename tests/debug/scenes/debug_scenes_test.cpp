@@ -4,7 +4,7 @@
 
 #include "UI/Quest/QuestStory.h"
 #include "UI/Tutorial/TutorialStory.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "audio/AudioLog.h"
 #include "battle/BattleRaidConnector.h"
 #include "debug/DebugWidgets.h"

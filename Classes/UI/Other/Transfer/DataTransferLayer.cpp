@@ -4,7 +4,7 @@
 
 #include "UI/BaseScene.h"
 #include "UI/NetworkModalDlg.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "controller/TransferController.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "UI/CCBAnimationLayer.h"
-#include "UI/ColosseumTeamItem.h"
+#include "UI/Arena/ColosseumTeamItem.h"
 #include "UI/LoadAnim.h"
 #include "UI/QZTextureAtlasMgr.h"
 #include "UI/SoundManager.h"

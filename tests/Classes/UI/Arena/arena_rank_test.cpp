@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Classes/UI/Arena/ArenaFixture.h"
-#include "UI/ColosseumAchieveItem.h"
-#include "UI/ColosseumAchieveReward.h"
-#include "UI/ColosseumRank.h"
-#include "UI/ColosseumRankItem.h"
+#include "UI/Arena/ColosseumAchieveItem.h"
+#include "UI/Arena/ColosseumAchieveReward.h"
+#include "UI/Arena/ColosseumRank.h"
+#include "UI/Arena/ColosseumRankItem.h"
 #include "UI/ControlButton.h"
 #include "UI/ItemScrollView.h"
 #include "UI/Unit/UnitItem.h"

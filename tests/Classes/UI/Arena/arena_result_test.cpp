@@ -8,10 +8,10 @@
 #include <typeinfo>
 
 #include "Classes/UI/Arena/ArenaFixture.h"
-#include "UI/ColosseumResult.h"
+#include "UI/Arena/ColosseumResult.h"
 #include "audio/AudioLog.h"
 #include "engine/base/AutoreleasePool.h"
-#include "UI/ColosseumTop.h"
+#include "UI/Arena/ColosseumTop.h"
 #include "UI/Quest/FriendAppli.h"
 #include "controller/ColosseumController.h"
 #include "engine/base/Dictionary.h"

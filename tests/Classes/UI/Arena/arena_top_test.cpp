@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Classes/UI/Arena/ArenaFixture.h"
-#include "UI/ColosseumAchieveReward.h"
-#include "UI/ColosseumRank.h"
-#include "UI/ColosseumTeam.h"
-#include "UI/ColosseumTop.h"
+#include "UI/Arena/ColosseumAchieveReward.h"
+#include "UI/Arena/ColosseumRank.h"
+#include "UI/Arena/ColosseumTeam.h"
+#include "UI/Arena/ColosseumTop.h"
 #include "UI/FirstDescriptionDlg.h"
 #include "UI/MyPage/MyPage.h"
 #include "UI/Unit/Team/Team.h"

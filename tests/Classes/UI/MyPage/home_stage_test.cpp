@@ -4,9 +4,9 @@
 
 #include "HomeStage.h"
 #include "UI/BaseScene.h"
-#include "UI/ColosseumTop.h"
+#include "UI/Arena/ColosseumTop.h"
 #include "UI/Gacha/GachaProbabilityDlg.h"
-#include "UI/MissionInfoLayer.h"
+#include "UI/Mission/MissionInfoLayer.h"
 #include "UI/MyPage/MyPage.h"
 #include "UI/Other/OtherScene.h"
 #include "UI/Quest/QuestTutorialParts.h"

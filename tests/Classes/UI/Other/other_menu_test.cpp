@@ -18,7 +18,7 @@
 #include "UI/Other/OtherView.h"
 #include "UI/Other/SupportLayer.h"
 #include "UI/Other/Transfer/DataTransferIssue.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "UI/WebView.h"
 #include "UI/WebWin.h"
 #include "audio/AudioLog.h"

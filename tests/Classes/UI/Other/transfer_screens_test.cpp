@@ -13,7 +13,7 @@
 #include "UI/Other/Transfer/DataTransferIssue.h"
 #include "UI/Other/Transfer/DataTransferLayer.h"
 #include "UI/Other/Transfer/DataTransferSetLayer.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "engine/device/UserDefault.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/scene/Scene.h"

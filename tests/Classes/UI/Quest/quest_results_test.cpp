@@ -7,7 +7,7 @@
 #include <typeinfo>
 
 #include "Classes/UI/Unit/UnitFixture.h"
-#include "UI/ColosseumTop.h"
+#include "UI/Arena/ColosseumTop.h"
 #include "UI/Gacha/GachaGetUnit.h"
 #include "UI/Unit/UnitDetail.h"
 #include "UI/Quest/ClearRewardLayer.h"

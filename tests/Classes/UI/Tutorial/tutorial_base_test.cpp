@@ -4,7 +4,7 @@
 #include "Classes/UI/Tutorial/TutorialStage.h"
 #include "UI/ControlButton.h"
 #include "UI/EditModalDlg.h"
-#include "UI/FirstDlScene.h"
+#include "UI/Start/FirstDlScene.h"
 #include "UI/ModalDlg.h"
 #include "UI/NetworkModalDlg.h"
 #include "UI/Tutorial/TutoClearRewardLayer.h"

@@ -3,7 +3,7 @@
 #include "Classes/UI/layers/LayersFixture.h"
 
 #include "UI/ModalLayer.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "app/GameApp.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Scheduler.h"

@@ -1,12 +1,12 @@
-#include "UI/ColosseumTeam.h"
+#include "UI/Arena/ColosseumTeam.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "UI/ArenaParts.h"
-#include "UI/ColosseumTeamItem.h"
+#include "UI/Arena/ArenaParts.h"
+#include "UI/Arena/ColosseumTeamItem.h"
 #include "UI/ControlButton.h"
-#include "UI/OpponentSelect.h"
+#include "UI/Arena/OpponentSelect.h"
 #include "UI/QZPan.h"
 #include "UI/QZPanGestureRecognizer.h"
 #include "UI/SoundManager.h"

@@ -1,12 +1,12 @@
-#include "UI/ColosseumTop.h"
+#include "UI/Arena/ColosseumTop.h"
 
 #include <cstring>
 #include <string>
 
-#include "UI/ArenaParts.h"
-#include "UI/ColosseumAchieveReward.h"
-#include "UI/ColosseumRank.h"
-#include "UI/ColosseumTeam.h"
+#include "UI/Arena/ArenaParts.h"
+#include "UI/Arena/ColosseumAchieveReward.h"
+#include "UI/Arena/ColosseumRank.h"
+#include "UI/Arena/ColosseumTeam.h"
 #include "UI/ControlButton.h"
 #include "UI/FirstDescriptionDlg.h"
 #include "UI/GaugeSprite.h"

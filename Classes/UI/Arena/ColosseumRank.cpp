@@ -1,9 +1,9 @@
-#include "UI/ColosseumRank.h"
+#include "UI/Arena/ColosseumRank.h"
 
 #include <cstring>
 
-#include "UI/ArenaParts.h"
-#include "UI/ColosseumRankItem.h"
+#include "UI/Arena/ArenaParts.h"
+#include "UI/Arena/ColosseumRankItem.h"
 #include "UI/ControlButton.h"
 #include "UI/ItemScrollView.h"
 #include "controller/ColosseumController.h"

@@ -1,8 +1,8 @@
-#include "UI/ColosseumRankItem.h"
+#include "UI/Arena/ColosseumRankItem.h"
 
 #include <cstring>
 
-#include "UI/ArenaParts.h"
+#include "UI/Arena/ArenaParts.h"
 #include "UI/BatchNodeLoader.h"
 #include "UI/Unit/UnitItem.h"
 #include "engine/base/Dictionary.h"

@@ -1,8 +1,8 @@
-#include "UI/ColosseumAchieveItem.h"
+#include "UI/Arena/ColosseumAchieveItem.h"
 
 #include <cstring>
 
-#include "UI/ArenaParts.h"
+#include "UI/Arena/ArenaParts.h"
 #include "UI/RewardThumb.h"
 #include "controller/ItemController.h"
 #include "engine/base/Dictionary.h"

@@ -1,9 +1,9 @@
-#include "UI/FirstDlScene.h"
+#include "UI/Start/FirstDlScene.h"
 
 #include "UI/BaseScene.h"
 #include "UI/GaugeSprite.h"
 #include "UI/GaugeSpriteLoader.h"
-#include "UI/MainDlScene.h"
+#include "UI/Start/MainDlScene.h"
 #include "app/GameApp.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"

@@ -1,9 +1,9 @@
-#include "UI/PolicyLayer.h"
+#include "UI/Start/PolicyLayer.h"
 
 #include <cstring>
 
 #include "UI/BaseScene.h"
-#include "UI/FirstDlScene.h"
+#include "UI/Start/FirstDlScene.h"
 #include "UI/NetworkModalDlg.h"
 #include "UI/WebWin.h"
 #include "engine/base/Log.h"

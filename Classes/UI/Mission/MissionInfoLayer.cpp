@@ -1,11 +1,11 @@
-#include "UI/MissionInfoLayer.h"
+#include "UI/Mission/MissionInfoLayer.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "UI/ArenaParts.h"
-#include "UI/MissionRecord.h"
-#include "UI/MissionScrollView.h"
+#include "UI/Arena/ArenaParts.h"
+#include "UI/Mission/MissionRecord.h"
+#include "UI/Mission/MissionScrollView.h"
 #include "UI/ShieldLayerLoader.h"
 #include "UI/SoundManager.h"
 #include "controller/MissionController.h"

@@ -1,12 +1,12 @@
-#include "UI/MissionDetaileLayer.h"
+#include "UI/Mission/MissionDetaileLayer.h"
 
 #include <cstring>
 
-#include "UI/ArenaParts.h"
+#include "UI/Arena/ArenaParts.h"
 #include "UI/ControlButton.h"
 #include "UI/GaugeSprite.h"
 #include "UI/GaugeSpriteLoader.h"
-#include "UI/MissionRecord.h"
+#include "UI/Mission/MissionRecord.h"
 #include "UI/ShieldLayerLoader.h"
 #include "controller/MissionController.h"
 #include "engine/base/Dictionary.h"

@@ -1,10 +1,10 @@
-#include "UI/MissionScrollView.h"
+#include "UI/Mission/MissionScrollView.h"
 
 #include <cstring>
 #include <vector>
 
-#include "UI/ArenaParts.h"
-#include "UI/MissionInfoItem.h"
+#include "UI/Arena/ArenaParts.h"
+#include "UI/Mission/MissionInfoItem.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/text/LabelProtocol.h"

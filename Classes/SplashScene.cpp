@@ -1,11 +1,11 @@
-#include "UI/SplashScene.h"
+#include "SplashScene.h"
 
 #include <cstring>
 
 #include "UI/HSound.h"
 #include "UI/LoaderInfo.h"
 #include "UI/QZTextureAtlasMgr.h"
-#include "UI/StartScene.h"
+#include "StartScene.h"
 #include "app/Resolution.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"

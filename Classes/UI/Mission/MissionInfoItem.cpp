@@ -1,13 +1,13 @@
-#include "UI/MissionInfoItem.h"
+#include "UI/Mission/MissionInfoItem.h"
 
 #include <cstring>
 
-#include "UI/ArenaParts.h"
+#include "UI/Arena/ArenaParts.h"
 #include "UI/GaugeSprite.h"
 #include "UI/GaugeSpriteLoader.h"
-#include "UI/MissionDetaileLayer.h"
-#include "UI/MissionRecord.h"
-#include "UI/MissionScrollView.h"
+#include "UI/Mission/MissionDetaileLayer.h"
+#include "UI/Mission/MissionRecord.h"
+#include "UI/Mission/MissionScrollView.h"
 #include "UI/SoundManager.h"
 #include "engine/base/Dictionary.h"
 #include "engine/draw/Scale9Sprite.h"

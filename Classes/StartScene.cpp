@@ -1,15 +1,15 @@
-#include "UI/StartScene.h"
+#include "StartScene.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "UI/BaseScene.h"
-#include "UI/FirstDlScene.h"
+#include "UI/Start/FirstDlScene.h"
 #include "UI/HSound.h"
-#include "UI/MainDlScene.h"
+#include "UI/Start/MainDlScene.h"
 #include "UI/Maintenance.h"
 #include "UI/NetworkModalDlg.h"
-#include "UI/PolicyLayer.h"
+#include "UI/Start/PolicyLayer.h"
 #include "UI/QZTextureAtlasMgr.h"
 #include "UI/ShieldLayerLoader.h"
 #include "UI/SoundManager.h"

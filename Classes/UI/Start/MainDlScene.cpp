@@ -1,4 +1,4 @@
-#include "UI/MainDlScene.h"
+#include "UI/Start/MainDlScene.h"
 
 #include <cstdio>
 

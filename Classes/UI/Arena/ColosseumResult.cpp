@@ -1,11 +1,11 @@
-#include "UI/ColosseumResult.h"
+#include "UI/Arena/ColosseumResult.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "UI/ArenaParts.h"
+#include "UI/Arena/ArenaParts.h"
 #include "UI/BatchNodeLoader.h"
-#include "UI/ColosseumTop.h"
+#include "UI/Arena/ColosseumTop.h"
 #include "UI/ControlButton.h"
 #include "UI/FirstDescriptionDlg.h"
 #include "UI/GaugeSprite.h"

@@ -1,9 +1,9 @@
-#include "UI/ColosseumTeamItem.h"
+#include "UI/Arena/ColosseumTeamItem.h"
 
 #include <cstring>
 #include <vector>
 
-#include "UI/ArenaParts.h"
+#include "UI/Arena/ArenaParts.h"
 #include "UI/ItemView.h"
 #include "UI/Reader.h"
 #include "UI/Unit/Team/Team.h"

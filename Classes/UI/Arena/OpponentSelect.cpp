@@ -1,11 +1,11 @@
-#include "UI/OpponentSelect.h"
+#include "UI/Arena/OpponentSelect.h"
 
 #include <cstring>
 
-#include "UI/ColosseumResult.h"
-#include "UI/ColosseumTeam.h"
+#include "UI/Arena/ColosseumResult.h"
+#include "UI/Arena/ColosseumTeam.h"
 #include "UI/ItemScrollView.h"
-#include "UI/OpponentItem.h"
+#include "UI/Arena/OpponentItem.h"
 #include "UI/ShieldLayerLoader.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"

@@ -1,6 +1,6 @@
-#include "UI/MissionRecord.h"
+#include "UI/Mission/MissionRecord.h"
 
-#include "UI/ArenaParts.h"
+#include "UI/Arena/ArenaParts.h"
 #include "UI/RewardThumb.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"

@@ -1,4 +1,4 @@
-#include "UI/ArenaParts.h"
+#include "UI/Arena/ArenaParts.h"
 
 #include <cstdio>
 

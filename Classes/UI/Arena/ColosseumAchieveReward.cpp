@@ -1,9 +1,9 @@
-#include "UI/ColosseumAchieveReward.h"
+#include "UI/Arena/ColosseumAchieveReward.h"
 
 #include <cstring>
 
-#include "UI/ArenaParts.h"
-#include "UI/ColosseumAchieveItem.h"
+#include "UI/Arena/ArenaParts.h"
+#include "UI/Arena/ColosseumAchieveItem.h"
 #include "UI/ControlButton.h"
 #include "UI/Item.h"
 #include "UI/ItemScrollView.h"
