@@ -213,6 +213,39 @@ TEST_F(Pacing, ASkillTakesEffectAtItsLayoutsPointWithAndWithoutThePicture) {
     EXPECT_EQ(drawn.done, rules.done);
 }
 
+TEST_F(Pacing, TheBossBannerAndTheResultHoldTheSameFramesWithAndWithoutThePicture) {
+    struct Seen {
+        int hudBack = -1;
+        int closed = -1;
+    };
+    auto play = [this](bool rulesOnly) {
+        BattleMain::setRulesOnly(rulesOnly);
+        input["enemy_deck"] = "[" + enemy(100, 20, kStats + ",\"boss_flg\":\"1\"") + "]";
+        input["appear_time"] = kNoSpawn;
+        b = enter();
+        Seen seen;
+        EXPECT_NE(nullptr, b);
+        if (!b) return seen;
+        b->addEnemyUnit(0);
+        for (int f = 1; f <= 400 && seen.hudBack < 0; ++f) {
+            frames(1);
+            if (f > 80 && !b->getUILayer()->getDisUI()) seen.hudBack = f;
+        }
+        b->damageTower(b->getGameLayer()->getLhEnemyTower(), FLT_MAX, false);
+        seen.closed = framesToClose(400);
+        return seen;
+    };
+    const Seen drawn = play(false);
+    TearDown();
+    SetUp();
+    const Seen rules = play(true);
+    // The banner 1.25 s after the entry for 2.5 s; "win", then 2.5 s (no time-attack targets).
+    EXPECT_NEAR(225, drawn.hudBack, 3);
+    EXPECT_NEAR(270, drawn.closed, 3);
+    EXPECT_EQ(drawn.hudBack, rules.hudBack);
+    EXPECT_EQ(drawn.closed, rules.closed);
+}
+
 TEST_F(Pacing, ALayoutThatCannotBeMadeFinishesAtOnce) {
     breakPacingLayouts();
     ASSERT_NE(nullptr, field(",\"unit_skill_id\":[\"1\"],\"unit_skill_gauge\":\"10\""));
