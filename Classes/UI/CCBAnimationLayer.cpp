@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "UI/CCBAClippingNodeInfo.h"
 #include "UI/CCBAnimationLayerLoader.h"
@@ -13,6 +14,8 @@
 #include "engine/draw/ClippingNode.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/layout/LayoutNodeBinding.h"
+#include "engine/layout/LayoutSequence.h"
 #include "engine/layout/LayoutNodeLoaderLibrary.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/scene/Director.h"
@@ -64,6 +67,29 @@ CCBAnimationLayer* CCBAnimationLayer::createWithCCBI(const char* file, const cha
     reader->release();
     auto* layer = dynamic_cast<CCBAnimationLayer*>(root);
     if (!layer) return nullptr;
+    setUpRoot(layer, modal);
+    return layer;
+}
+
+CCBAnimationLayer* CCBAnimationLayer::createWithTimelines(const std::vector<LayoutSequence>& sequences, bool modal) {
+    CCBAnimationLayer* layer = create();
+    if (!layer) return nullptr;
+    LayoutAnimationManager* mgr = LayoutAnimationManager::create();
+    mgr->setSequences(sequences, -1);
+    auto binding = std::make_unique<LayoutNodeBinding>(mgr, Director::getInstance()->getWinSize());
+    LayoutNodeBinding* points = binding.get();
+    mgr->adoptBinding(std::move(binding));
+    mgr->setRootNode(layer);
+    layer->setUserObject(mgr);
+    for (const LayoutSequence& seq : sequences)
+        for (const LayoutCallbackKeyframe& cb : seq.callbacks)
+            if (!points->hasCallback(cb.target, cb.name))
+                points->setCallback(cb.target, cb.name, layer, layer->onResolveCCBCCCallFuncSelector(layer, cb.name.c_str()));
+    setUpRoot(layer, modal);
+    return layer;
+}
+
+void CCBAnimationLayer::setUpRoot(CCBAnimationLayer* layer, bool modal) {
     layer->setAnchorPoint(Point(0, 0));
     layer->m_isModal = modal;
     if (modal) {
@@ -71,7 +97,6 @@ CCBAnimationLayer* CCBAnimationLayer::createWithCCBI(const char* file, const cha
         layer->setTouchPriority(N_UI::TouchPriority::kWindow);
         layer->setTouchEnabled(true);
     }
-    return layer;
 }
 
 void CCBAnimationLayer::releaseLoadedSpriteSheets() {

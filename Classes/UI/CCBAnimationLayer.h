@@ -6,6 +6,7 @@
 // 1000 higher (enableClippingNodes).
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/layout/LayoutAnimationManagerDelegate.h"
 #include "engine/layout/LayoutSelectorResolver.h"
@@ -14,6 +15,7 @@
 namespace engine {
 class LayoutAnimationManager;
 class LayoutNodeLoader;
+struct LayoutSequence;
 }  // namespace engine
 
 class CCBAnimationLayer;
@@ -38,6 +40,9 @@ public:
     // The root must be a CCBAnimationLayer (or the loader's subclass); null otherwise.
     static CCBAnimationLayer* createWithCCBI(const char* file, const char* className, engine::LayoutNodeLoader* loader,
                                              bool modal);
+    // A layer with nothing to show that plays the given timelines (their callback points
+    // included) as a layout's would: the timing of a layout without its picture.
+    static CCBAnimationLayer* createWithTimelines(const std::vector<engine::LayoutSequence>& sequences, bool modal);
     // Gives back every sheet the layers loaded (through the atlas counts) and drops unused textures.
     static void releaseLoadedSpriteSheets();
     static const std::set<std::string>& loadedSpriteSheets();
@@ -109,6 +114,7 @@ public:
 
 private:
     static int64_t nowMs();
+    static void setUpRoot(CCBAnimationLayer* layer, bool modal);
     void touchBegan(const engine::Point& world);
     void touchMoved(const engine::Point& world);
     void touchEnded(const engine::Point& world);

@@ -27,8 +27,8 @@ namespace {
 BattleDataManager* dm() { return BattleDataManager::getInstance(); }
 
 // A banner with a first timeline, placed at (0, 0); null when there is none to play.
-CCBAnimationLayer* banner(const char* file, bool modal) {
-    CCBAnimationLayer* layer = CCBAnimationLayer::createWithCCBI(file, modal);
+CCBAnimationLayer* banner(const char* file, bool modal, const char* timeline) {
+    CCBAnimationLayer* layer = BattleMain::createPacedLayout(file, modal, {timeline});
     if (!layer) return nullptr;
     engine::LayoutAnimationManager* mgr = layer->getAnimMgr();
     if (!mgr || mgr->getSequences().empty()) {
@@ -68,7 +68,7 @@ void BattleMain::appearBoss(UnitData*) {
 }
 
 void BattleMain::callbackBeginApperBossAnimation(float) {
-    CCBAnimationLayer* layer = banner("boss_appear.ccbi", true);
+    CCBAnimationLayer* layer = banner("boss_appear.ccbi", true, "Appear");
     if (m_ui_layer) {
         m_ui_layer->setDisUI(true);
         m_ui_layer->refreshUI(false);
@@ -90,7 +90,7 @@ void BattleMain::callbackFinishedAnimationAppearBoss(CCBAnimationLayer*, engine:
 
 void BattleMain::defeatBoss(UnitData*) {
     ++m_boss_defeats;
-    if (CCBAnimationLayer* layer = banner("boss_down.ccbi", true)) {
+    if (CCBAnimationLayer* layer = banner("boss_down.ccbi", true, "Down")) {
         addChild(layer, 7, kTagBossDownBanner);
         layer->beginAnimationAndRemoveSelf();
     }
@@ -102,7 +102,7 @@ void BattleMain::defeatBoss(UnitData*) {
 
 void BattleMain::appearAssistant(UnitData* record) {
     if (!record) return;
-    CCBAnimationLayer* layer = banner("helper_come.ccbi", false);
+    CCBAnimationLayer* layer = banner("helper_come.ccbi", false, "Come");
     if (!layer) return;
     if (engine::Node* parts = layer->getChildByTag(1)) {
         if (auto* card = dynamic_cast<engine::Sprite*>(parts->getChildByTag(1))) {

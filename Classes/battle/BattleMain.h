@@ -7,6 +7,7 @@
 #include <climits>
 #include <cfloat>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <set>
@@ -21,6 +22,7 @@
 namespace engine {
 class Array;
 class Scene;
+struct LayoutSequence;
 }  // namespace engine
 class CCBAnimationLayer;
 class UnitAbilityEffectContainer;
@@ -238,6 +240,13 @@ public:
     static void setRulesOnly(bool on) { s_rules_only = on; }
     static bool isRulesOnly() { return s_rules_only; }
 
+    // A timeline layer that paces the battle: the layout file, or without the picture a layer
+    // playing the manifest's timelines of that file (the first timeline, then "FILE:NAME" lines);
+    // null when the file is not packaged.
+    static CCBAnimationLayer* createPacedLayout(const char* file, bool modal, std::initializer_list<const char*> timelines);
+    static std::vector<engine::LayoutSequence> pacedTimelines(const std::string& file,
+                                                              std::initializer_list<const char*> timelines);
+
     // Hides or shows the device's status bar (set by the app; none headless).
     static void setStatusBarHook(std::function<void(bool)> hook);
     static const std::set<std::string>& loadedSheets() { return _sheets_list; }
@@ -287,6 +296,11 @@ private:
     int m_battle_end = 0;
     bool m_closed = false;
     bool beginBattleEnd();
+    void collapseEnemyTower(engine::Node* tower);
+    // Fills the won quest's layer for its featured unit; false when the deck has none.
+    bool fillWinLayer(CCBAnimationLayer* layer, int stars);
+    engine::Point m_enemy_tower_home;
+    bool m_enemy_tower_collapsed = false;
     std::vector<ShownDrop> m_shown_drops;
     int m_assist_damage_left = 0;
     BattlePVPLogic* m_pvp_logic = nullptr;

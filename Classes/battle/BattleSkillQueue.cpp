@@ -158,7 +158,7 @@ bool BattleMain::checkOpponentSkill(UnitData* record) {
 
 void BattleMain::beginCutIn(UnitData* record, const char* file) {
     ++m_cutin_count;
-    CCBAnimationLayer* layer = CCBAnimationLayer::createWithCCBI(file, true);
+    CCBAnimationLayer* layer = createPacedLayout(file, true, {"Cutin"});
     if (!playable(layer, "Cutin")) {
         if (layer) layer->cleanup();
         callbackFinishedAnimationCutIn(nullptr, record);
@@ -228,7 +228,7 @@ bool BattleMain::runCurrentSkill() {
     const int n = id < 2 ? 1 : (id > 9999 ? 9999 : id);
     char file[32];
     snprintf(file, sizeof(file), "skill_%04d.ccbi", n);
-    CCBAnimationLayer* layer = CCBAnimationLayer::createWithCCBI(file, false);
+    CCBAnimationLayer* layer = createPacedLayout(file, false, {"SkillEffect"});
     if (!playable(layer, "SkillEffect")) {
         if (layer) layer->cleanup();
         callbackFinishedAnimationUnitSkillEffect(nullptr, record);
@@ -246,7 +246,7 @@ bool BattleMain::runCurrentSkill() {
         layer->setScaleX(-1);
         addChild(layer, 2, kTagSkillEffect);
         if (!dm()->isPVP()) {
-            CCBAnimationLayer* title = CCBAnimationLayer::createWithCCBI("skill_title.ccbi", false);
+            CCBAnimationLayer* title = createPacedLayout("skill_title.ccbi", false, {"Title"});
             if (playable(title, nullptr)) {
                 title->setPosition(engine::Point(0, 0));
                 setText(title, 1, record->skill_name, false);

@@ -520,7 +520,9 @@ void GameLayer::update(float dt) {
     if (!m_manualView && (std::fabs(getScale() - kDefScale) > 0.01f || m_touchMoved)) m_manualView = true;
     const engine::Point target = getScrollPosWithWorldPos(m_autoFocus, 0);
     const float dist = std::fabs(target.x - getPositionX());
-    if (!m_manualView) {
+    if (m_followHeld) {
+        // The field slides between battles on its own.
+    } else if (!m_manualView) {
         if (dist > 8) {
             if (target.x > getPositionX()) m_followStep = std::min(m_followStep + 12 * dt, 320 * dt);
             if (target.x < getPositionX()) m_followStep = std::max(m_followStep - 12 * dt, -320 * dt);
@@ -583,6 +585,18 @@ void GameLayer::placeTower(int side, int towerNo, int stage) {
 
 void GameLayer::setTower(int towerNo, int stage) { placeTower(0, towerNo, stage); }
 void GameLayer::setEnemyTower(int towerNo, int stage) { placeTower(1, towerNo, stage); }
+
+void GameLayer::restoreEnemyTower() {
+    engine::Sprite* s = m_enemyTower;
+    if (!s) return;
+    removeHpBarAndIcons(s);
+    addHpBar(s, 162);
+    if (s->getChildrenCount() > 0) return;
+    engine::Sprite* flash = emptySpriteOn(m_towerBatch);
+    flash->setAnchorPoint(engine::Point(0.5f, 0));
+    flash->setPosition(engine::Point(s->getContentSize().width / 2, 0));
+    s->addChild(flash, -1);
+}
 
 void GameLayer::addTowers(int playerTowerNo, int enemyTowerNo) {
     if (engine::Node* main = getLhLayer()) {

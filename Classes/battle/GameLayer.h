@@ -144,6 +144,11 @@ public:
     engine::Array* getNdEtcChildren(int tag) const;
     void addHpBar(engine::Node* owner, float yOffset);
     void updateIconEffect(UnitSprite* unit);
+    // While held the view does not follow the battle (the slides between battles).
+    void holdFollow(bool hold) { m_followHeld = hold; }
+    bool isFollowHeld() const { return m_followHeld; }
+    // The enemy tower after a collapse, for the next battle: its bar and its flash again.
+    void restoreEnemyTower();
     void removeHpBarAndIcons(engine::Node* owner);
     engine::Node* beginDispUnitEffect(const engine::Point& point, int kind);
 
@@ -192,6 +197,7 @@ private:
     engine::Sprite* m_tower = nullptr;
     engine::Sprite* m_enemyTower = nullptr;
     float m_playerLimitX = 0, m_enemyLimitX = 0;
+    bool m_followHeld = false;
     float m_rulesLimit[2] = {-1, -1};
     bool m_scrollOn = false, m_scrollH = false, m_scrollV = false;
     bool m_controlsLocked = false;

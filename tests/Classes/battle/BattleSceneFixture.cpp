@@ -128,6 +128,17 @@ void BattleSceneTest::tapCard(int deckIndex) {
     engine::NotificationCenter::getInstance()->postNotification("btuinotificationtapcard", card);
 }
 
+void BattleSceneTest::breakPacingLayouts() {
+    const std::string broken = assets.path() + "broken_layouts/";
+    engine::FileUtils::createDirectory(broken);
+    for (const char* file : {"cutin.ccbi", "cutin_mirror.ccbi", "skill_0001.ccbi", "skill_title.ccbi", "boss_appear.ccbi",
+                             "boss_down.ccbi", "helper_come.ccbi", "win.ccbi", "win_pvp.ccbi", "lose.ccbi", "lose_pvp.ccbi"})
+        testsupport::writeFile(broken + file, "not a layout");
+    std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
+    paths.insert(paths.begin(), broken);
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
+}
+
 bool BattleSceneTest::logged(const std::string& part) const {
     for (const std::string& l : logs)
         if (l.find(part) != std::string::npos) return true;

@@ -32,6 +32,9 @@ protected:
     // Frames of 1/60 s.
     void frames(int n) { loop->stepFrames(n); }
     bool logged(const std::string& part) const;
+    // The packaged cut-ins, skill effects, banners and result layouts made unreadable (ahead on
+    // the search path), so the battle takes the road of a layout that cannot be made.
+    void breakPacingLayouts();
 
     std::unique_ptr<testsupport::ScopedClock> clock;
     std::unique_ptr<engine::HostLoop> loop;

@@ -182,6 +182,7 @@ TEST_F(Appearances, ABossEntersWithItsBannerAndLeavesWithAnother) {
 }
 
 TEST_F(Appearances, WithoutBannersTheHudComesBackAndTheTutorialHears) {
+    breakPacingLayouts();
     input["enemy_deck"] = "[" + enemy(100, 20, kStats + ",\"boss_flg\":\"1\"") + "]";
     input["appear_time"] = "[{\"battle_seq\":\"1\",\"seq\":\"1\",\"spawn_time\":\"9999\",\"enemy_unit_id\":\"100\"}]";
     ASSERT_NE(nullptr, (b = enter()));

@@ -444,7 +444,8 @@ TEST_F(Combat, LossOffersAContinueTakenOrDeclined) {
     GameLayer* g = b->getGameLayer();
     b->damageTower(g->getLhTower(), FLT_MAX, false);
     EXPECT_EQ(0, dm()->getTowerHp());
-    EXPECT_TRUE(b->isContinueOffered());
+    EXPECT_FALSE(b->isContinueOffered()) << "the lose timeline first";
+    ASSERT_TRUE(loop->stepUntil([&] { return b->isContinueOffered(); }, 150));
     EXPECT_TRUE(b->isPausedGame());
     EXPECT_TRUE(UserControlManager::getInstance()->getRestCmd());
     N_UI::Continue* offer = nullptr;
@@ -462,7 +463,7 @@ TEST_F(Combat, LossOffersAContinueTakenOrDeclined) {
     EXPECT_FLOAT_EQ(0, b->getElapsedTime());
     frames(3);
     b->damageTower(g->getLhTower(), FLT_MAX, false);
-    ASSERT_TRUE(b->isContinueOffered());
+    ASSERT_TRUE(loop->stepUntil([&] { return b->isContinueOffered(); }, 150));
     b->runContinue(0);
     EXPECT_TRUE(b->isGaveUp());
     EXPECT_EQ(-1, dm()->getResultData()->result);
@@ -511,7 +512,8 @@ TEST_F(Combat, AWonBattleLeadsToTheNextAfterFourSecondsAndTheLastEndsTheStage) {
     b->damageTower(b->getGameLayer()->getLhEnemyTower(), FLT_MAX, false);
     EXPECT_EQ(1, dm()->getResultData()->result);
     EXPECT_GE(dm()->getResultData()->clearTime, 0.0f);
-    EXPECT_TRUE(b->isClosed());
+    EXPECT_FALSE(b->isClosed()) << "the result window first";
+    EXPECT_TRUE(loop->stepUntil([&] { return b->isClosed(); }, 300));
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ protected:
 };
 
 TEST_F(SkillRoad, AFlickedSkillWithoutLayoutsTakesEffectTwoFramesOn) {
+    breakPacingLayouts();
     ASSERT_NE(nullptr, field(",\"unit_skill_id\":[\"1\"],\"unit_skill_gauge\":\"10\",\"skill_name\":\"一閃\""));
     Listener started("btnotificationctrlunitskill"), done("btnotificationunitskilldone");
     UnitSprite* e = b->addEnemyUnit(0);
@@ -199,6 +200,7 @@ TEST_F(SkillRoad, LongTouchShowsTheDetailAndPausesUntilItsEnd) {
 }
 
 TEST_F(SkillRoad, QuestEnemiesOfferTheirSkillEverySpan) {
+    breakPacingLayouts();
     ASSERT_NE(nullptr, field("", ",\"unit_skill_id\":[\"2\"],\"skill_rate\":\"1\",\"unit_skill_span\":\"4\","
                                  "\"unit_skill_cond_hp_rate\":\"1\",\"atk_spd\":\"1\""));
     UnitData* r = dm()->getUnitDataByEnemyDeckIdx(0);
