@@ -90,25 +90,27 @@ protected:
         });
         settle();
     }
-    // The app stopped as the host program stops it: the director ends, the services and models
-    // go, the store's memory with them; what the device stored stays.
+    // The app stopped as the host program stops it: the services and models go, the store's
+    // memory with them; what the device stored stays.
     void stopApp() {
-        engine::Director* director = engine::Director::getInstance();
-        director->end();
-        director->runFrames(3, 1.0f / 60);
+        // Everything goes at once: no frame runs, so the store's queued events and an answer
+        // already on the device are never read.
+        store::StoreMarket::reset();
         GameApp::destroyInstance();
         BillingManager::destroyInstance();
         AssetDownLoader::destroyInstance();
         CacheManager::destroyInstance();
         DataManager::destroyInstance();
         HttpManager::destroyInstance();
-        store::StoreMarket::reset();
+        engine::Director* director = engine::Director::getInstance();
         director->reset();
         director->setFrameSize(640, 1136);
         engine::AutoreleasePool::current()->drain();
         Tutorial::exec(3);
         User::exec(3);
         N_UI::StartScene::mInit = false;
+        // What the old process had on the wire reaches nobody.
+        settle();
     }
     // The shop's product list reached the store, with the server's balance.
     void openShop() {
