@@ -56,7 +56,8 @@ public:
             handler->finish(this, kRegistered, 0, nullptr);
             return;
         }
-        engine::Dictionary* body = kind == ShopController::kBuy && answer->getStatus() == 200 ? answer->getDictionary() : nullptr;
+        engine::Dictionary* body =
+            kind == ShopController::kBuy && answer->getStatus() == 200 ? answer->getDictionary() : nullptr;
         auto* result = body ? dynamic_cast<engine::String*>(body->objectForKey("result")) : nullptr;
         if (!result || result->str() != "OK") {
             handler->finish(this, body && isRefusal(body) ? kRefused : kPending, 0, nullptr);

@@ -85,7 +85,7 @@ private:
         kRefused,     // refused for good: consumed, nothing credited
         kPending,     // anything else: kept for a later registration
     };
-    // Sends a registration; false (and nothing kept) when it could not be handed over.
+    // Sends a registration; null when it could not be handed over (the store keeps the purchase).
     Registration* startRegistration(const std::string& productId, const std::string& transactionId,
                                     const std::string& receipt, engine::Object* target,
                                     SEL_BillingListener operation);

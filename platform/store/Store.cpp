@@ -101,11 +101,12 @@ size_t StoreEventDispatcher::handlerCount() { return StoreState::get().handlers.
 
 void StoreEventDispatcher::post(const char* name, std::function<void(StoreEventHandler*)> call) {
     const unsigned long generation = currentGeneration();
-    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([name, call, generation] {
+    // An event whose delivery fails reaches no handler (tests of what the app recovers from);
+    // decided as it is posted, in the order of the store's own steps.
+    const bool lost = engine::FaultInjection::shouldFail("store event");
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([name, call, generation, lost] {
         StoreState& s = StoreState::get();
-        if (generation != currentGeneration()) return;
-        // A delivery that fails reaches no handler (tests of what the app recovers from).
-        if (engine::FaultInjection::shouldFail("store event")) return;
+        if (lost || generation != currentGeneration()) return;
         s.events.push_back(name);
         const std::vector<StoreEventHandler*> handlers = s.handlers;
         for (StoreEventHandler* h : handlers)

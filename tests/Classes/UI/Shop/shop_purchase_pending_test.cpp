@@ -59,7 +59,9 @@ protected:
     // Steps until no registration is under way and nothing is on the wire.
     void untilRegistered() {
         frames(3);  // the store's events first
-        pumpUntil([] { return handler()->registrationCount() == 0 && !engine::HttpClient::getInstance()->pendingRequestCount(); });
+        pumpUntil([] {
+            return handler()->registrationCount() == 0 && !engine::HttpClient::getInstance()->pendingRequestCount();
+        });
         frames(3);
     }
     static bool maintenanceShown() {
