@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "UI/BaseScene.h"
 #include "controller/ShopController.h"
+#include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "model/Player.h"
 #include "model/PointMagicStone.h"
 #include "model/RowValue.h"
 #include "model/User.h"
@@ -14,6 +17,7 @@
 #include "store/StoreInfo.h"
 #include "store/StoreInventory.h"
 #include "store/StoreLog.h"
+#include "store/StorePurchase.h"
 #include "store/VirtualCurrencyPack.h"
 
 namespace {
@@ -29,8 +33,10 @@ std::string textOf(engine::String* s) { return s ? s->str() : std::string(); }
 // One market purchase on its way to the server.
 class BillingEventHandler::Registration : public engine::Object {
 public:
-    Registration(BillingEventHandler* handler, engine::Object* target, SEL_BillingListener operation)
-        : handler(handler), controller(new ShopController()), target(target), operation(operation) {
+    Registration(BillingEventHandler* handler, const std::string& productId, const std::string& transactionId,
+                 const std::string& receipt, engine::Object* target, SEL_BillingListener operation)
+        : handler(handler), controller(new ShopController()), productId(productId), transactionId(transactionId),
+          receipt(receipt), target(target), operation(operation) {
         controller->setBuyReceiver(this, callfuncO_selector(Registration::onBuyAnswered));
     }
     ~Registration() override {
@@ -38,33 +44,50 @@ public:
         controller->release();
     }
 
-    // The answer record of "shop/buy", or of the "shop" asked for the balances when it failed.
+    bool send() { return controller->buyItem(productId, transactionId, receipt); }
+
+    // The answer record of "shop/buy", or of the "shop" asked for the balances when it failed;
+    // null for an answer that could not be read.
     void onBuyAnswered(engine::Object* object) {
         auto* answer = dynamic_cast<HttpManagerResponse*>(object);
-        const bool registration = answer && ShopController::kindOfTag(answer->getTag()) == ShopController::kBuy;
-        engine::Dictionary* body = answer && answer->getStatus() == 200 ? answer->getDictionary() : nullptr;
-        auto* result = body ? dynamic_cast<engine::String*>(body->objectForKey("result")) : nullptr;
-        auto* data = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("data")) : nullptr;
-        if (!registration || !result || result->str() != "OK") {
-            handler->finish(this, false, 0, nullptr);
+        const int kind = answer ? ShopController::kindOfTag(answer->getTag()) : -1;
+        if (kind == ShopController::kBalances) {
+            // Registered already; only the balances are missing.
+            handler->finish(this, kRegistered, 0, nullptr);
             return;
         }
+        engine::Dictionary* body =
+            kind == ShopController::kBuy && answer->getStatus() == 200 ? answer->getDictionary() : nullptr;
+        auto* result = body ? dynamic_cast<engine::String*>(body->objectForKey("result")) : nullptr;
+        if (!result || result->str() != "OK") {
+            handler->finish(this, body && isRefusal(body) ? kRefused : kPending, 0, nullptr);
+            return;
+        }
+        // The server holds it now: the store may let it go.
+        handler->consume(this);
+        auto* data = dynamic_cast<engine::Dictionary*>(body->objectForKey("data"));
         if (data && isCount(data->objectForKey("total_balance"))) {
-            handler->finish(this, true, ValueUtil::toInt(data->objectForKey("total_balance")), data);
+            handler->finish(this, kCredited, ValueUtil::toInt(data->objectForKey("total_balance")), data);
             return;
         }
         // Accepted without the balances: the product list's answer carries them.
         if (!controller->getBalances(this, callfuncO_selector(Registration::onBalancesAnswered)))
-            handler->finish(this, false, 0, nullptr);
+            handler->finish(this, kRegistered, 0, nullptr);
     }
 
     void onBalancesAnswered(engine::Object* object) {
         auto* data = dynamic_cast<engine::Dictionary*>(object);
         engine::Object* total = data ? data->objectForKey("total_balance") : nullptr;
         if (isCount(total))
-            handler->finish(this, true, ValueUtil::toInt(total), data);
+            handler->finish(this, kCredited, ValueUtil::toInt(total), data);
         else
-            handler->finish(this, false, 0, nullptr);
+            handler->finish(this, kRegistered, 0, nullptr);
+    }
+
+    // The server's codes that refuse a purchase for good.
+    static bool isRefusal(engine::Dictionary* body) {
+        const std::string code = RowValue::has(body, "code") ? RowValue::text(body, "code") : std::string();
+        return code == "150201" || code == "150202" || code == "150203";
     }
 
     // A number, or a text of digits (the product list's form).
@@ -79,8 +102,10 @@ public:
 
     BillingEventHandler* handler;
     ShopController* controller;
+    std::string productId, transactionId, receipt;
     engine::Object* target;
     SEL_BillingListener operation;
+    bool consumed = false;
 };
 
 BillingEventHandler::BillingEventHandler() : m_shop(new ShopController()), m_stones(PointMagicStone::getInstance()) {}
@@ -116,30 +141,82 @@ void BillingEventHandler::report(int kind, int balance, int amountAdded) {
     if (target && operation) (target->*operation)(kind, balance, amountAdded);
 }
 
+bool BillingEventHandler::isRegistering(const std::string& transactionId) const {
+    for (const Registration* r : m_registrations)
+        if (r->transactionId == transactionId) return true;
+    return false;
+}
+
+BillingEventHandler::Registration* BillingEventHandler::startRegistration(const std::string& productId,
+                                                                          const std::string& transactionId,
+                                                                          const std::string& receipt,
+                                                                          engine::Object* target,
+                                                                          SEL_BillingListener operation) {
+    auto* registration = new Registration(this, productId, transactionId, receipt, target, operation);
+    m_registrations.push_back(registration);
+    if (!registration->send()) {
+        finish(registration, kPending, 0, nullptr);
+        return nullptr;
+    }
+    return registration;
+}
+
 void BillingEventHandler::onMarketPurchase(store::VirtualItem* item, engine::String* transactionId,
                                            engine::String* receipt) {
     logEvent("MarketPurchase");
     // The waiting listener goes with this purchase; the next purchase may set another.
-    auto* registration = new Registration(this, m_target, m_operation);
+    engine::Object* target = m_target;
+    SEL_BillingListener operation = m_operation;
     setBillingLestener(nullptr, nullptr);
-    m_registrations.push_back(registration);
-    if (!registration->controller->buyItem(item ? item->getItemId() : std::string(), textOf(transactionId),
-                                           textOf(receipt)))
-        finish(registration, false, 0, nullptr);
+    const std::string tid = textOf(transactionId);
+    // Already on its way (sent again at a start or a product list): that one answers.
+    for (Registration* r : m_registrations) {
+        if (r->transactionId != tid) continue;
+        if (!r->target) {
+            r->target = target;
+            r->operation = operation;
+        }
+        return;
+    }
+    startRegistration(item ? item->getItemId() : std::string(), tid, textOf(receipt), target, operation);
 }
 
-void BillingEventHandler::finish(Registration* registration, bool accepted, int balance,
+int BillingEventHandler::registerPending() {
+    int sent = 0;
+    engine::Array* owned = store::StoreInventory::getUnconsumedPurchases();
+    for (engine::Object* o : *owned) {
+        auto* purchase = static_cast<store::StorePurchase*>(o);
+        if (isRegistering(purchase->getTransactionId())) continue;
+        if (startRegistration(purchase->getItemId(), purchase->getTransactionId(), purchase->getReceipt(), nullptr,
+                              nullptr))
+            ++sent;
+    }
+    return sent;
+}
+
+void BillingEventHandler::consume(Registration* registration) {
+    if (registration->consumed) return;
+    registration->consumed = true;
+    store::StoreError error;
+    store::StoreInventory::consumePurchase(registration->transactionId, &error);
+    // Still owned: the next registration of it is a repeat, which the server answers alike.
+    if (error && error.code != store::StoreError::kNotOwned)
+        store::StoreLog::logException("BillingEventHandler", "purchase kept: " + error.message);
+}
+
+void BillingEventHandler::finish(Registration* registration, Outcome outcome, int balance,
                                  engine::Dictionary* balances) {
     auto it = std::find(m_registrations.begin(), m_registrations.end(), registration);
     if (it == m_registrations.end()) return;
     m_registrations.erase(it);
     // Released once the answer's delivery has unwound: the delivery runs inside its controller.
     registration->autorelease();
+    if (outcome == kRefused || outcome == kRegistered || outcome == kCredited) consume(registration);
 
     User* user = User::getInstance();
     const int before = RowValue::intOf(user->getUserBase(), "magic_stone_num");
-    int kind = 2, added = 0;
-    if (accepted) {
+    int added = 0;
+    if (outcome == kCredited) {
         added = balance - before;
         setBalance(balance);
         for (const auto& key : {std::make_pair("pay_stone", "pay_magic_stone_num"),
@@ -149,7 +226,12 @@ void BillingEventHandler::finish(Registration* registration, bool accepted, int 
         }
         user->save();
         syncCache(balance);
-        if (added > 0) kind = 0;
+        // A purchase registered again after a start or a product list has no screen of its own
+        // to show it; a listener's screen does that itself, from the stones held before.
+        if (!registration->target || !registration->operation) {
+            if (Player* player = Player::get()) player->setParams();
+            if (N_UI::BaseScene* host = N_UI::BaseScene::get()) host->updateHeader();
+        }
     } else {
         // The store may have credited its cache already: take that back.
         syncCache(before);
@@ -158,8 +240,8 @@ void BillingEventHandler::finish(Registration* registration, bool accepted, int 
     engine::Object* target = registration->target;
     SEL_BillingListener operation = registration->operation;
     if (!target || !operation) return;
-    if (kind == 0)
-        (target->*operation)(0, balance, added);
+    if (outcome == kCredited)
+        (target->*operation)(0, balance, added > 0 ? added : 0);
     else
         (target->*operation)(2, 0, 0);
 }

@@ -8,6 +8,12 @@
 // from the server: the registration's answer when it carries "total_balance", else a "shop"
 // asked for them.
 //
+// The store holds a charged purchase until it is consumed, and it is consumed only once the
+// server has registered it ("shop/buy" answered "OK") or refused it for good (150201, 150202,
+// 150203). Any other outcome leaves it with the store: registerPending sends it again, with the
+// same transaction id and receipt, after the next login and whenever the shop's product list
+// arrives. The server registers a transaction once, so a repeat credits nothing twice.
+//
 // Listener kinds: 0 credited (balance = new balance, amount added > 0), 1 cancelled, 2 error (the
 // store's or the server's), the last two with 0, 0. Every call to the listener forgets it.
 #include <string>
@@ -60,6 +66,11 @@ public:
     void forgetListener(const engine::Object* target);
     // Purchase registrations under way.
     size_t registrationCount() const { return m_registrations.size(); }
+    // Registers again every purchase the store still holds unconsumed that is not under way.
+    // Returns how many it sent.
+    int registerPending();
+    // Whether the purchase of that transaction id is being registered.
+    bool isRegistering(const std::string& transactionId) const;
     // The stones' count (the data model).
     void setBalance(int n);
 
@@ -68,8 +79,20 @@ public:
 private:
     class Registration;
 
-    // Credits balance (when accepted), tells the registration's listener and drops it.
-    void finish(Registration* registration, bool accepted, int balance, engine::Dictionary* balances);
+    enum Outcome {
+        kCredited,    // registered, with the server's balances
+        kRegistered,  // registered, the balances not known
+        kRefused,     // refused for good: consumed, nothing credited
+        kPending,     // anything else: kept for a later registration
+    };
+    // Sends a registration; null when it could not be handed over (the store keeps the purchase).
+    Registration* startRegistration(const std::string& productId, const std::string& transactionId,
+                                    const std::string& receipt, engine::Object* target,
+                                    SEL_BillingListener operation);
+    // Consumes the registration's purchase in the store, once.
+    void consume(Registration* registration);
+    // Credits balance (when credited), tells the registration's listener and drops it.
+    void finish(Registration* registration, Outcome outcome, int balance, engine::Dictionary* balances);
     // Brings the store's cached balance to the server's.
     void syncCache(int balance);
     // Calls the listener, if any, and forgets it.

@@ -42,6 +42,8 @@ void BillingManager::init() {
     params->setObject(engine::String::create(AppConfig::instance().storeCustomSecret()), "customSecret");
     store::StoreServiceManager::setCommonParams(params);
     if (!store::StoreEventDispatcher::hasEventHandler(m_handler)) store::StoreEventDispatcher::addEventHandler(m_handler);
+    // Purchases charged before and never registered (the app stopped, the answer never came).
+    m_handler->registerPending();
 }
 
 void BillingManager::setupItems(BillingAssets* assets, int balance) {
@@ -61,6 +63,8 @@ void BillingManager::setupItems(BillingAssets* assets, int balance) {
         if (!error && stored > 0 && stored != balance)
             store::StoreInventory::giveItem(currency->getItemId(), balance - stored, &error);
     }
+    // The shop is open: what the store still holds goes to the server again.
+    m_handler->registerPending();
 }
 
 void BillingManager::buyItem(int index, engine::Object* target, SEL_BillingListener operation) {

@@ -14,9 +14,11 @@ public:
     // Takes the handler off the store's event dispatcher and drops it.
     static void destroyInstance();
 
-    // Hands the store its custom secret and registers the event handler.
+    // Hands the store its custom secret and registers the event handler; then registers again
+    // the purchases the store still holds unconsumed.
     void init();
-    // Starts the store with the assets and brings the stones in line with the server's balance.
+    // Starts the store with the assets and brings the stones in line with the server's balance;
+    // then registers again the purchases the store still holds unconsumed.
     void setupItems(BillingAssets* assets, int balance);
     // Buys the currency pack at index of the store's pack list. An index past the list does
     // nothing; an error of the store reports kind 2 at once.

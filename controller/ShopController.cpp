@@ -7,6 +7,7 @@
 #include "app/BillingManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/FaultInjection.h"
 #include "engine/base/String.h"
 #include "model/ModelContainer.h"
 #include "model/Player.h"
@@ -132,6 +133,12 @@ void ShopController::onCompleted(engine::Object* object) {
     } else if (kind == kBalances) {
         onBalancesAnswered(data ? data : engine::Dictionary::create());
     } else if (kind == kBuy) {
+        if (engine::FaultInjection::shouldFail("answer parse")) {
+            // An answer that cannot be read: the purchase stays with the store.
+            ControllerBase::errorProc(nullptr);
+            passToBuyReceiver(nullptr);
+            return;
+        }
         passToBuyReceiver(answer);
     }
 }

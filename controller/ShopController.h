@@ -49,8 +49,9 @@ public:
 
     void onCompleted(engine::Object* answer);
 
-    // Receives the answer record (HttpManagerResponse) of each purchase registration: accepted,
-    // or failed once its dialog is shown (a failure that offers a retry is not passed on).
+    // Receives the answer record (HttpManagerResponse) of each purchase registration (null for an
+    // answer that cannot be read): accepted, or failed once its dialog is shown (a failure that
+    // offers a retry is not passed on).
     void setBuyReceiver(engine::Object* target, engine::SEL_CallFuncO callback);
 
     void onControllerError(HttpManagerResponse* answer) override;

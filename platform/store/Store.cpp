@@ -6,9 +6,11 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/FaultInjection.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/String.h"
+#include "engine/device/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "store/StoreAssets.h"
 #include "store/StoreController.h"
@@ -18,6 +20,7 @@
 #include "store/StoreInventory.h"
 #include "store/StoreLog.h"
 #include "store/StoreMarket.h"
+#include "store/StorePurchase.h"
 #include "store/StoreServiceManager.h"
 #include "store/StoreState.h"
 #include "store/VirtualCategory.h"
@@ -98,9 +101,12 @@ size_t StoreEventDispatcher::handlerCount() { return StoreState::get().handlers.
 
 void StoreEventDispatcher::post(const char* name, std::function<void(StoreEventHandler*)> call) {
     const unsigned long generation = currentGeneration();
-    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([name, call, generation] {
+    // An event whose delivery fails reaches no handler (tests of what the app recovers from);
+    // decided as it is posted, in the order of the store's own steps.
+    const bool lost = engine::FaultInjection::shouldFail("store event");
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([name, call, generation, lost] {
         StoreState& s = StoreState::get();
-        if (generation != currentGeneration()) return;
+        if (lost || generation != currentGeneration()) return;
         s.events.push_back(name);
         const std::vector<StoreEventHandler*> handlers = s.handlers;
         for (StoreEventHandler* h : handlers)
@@ -199,6 +205,79 @@ VirtualItem* StoreInfo::getPackByProductId(const std::string& productId) {
     return StoreState::get().findPackByProduct(productId);
 }
 
+// --- owned purchases -------------------------------------------------------------------------------
+
+namespace {
+
+const char* const kPurchasesFile = "store_purchases.plist";
+
+// The owned purchases as the file holds them (dictionaries of texts); empty when there is none.
+engine::Array* readOwned() {
+    engine::Array* out = engine::Array::create();
+    const std::string path = StoreMarket::storageFile();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!files->isFileExist(path)) return out;
+    engine::Array* stored = files->createArrayWithContentsOfFile(path);
+    if (!stored) {
+        StoreLog::logException("StoreInventory", "the owned purchases cannot be read");
+        return out;
+    }
+    for (engine::Object* o : *stored)
+        if (auto* d = dynamic_cast<engine::Dictionary*>(o)) out->addObject(d);
+    return out;
+}
+
+bool writeOwned(engine::Array* owned) {
+    if (engine::FileUtils::getInstance()->writeToFile(owned, StoreMarket::storageFile())) return true;
+    StoreLog::logException("StoreInventory", "the owned purchases cannot be written");
+    return false;
+}
+
+std::string field(engine::Dictionary* d, const char* key) {
+    auto* s = dynamic_cast<engine::String*>(d->objectForKey(key));
+    return s ? s->str() : std::string();
+}
+
+}  // namespace
+
+void StoreMarket::setStorageDirectory(const std::string& dir) {
+    StoreState::get().storageDir = dir.empty() || dir.back() == '/' ? dir : dir + "/";
+}
+
+std::string StoreMarket::storageFile() {
+    const std::string& dir = StoreState::get().storageDir;
+    return (dir.empty() ? engine::FileUtils::getInstance()->getWritablePath() : dir) + kPurchasesFile;
+}
+
+engine::Array* StoreInventory::getUnconsumedPurchases() {
+    engine::Array* out = engine::Array::create();
+    for (engine::Object* o : *readOwned()) {
+        auto* d = static_cast<engine::Dictionary*>(o);
+        out->addObject(StorePurchase::create(field(d, "product_id"), field(d, "item_id"), field(d, "transaction_id"),
+                                             field(d, "receipt")));
+    }
+    return out;
+}
+
+void StoreInventory::consumePurchase(const std::string& transactionId, StoreError* error) {
+    if (error) *error = StoreError();
+    engine::Array* owned = readOwned();
+    for (unsigned int i = 0; i < owned->count(); ++i) {
+        auto* d = static_cast<engine::Dictionary*>(owned->objectAtIndex(i));
+        if (field(d, "transaction_id") != transactionId) continue;
+        owned->removeObjectAtIndex(i);
+        if (!writeOwned(owned) && error) {
+            error->code = StoreError::kStorageFailed;
+            error->message = "the consumption cannot be recorded";
+        }
+        return;
+    }
+    if (error) {
+        error->code = StoreError::kNotOwned;
+        error->message = "no owned purchase of that transaction";
+    }
+}
+
 // --- inventory -------------------------------------------------------------------------------------
 
 namespace {
@@ -282,6 +361,18 @@ bool StoreMarket::completePurchase(const std::string& productId, const char* tra
     }
     const bool hasTransaction = transactionId != nullptr, hasReceipt = receipt != nullptr;
     const std::string tid = transactionId ? transactionId : "", rec = receipt ? receipt : "";
+    // Owned before anything is said of it: a purchase the device cannot keep is not charged.
+    engine::Array* owned = readOwned();
+    engine::Dictionary* record = engine::Dictionary::create();
+    record->setObject(engine::String::create(productId), "product_id");
+    record->setObject(engine::String::create(pack->getItemId()), "item_id");
+    record->setObject(engine::String::create(tid), "transaction_id");
+    record->setObject(engine::String::create(rec), "receipt");
+    owned->addObject(record);
+    if (!writeOwned(owned)) {
+        unexpectedError();
+        return false;
+    }
     postItemEvent("MarketPurchase", pack, [=](StoreEventHandler* h, VirtualItem* item) {
         h->onMarketPurchase(item, hasTransaction ? engine::String::create(tid) : nullptr,
                             hasReceipt ? engine::String::create(rec) : nullptr);

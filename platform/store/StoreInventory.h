@@ -1,7 +1,12 @@
 #pragma once
 // Balances and purchases. Errors are reported at once through `error` (may be null); an item id
 // the store does not know is an error, never a new item.
+//
+// A purchase the market charged stays owned, in the store's file on the device, until the app
+// consumes it: it outlives a stop of the app, and a start asks for it again.
 #include <string>
+
+#include "engine/base/Array.h"
 
 #include "store/StoreError.h"
 
@@ -15,6 +20,13 @@ public:
     static void giveItem(const std::string& itemId, int amount, StoreError* error);
     // Starts the market purchase of a pack; its outcome comes as an event (StoreMarket scripts it).
     static void buyItem(const std::string& itemId, StoreError* error);
+
+    // The owned purchases not yet consumed (StorePurchase), oldest first; they need no started
+    // store. Autoreleased.
+    static engine::Array* getUnconsumedPurchases();
+    // Consumes the owned purchase of that transaction id. An unknown id, or a file that cannot
+    // be written (the purchase then stays owned), is an error.
+    static void consumePurchase(const std::string& transactionId, StoreError* error);
 };
 
 }  // namespace store

@@ -30,6 +30,8 @@ struct StoreState {
     engine::Array* nonConsumables = nullptr;
     std::map<std::string, int> balances;
     std::vector<std::string> purchases;
+    // Where the owned purchases' file is ("" the writable directory); kept by a reset.
+    std::string storageDir;
     bool refuseNext = false;
     std::string refuseMessage;
     // Bumped by a reset, so that events queued before it are dropped.

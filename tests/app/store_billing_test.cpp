@@ -25,6 +25,7 @@
 #include "store/StoreInventory.h"
 #include "store/StoreLog.h"
 #include "store/StoreMarket.h"
+#include "store/StorePurchase.h"
 #include "store/StoreServiceManager.h"
 #include "store/VirtualCategory.h"
 #include "store/VirtualCurrency.h"
@@ -264,21 +265,23 @@ TEST_F(StoreTest, PurchasesInFlightTogetherKeepTheirOwnRegistrations) {
     }
 }
 
-TEST_F(StoreTest, APurchaseTheServerDoesNotConfirmIsAnError) {
+TEST_F(StoreTest, TheServersAnswerDecidesWhetherTheStoreLetsThePurchaseGo) {
     const struct {
         const char* what;
         bool scripted;  // else the server's ledger answers
         ScriptedAnswer answer;
         const char* transaction;
         const char* receipt;
+        const char* call;
+        bool kept;  // still with the store for a later registration
     } cases[] = {
-        {"product the server does not sell", false, {}, "T-1", "R"},
-        {"transaction credited before", false, {}, "T-0", "R"},
-        {"no receipt from the market", false, {}, "T-2", nullptr},
-        {"no transaction id from the market", false, {}, nullptr, "R"},
-        {"no balance in the answer", true, ScriptedAnswer::ok("{}"), "T-3", "R"},
-        {"balance as text", true, ScriptedAnswer::ok(R"({"total_balance":"abc"})"), "T-4", "R"},
-        {"HTTP 500", true, ScriptedAnswer::http(500), "T-5", "R"},
+        {"product the server does not sell", false, {}, "T-1", "R", "2 0 0", false},
+        {"no receipt from the market", false, {}, "T-2", nullptr, "2 0 0", false},
+        {"no transaction id from the market", false, {}, nullptr, "R", "2 0 0", false},
+        {"transaction registered before", false, {}, "T-0", "R", "0 160 0", false},
+        {"no balance in the answer", true, ScriptedAnswer::ok("{}"), "T-3", "R", "0 160 0", false},
+        {"balance as text", true, ScriptedAnswer::ok(R"({"total_balance":"abc"})"), "T-4", "R", "0 160 0", false},
+        {"HTTP 500", true, ScriptedAnswer::http(500), "T-5", "R", "2 0 0", true},
     };
     BillingManager* bm = startStore(0, 100);
     m_server->shop().setBalance(100);
@@ -296,12 +299,26 @@ TEST_F(StoreTest, APurchaseTheServerDoesNotConfirmIsAnError) {
         store::StoreMarket::completePurchase(sells ? "com.vosk.stone60" : "com.vosk.stone5", c.transaction, c.receipt);
         pumpUntil([&] { return !buyer->calls.empty(); });
         settle();
-        EXPECT_EQ(Calls{"2 0 0"}, buyer->calls);
+        EXPECT_EQ(Calls{c.call}, buyer->calls);
         EXPECT_EQ(160, stones());
         EXPECT_EQ(160, m_server->shop().balance());
         pumpUntil([] { return storeBalance() == 160; }, 0.5);
         EXPECT_EQ(160, storeBalance());  // what the store credited itself is taken back
         EXPECT_FALSE(bm->getEventHandler()->hasListener());
+        std::vector<std::string> owned;
+        for (engine::Object* o : *store::StoreInventory::getUnconsumedPurchases())
+            owned.push_back(static_cast<store::StorePurchase*>(o)->getTransactionId());
+        EXPECT_EQ(c.kept ? Calls{c.transaction} : Calls{}, owned);
+        m_server->clearScripts();
+        if (c.kept) {
+            // Registered again (as at the next start): credited once, then let go.
+            EXPECT_EQ(1, bm->getEventHandler()->registerPending());
+            pumpUntil([&] { return bm->getEventHandler()->registrationCount() == 0; });
+            settle();
+            EXPECT_EQ(220, stones());
+            EXPECT_EQ(220, m_server->shop().balance());
+            EXPECT_TRUE(store::StoreInventory::getUnconsumedPurchases()->count() == 0);
+        }
     }
 }
 

@@ -122,16 +122,42 @@ ScriptedAnswer ShopLedger::answerBuy(const std::string& requestJson) {
     const std::string receipt = textOf(params, "receipt");
     cJSON_Delete(root);
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto product = m_products.find(productId);
-    if (product == m_products.end() || transactionId.empty() || receipt.empty() ||
-        !m_transactions.insert(transactionId).second)
-        return ScriptedAnswer::error(kRefusedCode, "purchase not confirmed");
-    m_paid += product->second;
-    auto price = m_prices.find(productId);
-    if (m_remaining >= 0 && price != m_prices.end()) m_remaining = std::max(0, m_remaining - price->second);
+    if (transactionId.empty() || receipt.empty()) return ScriptedAnswer::error(kBadReceiptCode, "no receipt");
+    auto seen = m_transactions.find(transactionId);
+    if (seen != m_transactions.end()) {
+        Transaction& t = seen->second;
+        ++t.registrations;
+        if (t.productId != productId) return ScriptedAnswer::error(kOtherProductCode, "transaction of another product");
+        if (!t.refusal.empty()) return ScriptedAnswer::error(t.refusal, "purchase not confirmed");
+    } else {
+        Transaction& t = m_transactions[transactionId];
+        t.productId = productId;
+        t.registrations = 1;
+        auto product = m_products.find(productId);
+        if (product == m_products.end()) {
+            t.refusal = kUnknownProductCode;
+            return ScriptedAnswer::error(t.refusal, "purchase not confirmed");
+        }
+        t.credits = 1;
+        m_paid += product->second;
+        auto price = m_prices.find(productId);
+        if (m_remaining >= 0 && price != m_prices.end()) m_remaining = std::max(0, m_remaining - price->second);
+    }
     if (!m_buyWithTotal) return ScriptedAnswer::ok("{}");
     if (m_buyWithParts) return ScriptedAnswer::ok("{" + balancesJson() + "}");
     return ScriptedAnswer::ok("{\"total_balance\":" + std::to_string(m_paid + m_free) + "}");
+}
+
+int ShopLedger::credits(const std::string& transactionId) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto t = m_transactions.find(transactionId);
+    return t == m_transactions.end() ? 0 : t->second.credits;
+}
+
+int ShopLedger::registrations(const std::string& transactionId) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto t = m_transactions.find(transactionId);
+    return t == m_transactions.end() ? 0 : t->second.registrations;
 }
 
 ScriptedAnswer ShopLedger::answerList() {

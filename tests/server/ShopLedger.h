@@ -7,12 +7,15 @@
 // registers a birth year and month and answers the new allowance; "shop/buy" credits a known
 // product once per transaction id, when a receipt came with it (as paid stones, taking the price
 // from an allowance of 0 or more), and answers the new "total_balance" (with "pay_stone" and
-// "free_stone" unless told not to); anything else is refused with kRefusedCode.
+// "free_stone" unless told not to). A transaction id registered before is answered as the first
+// time (accepted, with the balances as they now stand, or refused with the same code) and
+// credits nothing; one that comes back with another product is refused with kOtherProductCode.
+// An unknown product is refused with kUnknownProductCode, a missing transaction id or receipt
+// with kBadReceiptCode.
 // "player/stamina" and "player/colosseum_stamina" take 3 stones, free ones first (1110202 when
 // fewer are held); "player/update_profile" answers the name and comment sent.
 #include <map>
 #include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -22,7 +25,9 @@ namespace standin {
 
 class ShopLedger {
 public:
-    static constexpr const char* kRefusedCode = "300001";
+    static constexpr const char* kUnknownProductCode = "150201";
+    static constexpr const char* kBadReceiptCode = "150202";
+    static constexpr const char* kOtherProductCode = "150203";
     static constexpr int kRecoveryCost = 3;
 
     struct Product {
@@ -45,6 +50,9 @@ public:
     int balance() const;
     int paid() const;
     int free() const;
+    // How often the transaction was credited (0 or 1) and how often "shop/buy" named it.
+    int credits(const std::string& transactionId) const;
+    int registrations(const std::string& transactionId) const;
     // -2 unregistered, 0 or more yen left this month, other negatives no limit.
     void setRemainingLimits(int yen);
     int remainingLimits() const;
@@ -71,7 +79,13 @@ private:
     std::map<std::string, int> m_products;
     std::map<std::string, int> m_prices;
     std::vector<Product> m_listed;
-    std::set<std::string> m_transactions;
+    struct Transaction {
+        std::string productId;
+        std::string refusal;  // empty: accepted
+        int credits = 0;
+        int registrations = 0;
+    };
+    std::map<std::string, Transaction> m_transactions;
     int m_paid = 0;
     int m_free = 0;
     int m_remaining = -1;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
 
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
+#include "engine/base/FaultInjection.h"
 #include "platform/engine/scene/SceneFixture.h"
+#include "support/TestSupport.h"
 #include "store/PurchaseWithMarket.h"
 #include "store/StoreAssets.h"
 #include "store/StoreController.h"
@@ -16,6 +19,7 @@
 #include "store/StoreInventory.h"
 #include "store/StoreLog.h"
 #include "store/StoreMarket.h"
+#include "store/StorePurchase.h"
 #include "store/StoreServiceManager.h"
 #include "store/VirtualCategory.h"
 #include "store/VirtualCurrency.h"
@@ -75,13 +79,25 @@ class StoreTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
+        StoreMarket::setStorageDirectory(device.path());
         StoreMarket::reset();
         StoreEventDispatcher::addEventHandler(&handler);
     }
     void TearDown() override {
+        engine::FaultInjection::disarm();
         StoreMarket::reset();
+        StoreMarket::setStorageDirectory("");
         SceneFixture::TearDown();
     }
+    static std::vector<std::string> owned() {
+        std::vector<std::string> out;
+        for (engine::Object* o : *StoreInventory::getUnconsumedPurchases()) {
+            auto* p = static_cast<StorePurchase*>(o);
+            out.push_back(p->getProductId() + " " + p->getTransactionId() + " " + p->getReceipt());
+        }
+        return out;
+    }
+    testsupport::TempDir device;
     void start(int packs = 2) {
         engine::Dictionary* settings = engine::Dictionary::create();
         settings->setObject(engine::String::create("KEY"), "androidPublicKey");
@@ -224,3 +240,51 @@ TEST_F(StoreTest, RestartingKeepsBalancesAndLeavesOutBadItems) {
 }
 
 }  // namespace
+
+TEST_F(StoreTest, AChargedPurchaseStaysOwnedAcrossAStopUntilConsumed) {
+    start();
+    ASSERT_TRUE(StoreMarket::completePurchase("pack2", "T-1", "R-1"));
+    ASSERT_TRUE(StoreMarket::completePurchase("pack1", nullptr, nullptr));
+    // The app stops before it hears of them: the store's memory goes, the device keeps them.
+    StoreMarket::reset();
+    EXPECT_FALSE(StoreController::isInitialized());
+    EXPECT_EQ((std::vector<std::string>{"pack2 T-1 R-1", "pack1  "}), owned());
+    auto* first = static_cast<StorePurchase*>(StoreInventory::getUnconsumedPurchases()->objectAtIndex(0));
+    EXPECT_EQ("pack2", first->getItemId());
+
+    StoreError error;
+    StoreInventory::consumePurchase("T-1", &error);
+    EXPECT_FALSE(error);
+    EXPECT_EQ((std::vector<std::string>{"pack1  "}), owned());
+    StoreInventory::consumePurchase("T-1", &error);
+    EXPECT_EQ(StoreError::kNotOwned, error.code);
+    StoreInventory::consumePurchase("", &error);
+    EXPECT_FALSE(error);
+    EXPECT_TRUE(owned().empty());
+}
+
+TEST_F(StoreTest, APurchaseTheDeviceCannotRecordIsNotChargedAndAFailedConsumeKeepsIt) {
+    start();
+    engine::FaultInjection::arm(2);  // the owned record's write (open, then write)
+    EXPECT_FALSE(StoreMarket::completePurchase("pack1", "T-1", "R"));
+    EXPECT_STREQ("file write", engine::FaultInjection::firedAt());
+    engine::FaultInjection::disarm();
+    frames(1);
+    EXPECT_EQ(std::vector<std::string>{"error"}, handler.log);
+    EXPECT_TRUE(owned().empty());
+    EXPECT_EQ(0, StoreInventory::getItemBalance("magic_stone", nullptr));
+
+    ASSERT_TRUE(StoreMarket::completePurchase("pack1", "T-2", "R"));
+    engine::FaultInjection::arm(3);  // the rename of the file without it
+    StoreError error;
+    StoreInventory::consumePurchase("T-2", &error);
+    engine::FaultInjection::disarm();
+    EXPECT_EQ(StoreError::kStorageFailed, error.code);
+    EXPECT_EQ(std::vector<std::string>{"pack1 T-2 R"}, owned());
+
+    // A file that does not read holds nothing, and says so.
+    testsupport::writeFile(StoreMarket::storageFile(), "not a list");
+    EXPECT_TRUE(owned().empty());
+    const auto& lines = StoreLog::lines();
+    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "E StoreInventory the owned purchases cannot be read"));
+}

@@ -1,0 +1,190 @@
+// A purchase the store charged while the app stopped before the server's answer was read: the
+// next start registers it, once, after the login, and the stones are the server's.
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "StartScene.h"
+#include "app/BillingAssets.h"
+#include "app/BillingManager.h"
+#include "app/GameApp.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/device/FileUtils.h"
+#include "engine/device/HttpClient.h"
+#include "engine/device/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "model/RowValue.h"
+#include "model/Tutorial.h"
+#include "model/User.h"
+#include "server/PackageBuilder.h"
+#include "server/PackageCatalog.h"
+#include "server/ShopLedger.h"
+#include "services/AssetDownLoader.h"
+#include "services/CacheManager.h"
+#include "services/DataManager.h"
+#include "services/HttpManager.h"
+#include "services/driver/DriverFixture.h"
+#include "store/StoreInventory.h"
+#include "store/StoreMarket.h"
+#include "support/DatabaseFixture.h"
+
+using namespace drivertest;
+using standin::ScriptedAnswer;
+
+namespace {
+
+class Buyer : public engine::Object {
+public:
+    void onBuy(int kind, int balance, int added) {
+        calls.push_back(std::to_string(kind) + " " + std::to_string(balance) + " " + std::to_string(added));
+    }
+    std::vector<std::string> calls;
+};
+
+// A returning player whose device holds every package the server names.
+class PurchaseRestartTest : public DriverTest {
+protected:
+    void SetUp() override {
+        DriverTest::SetUp();
+        store::StoreMarket::reset();
+        engine::UserDefault::getInstance()->setStringForKey("user_id", "1000001");
+        engine::Dictionary* hashes = engine::Dictionary::create();
+        hashes->setObject(engine::String::create("m1"), "database-master.zip");
+        hashes->setObject(engine::String::create("u1"), "database-user.zip");
+        hashes->setObject(engine::String::create("t1"), "resources-tutoHD.zip");
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeToFile(hashes, writable() + "voskdhd.dat"));
+        m_server->packages().setPackage("database-master.zip", "m1");
+        m_server->packages().setPackage("database-user.zip", "u1");
+        m_server->packages().setPackage("resources-tutoHD.zip", "t1");
+        m_server->setStandingAnswer(
+            "/session/login",
+            ScriptedAnswer::raw(R"({"result":"OK","user_id":"1000001","hash":{"resources-tutoHD.zip":"t1",)"
+                                R"("resources-tuto.zip":"t0","database-master.zip":"m1"}})"));
+        const std::string storage = writable() + "tmpdir/";
+        engine::FileUtils::getInstance()->createDirectory(storage);
+        testsupport::DatabaseFixture::createPair(storage);
+        ASSERT_TRUE(standin::PackageBuilder::write(storage + "resources-tutoHD.cpk", {{"ccbi/a.ccbi", "a"}}, ""));
+        testsupport::writeFile(writable() + "apps.cpk", "archive");
+        m_server->shop().setBalance(100);
+        m_server->shop().setProduct("com.vosk.stone60", 60);
+    }
+    void TearDown() override {
+        BillingManager::destroyInstance();
+        store::StoreMarket::reset();
+        User::exec(3);
+        DriverTest::TearDown();
+    }
+
+    // From the login until the chain rests with nothing on the wire.
+    void start() {
+        GameApp::login();
+        pumpUntil([] {
+            return AssetDownLoader::getInstance()->state() == kDownloadComplete &&
+                   engine::HttpClient::getInstance()->pendingRequestCount() == 0 &&
+                   BillingManager::getInstance()->getEventHandler()->registrationCount() == 0;
+        });
+        settle();
+    }
+    // The app stopped as the host program stops it: the services and models go, the store's
+    // memory with them; what the device stored stays.
+    void stopApp() {
+        // Everything goes at once: no frame runs, so the store's queued events and an answer
+        // already on the device are never read.
+        store::StoreMarket::reset();
+        GameApp::destroyInstance();
+        BillingManager::destroyInstance();
+        AssetDownLoader::destroyInstance();
+        CacheManager::destroyInstance();
+        DataManager::destroyInstance();
+        HttpManager::destroyInstance();
+        engine::Director* director = engine::Director::getInstance();
+        director->reset();
+        director->setFrameSize(640, 1136);
+        engine::AutoreleasePool::current()->drain();
+        Tutorial::exec(3);
+        User::exec(3);
+        N_UI::StartScene::mInit = false;
+        // What the old process had on the wire reaches nobody.
+        settle();
+    }
+    // The shop's product list reached the store, with the server's balance.
+    void openShop() {
+        engine::Array* products = engine::Array::create();
+        engine::Dictionary* row = engine::Dictionary::create();
+        row->setObject(engine::String::create("com.vosk.stone60"), "product_id");
+        row->setObject(engine::String::create("魔石60個"), "title");
+        row->setObject(engine::String::create("1200"), "price");
+        row->setObject(engine::String::create("60"), "magic_stone");
+        products->addObject(row);
+        BillingManager::getInstance()->setupItems(BillingAssets::create(products), m_server->shop().balance());
+    }
+    static std::string stones() {
+        User* user = User::getInstance();
+        const std::string n = RowValue::text(user->getUserBase(), "magic_stone_num");
+        User::destroyInstance();
+        return n;
+    }
+    static size_t owned() { return store::StoreInventory::getUnconsumedPurchases()->count(); }
+
+    // Charges a purchase of the pack and stops the app: at once, or once the server has
+    // registered it and its answer is on the device, unread.
+    void chargeAndStop(bool afterTheServer) {
+        start();
+        openShop();
+        settle();
+        auto* buyer = new Buyer();
+        BillingManager::getInstance()->buyItem(0, buyer, billing_selector(Buyer::onBuy));
+        ASSERT_TRUE(store::StoreMarket::completePurchase("com.vosk.stone60", "T-1", "R-1"));
+        if (afterTheServer) {
+            engine::HttpClient* client = engine::HttpClient::getInstance();
+            ASSERT_TRUE(pumpUntil([&] {
+                return BillingManager::getInstance()->getEventHandler()->registrationCount() == 1 &&
+                       client->pendingRequestCount() == 1;
+            }));
+            // No frame from here: the answer arrives and waits for the main thread.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while ((m_server->shop().credits("T-1") == 0 || client->arrivedResponseCount() == 0) &&
+                   std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_EQ(1, m_server->shop().credits("T-1"));
+            ASSERT_EQ(1u, client->arrivedResponseCount());
+        }
+        stopApp();
+        EXPECT_TRUE(buyer->calls.empty());
+        buyer->release();
+        EXPECT_EQ(1u, owned());
+    }
+
+    // The start after the stop: registered once, the store lets it go, the stones are the
+    // server's; a product list afterwards sends nothing more.
+    void expectRegisteredAfterRestart(int registrations) {
+        start();
+        EXPECT_EQ(1, m_server->shop().credits("T-1"));
+        EXPECT_EQ(registrations, m_server->shop().registrations("T-1"));
+        EXPECT_EQ(0u, owned());
+        EXPECT_EQ(160, m_server->shop().balance());
+        EXPECT_EQ("160", stones());
+        openShop();
+        settle();
+        EXPECT_EQ(registrations, m_server->shop().registrations("T-1"));
+        EXPECT_EQ("160", stones());
+    }
+};
+
+TEST_F(PurchaseRestartTest, StoppedBeforeTheAppHeardOfThePurchase) {
+    chargeAndStop(false);
+    EXPECT_EQ(0, m_server->shop().registrations("T-1"));
+    expectRegisteredAfterRestart(1);
+}
+
+TEST_F(PurchaseRestartTest, StoppedAfterTheServerRegisteredItBeforeItsAnswerWasRead) {
+    chargeAndStop(true);
+    expectRegisteredAfterRestart(2);
+}
+
+}  // namespace
