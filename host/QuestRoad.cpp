@@ -24,16 +24,6 @@ std::vector<std::string> numbered(const std::vector<std::string>& stems, int cou
     return out;
 }
 
-// The first button below node that is shown and enabled, or null.
-engine::ControlButton* shownButton(engine::Node* node) {
-    if (!node || !node->isVisible()) return nullptr;
-    if (auto* button = dynamic_cast<engine::ControlButton*>(node)) return button->isEnabled() ? button : nullptr;
-    if (engine::Array* children = node->getChildren())
-        for (unsigned int i = 0; i < children->count(); ++i)
-            if (auto* b = shownButton(dynamic_cast<engine::Node*>(children->objectAtIndex(i)))) return b;
-    return nullptr;
-}
-
 // The shown nodes below root that the layout named stem followed by a number.
 int shownNumbered(engine::Node* root, const std::string& stem) {
     if (!root || !root->isVisible()) return 0;
@@ -101,11 +91,14 @@ void QuestRoad::legTap(engine::Node* node, const std::string& what) {
     m_tapped = true;
 }
 
-void QuestRoad::screenLeft(const std::string& name) {
+void QuestRoad::screenChanged(const std::string& left, const std::string& entered) {
     m_tapped = false;
     m_dialogTaps = 0;
     m_resultTaps = 0;
-    if (name != "BattleMain") return;
+    // The battle's first touch counts from its first frame, not from the departure's tap, so that
+    // each run plays the same battle however fast the start was answered.
+    if (entered == "BattleMain") m_wait = 0;
+    if (left != "BattleMain") return;
     voskbattle::ResultData* result = voskbattle::BattleDataManager::getInstance()->getResultData();
     m_outcome = result ? result->result : 0;
 }
@@ -114,7 +107,7 @@ bool QuestRoad::dialog() {
     N_UI::BaseScene* host = N_UI::BaseScene::get();
     if (!host || !host->isShowDialog()) return false;
     engine::Node* dialog = host->getTopModalDlg();
-    engine::ControlButton* button = shownButton(dialog);
+    engine::ControlButton* button = shownButtonBelow(dialog);
     if (button && m_dialogTaps++ < kResultTouches) {
         std::string title = button->getCurrentTitle();
         if (title.empty()) title = button->getLayoutMemberName().empty() ? "a button" : button->getLayoutMemberName();

@@ -29,7 +29,7 @@ public:
     const std::vector<std::string>& results() const { return m_results; }
 
 private:
-    void screenLeft(const std::string& name) override;
+    void screenChanged(const std::string& left, const std::string& entered) override;
 
     // A dialog over the host scene takes its first button; true while one is up.
     bool dialog();

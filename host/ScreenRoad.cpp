@@ -64,8 +64,9 @@ void ScreenRoad::step() {
     if (screen != m_current || name != m_screen) {
         // The battle leaves in the frame it is decided.
         if (m_inBattle) reportBattle();
-        screenLeft(m_screen);
-        m_inBattle = screen && ScreenTree::className(screen) == "BattleMain";
+        const std::string entered = screen ? ScreenTree::className(screen) : "";
+        screenChanged(m_screen, entered);
+        m_inBattle = entered == "BattleMain";
         m_current = screen;
         m_touches = 0;
         m_scriptSteps = 0;
@@ -133,17 +134,17 @@ engine::ControlButton* ScreenRoad::buttonTitled(engine::Node* node, const std::s
 }
 
 engine::ControlButton* ScreenRoad::shownButtonTitled(engine::Node* node, const std::string& title) {
-    if (!node || !shownUpToScene(node)) return nullptr;
-    std::function<engine::ControlButton*(engine::Node*)> find = [&](engine::Node* n) -> engine::ControlButton* {
-        if (!n || !n->isVisible()) return nullptr;
-        if (auto* button = dynamic_cast<engine::ControlButton*>(n))
-            return button->getCurrentTitle() == title && button->isEnabled() ? button : nullptr;
-        if (engine::Array* children = n->getChildren())
-            for (unsigned int i = 0; i < children->count(); ++i)
-                if (auto* b = find(dynamic_cast<engine::Node*>(children->objectAtIndex(i)))) return b;
-        return nullptr;
-    };
-    return find(node);
+    return shownUpToScene(node) ? shownButtonBelow(node, &title) : nullptr;
+}
+
+engine::ControlButton* ScreenRoad::shownButtonBelow(engine::Node* node, const std::string* title) {
+    if (!node || !node->isVisible()) return nullptr;
+    if (auto* button = dynamic_cast<engine::ControlButton*>(node))
+        return button->isEnabled() && (!title || button->getCurrentTitle() == *title) ? button : nullptr;
+    if (engine::Array* children = node->getChildren())
+        for (unsigned int i = 0; i < children->count(); ++i)
+            if (auto* b = shownButtonBelow(dynamic_cast<engine::Node*>(children->objectAtIndex(i)), title)) return b;
+    return nullptr;
 }
 
 engine::Node* ScreenRoad::shownNodeOf(engine::Node* root, const std::string& cls) {

@@ -32,8 +32,11 @@ public:
     static engine::Node* visibleScreen(std::string& name);
     // The first button below node with that title, or null.
     static engine::ControlButton* buttonTitled(engine::Node* node, const std::string& title);
-    // The same among the buttons shown (the node and each of its parents visible).
+    // The same among the buttons shown (the node and each of its parents visible) and enabled.
     static engine::ControlButton* shownButtonTitled(engine::Node* node, const std::string& title);
+    // The first button below node that is shown below it and enabled, with that title when one is
+    // given; null when none is.
+    static engine::ControlButton* shownButtonBelow(engine::Node* node, const std::string* title = nullptr);
     // The first node below root of that class (without its namespace) that is shown, or null.
     static engine::Node* shownNodeOf(engine::Node* root, const std::string& cls);
     // The text of the shown label below root that its layout named so ("" when none).
@@ -62,8 +65,8 @@ protected:
     typedef std::function<void(engine::Node* screen)> Leg;
     // The leg of the screens of that class (without its namespace).
     void addLeg(const std::string& screen, Leg leg);
-    // A new screen object is shown; the old one (the battle included) has gone.
-    virtual void screenLeft(const std::string& /*name*/) {}
+    // A new screen object is shown (entered, its class), the old one (left, its name) has gone.
+    virtual void screenChanged(const std::string& /*left*/, const std::string& /*entered*/) {}
 
     // No transition, no request under way, no loading animation, and the pause after the last
     // touch over.

@@ -256,6 +256,7 @@ int StartupRun::run(const Options& options) {
         });
 
         HostTrace trace(server);
+        if (options.quest) trace.showAllParams();
         engine::HostLoop loop;
         engine::Director* director = engine::Director::getInstance();
         JNI_OnLoad(vm, nullptr);

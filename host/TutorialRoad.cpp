@@ -2,16 +2,13 @@
 
 #include <utility>
 
-#include "ScreenTree.h"
 #include "UI/BaseScene.h"
 #include "UI/ControlButton.h"
 #include "UI/Item.h"
 #include "UI/DataLayer.h"
 #include "UI/EditModalDlg.h"
 #include "UI/ItemView.h"
-#include "UI/NetworkLayer.h"
 #include "UI/Start/PolicyLayer.h"
-#include "StartScene.h"
 #include "UI/Tutorial/TutoBaseSelectLayer.h"
 #include "UI/Tutorial/TutoClearRewardLayer.h"
 #include "UI/Tutorial/TutoGachaLayer.h"
@@ -32,14 +29,9 @@
 #include "battle/BattleTutorial.h"
 #include "battle/UnitData.h"
 #include "battle/BattleUILayer.h"
-#include "battle/ResultData.h"
 #include "engine/base/Array.h"
-#include "engine/device/HttpClient.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Layer.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/TransitionScene.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/EditBox.h"
 #include "model/Tutorial.h"
@@ -84,7 +76,7 @@ bool TutorialRoad::arrived() const {
     return finished;
 }
 
-void TutorialRoad::screenLeft(const std::string&) { m_chapter = 0; }
+void TutorialRoad::screenChanged(const std::string&, const std::string&) { m_chapter = 0; }
 
 // ---- the legs ---------------------------------------------------------------------------------
 

@@ -13,7 +13,7 @@ public:
     bool arrived() const override;
 
 private:
-    void screenLeft(const std::string& name) override;
+    void screenChanged(const std::string& left, const std::string& entered) override;
 
     // The legs, one per screen, in the order the road meets them.
     void terms(engine::Node* screen);
