@@ -25,7 +25,7 @@ void usage(FILE* out) {
     fprintf(out, "                  start it again on the same device and go on from where it resumes\n");
     fprintf(out, "  --quest         a returning player from the home screen through a quest, driven by taps:\n");
     fprintf(out, "                  the map, an area, a stage, a helper, the departure, the battle on its\n");
-    fprintf(out, "                  HUD, the results and back to the map (each quest request's parameters)\n");
+    fprintf(out, "                  HUD, the results and back to the map (each request's parameters)\n");
     fprintf(out, "  --lose          with --quest: the battle is lost, the continue declined, and the road\n");
     fprintf(out, "                  goes back through the loss's results\n");
     fprintf(out, "  --keep          keep the work directory\n");
