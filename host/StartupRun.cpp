@@ -226,10 +226,16 @@ int StartupRun::run(const Options& options) {
         // from the reply set; a lost quest starts a battle that cannot be won.
         if (options.quest) {
             server.useReplySet(FixturePackages::kQuestRoadSet);
-            if (options.lose)
-                server.setStandingAnswer("quest/set_savedata",
-                                         standin::ScriptedAnswer::raw(standin::QuestDesk::fixture(
-                                             std::string(FixturePackages::kQuestRoadSet) + "quest_set_savedata_lose.json")));
+            if (options.lose) {
+                const std::string file = std::string(FixturePackages::kQuestRoadSet) + "quest_set_savedata_lose.json";
+                const std::string start = standin::QuestDesk::fixture(file);
+                if (start.empty()) {
+                    std::fprintf(stderr, "vosk_host: no reply file %s%s\n", standin::QuestDesk::fixtureDir().c_str(),
+                                 file.c_str());
+                    return 1;
+                }
+                server.setStandingAnswer("quest/set_savedata", standin::ScriptedAnswer::raw(start));
+            }
             voskbattle::BattleDataManager::setHarnessSeed(true, kQuestSeed);
         }
 
@@ -434,6 +440,7 @@ int StartupRun::run(const Options& options) {
         HttpManager::destroyInstance();
         server.stop();
         engine::Log::setSink({});
+        voskbattle::BattleDataManager::setHarnessSeed(false);
     }
     if (!options.keepFiles) {
         std::error_code ec;
