@@ -7,6 +7,7 @@
 #include "SsbaWriter.h"
 #include "fixtures/FixtureDatabase.h"
 #include "server/PackageBuilder.h"
+#include "server/QuestDesk.h"
 #include "services/N_QZ.h"
 
 namespace {
@@ -44,7 +45,8 @@ std::string animation(int frames) {
 }
 
 // A tutorial's archive: a zip, as the binder reads it, holding its noise as one stored file; the
-// tutorial's own archive also holds the animations every battle character falls back to.
+// tutorial's own archive also holds the animations every battle character falls back to (a
+// returning player has it too).
 std::string archiveBytes(const std::string& name, size_t size) {
     standin::PackageBuilder::Entries entries = {{"battle/etc/" + name + ".bin", noise(name, size)}};
     if (name == "tuto") {
@@ -171,10 +173,18 @@ bool tutorialMasters(const std::string& path, const std::string& key, std::strin
 }  // namespace
 
 bool FixturePackages::build(const std::string& dir, const std::string& password, const std::string& databaseKey,
-                            std::vector<Package>& out, std::string& error, bool withTutorial) {
+                            std::vector<Package>& out, std::string& error, Masters masters) {
     out.clear();
     if (!FixtureDatabase::createPair(dir, databaseKey, &error)) return false;
-    if (withTutorial && !tutorialMasters(dir + "master.db", databaseKey, error)) return false;
+    if (masters == Masters::kTutorial && !tutorialMasters(dir + "master.db", databaseKey, error)) return false;
+    if (masters == Masters::kQuestRoad) {
+        const std::string rows = standin::QuestDesk::fixture(std::string(kQuestRoadSet) + "master.sql");
+        if (rows.empty()) {
+            error = "no master rows in " + standin::QuestDesk::fixtureDir() + kQuestRoadSet + "master.sql";
+            return false;
+        }
+        if (!FixtureDatabase::execute(dir + "master.db", databaseKey, rows, &error)) return false;
+    }
     std::string master, user;
     if (!readAll(dir + "master.db", master) || !readAll(dir + "user.db", user)) {
         error = "cannot read the fixture databases in " + dir;

@@ -17,10 +17,15 @@ public:
 
     // The unit the tutorial's rare draw gives.
     static constexpr const char* kDrawnUnit = "601";
+    // The reply set of the stand-in server for the quest road; its "master.sql" holds the road's
+    // master rows.
+    static constexpr const char* kQuestRoadSet = "quest_road/";
+
+    // What the master database holds beyond the schema's empty tables.
+    enum class Masters { kNone, kTutorial, kQuestRoad };
 
     // Builds every package, using dir (ending in "/") for the database files; false with error
-    // set when one cannot be made. With the tutorial, the master database holds the opening
-    // tutorial's masters.
+    // set when one cannot be made.
     static bool build(const std::string& dir, const std::string& password, const std::string& databaseKey,
-                      std::vector<Package>& out, std::string& error, bool withTutorial = false);
+                      std::vector<Package>& out, std::string& error, Masters masters = Masters::kNone);
 };

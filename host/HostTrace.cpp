@@ -59,8 +59,15 @@ void HostTrace::poll() {
     for (; m_seen < calls.size(); ++m_seen) {
         const standin::ReceivedRequest& r = calls[m_seen];
         std::string what = r.func == "download/check" ? "download/check " + jsonMember(r.json, "name") : r.func;
-        // A save's parameters say where the tutorial stands.
-        if (r.func == "tutorial/save") what += " " + standin::TutorialDesk::paramsText(r.json);
+        // A save's parameters say where the tutorial stands, a quest request's what was chosen
+        // and how the battle went. The login's payload (it carries the session's key) and the log
+        // stay unprinted.
+        const bool appRequest = !r.func.empty() && r.func[0] != '/' && r.func != "download/check";
+        if (appRequest && (m_allParams || r.func == "tutorial/save" || r.func.rfind("quest", 0) == 0 ||
+                           r.func.rfind("friend/", 0) == 0)) {
+            const std::string params = standin::TutorialDesk::paramsText(r.json);
+            if (!params.empty()) what += " " + params;
+        }
         lines.emplace_back(
             r.at, engine::String::createWithFormat("  -> %-40s HTTP %d", what.c_str(), r.answeredStatus)->str());
     }

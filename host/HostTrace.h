@@ -32,6 +32,9 @@ public:
     void note(const std::string& text);
     // The download bar as the download screen shows it: its "k/n" counter and its gauge.
     void showDownload(N_UI::DlScene* screen);
+    // Every game-server request with its parameters (otherwise only the tutorial's saves and the
+    // quest and friend requests).
+    void showAllParams() { m_allParams = true; }
 
 
 private:
@@ -42,4 +45,5 @@ private:
     size_t m_seenAssets = 0;
     std::string m_counter;
     int m_percent = -1;
+    bool m_allParams = false;
 };

@@ -13,6 +13,8 @@
 
 #include "FixturePackages.h"
 #include "HostTrace.h"
+#include "QuestLedger.h"
+#include "QuestRoad.h"
 #include "ScreenTree.h"
 #include "TutorialRoad.h"
 #include "UI/BaseScene.h"
@@ -22,6 +24,7 @@
 #include "StartScene.h"
 #include "app/AppEntryPoints.h"
 #include "app/GameApp.h"
+#include "battle/BattleDataManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
@@ -42,6 +45,7 @@
 #include "model/User.h"
 #include "server/AssetHost.h"
 #include "server/PackageCatalog.h"
+#include "server/QuestDesk.h"
 #include "server/ScriptedAnswer.h"
 #include "server/StandinServer.h"
 #include "server/TutorialDesk.h"
@@ -66,6 +70,12 @@ constexpr int kWaitingFrames = 12000;
 // The asset host sends 16 KiB and waits 50 ms, per transfer: the bar has time to show.
 constexpr size_t kThrottleBytes = 16 * 1024;
 constexpr int kThrottleMs = 50;
+// The quest road's area and stage, as the reply set's quest tables and the master rows name them,
+// and the seed of its battle, so that each run plays the same battle.
+const char* const kQuestArea = "深緑の森";
+const char* const kQuestStage = "森の奥";
+const char* const kQuestStageId = "202";
+constexpr uint64_t kQuestSeed = 5;
 
 std::string loginAnswer(const std::string& resourceBase, const std::vector<FixturePackages::Package>& packages) {
     std::string hashes;
@@ -107,15 +117,10 @@ bool packagedAssets(const std::string& built, const std::string& dir, const std:
 // The screen the player sees: the first layer of the running scene (the host scene itself, not
 // its top screen, so that the tree shows the bars).
 engine::Node* visibleScreen(std::string& name) {
-    TutorialRoad::visibleScreen(name);
+    ScreenRoad::visibleScreen(name);
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (name.empty() || !scene) return nullptr;
     return dynamic_cast<engine::Node*>(scene->getChildren()->objectAtIndex(0));
-}
-
-engine::Point centreOf(engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
 }
 
 // The saves of the tutorial the server has answered.
@@ -164,16 +169,23 @@ int StartupRun::run(const Options& options) {
     AppConfig& config = AppConfig::instance();
     java::JavaVM* vm = java::JavaVM::shared();
     const std::string builtAssets = vm->answers().assetDirectory;
+    // The quest road's player has finished the tutorial.
+    const bool returning = options.returning || options.quest;
+    const bool byRoad = options.tutorial || options.quest;
     std::printf("vosk headless host: the game's start against the stand-in server, %s\n",
-                options.returning  ? "a returning player (tutorial finished)"
-                : options.tutorial ? "a new player through the whole opening tutorial"
-                                   : "a new player");
+                options.quest       ? (options.lose ? "a returning player through a quest that is lost"
+                                                    : "a returning player through a quest")
+                : options.returning ? "a returning player (tutorial finished)"
+                : options.tutorial  ? "a new player through the whole opening tutorial"
+                                    : "a new player");
     std::printf("  work directory %s%s\n", work.c_str(), options.keepFiles ? " (kept)" : "");
 
     std::vector<FixturePackages::Package> packages;
     std::string error;
-    if (!FixturePackages::build(serverDir, config.protocolKey(), config.databaseKey(), packages, error,
-                                options.tutorial)) {
+    const FixturePackages::Masters masters = options.tutorial ? FixturePackages::Masters::kTutorial
+                                             : options.quest  ? FixturePackages::Masters::kQuestRoad
+                                                              : FixturePackages::Masters::kNone;
+    if (!FixturePackages::build(serverDir, config.protocolKey(), config.databaseKey(), packages, error, masters)) {
         std::fprintf(stderr, "vosk_host: %s\n", error.c_str());
         return 1;
     }
@@ -207,9 +219,25 @@ int StartupRun::run(const Options& options) {
         if (!options.tutorial) server.setStandingAnswer(
             "tutorial/continue",
             standin::ScriptedAnswer::raw(
-                options.returning
+                returning
                     ? R"({"result":"OK","data":{"tutorial_id":"1","checkpoint":"10","finish":"1","username":"ヴォスク"}})"
                     : R"({"result":"OK","data":{"tutorial_id":"1","checkpoint":"0","finish":"0"}})"));
+        // The quest road's player: the data loads, the quest functions and the battle's answers come
+        // from the reply set; a lost quest starts a battle that cannot be won.
+        if (options.quest) {
+            server.useReplySet(FixturePackages::kQuestRoadSet);
+            if (options.lose) {
+                const std::string file = std::string(FixturePackages::kQuestRoadSet) + "quest_set_savedata_lose.json";
+                const std::string start = standin::QuestDesk::fixture(file);
+                if (start.empty()) {
+                    std::fprintf(stderr, "vosk_host: no reply file %s%s\n", standin::QuestDesk::fixtureDir().c_str(),
+                                 file.c_str());
+                    return 1;
+                }
+                server.setStandingAnswer("quest/set_savedata", standin::ScriptedAnswer::raw(start));
+            }
+            voskbattle::BattleDataManager::setHarnessSeed(true, kQuestSeed);
+        }
 
         std::printf("  stand-in server %s with its generated key pair, serving:\n", server.baseUrl().c_str());
         for (const auto& p : packages)
@@ -220,7 +248,7 @@ int StartupRun::run(const Options& options) {
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setWritablePath(device);
         config.setServerBaseUrl(server.baseUrl());
-        if (options.returning) {
+        if (returning) {
             // The device knows the account: the login is no change of user.
             engine::UserDefault::getInstance()->setStringForKey("user_id", kUserId);
             engine::UserDefault::getInstance()->flush();
@@ -234,24 +262,26 @@ int StartupRun::run(const Options& options) {
         });
 
         HostTrace trace(server);
+        if (options.quest) trace.showAllParams();
         engine::HostLoop loop;
         engine::Director* director = engine::Director::getInstance();
         JNI_OnLoad(vm, nullptr);
         nativeInit(640, 1136);
 
-        const std::string expected = options.returning || options.tutorial ? "BaseScene / MyPage"
-                                                                           : "BaseScene / TutorialBase";
+        const std::string expected = options.quest                   ? "BaseScene / QuestMap"
+                                     : returning || options.tutorial ? "BaseScene / MyPage"
+                                                                     : "BaseScene / TutorialBase";
         std::string shown;
         int still = 0;
         bool tappedTitle = false, agreed = false;
-        auto newRoad = [&loop, &trace] {
-            return std::make_unique<TutorialRoad>([&loop](const engine::Point& at) { loop.tap(at); },
-                                                  [&loop](const engine::Point& from, const engine::Point& to) {
-                                                      loop.drag(from, to);
-                                                  },
-                                                  [&trace](const std::string& line) { trace.note(line); }, kPlayerName);
+        auto newRoad = [&loop, &trace, &options]() -> std::unique_ptr<ScreenRoad> {
+            auto tap = [&loop](const engine::Point& at) { loop.tap(at); };
+            auto drag = [&loop](const engine::Point& from, const engine::Point& to) { loop.drag(from, to); };
+            auto note = [&trace](const std::string& line) { trace.note(line); };
+            if (options.quest) return std::make_unique<QuestRoad>(tap, drag, note, QuestRoad::Plan{kQuestArea, kQuestStage});
+            return std::make_unique<TutorialRoad>(tap, drag, note, kPlayerName);
         };
-        std::unique_ptr<TutorialRoad> roadOwner = newRoad();
+        std::unique_ptr<ScreenRoad> roadOwner = newRoad();
         bool stopped = false;
         auto start = std::chrono::steady_clock::now();
         auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
@@ -281,14 +311,18 @@ int StartupRun::run(const Options& options) {
                 shown.clear();
                 continue;
             }
-            TutorialRoad& road = *roadOwner;
-            if (options.tutorial) {
+            ScreenRoad& road = *roadOwner;
+            if (byRoad) {
                 road.step();
-                if (road.arrived() && engine::HttpClient::getInstance()->pendingRequestCount() == 0) {
+                const bool idle = engine::HttpClient::getInstance()->pendingRequestCount() == 0;
+                if (road.arrived() && idle) {
                     if (++still > 60) break;
-                } else if (!name.empty() && road.idleFrames() > (road.served() ? kWaitingFrames : kStuckFrames) &&
-                           engine::HttpClient::getInstance()->pendingRequestCount() == 0) {
-                    break;
+                } else {
+                    // The end holds only while nothing moves: a dialog on the map after the results
+                    // counts again from its close.
+                    still = 0;
+                    if (!name.empty() && road.idleFrames() > (road.served() ? kWaitingFrames : kStuckFrames) && idle)
+                        break;
                 }
                 // The battles need no network: their frames run as fast as they go.
                 if (name == "BattleMain") continue;
@@ -297,17 +331,17 @@ int StartupRun::run(const Options& options) {
                 if (!tappedTitle && title->isTouchEnabled() && title->getStartPict() && title->getStartPict()->isVisible()) {
                     tappedTitle = true;
                     trace.note("tap  the title");
-                    loop.tap(centreOf(title));
+                    loop.tap(ScreenRoad::centreOf(title));
                 }
             } else if (auto* terms = dynamic_cast<N_UI::PolicyLayer*>(screen)) {
-                engine::ControlButton* agree = TutorialRoad::buttonTitled(terms, "同意する");
+                engine::ControlButton* agree = ScreenRoad::buttonTitled(terms, "同意する");
                 if (!agreed && agree) {
                     agreed = true;
                     trace.note("tap  同意する (agree to the terms)");
-                    loop.tap(centreOf(agree));
+                    loop.tap(ScreenRoad::centreOf(agree));
                 }
             }
-            if (!options.tutorial && name == expected && engine::HttpClient::getInstance()->pendingRequestCount() == 0) {
+            if (!byRoad && name == expected && engine::HttpClient::getInstance()->pendingRequestCount() == 0) {
                 if (++still > 60) break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -350,6 +384,8 @@ int StartupRun::run(const Options& options) {
             std::printf("  tutorial  checkpoint %d, %s; the server holds checkpoint %d%s\n", checkpoint,
                         finished ? "finished" : "not finished", server.tutorial().checkpoint(),
                         server.tutorial().finished() ? ", finished" : "");
+        }
+        if (byRoad) {
             if (N_UI::BaseScene* host = N_UI::BaseScene::get()) {
                 auto label = [host](const char* name) {
                     auto* l = dynamic_cast<engine::LabelProtocol*>(host->member(name));
@@ -358,9 +394,36 @@ int StartupRun::run(const Options& options) {
                 std::printf("  header    rank %s, money %s, mana %s, magic stones %s\n", label("level").c_str(),
                             label("userMoney").c_str(), label("userMana").c_str(), label("userMagicStone").c_str());
             }
-            TutorialRoad& road = *roadOwner;
+        }
+        if (options.quest) {
+            for (const std::string& line : QuestLedger::lines(kQuestStageId)) std::printf("  %s\n", line.c_str());
+            const auto& quest = static_cast<const QuestRoad&>(*roadOwner);
+            const int wanted = options.lose ? -1 : 1;
+            std::string results;
+            for (const std::string& r : quest.results()) results += (results.empty() ? "" : ", ") + r;
+            std::printf("  battle    %s (%s expected)\n",
+                        quest.outcome() == 1    ? "won"
+                        : quest.outcome() == -1 ? "lost, the continue declined"
+                        : quest.departed()      ? "not decided"
+                                                : "not begun",
+                        wanted == 1 ? "won" : "lost");
+            std::printf("  results   %s\n", results.empty() ? "none shown" : results.c_str());
+            std::string differs = "no answer to a battle report";
+            if (quest.outcome() != 0) {
+                const std::string answer = standin::QuestDesk::fixture(std::string(FixturePackages::kQuestRoadSet) +
+                                                                      (quest.outcome() == 1 ? "quest_set_battledata_won.json"
+                                                                                            : "quest_set_battledata_lost.json"));
+                differs = QuestLedger::differences(answer);
+            }
+            std::printf("  mirrored  %s\n", differs.empty() ? "the model holds what the battle report's answer gave"
+                                                            : ("no: " + differs).c_str());
+            if (quest.outcome() != wanted || !differs.empty()) status = 1;
+        }
+        if (byRoad) {
+            ScreenRoad& road = *roadOwner;
             if (road.arrived()) {
-                std::printf("  road      arrived home, tutorial mode off\n");
+                std::printf("  road      %s\n", options.quest ? "arrived back on the quest map after the results"
+                                                            : "arrived home, tutorial mode off");
             } else {
                 std::printf("  road      stops at %s%s\n", shown.c_str(),
                             road.served() ? " (its leg waits)" : " (no leg serves this screen yet)");
@@ -377,6 +440,7 @@ int StartupRun::run(const Options& options) {
         HttpManager::destroyInstance();
         server.stop();
         engine::Log::setSink({});
+        voskbattle::BattleDataManager::setHarnessSeed(false);
     }
     if (!options.keepFiles) {
         std::error_code ec;

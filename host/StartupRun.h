@@ -17,6 +17,10 @@ public:
         // With the tutorial: the app is stopped once the server has answered this save (1 to 7)
         // and started again on the same device; 0 runs it through.
         int stopAfterSave = 0;
+        // A returning player from the home screen through a quest and its results to the quest map.
+        bool quest = false;
+        // With the quest: the battle is lost and the continue declined.
+        bool lose = false;
         double timeoutSeconds = 120;
     };
     // 0 when the start ended on the expected screen.

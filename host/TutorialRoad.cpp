@@ -2,16 +2,13 @@
 
 #include <utility>
 
-#include "ScreenTree.h"
 #include "UI/BaseScene.h"
 #include "UI/ControlButton.h"
 #include "UI/Item.h"
 #include "UI/DataLayer.h"
 #include "UI/EditModalDlg.h"
 #include "UI/ItemView.h"
-#include "UI/NetworkLayer.h"
 #include "UI/Start/PolicyLayer.h"
-#include "StartScene.h"
 #include "UI/Tutorial/TutoBaseSelectLayer.h"
 #include "UI/Tutorial/TutoClearRewardLayer.h"
 #include "UI/Tutorial/TutoGachaLayer.h"
@@ -32,183 +29,56 @@
 #include "battle/BattleTutorial.h"
 #include "battle/UnitData.h"
 #include "battle/BattleUILayer.h"
-#include "battle/ResultData.h"
 #include "engine/base/Array.h"
-#include "engine/device/HttpClient.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Layer.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/TransitionScene.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/EditBox.h"
 #include "model/Tutorial.h"
 
-namespace {
-
-// Frames between two touches: the screens' own animations of a touch end well within it.
-constexpr int kPause = 20;
-// Frames between two touches on the battle's cards.
-constexpr int kCardPause = 12;
-
-engine::Point centreOf(engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-}
-
-// A battle card takes a touch on its picture.
-engine::Node* cardPicture(engine::Node* card) {
-    engine::Node* frame = card->getChildByTag(1);
-    engine::Node* picture = frame ? frame->getChildByTag(1) : nullptr;
-    return picture ? picture : card;
-}
-
-bool touchable(engine::Node* node) {
-    auto* layer = dynamic_cast<engine::Layer*>(node);
-    return node && node->isVisible() && (!layer || layer->isTouchEnabled());
-}
-
-}  // namespace
-
-const TutorialRoad::Entry TutorialRoad::kLegs[] = {
-    {"SplashScene", &TutorialRoad::wait},
-    {"StartScene", &TutorialRoad::title},
-    {"PolicyLayer", &TutorialRoad::terms},
-    {"FirstDlScene", &TutorialRoad::wait},
-    {"TutorialBase", &TutorialRoad::nameEntry},
-    {"TutorialStory", &TutorialRoad::story},
-    {"BattleMain", &TutorialRoad::battle},
-    {"BattleExit", &TutorialRoad::battleExit},
-    {"EffectGacha", &TutorialRoad::drawPresentation},
-    {"GachaGetUnit", &TutorialRoad::unitReveal},
-    {"TutoUnitScene", &TutorialRoad::unitMenu},
-    {"TutoBaseSelectLayer", &TutorialRoad::baseSelect},
-    {"TutoReinforceScene", &TutorialRoad::reinforce},
-    {"TutoMaterialSelectLayer", &TutorialRoad::materialSelect},
-    {"TutoQuestAreaLayer", &TutorialRoad::questArea},
-    {"TutoHelperLayer", &TutorialRoad::helperChoice},
-    {"TutoStartConfLayer", &TutorialRoad::departure},
-    {"TutoPlayerExpLayer", &TutorialRoad::playerResult},
-    {"TutoUnitExpLayer", &TutorialRoad::unitResult},
-    {"TutoClearRewardLayer", &TutorialRoad::clearReward},
-    {"MainDlScene", &TutorialRoad::wait},
-    {"TutoGachaListScene", &TutorialRoad::drawList},
-    {"TutoGachaLayer", &TutorialRoad::rareDraw},
-    {"TutoTeamLayer", &TutorialRoad::team},
-    {"TutoTeamOrgLayer", &TutorialRoad::teamOrganisation},
-    {"MyPage", &TutorialRoad::home},
-};
-
 TutorialRoad::TutorialRoad(Tap tap, Drag drag, Note note, std::string playerName)
-    : m_tap(std::move(tap)), m_drag(std::move(drag)), m_note(std::move(note)), m_name(std::move(playerName)) {}
-
-engine::Node* TutorialRoad::visibleScreen(std::string& name) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    name.clear();
-    if (!scene || dynamic_cast<engine::TransitionScene*>(scene) || scene->getChildrenCount() == 0) return nullptr;
-    auto* first = dynamic_cast<engine::Node*>(scene->getChildren()->objectAtIndex(0));
-    if (!first) return nullptr;
-    name = ScreenTree::className(first);
-    if (auto* host = dynamic_cast<N_UI::BaseScene*>(first)) {
-        if (N_UI::DataLayer* top = host->_topLayer()) {
-            name += " / " + ScreenTree::className(top);
-            return top;
-        }
-    }
-    return first;
-}
-
-void TutorialRoad::step() {
-    if (m_wait > 0) --m_wait;
-    std::string name;
-    engine::Node* screen = visibleScreen(name);
-    // A new screen object (or a new one where an old one was freed, under another name).
-    if (screen != m_current || name != m_screen) {
-        // The battle leaves in the frame it is decided.
-        if (m_inBattle) reportBattle();
-        m_inBattle = screen && ScreenTree::className(screen) == "BattleMain";
-        m_current = screen;
-        m_touches = 0;
-        m_scriptSteps = 0;
-        m_chapter = 0;
-        m_idle = 0;
-    }
-    m_screen = name;
-    m_served = false;
-    if (!screen) return;
-    const std::string cls = ScreenTree::className(screen);
-    for (const Entry& e : kLegs) {
-        if (cls != e.screen) continue;
-        m_served = true;
-        const int before = m_touches;
-        if (ready()) (this->*e.leg)(screen);
-        m_idle = m_touches == before ? m_idle + 1 : 0;
-        return;
-    }
-    ++m_idle;
+    : ScreenRoad(std::move(tap), std::move(drag), std::move(note)), m_name(std::move(playerName)) {
+    typedef void (TutorialRoad::*Own)(engine::Node*);
+    const std::pair<const char*, Own> legs[] = {
+        {"PolicyLayer", &TutorialRoad::terms},
+        {"TutorialBase", &TutorialRoad::nameEntry},
+        {"TutorialStory", &TutorialRoad::story},
+        {"BattleMain", &TutorialRoad::battle},
+        {"EffectGacha", &TutorialRoad::drawPresentation},
+        {"TutoUnitScene", &TutorialRoad::unitMenu},
+        {"TutoBaseSelectLayer", &TutorialRoad::baseSelect},
+        {"TutoReinforceScene", &TutorialRoad::reinforce},
+        {"TutoMaterialSelectLayer", &TutorialRoad::materialSelect},
+        {"TutoQuestAreaLayer", &TutorialRoad::questArea},
+        {"TutoHelperLayer", &TutorialRoad::helperChoice},
+        {"TutoStartConfLayer", &TutorialRoad::departure},
+        {"TutoPlayerExpLayer", &TutorialRoad::playerResult},
+        {"TutoUnitExpLayer", &TutorialRoad::unitResult},
+        {"TutoClearRewardLayer", &TutorialRoad::clearReward},
+        {"TutoGachaListScene", &TutorialRoad::drawList},
+        {"TutoGachaLayer", &TutorialRoad::rareDraw},
+        {"TutoTeamLayer", &TutorialRoad::team},
+        {"TutoTeamOrgLayer", &TutorialRoad::teamOrganisation},
+    };
+    for (const auto& leg : legs) addLeg(leg.first, [this, own = leg.second](engine::Node* s) { (this->*own)(s); });
+    addLeg("StartScene", [this](engine::Node* s) { title(s); });
+    addLeg("GachaGetUnit", [this](engine::Node* s) { unitReveal(s); });
+    // The splash, the downloads, the battle's exit (it saves and goes on by itself) and home.
+    for (const char* screen : {"SplashScene", "FirstDlScene", "BattleExit", "MainDlScene", "MyPage"})
+        addLeg(screen, [this](engine::Node* s) { wait(s); });
 }
 
 bool TutorialRoad::arrived() const {
-    if (m_screen != "BaseScene / MyPage" || N_UI::BaseScene::sInitLayer != 0) return false;
+    if (screen() != "BaseScene / MyPage" || N_UI::BaseScene::sInitLayer != 0) return false;
     Tutorial* tutorial = Tutorial::getInstance();
     const bool finished = tutorial->isFinished();
     Tutorial::destroyInstance();
     return finished;
 }
 
-bool TutorialRoad::ready() const {
-    if (m_wait > 0 || engine::HttpClient::getInstance()->pendingRequestCount() > 0) return false;
-    if (engine::Director::getInstance()->getNextScene()) return false;
-    if (N_UI::BaseScene* host = N_UI::BaseScene::get()) {
-        if (host->getIsTransition()) return false;
-        if (auto* top = dynamic_cast<N_UI::NetworkLayer*>(host->_topLayer()))
-            if (top->getLoading()) return false;
-    }
-    return true;
-}
-
-void TutorialRoad::tapOn(engine::Node* node, const std::string& what) {
-    m_note("tap  " + what);
-    m_tap(centreOf(node));
-    ++m_touches;
-    m_wait = kPause;
-}
-
-void TutorialRoad::tapScreen(const std::string& what) {
-    const engine::Size size = engine::Director::getInstance()->getWinSize();
-    m_note("tap  " + what);
-    m_tap(engine::Point(size.width / 2, size.height / 2));
-    ++m_touches;
-    m_wait = kPause;
-}
-
-engine::ControlButton* TutorialRoad::buttonTitled(engine::Node* node, const std::string& title) {
-    if (!node) return nullptr;
-    if (auto* button = dynamic_cast<engine::ControlButton*>(node))
-        return button->getCurrentTitle() == title ? button : nullptr;
-    if (engine::Array* children = node->getChildren())
-        for (unsigned int i = 0; i < children->count(); ++i)
-            if (auto* b = buttonTitled(dynamic_cast<engine::Node*>(children->objectAtIndex(i)), title)) return b;
-    return nullptr;
-}
-
-engine::Node* TutorialRoad::firstButton(engine::Node* node) {
-    if (!node) return nullptr;
-    if (dynamic_cast<engine::ControlButton*>(node)) return node;
-    if (engine::Array* children = node->getChildren())
-        for (unsigned int i = 0; i < children->count(); ++i)
-            if (engine::Node* b = firstButton(dynamic_cast<engine::Node*>(children->objectAtIndex(i)))) return b;
-    return nullptr;
-}
+void TutorialRoad::screenChanged(const std::string&, const std::string&) { m_chapter = 0; }
 
 // ---- the legs ---------------------------------------------------------------------------------
-
-void TutorialRoad::title(engine::Node* screen) {
-    auto* title = static_cast<N_UI::StartScene*>(screen);
-    // The title takes touches once its "touch to start" picture shows.
-    if (m_touches == 0 && title->isTouchEnabled() && title->getStartPict() && title->getStartPict()->isVisible())
-        tapOn(title, "the title");
-}
 
 void TutorialRoad::terms(engine::Node* screen) {
     engine::Node* agree = buttonTitled(screen, "同意する");
@@ -262,15 +132,7 @@ void TutorialRoad::battle(engine::Node* screen) {
         battleAction(battle, script->getTutorialId(), script->getChapterId());
         return;
     }
-    voskbattle::BattleUILayer* hud = battle->getUILayer();
-    engine::Array* cards = hud ? hud->getCardNodes() : nullptr;
-    if (!cards || cards->count() == 0) return;
-    // Each card in turn: one the energy cannot pay yet, or the script keeps locked, ignores the touch.
-    auto* card = dynamic_cast<engine::Node*>(cards->objectAtIndex(static_cast<unsigned int>(m_card++) % cards->count()));
-    if (!card || !card->isVisible()) return;
-    ++m_touches;
-    m_tap(centreOf(cardPicture(card)));
-    m_wait = kCardPause;
+    touchNextCard(battle);
 }
 
 void TutorialRoad::battleAction(engine::Node* screen, int tutorialId, int chapter) {
@@ -311,22 +173,7 @@ void TutorialRoad::battleAction(engine::Node* screen, int tutorialId, int chapte
     }
 }
 
-void TutorialRoad::reportBattle() {
-    voskbattle::ResultData* result = voskbattle::BattleDataManager::getInstance()->getResultData();
-    const int outcome = result ? result->result : 0;
-    m_note(std::string("the battle is ") + (outcome == 1 ? "won" : outcome == -1 ? "lost" : "undecided") + " after " +
-           std::to_string(m_touches - m_scriptSteps) + " touches on the cards and " + std::to_string(m_scriptSteps) +
-           " for its script");
-}
-
-// The tutorial's battle exit saves and goes on by itself.
-void TutorialRoad::battleExit(engine::Node*) {}
-
 void TutorialRoad::drawPresentation(engine::Node*) { tapScreen("the draw"); }
-
-void TutorialRoad::unitReveal(engine::Node*) {
-    if (m_touches < 6) tapScreen("the unit reveal");
-}
 
 void TutorialRoad::unitMenu(engine::Node* screen) {
     auto* menu = static_cast<N_UI::TutoUnitScene*>(screen);
@@ -436,7 +283,3 @@ void TutorialRoad::teamOrganisation(engine::Node* screen) {
         tapOn(org->returnButton(), "the return button");
     }
 }
-
-void TutorialRoad::home(engine::Node*) {}
-
-void TutorialRoad::wait(engine::Node*) {}

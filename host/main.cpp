@@ -12,7 +12,8 @@
 namespace {
 
 void usage(FILE* out) {
-    fprintf(out, "usage: vosk_host [--returning | --tutorial [--stop-after-save N]] [--keep] | --run SECONDS | --help\n");
+    fprintf(out, "usage: vosk_host [--returning | --tutorial [--stop-after-save N] | --quest [--lose]] [--keep]\n");
+    fprintf(out, "       vosk_host --run SECONDS | --help\n");
     fprintf(out, "  (no option)     the game's start for a new player against the stand-in server and its\n");
     fprintf(out, "                  asset host: splash, title, terms, first-start download, the tutorial\n");
     fprintf(out, "  --returning     the same for a player who finished the tutorial: the login-time\n");
@@ -22,6 +23,11 @@ void usage(FILE* out) {
     fprintf(out, "                  team screens, to the home screen (each save's parameters printed)\n");
     fprintf(out, "  --stop-after-save N  with --tutorial: stop the app once save N (1 to 7) is answered,\n");
     fprintf(out, "                  start it again on the same device and go on from where it resumes\n");
+    fprintf(out, "  --quest         a returning player from the home screen through a quest, driven by taps:\n");
+    fprintf(out, "                  the map, an area, a stage, a helper, the departure, the battle on its\n");
+    fprintf(out, "                  HUD, the results and back to the map (each request's parameters)\n");
+    fprintf(out, "  --lose          with --quest: the battle is lost, the continue declined, and the road\n");
+    fprintf(out, "                  goes back through the loss's results\n");
     fprintf(out, "  --keep          keep the work directory\n");
     fprintf(out, "  --run SECONDS   run the frame loop in real time for SECONDS (an empty scene)\n");
     fprintf(out, "  --help          print this text\n");
@@ -65,6 +71,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--tutorial") {
             options.tutorial = true;
             options.timeoutSeconds = 600;
+        } else if (arg == "--quest") {
+            options.quest = true;
+            options.timeoutSeconds = 300;
+        } else if (arg == "--lose") {
+            options.lose = true;
         } else if (arg == "--stop-after-save") {
             if (i + 1 >= argc) return badUsage("--stop-after-save needs a save number");
             stopAfter = argv[++i];
@@ -78,6 +89,9 @@ int main(int argc, char** argv) {
         }
     }
     if (options.returning && options.tutorial) return badUsage("--returning and --tutorial exclude each other");
+    if (options.quest && (options.returning || options.tutorial))
+        return badUsage("--quest goes without --returning and --tutorial (its player has finished the tutorial)");
+    if (options.lose && !options.quest) return badUsage("--lose goes with --quest");
     if (stopAfter) {
         if (!options.tutorial) return badUsage("--stop-after-save goes with --tutorial");
         const std::string n = stopAfter;
@@ -86,7 +100,8 @@ int main(int argc, char** argv) {
         options.stopAfterSave = n[0] - '0';
     }
     if (run) {
-        if (options.keepFiles || options.returning || options.tutorial) return badUsage("--run goes alone");
+        if (options.keepFiles || options.returning || options.tutorial || options.quest || options.lose)
+            return badUsage("--run goes alone");
         char* end = nullptr;
         const double seconds = std::strtod(run, &end);
         if (end == run || *end != '\0' || !(seconds > 0) || seconds > 3600)

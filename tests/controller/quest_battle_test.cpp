@@ -280,6 +280,47 @@ TEST(QuestDeskReports, BattleSeqIsAnIntegerOrAnEmptyList) {
                      .empty());
 }
 
+// A reply set answers first, for the desk's functions and any other it holds a file of; the
+// desk's own files answer what the set leaves out, and a malformed report is refused all the same.
+TEST(QuestDeskReplySet, TheSetsFilesAnswerFirstAndTheDesksOtherwise) {
+    const std::string report = R"({"func":"quest/set_battledata","params":{"battle_uid":"","stage_id":202,)"
+                               R"("battle_seq":1,"seq":[1],"win":)";
+    const struct {
+        const char* func;
+        std::string request;
+        const char* file;  // the reply file expected, "" for no answer
+    } cases[] = {
+        {"quest", "{}", "quest_road/quest.json"},
+        {"deck/get", "{}", "quest_road/deck_get.json"},
+        {"quest/get_helperlist", "{}", "quest_get_helperlist.json"},
+        {"quest/set_battledata", report + "1}}", "quest_road/quest_set_battledata_won.json"},
+        {"quest/set_battledata", report + "-1}}", "quest_road/quest_set_battledata_lost.json"},
+        {"quest/set_battledata", report + R"(0,"giveup":"1"}})", "quest_set_battledata_giveup.json"},
+        {"village", "{}", ""},
+    };
+    standin::QuestDesk desk;
+    desk.useReplySet("quest_road/");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.func) + " " + c.request);
+        standin::ScriptedAnswer answer;
+        const bool answered = desk.answer(c.func, c.request, answer);
+        ASSERT_EQ(*c.file != '\0', answered);
+        if (answered) {
+            ASSERT_FALSE(standin::QuestDesk::fixture(c.file).empty());
+            EXPECT_EQ(standin::QuestDesk::fixture(c.file), answer.body);
+        }
+    }
+    standin::ScriptedAnswer refused;
+    ASSERT_TRUE(desk.answer("quest/set_battledata", report + "2}}", refused));
+    EXPECT_NE(std::string::npos, refused.body.find(standin::QuestDesk::kRefusedCode)) << refused.body;
+    // Without the set the desk's own files answer, and only its functions.
+    standin::QuestDesk plain;
+    standin::ScriptedAnswer answer;
+    ASSERT_TRUE(plain.answer("quest", "{}", answer));
+    EXPECT_EQ(standin::QuestDesk::fixture("quest.json"), answer.body);
+    EXPECT_FALSE(plain.answer("deck/get", "{}", answer));
+}
+
 }  // namespace
 
 TEST_F(QuestBattleTest, AReportWithAnEmptyBattleNumberIsAcceptedAndAMalformedOneRefused) {

@@ -3,28 +3,19 @@
 // server received of the tutorial and where the road stands.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "host/HostOutput.h"
 #include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-std::string host() { return testsupport::binaryDir() + "/host/vosk_host"; }
-
+using hostoutput::expectInOrder;
+using hostoutput::host;
+using hostoutput::requestsBetween;
 using testsupport::linesOf;
-
-// Each text, in this order, somewhere in out.
-void expectInOrder(const std::string& out, const std::vector<std::string>& steps) {
-    size_t at = 0;
-    for (const std::string& step : steps) {
-        size_t found = out.find(step, at);
-        ASSERT_NE(std::string::npos, found) << "missing, in order: " << step << "\n" << out;
-        at = found + step.size();
-    }
-}
 
 // The tutorial's requests as the trace prints them: "tutorial/save checkpoint=1 ...".
 std::vector<std::string> tutorialRecord(const std::string& out) {
@@ -53,22 +44,6 @@ std::vector<std::string> savesUpTo(int last, int first = 1) {
         saves.push_back("tutorial/save checkpoint=" + std::to_string(n) + params + " tutorial_id=1");
     }
     return saves;
-}
-
-// The requests the trace prints between two of its lines, by function.
-std::vector<std::string> requestsBetween(const std::string& out, const std::string& from, const std::string& to) {
-    std::vector<std::string> funcs;
-    const size_t begin = out.find(from), end = out.find(to, begin == std::string::npos ? 0 : begin);
-    if (begin == std::string::npos || end == std::string::npos) return {"(no " + from + " ... " + to + ")"};
-    for (const std::string& line : linesOf(out.substr(begin + from.size(), end - begin - from.size()))) {
-        const size_t at = line.find("-> ");
-        if (at == std::string::npos) continue;
-        std::istringstream words(line.substr(at + 3));
-        std::string func;
-        words >> func;
-        funcs.push_back(func);
-    }
-    return funcs;
 }
 
 TEST(TutorialRoad, ANewPlayerWalksTheWholeOpeningTutorialByTapsToTheHomeScreen) {

@@ -112,7 +112,6 @@ std::string QuestDesk::checkFightIndex(const std::string& requestJson, int count
 bool QuestDesk::answer(const std::string& func, const std::string& requestJson, ScriptedAnswer& out) const {
     bool mine = false;
     for (const char* f : kFunctions) mine = mine || func == f;
-    if (!mine) return false;
 
     std::string name = fileName(func);
     if (func == "quest/set_battledata") {
@@ -142,6 +141,12 @@ bool QuestDesk::answer(const std::string& func, const std::string& requestJson, 
         out = ScriptedAnswer::ok(data + "}");
         return true;
     }
+    const std::string own = m_set.empty() ? "" : fixture(m_set + name + ".json");
+    if (!own.empty()) {
+        out = ScriptedAnswer::raw(own);
+        return true;
+    }
+    if (!mine) return false;
     std::string body = fixture(name + ".json");
     out = body.empty() ? ScriptedAnswer::ok() : ScriptedAnswer::raw(body);
     return true;

@@ -3,6 +3,8 @@
 // functions from the reply files in tests/server/fixtures/ (one per function, "/" written "_"),
 // checks the battle report of "quest/set_battledata" (refused with kRefusedCode when malformed)
 // and answers it by its outcome (won, lost or given up), and echoes a tutorial save's step.
+// With a reply set (a folder of reply files below the fixtures, one player's story) the set's
+// file answers first, for any function it holds a file of.
 #include <string>
 
 #include "server/ScriptedAnswer.h"
@@ -18,7 +20,12 @@ public:
     // The reply file's text ("" when there is none).
     static std::string fixture(const std::string& name);
 
-    // True when func is one of the desk's; then answer holds the reply.
+    // The folder below fixtureDir() whose files answer first ("" for none; "name/" form).
+    void useReplySet(const std::string& folder) { m_set = folder; }
+    const std::string& replySet() const { return m_set; }
+
+    // True when func is one of the desk's, or the reply set holds its file; then answer holds the
+    // reply.
     bool answer(const std::string& func, const std::string& requestJson, ScriptedAnswer& answer) const;
     // An empty text when the request's battle report is well formed, else why not.
     static std::string checkReport(const std::string& requestJson);
@@ -27,6 +34,9 @@ public:
     // An empty text when the fight request's "index" names a row of a list of `count` opponents
     // (any index while no list was sent, count -1), else why not.
     static std::string checkFightIndex(const std::string& requestJson, int count);
+
+private:
+    std::string m_set;
 };
 
 }  // namespace standin

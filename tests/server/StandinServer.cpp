@@ -609,6 +609,11 @@ PackageCatalog& StandinServer::packages() { return m_impl->catalog; }
 ShopLedger& StandinServer::shop() { return m_impl->shop; }
 TutorialDesk& StandinServer::tutorial() { return m_impl->tutorial; }
 
+void StandinServer::useReplySet(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->quests.useReplySet(folder);
+}
+
 std::string StandinServer::sessionKeyOf(const std::string& uuid) const {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     for (const auto& s : m_impl->sessions)

@@ -7,8 +7,8 @@
 // then the entry's standing answer; then the built-in one (OK with empty data; the login adds
 // "user_id"; "download/check" answers from the package catalog; "shop/buy" and the shop's and the
 // player's stone requests from the shop ledger; the quest, arena and tutorial functions from the quest
-// desk's reply files). A malformed battle report ("quest/set_battledata") is refused before any
-// script is looked at.
+// desk's reply files, and any function whose file the reply set in use holds). A malformed battle
+// report ("quest/set_battledata") is refused before any script is looked at.
 // Requests without a known session cookie get HTTP 401.
 // The asset host (assets()) answers HEAD and GET below "/Resources/production/".
 #include <map>
@@ -69,6 +69,8 @@ public:
     ShopLedger& shop();
     // One player's opening tutorial, answered once opened.
     TutorialDesk& tutorial();
+    // Answers from a reply set of the fixtures first (QuestDesk::useReplySet), after the scripts.
+    void useReplySet(const std::string& folder);
 
     struct Impl;
 

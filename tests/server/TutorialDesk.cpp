@@ -2,6 +2,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace standin {
@@ -12,6 +13,21 @@ std::string textOf(const cJSON* item) {
     if (cJSON_IsString(item) && item->valuestring) return item->valuestring;
     if (cJSON_IsNumber(item)) return std::to_string(static_cast<long long>(item->valuedouble));
     return "";
+}
+
+// A parameter as a person reads it: a text as it is, a number in its shortest form, anything else
+// as its JSON.
+std::string shownValue(const cJSON* item) {
+    if (cJSON_IsString(item) && item->valuestring) return item->valuestring;
+    if (cJSON_IsNumber(item)) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%g", item->valuedouble);
+        return number;
+    }
+    char* printed = cJSON_PrintUnformatted(item);
+    std::string out = printed ? printed : "";
+    cJSON_free(printed);
+    return out;
 }
 
 // A JSON string literal of text (quotes and control bytes escaped).
@@ -70,7 +86,7 @@ std::string TutorialDesk::paramsText(const std::string& requestJson) {
     if (cJSON_IsObject(params)) {
         cJSON_ArrayForEach(item, params) {
             if (!out.empty()) out += " ";
-            out += std::string(item->string ? item->string : "") + "=" + textOf(item);
+            out += std::string(item->string ? item->string : "") + "=" + shownValue(item);
         }
     }
     cJSON_Delete(root);
