@@ -62,8 +62,8 @@ std::string InvitationController::getInviteMessage(const std::string& kind, cons
     FriendInvite::exec(1);
     if (message.empty()) return message;
     message = StringUtil::replace(message, "$$_ID_$$", id);
-    // The yen sign is written half-width, full-width or as the backslash it replaces.
-    for (const char* mark : {"\xC2\xA5n", "\xEF\xBF\xA5n", "\\n"}) message = StringUtil::replace(message, mark, "\n");
+    // Only the yen sign (U+00A5) before n breaks the line; a backslash and n stay as written.
+    message = StringUtil::replace(message, "\xC2\xA5n", "\n");
     return message;
 }
 

@@ -5,6 +5,7 @@
 
 #include "UI/BaseScene.h"
 #include "UI/LoaderInfo.h"
+#include "UI/NetworkLayer.h"
 #include "UI/Other/Transfer/DataTransferIssue.h"
 #include "StartScene.h"
 #include "app/NativeCodeLauncher.h"
@@ -166,7 +167,13 @@ void TransferController::errorProc(HttpManagerResponse* answer) {
     const int code = ControllerReply::codeOf(answer);
     if (code == 1170101 || code == 1170102) {
         // The completion dialog without the wipe: the server says the transfer was done before.
-        toTitleDialog(code == 1170101 ? 4 : 5, std::to_string(code));
+        if (isStartScene(m_target)) {
+            toTitleDialog(code == 1170101 ? 4 : 5, std::to_string(code));
+            return;
+        }
+        // Another requester gets no result and nothing changes; a screen hears a failed request
+        // only, so that it does not stay under its loading animation.
+        if (auto* layer = dynamic_cast<N_UI::NetworkLayer*>(m_target)) layer->onNetworkLayerError(answer);
         return;
     }
     ControllerBase::errorProc(answer);

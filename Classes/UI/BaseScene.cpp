@@ -237,6 +237,11 @@ BaseScene::~BaseScene() {
 
 bool BaseScene::init() {
     if (!engine::Layer::init()) return false;
+    // Single touches at priority 2, claimed ones swallowed; the switch itself is the layer's, so
+    // dialogs that turn the scene's touches off really turn them off.
+    setTouchMode(engine::kTouchesOneByOne);
+    setTouchPriority(2);
+    setTouchEnabled(true);
     if (QZTextureAtlasMgr* atlases = QZTextureAtlasMgr::get()) atlases->add(kUiAtlas);
     NaviCommentController navi;
     if (engine::Array* rows = navi.getProperties()) {
@@ -369,13 +374,17 @@ void BaseScene::onEnter() {
         changeButton(active);
     }
     scheduleUpdate();
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 2, true);
+    // Registered again after the children's entrances, so it is asked ahead of them at equal
+    // priority, as it always was.
+    if (isTouchEnabled()) {
+        engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
+        registerWithTouchDispatcher();
+    }
     if (m_dialogHolder->getParent() == this && !hasModalDlg()) removeModalDlg();
 }
 
 void BaseScene::onExit() {
     engine::Layer::onExit();
-    engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
     unscheduleUpdate();
     if (m_animationManager) m_animationManager->setDelegate(nullptr);
     m_animationManager = nullptr;

@@ -235,6 +235,15 @@ bool DlScene::actOnState() {
                                   false);
         }
         return true;
+    case kDownloadServerError:
+        // The title's dialog for this code; its button restarts the login chain like a retry.
+        if (!m_dialogOpen) {
+            m_dialogOpen = true;
+            NetworkModalDlg::show("エラーが発生しました", kServerErrorText,
+                                  static_cast<engine::SEL_CallFuncI>(&DlScene::dialogCallback), this, "OK", nullptr,
+                                  false);
+        }
+        return true;
     default:
         return false;
     }

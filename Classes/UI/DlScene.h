@@ -36,6 +36,8 @@ public:
     static constexpr float kMoveInterval = 7.0f;
     // Seconds without a word from the chain after which the download counts as stalled.
     static constexpr float kDownloadTimeout = 60.0f;
+    // The message of the server error state (code 109999), as the title scene shows it.
+    static constexpr const char* kServerErrorText = "運営までお問い合わせください。\nエラーコード:109999";
 
     DlScene();
     ~DlScene() override;

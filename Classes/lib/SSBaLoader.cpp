@@ -59,11 +59,11 @@ SSImageList* SSBaLoader::getSSImageListInstance(const std::string& name) {
 
 bool SSBaLoader::isSSBaExist(const std::string& name) {
     if (m_cache->objectForKey(name)) return true;
-    auto known = m_exists.find(name);
-    if (known != m_exists.end()) return known->second;
+    if (m_exists.count(name)) return true;
     const std::string path = std::string(kDirectory) + name + ".ssba";
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const bool exists = files->isFileExist(files->fullPathForFilename(path));
-    m_exists.emplace(name, exists);
+    // A missing file is asked again: its package may still arrive.
+    if (exists) m_exists.insert(name);
     return exists;
 }

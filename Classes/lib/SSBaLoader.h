@@ -2,7 +2,7 @@
 // The process-wide cache of unit animation files, loaded by name from "battle/sss/" (NAME.ssba)
 // with their textures. A cached file stays until releaseInstance(). Main thread only.
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 class Dictionary;
@@ -42,7 +42,7 @@ private:
 
     engine::Dictionary* m_cache;
     unsigned int m_generation;
-    // Whether a file is on disk, asked once per loader (a battle's life): the question recurs
-    // with every change of a unit's animation.
-    std::unordered_map<std::string, bool> m_exists;
+    // Files found on disk, remembered per loader (a battle's life): the question recurs with
+    // every change of a unit's animation. Missing ones are not remembered.
+    std::unordered_set<std::string> m_exists;
 };

@@ -109,10 +109,10 @@ TEST_F(InvitationTest, InvitationTextFromTheMessageValidNow) {
         "(1, 'A$$_ID_$$¥nB$$_ID_$$', 1, 0, '2000-01-01 00:00:00', '2099-12-31 23:59:59'),"
         "(2, 'old', 1, 0, '2000-01-01 00:00:00', '2001-01-01 00:00:00'),"
         "(3, 'ios', 2, 1, '2000-01-01 00:00:00', '2099-12-31 23:59:59'),"
-        "(4, 'C\\n$$_ID_$$', 3, 2, '2000-01-01 00:00:00', '2099-12-31 23:59:59');");
+        "(4, 'C\\n$$_ID_$$＼n￥n', 3, 2, '2000-01-01 00:00:00', '2099-12-31 23:59:59');");
     EXPECT_EQ("AX\nBX", invites->getInviteMessage("1", "X"));
     EXPECT_EQ("A$$_ID_$$\nB$$_ID_$$", invites->getInviteMessage("1", "")) << "an empty id leaves the placeholder";
-    EXPECT_EQ("C\nX", invites->getInviteMessage("3", "X")) << "a backslash and n break the line too";
+    EXPECT_EQ("C\\nX＼n￥n", invites->getInviteMessage("3", "X")) << "only the yen sign and n break the line";
     EXPECT_EQ("", invites->getInviteMessage("2", "X")) << "another device's message";
 }
 

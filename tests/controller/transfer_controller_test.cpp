@@ -191,6 +191,27 @@ TEST_F(TransferTest, TitleSceneCodesAndTheCommonDialog) {
     EXPECT_TRUE(nextSceneHolds<N_UI::StartScene>()) << "the title scene again";
 }
 
+TEST_F(TransferTest, TitleCodesForAnotherRequesterChangeNothing) {
+    for (const char* code : {"1170101", "1170102"}) {
+        SCOPED_TRACE(code);
+        oldAccount();
+        const int dlgBefore = title->getDlgType();
+        serveJson("migrate", std::string(R"({"result":"ERROR","reason":"x","code":")") + code + "\"}");
+        const size_t before = requestsFor("migrate").size();
+        screen->startLoadingAnime(false);
+        ASSERT_TRUE(transfer->migrate(screen, Recorder::selector(), entered()));
+        ASSERT_TRUE(waitFor([&] { return requestsFor("migrate").size() == before + 1; }));
+        settle();
+        EXPECT_TRUE(screen->results.empty()) << "no result for a requester other than the title";
+        EXPECT_FALSE(screen->getLoading()) << "it hears a failed request, not left under its loading";
+        EXPECT_EQ(nullptr, topDialog());
+        EXPECT_EQ(dlgBefore, title->getDlgType());
+        EXPECT_TRUE(exists("voskdhd.dat"));
+        EXPECT_EQ("5001", settings()->getStringForKey("user_id", ""));
+        EXPECT_FALSE(HttpManager::getInstance()->getCookie().empty());
+    }
+}
+
 TEST_F(TransferTest, AFailedPrepareReturnsToTheIssueScreen) {
     N_UI::BaseScene* host = enterHost();
     ASSERT_NE(nullptr, host);

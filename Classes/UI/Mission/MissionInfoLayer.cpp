@@ -96,6 +96,8 @@ void MissionInfoLayer::reload() {
     Array* missions = P::array(data, "missions");
     MissionScrollView* list = getList();
     if (missions) {
+        // One pass counts one report, however many reset marks it meets.
+        const int cleared = RowValue::intOf(data, "cleared");
         for (unsigned int i = 0; i < missions->count();) {
             auto* record = dynamic_cast<Dictionary*>(missions->objectAtIndex(i));
             if (!record) {
@@ -107,7 +109,7 @@ void MissionInfoLayer::reload() {
             record->setObject(String::create(sort), "sort");
             if (record->objectForKey("reset")) {
                 if (list) list->clearItems(nullptr);
-                data->setObject(String::create(P::format("%d", RowValue::intOf(data, "cleared") + 1)), "cleared");
+                data->setObject(String::create(P::format("%d", cleared + 1)), "cleared");
                 record->removeObjectForKey("reset");
             }
             if (record->objectForKey("close")) {

@@ -58,6 +58,9 @@ void FirstDlScene::onEnterTransitionDidFinish() {
     case kDownloadControllerError:
     case kDownloadMaintenance:
     case kDownloadUpdateApp:
+    // Not done either: going on would start the tutorial without its packages.
+    case kDownloadClockWrong:
+    case kDownloadServerError:
         unschedule(schedule_selector(FirstDlScene::downloadCheck));
         checkErrorStatus();
         break;

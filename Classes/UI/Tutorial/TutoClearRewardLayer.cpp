@@ -162,6 +162,7 @@ void TutoClearRewardLayer::pushGetUnitAnim(Dictionary* record) {
 }
 
 void TutoClearRewardLayer::ccTouchEnded(Touch*, Event*) {
+    if (m_storyEnded) return;
     SoundManager::getInstance()->playSe(2);
     if (m_entries == 3) {
         playStoryAgain();
@@ -193,13 +194,13 @@ void TutoClearRewardLayer::playStoryAgain() {
 }
 
 void TutoClearRewardLayer::onControllerCompleted(Object* result) {
-    char file[40];
-    std::snprintf(file, sizeof file, "TutorialStory_%04d.ccbi", kStory);
-    if (TutorialStory* story = TutorialStory::loadStoryCCB(file)) {
-        story->initialize(kStory);
-        if (BaseScene* host = BaseScene::get()) host->pushFullScreenLayer(story);
-    }
     if (result) result->release();
+    if (m_storyEnded) return;
+    // Without its story the story's end runs instead, once: no second grant, save or hand-over.
+    if (!TutorialStory::play(kStory)) {
+        m_storyEnded = true;
+        setTouchEnabled(false);
+    }
 }
 
 }  // namespace N_UI

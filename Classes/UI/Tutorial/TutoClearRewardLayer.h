@@ -72,6 +72,7 @@ private:
 
     int m_entries = 0;
     int m_stage = 0;
+    bool m_storyEnded = false;  // story 4 was missing and its end action has run
     engine::Dictionary* m_record = nullptr;
     engine::Dictionary* m_unit = nullptr;
     TutorialController* m_controller = nullptr;

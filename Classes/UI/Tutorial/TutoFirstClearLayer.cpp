@@ -64,12 +64,9 @@ void TutoFirstClearLayer::ccTouchesEnded(engine::Set*, engine::Event*) {
 }
 
 void TutoFirstClearLayer::onControllerCompleted(engine::Object* result) {
-    char file[32];
-    std::snprintf(file, sizeof file, "TutorialStory_%04d.ccbi", 5);
-    if (TutorialStory* story = TutorialStory::loadStoryCCB(file)) {
-        story->initialize(5);
-        if (BaseScene* host = BaseScene::get()) host->pushFullScreenLayer(story);
-    }
+    // Saved as finished: the save is not sent again, whether or not the story could be shown.
+    setTouchEnabled(false);
+    TutorialStory::play(5);
     if (result) result->release();
 }
 

@@ -97,7 +97,7 @@ void TutoGetDragonLayer::put(int slot, int card) {
 
 void TutoGetDragonLayer::onEnter() {
     AnimDataLayer::onEnter();
-    setBgPict(kBgQuest, 1);
+    setBgPict(static_cast<EBG>(1), 1);  // the plain background picture 1, not a quest one
     if (BaseScene* host = BaseScene::get()) host->setBtnEnable(false);
     if (m_entered) return;
     m_entered = true;
@@ -190,13 +190,10 @@ void TutoGetDragonLayer::okPressed(engine::Object*, unsigned int) {
 void TutoGetDragonLayer::resultModalClosed(int answer) {
     m_panEnabled = true;
     // The dialog closes itself after its callback; removing the top dialog here could take another.
-    if (answer == 0) return;
-    char file[32];
-    std::snprintf(file, sizeof file, "TutorialStory_%04d.ccbi", 3);
-    TutorialStory* story = TutorialStory::loadStoryCCB(file);
-    if (!story) return;
-    story->initialize(3);
-    if (BaseScene* host = BaseScene::get()) host->pushFullScreenLayer(story);
+    if (answer == 0 || m_chosen) return;
+    // The choice is made once: a missing story leads on through its end action, not twice.
+    m_chosen = true;
+    TutorialStory::play(3);
 }
 
 }  // namespace N_UI

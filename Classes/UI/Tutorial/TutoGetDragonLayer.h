@@ -75,6 +75,7 @@ private:
     int m_current = 0;
     bool m_panEnabled = false;
     bool m_entered = false;
+    bool m_chosen = false;  // the choice was confirmed
 };
 
 class TutoGetDragonLayerLoader : public LayerLoaderOf<TutoGetDragonLayerLoader, TutoGetDragonLayer> {};

@@ -282,12 +282,7 @@ void TutoUnitExpLayer::ccTouchEnded(Touch*, Event*) {
 void TutoUnitExpLayer::onControllerCompleted(Object* result) {
     BaseScene* host = BaseScene::get();
     if (host) host->shieldTouchFooder(true);
-    char file[40];
-    std::snprintf(file, sizeof file, "TutorialStory_%04d.ccbi", m_stage + 1);
-    if (TutorialStory* story = TutorialStory::loadStoryCCB(file)) {
-        story->initialize(m_stage + 1);
-        if (host) host->pushFullScreenLayer(story);
-    }
+    TutorialStory::play(m_stage + 1);
     if (result) result->release();
 }
 

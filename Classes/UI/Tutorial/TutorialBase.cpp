@@ -164,18 +164,6 @@ void TutorialBase::onControllerCompleted(engine::Object* result) {
     engine::Director::getInstance()->replaceScene(FirstDlScene::scene());
 }
 
-void TutorialBase::playStory(int story) {
-    char file[32];
-    std::snprintf(file, sizeof file, "TutorialStory_%04d.ccbi", story);
-    TutorialStory* layer = TutorialStory::loadStoryCCB(file);
-    if (!layer) {
-        // A story that cannot be read must not strand the tutorial: its end action runs at once.
-        engine::log("TutorialBase: the story %s cannot be read; its end action runs now", file);
-        TutorialStory::runEndAction(story);
-        return;
-    }
-    layer->initialize(story);
-    if (BaseScene* host = BaseScene::get()) host->pushFullScreenLayer(layer);
-}
+void TutorialBase::playStory(int story) { TutorialStory::play(story); }
 
 }  // namespace N_UI

@@ -287,6 +287,20 @@ void TutorialStory::endStory() {
     }
 }
 
+bool TutorialStory::play(int story) {
+    char file[32];
+    std::snprintf(file, sizeof file, "TutorialStory_%04d.ccbi", story);
+    TutorialStory* layer = loadStoryCCB(file);
+    if (!layer) {
+        engine::log("TutorialStory: the story %s cannot be read; its end action runs now", file);
+        runEndAction(story);
+        return false;
+    }
+    layer->initialize(story);
+    if (BaseScene* host = BaseScene::get()) host->pushFullScreenLayer(layer);
+    return true;
+}
+
 void TutorialStory::runEndAction(int story) {
     switch (story) {
     case 1:

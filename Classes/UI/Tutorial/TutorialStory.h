@@ -44,6 +44,9 @@ public:
     static TutorialStory* loadStoryCCB(const char* file);
     // What the end of that story does, without a story on screen.
     static void runEndAction(int story);
+    // Pushes story number `story` over the host scene; when its file cannot be read its end action
+    // runs at once instead, so that the tutorial never stops there. True when the story is shown.
+    static bool play(int story);
     // The font every story text gets (a font name the font lookup resolves).
     static const std::string& storyFont();
     static void setStoryFont(const std::string& font);

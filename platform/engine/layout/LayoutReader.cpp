@@ -419,9 +419,13 @@ void LayoutReader::applyProperty(Scope& scope, LayoutNodeLoader* loader, Node* n
 
     switch (p.type) {
         case LayoutProperty::kPosition:
+            if (!LayoutUnits::positionFits(v.floats[0], v.floats[1], v.ints[0], parentSize))
+                throw Failure{scope.doc->label + ": percent position of '" + p.name + "' out of range"};
             loader->onHandlePropTypePosition(node, parent, name, LayoutUnits::position(v.floats[0], v.floats[1], v.ints[0], parentSize, res), this);
             break;
         case LayoutProperty::kSize:
+            if (!LayoutUnits::sizeFits(v.floats[0], v.floats[1], v.ints[0], parentSize))
+                throw Failure{scope.doc->label + ": percent size of '" + p.name + "' out of range"};
             loader->onHandlePropTypeSize(node, parent, name, LayoutUnits::size(v.floats[0], v.floats[1], v.ints[0], parentSize, res), this);
             break;
         case LayoutProperty::kPoint: loader->onHandlePropTypePoint(node, parent, name, Point(v.floats[0], v.floats[1]), this); break;

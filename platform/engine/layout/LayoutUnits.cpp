@@ -1,11 +1,28 @@
 #include "engine/layout/LayoutUnits.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/layout/LayoutProperty.h"
 
 namespace engine {
 
 namespace {
-float percentOf(float whole, float percent) { return static_cast<float>(static_cast<int>(whole * percent / 100.0f)); }
+// Whole points must stay inside int, the editor runtime's cut; 2^31 is exact as a float.
+constexpr float kIntBound = 2147483648.0f;
+
+bool percentFits(float whole, float percent) {
+    const float v = whole * percent / 100.0f;
+    return std::isfinite(v) && v > -kIntBound && v < kIntBound;
+}
+
+float percentOf(float whole, float percent) {
+    const float v = whole * percent / 100.0f;
+    if (std::isnan(v)) return 0.0f;
+    if (v <= -kIntBound) return static_cast<float>(std::numeric_limits<int>::min());
+    if (v >= kIntBound) return static_cast<float>(std::numeric_limits<int>::max());
+    return static_cast<float>(static_cast<int>(v));
+}
 }  // namespace
 
 Point LayoutUnits::position(float x, float y, int type, const Size& parent, float resolutionScale) {
@@ -27,6 +44,19 @@ Size LayoutUnits::size(float width, float height, int type, const Size& parent, 
         case LayoutProperty::kVerticalPercent: return Size(width, percentOf(parent.height, height));
         case LayoutProperty::kSizeMultiplyResolution: return Size(width * resolutionScale, height * resolutionScale);
         default: return Size(width, height);
+    }
+}
+
+bool LayoutUnits::positionFits(float x, float y, int type, const Size& parent) {
+    return type != LayoutProperty::kPercentOfParent || (percentFits(parent.width, x) && percentFits(parent.height, y));
+}
+
+bool LayoutUnits::sizeFits(float width, float height, int type, const Size& parent) {
+    switch (type) {
+        case LayoutProperty::kPercentSize: return percentFits(parent.width, width) && percentFits(parent.height, height);
+        case LayoutProperty::kHorizontalPercent: return percentFits(parent.width, width);
+        case LayoutProperty::kVerticalPercent: return percentFits(parent.height, height);
+        default: return true;
     }
 }
 

@@ -14,6 +14,10 @@ public:
     static Size size(float width, float height, int type, const Size& parent, float resolutionScale);
     // `type` is a LayoutProperty::ScaleType (scale pairs and scaled floats such as font sizes).
     static float scaled(float value, int type, float resolutionScale);
+    // False when a percentage of `parent` in these units leaves the range of whole points (or is
+    // not a number): files carrying one are refused. Such values are clamped where met anyway.
+    static bool positionFits(float x, float y, int type, const Size& parent);
+    static bool sizeFits(float width, float height, int type, const Size& parent);
 };
 
 }  // namespace engine

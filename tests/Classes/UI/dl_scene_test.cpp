@@ -164,13 +164,13 @@ TEST_F(DlSceneTest, EachErrorStateHasItsReaction) {
         {kDownloadLogin, false, ""},
         {kDownloadChecking, false, ""},
         {kDownloadComplete, false, ""},
-        {kDownloadServerError, false, ""},
         {kDownloadError, true, "通信エラーが発生しました | 通信エラーが発生しました。\nリトライします"},
         {kDownloadControllerError, true, "通信エラーが発生しました | 通信エラーが発生しました。\nリトライします"},
         {kDownloadUpdateApp, true, "アプリバージョンアップ | 新しいバージョンがあります\nアップデートして下さい"},
         {kDownloadClockWrong, true,
          "エラーが発生しました | アプリを再起動してから再度お試し下さい。\n\n解消されない場合、お問い合わせをお願いします。"},
         {kDownloadMaintenance, true, "maintenance"},
+        {kDownloadServerError, true, "エラーが発生しました | 運営までお問い合わせください。\nエラーコード:109999"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);

@@ -117,6 +117,51 @@ TEST_F(FirstDlSceneTest, AfterAnAnsweredErrorItPollsAgainAndMovesOnWhenTheRestar
     EXPECT_NE(nullptr, stepUntilTop<N_UI::BaseScene>(120));
 }
 
+const std::string kServerErrorDialog = "エラーが発生しました | 運営までお問い合わせください。\nエラーコード:109999";
+
+TEST_F(FirstDlSceneTest, TheServerErrorStateShowsItsDialogAndTheTutorialWaitsForTheRestartedChain) {
+    startServer();
+    setState(kDownloadServerError);
+    show(FirstDlScene::scene());
+    auto* s = top<FirstDlScene>();
+    ASSERT_NE(nullptr, s);
+    auto open = dialogs();
+    ASSERT_EQ(1u, open.size());
+    EXPECT_EQ(kServerErrorDialog, dialogText(open[0]));
+    frames(60 * 3);
+    EXPECT_EQ(nullptr, N_UI::BaseScene::get()) << "no tutorial without its packages";
+    EXPECT_EQ(1u, dialogs().size());
+    pressOk(open[0]);
+    frames(61);  // the login restarts after 1 s
+    EXPECT_EQ(1, s->getRetryCount());
+    setState(kDownloadComplete);
+    EXPECT_NE(nullptr, stepUntilTop<N_UI::BaseScene>(60 * 5));
+}
+
+TEST_F(FirstDlSceneTest, AChainThatEndsInAServerErrorOrAWrongClockStopsAtItsDialog) {
+    struct Case {
+        int state;
+        bool atEntry;
+        std::string dialog;
+    };
+    const std::string clock =
+        "エラーが発生しました | アプリを再起動してから再度お試し下さい。\n\n解消されない場合、お問い合わせをお願いします。";
+    for (const Case& c : {Case{kDownloadServerError, false, kServerErrorDialog}, Case{kDownloadClockWrong, true, clock},
+                          Case{kDownloadClockWrong, false, clock}}) {
+        SCOPED_TRACE(std::to_string(c.state) + (c.atEntry ? " at entry" : " by the poll"));
+        setState(c.atEntry ? c.state : kDownloadChecking);
+        show(FirstDlScene::scene());
+        ASSERT_NE(nullptr, top<FirstDlScene>());
+        setState(c.state);
+        frames(60 * 3);  // past the 2.5 s poll
+        auto open = dialogs();
+        ASSERT_EQ(1u, open.size());
+        EXPECT_EQ(c.dialog, dialogText(open[0]));
+        EXPECT_EQ(nullptr, N_UI::BaseScene::get());
+        EXPECT_NE(nullptr, top<FirstDlScene>());
+    }
+}
+
 // The login-time download against the stand-in server: the account's packages are current.
 class MainDlSceneTest : public StartupTest {
 protected:
@@ -189,6 +234,26 @@ TEST_F(MainDlSceneTest, WithTheTutorialFinishedItLoadsTheNineControllersThenOpen
     EXPECT_EQ("MyPage", topClass(host));
     EXPECT_TRUE(N_UI::BaseScene::sIsShowH);
     EXPECT_TRUE(N_UI::BaseScene::sIsShowF);
+}
+
+TEST_F(MainDlSceneTest, AServerErrorAtLoginShowsItsDialogAndItsButtonLogsInAgain) {
+    server->setStandingAnswer("/session/login", ScriptedAnswer::raw(R"({"result":"NG","code":"109999"})"));
+    EXPECT_EQ(nullptr, run(true));
+    auto open = dialogs();
+    ASSERT_EQ(1u, open.size());
+    EXPECT_EQ(kServerErrorDialog, dialogText(open[0]));
+    EXPECT_EQ(kDownloadServerError, AssetDownLoader::getInstance()->state());
+    EXPECT_EQ((std::vector<std::string>{"/session/login"}), funcs()) << "no package is fetched";
+    frames(60 * 3);
+    EXPECT_EQ(1u, dialogs().size()) << "shown once";
+
+    server->setStandingAnswer(
+        "/session/login", ScriptedAnswer::raw(R"({"result":"OK","user_id":"1000001","hash":{"resources-home.zip":"h1",)"
+                                              R"("resources-tuto.zip":"t0","database-master.zip":"m1"}})"));
+    pressOk(open[0]);
+    pumpUntil([&] { return top<N_UI::BaseScene>() != nullptr; });
+    ASSERT_NE(nullptr, top<N_UI::BaseScene>());
+    EXPECT_EQ("MyPage", topClass(top<N_UI::BaseScene>()));
 }
 
 TEST_F(MainDlSceneTest, AnUnfinishedTutorialAtCheckpointFiveOpensTheTutorialLotteryWithoutLoads) {

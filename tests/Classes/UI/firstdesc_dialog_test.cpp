@@ -10,6 +10,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/TouchDispatcher.h"
 #include "engine/widgets/ControlButton.h"
 
 using dialogstest::DialogsTest;
@@ -67,7 +68,11 @@ TEST_F(FirstDescTest, PictureNamesFollowTheTypeAndNumber) {
 
 TEST_F(FirstDescTest, OpensFullWindowWithItsPictureAndClosesOnlyOnceTheIntroEnded) {
     testsupport::writeBlankPng(dir.path() + "14_bg_navi_lose_0012.png", 40, 30);
-    host->setTouchEnabled(true);  // the header's read-out
+    // The host's own touches (the header's read-out) are on and really registered until the
+    // dialog turns them off, and again once it is gone.
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    EXPECT_TRUE(host->isTouchEnabled());
+    EXPECT_TRUE(touches->isRegistered(host));
     FirstDescriptionDlg* dlg = open(12, FirstDescriptionDlg::kTypeLossTip, true);
     ASSERT_NE(nullptr, dlg);
     ASSERT_NE(nullptr, dlg->getImage());
@@ -80,6 +85,7 @@ TEST_F(FirstDescTest, OpensFullWindowWithItsPictureAndClosesOnlyOnceTheIntroEnde
     EXPECT_FLOAT_EQ(0.495f * win.height, dlg->getDlgNode()->getPositionY());
     EXPECT_EQ(engine::TextureCache::getInstance()->addImage("14_bg_navi_lose_0012.png"), dlg->getImage()->getTexture());
     EXPECT_FALSE(host->isTouchEnabled());
+    EXPECT_FALSE(touches->isRegistered(host));
     EXPECT_EQ(-132, dlg->getCloseBtn()->getTouchPriority());
 
     // Inert while the opening timeline runs.
@@ -95,6 +101,7 @@ TEST_F(FirstDescTest, OpensFullWindowWithItsPictureAndClosesOnlyOnceTheIntroEnde
     EXPECT_EQ(1u, target->dlgsAtEnd);  // the end action runs before the dialog goes
     EXPECT_FALSE(host->hasModalDlg());
     EXPECT_TRUE(host->isTouchEnabled());
+    EXPECT_TRUE(touches->isRegistered(host));
     EXPECT_EQ(nullptr, dlg->getParent());
     EXPECT_NE(3, host->getLayerArea()->getZOrder());
     dlg->release();

@@ -174,6 +174,11 @@ TEST_F(SSBaLoaderTest, MissingOrDamagedFilesGiveNothingAndAreNotCached) {
     EXPECT_FALSE(loader->isSSBaExist("unit_9999_01_01_attack"));
     EXPECT_TRUE(loader->isSSBaExist("broken"));  // the file is there, whatever it holds
     EXPECT_TRUE(logged("broken.ssba refused: "));
+
+    // A file that arrives later (its package downloaded) is found without releasing the loader.
+    png("battle/sss/late.png");
+    writeAnimation("battle/sss/unit_9999_01_01_attack.ssba", animation({"late.png"}, 3, {entry(1, 5, 6)}));
+    EXPECT_TRUE(loader->isSSBaExist("unit_9999_01_01_attack"));
 }
 
 TEST_F(SSBaLoaderTest, HelperLoadsByDirectoryAndFileNameAsGiven) {

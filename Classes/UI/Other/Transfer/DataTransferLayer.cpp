@@ -19,6 +19,7 @@
 #include "model/Player.h"
 #include "model/RowValue.h"
 #include "services/ControllerBase.h"
+#include "services/HttpManagerResponse.h"
 
 using namespace engine;
 
@@ -161,6 +162,15 @@ void DataTransferLayer::onControllerCompleted(Object* reply) {
                                   nullptr, false);
     }
     if (reply) reply->release();
+}
+
+void DataTransferLayer::onControllerError(Object* response) {
+    NetworkLayer::onControllerError(response);
+    auto* answer = dynamic_cast<HttpManagerResponse*>(response);
+    const char* kind = TransferController::kExecuteNotification;
+    if (answer && strncmp(answer->getTag(), kind, strlen(kind)) == 0)
+        NetworkModalDlg::show(kFailText, callfuncI_selector(DataTransferLayer::errorDlgCallback), this, "OK", nullptr,
+                              false);
 }
 
 void DataTransferLayer::toTitle() {

@@ -45,6 +45,8 @@ public:
     void cancelPressed(engine::Object* sender, unsigned int event);
     void prevPressed(engine::Object* sender, unsigned int event) override;
     void onControllerCompleted(engine::Object* reply) override;
+    // A refused transfer that the controller leaves to its requester: the failure dialog.
+    void onControllerError(engine::Object* response) override;
     void closeFinishDlgCallback(int button);
     void errorDlgCallback(int button);
 

@@ -213,6 +213,19 @@ TEST_F(MissionTest, AnAchievedRowReportsAtOnceAndTheListFollowsTheNextOrder) {
     EXPECT_EQ(3u, rows(s).size());
 }
 
+TEST_F(MissionTest, OnePassCountsOneReportWhateverTheResetMarks) {
+    MissionInfoLayer* s = open();
+    ASSERT_NE(nullptr, s);
+    const std::string before = RowValue::text(missions(), "cleared");
+    for (int i : {0, 1}) record(i)->setObject(engine::String::create("1"), "reset");
+    s->reload();
+    EXPECT_EQ(std::to_string(std::stoi(before) + 1), RowValue::text(missions(), "cleared"));
+    EXPECT_FALSE(record(0)->objectForKey("reset"));
+    EXPECT_FALSE(record(1)->objectForKey("reset"));
+    s->reload();  // nothing left to count
+    EXPECT_EQ(std::to_string(std::stoi(before) + 1), RowValue::text(missions(), "cleared"));
+}
+
 TEST_F(MissionTest, NextOrderCases) {
     const struct {
         const char* name;

@@ -186,7 +186,8 @@ TEST_F(InviteToolTest, MessagesFollowTheTableTheClockAndTheRandomDraw) {
     message(6, "過去", 0, 0, "2023-01-01 00:00:00", "2023-11-15 07:00:00");
     FriendInviteToolLayer* s = open();
     ASSERT_NE(nullptr, s);
-    const char* expected[] = {"一\n二", "三\n四", "五\n六"};
+    // Only the half-width yen sign and n break the line.
+    const char* expected[] = {"一\n二", "三￥n四", "五\\n六"};
     for (long draw = 0; draw < 3; ++draw) {
         SCOPED_TRACE(draw);
         random.value = draw;

@@ -1,5 +1,11 @@
 #include "Classes/UI/Tutorial/TutorialStage.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "UI/BaseScene.h"
 #include "UI/Dialog.h"
 #include "UI/Tutorial/TutorialBase.h"
@@ -21,6 +27,29 @@ void TutorialStage::SetUp() {
     startServer();
     masters();
     N_UI::TutorialBase::setEmojiCheck(nullptr);
+}
+
+void TutorialStage::removeStory(int story) {
+    char name[32];
+    std::snprintf(name, sizeof name, "TutorialStory_%04d.ccbi", story);
+    const std::string apps = testsupport::binaryDir() + "/resources/apps/";
+    const std::string links = m_dir.path() + "apps_without_story/";
+    ::mkdir(links.c_str(), 0755);
+    if (DIR* dir = ::opendir(apps.c_str())) {
+        while (dirent* entry = ::readdir(dir)) {
+            const std::string file = entry->d_name;
+            if (file == "." || file == ".." || file == name) continue;
+            ASSERT_EQ(0, ::symlink((apps + file).c_str(), (links + file).c_str())) << file;
+        }
+        ::closedir(dir);
+    }
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::vector<std::string> paths = files->getSearchPaths();
+    for (std::string& path : paths)
+        if (path == apps) path = links;
+    files->setSearchPaths(paths);
+    files->purgeCachedEntries();
+    ASSERT_FALSE(files->isFileExist(files->fullPathForFilename(name)));
 }
 
 void TutorialStage::TearDown() {

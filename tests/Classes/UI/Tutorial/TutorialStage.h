@@ -28,6 +28,9 @@ protected:
     void masters();
     // Tutorial progress: id "1", the checkpoint, the stored name and the drawn unit.
     void progress(int checkpoint, const std::string& name = "", const std::string& drawn = "");
+    // Takes "TutorialStory_%04d.ccbi" of that story out of the file search (the packaged screens
+    // are looked up through links that leave it out), as when its package is missing.
+    void removeStory(int story);
     // The host scene at home, layer 1 (the tutorial host), entered and settled.
     N_UI::BaseScene* enterTutorial(bool header = false, bool footer = false);
     // The dialog on top of the host scene, or null.

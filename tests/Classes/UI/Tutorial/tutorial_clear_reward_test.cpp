@@ -8,6 +8,9 @@
 #include "UI/Tutorial/TutoClearRewardLayer.h"
 #include "UI/Tutorial/TutoUnitScene.h"
 #include "UI/Tutorial/TutorialStory.h"
+#include "UI/Start/MainDlScene.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -174,6 +177,38 @@ TEST_F(TutoClearRewardTest, TheDropIsRevealedThenTheTouchGrantsSavesAndPlaysStor
     EXPECT_EQ("0", stones());
     frames(5);
     EXPECT_TRUE(requestsTo("tutorial/save").empty());
+}
+
+TEST_F(TutoClearRewardTest, WithoutStoryFourTheTouchGrantsAndSavesOnceAndLeadsToTheMainDownload) {
+    removeStory(4);
+    TutoClearRewardLayer* reward = open();
+    ASSERT_NE(nullptr, reward);
+    auto* reveal = waitTop<N_UI::GachaGetUnit>();
+    ASSERT_NE(nullptr, reveal);
+    ASSERT_EQ(reward, waitTop<TutoClearRewardLayer>());
+    reward->retain();
+    press(engine::Point(160, 240));
+    release(engine::Point(160, 240));
+    EXPECT_EQ("25", stones());
+    ASSERT_TRUE(waitFor([this] { return !requestsTo("tutorial/save").empty(); }));
+    ASSERT_TRUE(waitFor([] {
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        return running && running->getChildrenCount() > 0 &&
+               dynamic_cast<N_UI::MainDlScene*>(running->getChildren()->objectAtIndex(0));
+    })) << "story 4's own end, without the story";
+    EXPECT_TRUE(logged("TutorialStory_0004.ccbi cannot be read"));
+    EXPECT_FALSE(reward->isTouchEnabled());
+    // Touches that still reach it grant and save nothing more.
+    User* user = User::getInstance();
+    user->setProperty("magic_stone_num", engine::String::create("0"));
+    user->save();
+    User::destroyInstance();
+    reward->ccTouchEnded(nullptr, nullptr);
+    EXPECT_EQ("0", stones()) << "no second grant";
+    reward->onControllerCompleted(nullptr);
+    frames(5);
+    EXPECT_EQ(1u, requestsTo("tutorial/save").size());
+    reward->release();
 }
 
 TEST_F(TutoClearRewardTest, SoulPictureByRarity) {

@@ -9,6 +9,9 @@
 #include "UI/Tutorial/TutoPlayerExpLayer.h"
 #include "UI/Tutorial/TutoUnitExpLayer.h"
 #include "UI/Tutorial/TutorialStory.h"
+#include "UI/Start/MainDlScene.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 
@@ -33,6 +36,11 @@ protected:
         return waitTop<TutoUnitExpLayer>();
     }
     static std::string text(engine::Node* n) { return unittest::labelText(n); }
+    static bool atMainDownload() {
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        return running && running->getChildrenCount() > 0 &&
+               dynamic_cast<N_UI::MainDlScene*>(running->getChildren()->objectAtIndex(0));
+    }
     static int number(engine::Node* n) { return std::stoi("0" + text(n)); }
 };
 
@@ -110,6 +118,17 @@ TEST_F(TutoUnitResultTest, WithoutADropTheThirdTouchSavesFiveAndPlaysStoryFour) 
     auto* story = waitTop<N_UI::TutorialStory>();
     ASSERT_NE(nullptr, story);
     EXPECT_TRUE(host->member("underShield")->isVisible()) << "the footer shielded";
+}
+
+TEST_F(TutoUnitResultTest, WithoutTheStoryFileTheSaveLeadsOnToTheMainDownloadOnce) {
+    removeStory(4);
+    TutoUnitExpLayer* layer = open("45", "0");
+    ASSERT_NE(nullptr, layer);
+    ASSERT_TRUE(waitFor([layer] { return layer->isTouchEnabled(); }));
+    for (int i = 0; i < 3; ++i) tapScreen();
+    ASSERT_TRUE(waitFor([this] { return !requestsTo("tutorial/save").empty(); }));
+    ASSERT_TRUE(waitFor([] { return atMainDownload(); })) << "the story's own end, without the story";
+    EXPECT_EQ(1u, requestsTo("tutorial/save").size());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/Tutorial.h"
 #include "UI/Tutorial/TutoGetUnit.h"
 #include "UI/Tutorial/TutorialStory.h"
+#include "UI/Gacha/EffectGacha.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -236,6 +237,22 @@ TEST_F(UnusedScreensTest, FirstClearSavesTheFinishOnceThenPlaysStoryFive) {
     EXPECT_EQ("1", testsupport::text(params, "tutorial_id"));
 }
 
+TEST_F(UnusedScreensTest, FirstClearWithoutStoryFiveSavesTheFinishOnlyOnce) {
+    removeStory(5);
+    auto* screen = dynamic_cast<N_UI::TutoFirstClearLayer*>(N_UI::loadCCB2(N_UI::TutoFirstClearLayer::kLoaderInfo));
+    ASSERT_NE(nullptr, screen);
+    host->pushFullScreenLayer(screen);
+    ASSERT_EQ(screen, waitTop<N_UI::TutoFirstClearLayer>());
+    tapScreen();
+    ASSERT_TRUE(waitFor([this] { return !requestsTo("tutorial/save").empty(); }));
+    ASSERT_TRUE(waitFor([screen] { return !screen->getLoading(); }));
+    EXPECT_TRUE(logged("TutorialStory_0005.ccbi cannot be read"));
+    EXPECT_FALSE(screen->isTouchEnabled()) << "story 5 has no end of its own: nothing more to send";
+    tapScreen();
+    frames(30);
+    EXPECT_EQ(1u, requestsTo("tutorial/save").size());
+}
+
 class DragonChoiceTest : public UnusedScreensTest {
 protected:
     void SetUp() override {
@@ -350,6 +367,28 @@ TEST_F(DragonChoiceTest, ChangeKeepsTheChoiceAndOkPlaysStoryThree) {
     }
     ASSERT_TRUE(waitFor([this] { return topAs<N_UI::TutorialStory>() != nullptr; }));
     EXPECT_EQ(3, topAs<N_UI::TutorialStory>()->getStory());
+}
+
+TEST_F(DragonChoiceTest, ShowsThePlainBackgroundPictureOne) {
+    EXPECT_EQ(1, static_cast<int>(host->getBgKind())) << "00_bg_01.png, not a quest background";
+    EXPECT_EQ(1, host->getBgNumber());
+}
+
+TEST_F(DragonChoiceTest, WithoutStoryThreeOkLeadsOnToTheDrawPresentationOnce) {
+    removeStory(3);
+    layer->retain();
+    tap(centre(layer->button()));
+    frames(20);
+    N_UI::Dialog* d = topDialog();
+    ASSERT_NE(nullptr, d);
+    tap(centre(d->getBtnOK()));
+    auto* draw = waitTop<N_UI::EffectGacha>();
+    ASSERT_NE(nullptr, draw) << "story 3's own end, without the story";
+    layer->resultModalClosed(1);  // a second confirmation changes nothing
+    frames(10);
+    EXPECT_EQ(draw, topAs<N_UI::EffectGacha>());
+    EXPECT_EQ(nullptr, topAs<N_UI::TutorialStory>());
+    layer->release();
 }
 
 TEST_F(DragonChoiceTest, ALongNameIsAskedAboutWhole) {

@@ -2,6 +2,8 @@
 // easings at chosen times, callbacks and sounds in order, chains, tweens, completion notices.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -205,6 +207,26 @@ TEST(LayoutUnits, CornersPercentagesAndResolution) {
     EXPECT_EQ(LayoutUnits::size(50, 25, LayoutProperty::kVerticalPercent, Size(321, 481), 1), Size(50, 120));
     EXPECT_EQ(LayoutUnits::size(50, 25, LayoutProperty::kSizeMultiplyResolution, Size(), 2), Size(100, 50));
     EXPECT_EQ(LayoutUnits::scaled(24, LayoutProperty::kScaleMultiplyResolution, 1.5f), 36);
+}
+
+// Percentages past whole points (a keyframe from a downloaded package) are clamped, not cut
+// through an int they do not fit, and are flagged for the reader to refuse.
+TEST(LayoutUnits, PercentagesPastWholePointsAreClampedAndFlagged) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Size parent(320, 480);
+    EXPECT_EQ(LayoutUnits::position(1e30f, -1e30f, LayoutProperty::kPercentOfParent, parent, 1),
+              Point(2147483647.0f, -2147483648.0f));
+    EXPECT_EQ(LayoutUnits::position(nan, 50, LayoutProperty::kPercentOfParent, parent, 1), Point(0, 240));
+    EXPECT_EQ(LayoutUnits::size(inf, 50, LayoutProperty::kPercentSize, parent, 1), Size(2147483647.0f, 240));
+    EXPECT_FALSE(LayoutUnits::positionFits(1e30f, 0, LayoutProperty::kPercentOfParent, parent));
+    EXPECT_FALSE(LayoutUnits::positionFits(0, nan, LayoutProperty::kPercentOfParent, parent));
+    EXPECT_FALSE(LayoutUnits::sizeFits(0, -inf, LayoutProperty::kVerticalPercent, parent));
+    EXPECT_FALSE(LayoutUnits::sizeFits(1e12f, 0, LayoutProperty::kHorizontalPercent, parent));
+    // Far values in other units, and the largest percentages that still fit, pass.
+    EXPECT_TRUE(LayoutUnits::positionFits(1e30f, 1e30f, LayoutProperty::kTopLeft, parent));
+    EXPECT_TRUE(LayoutUnits::sizeFits(1e12f, 0, LayoutProperty::kVerticalPercent, parent));
+    EXPECT_TRUE(LayoutUnits::positionFits(6.7e8f, 4.4e8f, LayoutProperty::kPercentOfParent, parent));
 }
 
 TEST(LayoutAnimationManager, KeyframeValuesAndEasingsFrameByFrame) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <limits>
 #include <fstream>
 
 #include "LayoutNodesTest.h"
@@ -530,6 +531,51 @@ TEST_F(LayoutReaderTest, BadFilesAreRefusedWithAClearErrorBeforeAnyNodeIsOffered
     EXPECT_EQ(m_reader->readNodeGraphFromBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), nullptr, Size()), nullptr);
     EXPECT_NE(m_reader->getLastError().find("bad magic"), std::string::npos);
     EXPECT_EQ(m_reader->readNodeGraphFromData(nullptr, nullptr, Size()), nullptr);
+}
+
+// A downloaded layout whose percentage leaves whole points is refused, by name.
+TEST_F(LayoutReaderTest, PercentagesOutsideWholePointsRefuseTheFile) {
+    struct Case {
+        LayoutProperty::Type type;
+        int unit;
+        float x, y;
+        const char* error;
+    } cases[] = {
+        {LayoutProperty::kPosition, LayoutProperty::kPercentOfParent, 1e30f, 10, "percent position of 'position' out of range"},
+        {LayoutProperty::kPosition, LayoutProperty::kPercentOfParent, 10, std::numeric_limits<float>::quiet_NaN(),
+         "percent position of 'position' out of range"},
+        {LayoutProperty::kSize, LayoutProperty::kPercentSize, 10, -1e30f, "percent size of 'contentSize' out of range"},
+        {LayoutProperty::kSize, LayoutProperty::kHorizontalPercent, std::numeric_limits<float>::infinity(), 10,
+         "percent size of 'contentSize' out of range"},
+    };
+    const std::string dir = tempDir();
+    for (const auto& c : cases) {
+        LayoutDocument doc = tagged(1);
+        LayoutProperty p;
+        p.name = c.type == LayoutProperty::kPosition ? "position" : "contentSize";
+        p.type = c.type;
+        p.value.floats[0] = c.x;
+        p.value.floats[1] = c.y;
+        p.value.ints[0] = c.unit;
+        doc.root.properties.push_back(p);
+        writeLayout(dir + "percent.ccbi", doc);
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(m_reader->readNodeGraphFromFile((dir + "percent.ccbi").c_str(), nullptr, Size(320, 480)), nullptr);
+        EXPECT_NE(m_reader->getLastError().find(c.error), std::string::npos) << m_reader->getLastError();
+    }
+    // The same file with a percentage that fits reads.
+    LayoutDocument doc = tagged(1);
+    LayoutProperty p;
+    p.name = "position";
+    p.type = LayoutProperty::kPosition;
+    p.value.floats[0] = 150;
+    p.value.floats[1] = 50;
+    p.value.ints[0] = LayoutProperty::kPercentOfParent;
+    doc.root.properties.push_back(p);
+    writeLayout(dir + "percent.ccbi", doc);
+    Node* root = m_reader->readNodeGraphFromFile((dir + "percent.ccbi").c_str(), nullptr, Size(320, 480));
+    ASSERT_NE(root, nullptr) << m_reader->getLastError();
+    EXPECT_EQ(root->getPosition(), Point(480, 240));
 }
 
 TEST_F(LayoutReaderTest, ALoaderThatMakesNoNodeFailsTheRead) {
