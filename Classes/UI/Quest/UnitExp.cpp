@@ -233,7 +233,8 @@ void UnitExp::load(Dictionary* result, const LoaderInfo2*) {
         int unlockLevels[3] = {0, 0, 0};
         if (Array* subs = stages ? stages->getSubStageIds(unitId) : nullptr) {
             for (int k = 0; k < 3 && k < static_cast<int>(subs->count()); ++k) {
-                subIds[k] = R::text(dynamic_cast<Dictionary*>(subs->objectAtIndex(static_cast<unsigned int>(k))), "stage_id");
+                auto* reward = dynamic_cast<Dictionary*>(subs->objectAtIndex(static_cast<unsigned int>(k)));
+                subIds[k] = R::text(reward, "stage_id");
                 String* level = stages->getUnlockLevelWithStageId(subIds[k]);
                 unlockLevels[k] = level ? std::atoi(level->getCString()) : 0;
             }

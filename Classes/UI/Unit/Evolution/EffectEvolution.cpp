@@ -163,7 +163,8 @@ void EffectEvolution::goNextLayer() {
     out->setObject(oneText(intOf(selection, "evo_unit_id")), "unit_ids");
     out->setObject(oneText(intOf(selection, "evo_unit_rarity")), "unit_rarities");
     // The uid read over 64 bits: an int would cut it.
-    out->setObject(Array::createWithObject(String::create(std::to_string(std::strtoll(textOf(selection, "last_unit_id").c_str(), nullptr, 10)))), "unit_uids");
+    const long long lastUid = std::strtoll(textOf(selection, "last_unit_id").c_str(), nullptr, 10);
+    out->setObject(Array::createWithObject(String::create(std::to_string(lastUid))), "unit_uids");
     if (reveal) reveal->load(out, nullptr);
     controller->release();
     if (BaseScene* host = BaseScene::get(); host && reveal) host->replaceFullScreenLayer(reveal);

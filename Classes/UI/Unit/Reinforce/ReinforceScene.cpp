@@ -237,7 +237,8 @@ void ReinforceScene::load() {
     const long long baseUid = RowValue::int64Of(base, "unit_uid");
     if (materials)
         for (int i = static_cast<int>(materials->count()) - 1; i >= 0; --i)
-            if (RowValue::int64Of(dynamic_cast<Dictionary*>(materials->objectAtIndex(static_cast<unsigned int>(i))), "unit_uid") == baseUid)
+            if (RowValue::int64Of(dynamic_cast<Dictionary*>(materials->objectAtIndex(static_cast<unsigned int>(i))),
+                                  "unit_uid") == baseUid)
                 materials->removeObjectAtIndex(static_cast<unsigned int>(i));
     for (int i = 0; i < kSlots; ++i) show(m_bonusPict[i], false);
     if (materials && materials->count() > 0) {

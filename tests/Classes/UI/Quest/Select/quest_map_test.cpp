@@ -300,11 +300,12 @@ TEST_F(QuestMapTest, TheEventButtonsAskForTheEventListAndPushIt) {
     N_UI::BaseScene* host = N_UI::BaseScene::get();
     host->removeModalDlg();
     // The special button and the event character (the item view's only item) both lead there.
+    ASSERT_NE(map->itemView()->getItem(0), nullptr);
     for (int road = 0; road < 2; ++road) {
         SCOPED_TRACE(road);
         ASSERT_EQ(top(), map);
         if (road == 0) map->btnSpecial(nullptr, 0);
-        else tap(centre(map->itemView()->getItem(0)));
+        else map->itemPressed(0);  // the character moves: its item's action, not a tap at a point
         EXPECT_NE(map->getLoadingLayer(), nullptr);
         EXPECT_FALSE(map->pan()->isTouchEnabled()) << "no paging while the list is asked for";
         ASSERT_TRUE(waitFor([&] {
