@@ -135,7 +135,7 @@ engine::Dictionary* UnitBoxController::getUnitItem(int index) {
     return m_unitBox->getItem(index);
 }
 
-engine::Dictionary* UnitBoxController::getUnitItemFromUnitUid(int unitUid) {
+engine::Dictionary* UnitBoxController::getUnitItemFromUnitUid(long long unitUid) {
     return m_unitBox->getUnitItem(std::to_string(unitUid), true);
 }
 

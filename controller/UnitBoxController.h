@@ -42,7 +42,7 @@ public:
     engine::Dictionary* getSortedUnitBox(const std::string& key, bool descending);
     engine::Dictionary* getSortedUnitBox(const std::vector<std::string>& keys, const std::vector<bool>& descending);
     engine::Dictionary* getUnitItem(int index);
-    engine::Dictionary* getUnitItemFromUnitUid(int unitUid);
+    engine::Dictionary* getUnitItemFromUnitUid(long long unitUid);
     // A fresh unit master row with "level", "atk" and "hp" of that level.
     engine::Dictionary* calculateStatus(int unitId, int level);
     // The row's "atk" and "hp" at its "level".

@@ -61,6 +61,20 @@ int RowValue::intOf(const engine::Dictionary* row, const std::string& key) {
     return row ? intOf(row->objectForKey(key)) : 0;
 }
 
+long long RowValue::int64Of(const engine::Object* value) {
+    if (!value) return 0;
+    if (auto* s = dynamic_cast<const engine::String*>(value)) return std::strtoll(s->getCString(), nullptr, 10);
+    if (auto* d = dynamic_cast<const engine::Double*>(value)) {
+        const double v = d->getValue();
+        return v > -9.2e18 && v < 9.2e18 ? static_cast<long long>(v) : 0;  // NaN and overflow read as 0
+    }
+    return intOf(value);
+}
+
+long long RowValue::int64Of(const engine::Dictionary* row, const std::string& key) {
+    return row ? int64Of(row->objectForKey(key)) : 0;
+}
+
 double RowValue::doubleOf(const engine::Dictionary* row, const std::string& key) {
     const engine::Object* value = row ? row->objectForKey(key) : nullptr;
     if (!value) return 0.0;

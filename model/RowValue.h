@@ -20,6 +20,9 @@ public:
     // atoi rules on texts (leading digits, 0 without any).
     static int intOf(const engine::Dictionary* row, const std::string& key);
     static int intOf(const engine::Object* value);
+    // The same over 64 bits, for identifiers (unit uids) that outgrow an int.
+    static long long int64Of(const engine::Dictionary* row, const std::string& key);
+    static long long int64Of(const engine::Object* value);
     static float floatOf(const engine::Dictionary* row, const std::string& key);
     static double doubleOf(const engine::Dictionary* row, const std::string& key);
     // False for "", "0" and "false"; true for any other text.

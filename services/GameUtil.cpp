@@ -154,7 +154,7 @@ std::string GameUtil::myResultOfColosseum() {
 
 std::string GameUtil::resultOfColosseum(std::string wins, std::string losses) { return wins + "勝" + losses + "敗"; }
 
-engine::Dictionary* GameUtil::makeUserDic(int unitUid) {
+engine::Dictionary* GameUtil::makeUserDic(long long unitUid) {
     User* user = User::getInstance();
     engine::Dictionary* summary = engine::Dictionary::createWithDictionary(user->getUserBase());
     User::destroyInstance();

@@ -24,7 +24,7 @@ public:
     static std::string resultOfColosseum(std::string wins, std::string losses);
     // The user's properties with the unit's kind, rarity, level, race and type; "rank" is the
     // user's level, "user_name" the user's name. Unit 0 is the user's leader unit. Autoreleased.
-    static engine::Dictionary* makeUserDic(int unitUid);
+    static engine::Dictionary* makeUserDic(long long unitUid);
 
     // The highest controller number of a load mode (1: the application's start-up load).
     static int getControllerMaxIndex(int mode);

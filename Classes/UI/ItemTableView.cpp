@@ -14,6 +14,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Data.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/device/FileUtils.h"
 #include "engine/draw/Sprite.h"
@@ -133,7 +134,7 @@ void ItemTableView::load(Dictionary* data, const LoaderInfo2* info) {
             for (Object* o : pre->objects()) {
                 auto* row = dynamic_cast<Dictionary*>(o);
                 if (!row) continue;
-                const int uid = RowValue::intOf(row, "unit_uid");
+                const long long uid = RowValue::int64Of(row, "unit_uid");
                 m_selectedUnits.push_back(uid);
                 m_selectionNumbers[uid] = static_cast<int>(m_selectedUnits.size());
             }
@@ -168,18 +169,22 @@ void ItemTableView::load3(Dictionary* data, const LoaderInfo3* info) {
     reload();
 }
 
+namespace {
+Item* cachedItem(const LoaderInfo3& info) {
+    Node* root = loadCCB(info);
+    auto* item = dynamic_cast<Item*>(root);
+    if (root && !item) engine::log("ItemTableView::load3: the layout's root is not a list item");
+    return item;
+}
+}  // namespace
+
 void ItemTableView::buildPool(const LoaderInfo3* info3) {
     const int perRow = numRow > 0 ? numRow : 1;
     const int tableRows = std::min(static_cast<int>(numberOfCellsInTableView(this)), kPoolRows);
-    LayoutNodeLoaderLibrary* library3 = nullptr;
-    if (info3) {
-        library3 = newListLoaderLibrary(nullptr);
-        registerLoaders(library3, info3->count, info3->className, info3->loadFunc);
-    }
     Item* last = nullptr;
     for (int i = 0; i < perRow * tableRows; ++i) {
-        Item* item = info3 ? readListItem(library3, m_layoutName.c_str(), "ItemTableView::load3")
-                           : readListItem(m_library, m_layoutBytes, "ItemTableView::load");
+        // A descriptor with a cached reader builds every cell from the bytes it already holds.
+        Item* item = info3 ? cachedItem(*info3) : readListItem(m_library, m_layoutBytes, "ItemTableView::load");
         if (!item) break;
         item->setScrollView(this);
         item->initialize(m_kind);
@@ -376,17 +381,17 @@ int ItemTableView::usedPoolSize() const {
 bool ItemTableView::isBlocked(Dictionary* row) const {
     if (!row) return true;
     if (m_kind == kMaterials && m_data &&
-        RowValue::intOf(row, "unit_uid") == RowValue::intOf(m_data, "selected_base_unit_uid"))
+        RowValue::int64Of(row, "unit_uid") == RowValue::int64Of(m_data, "selected_base_unit_uid"))
         return true;
     return RowValue::intOf(row, "is_using") != 0 || RowValue::intOf(row, "favorite_flg") != 0;
 }
 
-int ItemTableView::getSelectionNumber(int uid) const {
+int ItemTableView::getSelectionNumber(long long uid) const {
     auto it = m_selectionNumbers.find(uid);
     return it == m_selectionNumbers.end() ? 0 : it->second;
 }
 
-void ItemTableView::setSelectedUnits(const std::vector<int>& units) {
+void ItemTableView::setSelectedUnits(const std::vector<long long>& units) {
     m_selectedUnits = units;
     m_selectionNumbers.clear();
     for (size_t i = 0; i < units.size(); ++i) m_selectionNumbers[units[i]] = static_cast<int>(i + 1);
@@ -397,7 +402,7 @@ void ItemTableView::updateItem(Item* item) {
     Dictionary* row = item->getItemData();
     if (m_kind == kUnitSale || m_kind == kEvolution || m_kind == kReinforce) {
         cclogObject(row, "row", 0);
-        const int uid = RowValue::intOf(row, "unit_uid");
+        const long long uid = RowValue::int64Of(row, "unit_uid");
         if (m_kind == kUnitSale) handleMultiSelect(item, uid);
         if (m_kind == kEvolution) {
             if (!RowValue::boolOf(row, "canEvo")) setDisableLayer(item);
@@ -413,8 +418,8 @@ void ItemTableView::updateItem(Item* item) {
         if (m_kind == kUnitSale && (RowValue::intOf(row, "is_using") != 0 || RowValue::intOf(row, "favorite_flg") != 0))
             setDisableLayer(item);
     } else if (m_kind == kMaterials) {
-        const int uid = RowValue::intOf(row, "unit_uid");
-        const bool base = m_data && uid == RowValue::intOf(m_data, "selected_base_unit_uid");
+        const long long uid = RowValue::int64Of(row, "unit_uid");
+        const bool base = m_data && uid == RowValue::int64Of(m_data, "selected_base_unit_uid");
         handleMultiSelect(item, uid);
         if (base || RowValue::intOf(row, "is_using") != 0 || RowValue::intOf(row, "favorite_flg") != 0)
             setDisableLayer(item);
@@ -437,7 +442,7 @@ void ItemTableView::setBaseUnitIcon(Item* item) {
     item->addChild(label, 0, Item::kBaseLabelTag);
 }
 
-void ItemTableView::handleMultiSelect(Item* item, int uid) {
+void ItemTableView::handleMultiSelect(Item* item, long long uid) {
     if (!item || isBlocked(item->getItemData())) return;
     const int number = getSelectionNumber(uid);
     if (number > 0)
@@ -476,10 +481,10 @@ void ItemTableView::selectItem(Item* item, int number) {
 Item* ItemTableView::getItemFromTeam(int index) {
     Dictionary* row = dataRow(index);
     if (!row) return nullptr;
-    const int uid = RowValue::intOf(row, "unit_uid");
+    const long long uid = RowValue::int64Of(row, "unit_uid");
     for (int i = 0; i < usedPoolSize(); ++i) {
         Item* item = getItem(i);
-        if (item->getItemData() && RowValue::intOf(item->getItemData(), "unit_uid") == uid) return item;
+        if (item->getItemData() && RowValue::int64Of(item->getItemData(), "unit_uid") == uid) return item;
     }
     return nullptr;
 }
@@ -495,7 +500,7 @@ void ItemTableView::renumber() {
     for (int i = 0; i < usedPoolSize(); ++i) {
         Item* item = getItem(i);
         if (!item->getItemData() || !item->getChildByTag(Item::kGrayTag)) continue;
-        const int number = getSelectionNumber(RowValue::intOf(item->getItemData(), "unit_uid"));
+        const int number = getSelectionNumber(RowValue::int64Of(item->getItemData(), "unit_uid"));
         if (number > 0) selectItem(item, number);
     }
 }
@@ -503,7 +508,7 @@ void ItemTableView::renumber() {
 void ItemTableView::handleMultiSelect(int index) {
     Dictionary* row = dataRow(index);
     if (!row || isBlocked(row)) return;
-    const int uid = RowValue::intOf(row, "unit_uid");
+    const long long uid = RowValue::int64Of(row, "unit_uid");
     Item* item = getItemFromTeam(index);
     if (getSelectionNumber(uid) > 0) {
         auto it = std::find(m_selectedUnits.begin(), m_selectedUnits.end(), uid);

@@ -85,11 +85,11 @@ public:
     virtual void updateItem(Item* item);
     virtual void itemPressed(int index);
     virtual void freeItem(Item* item);
-    virtual std::vector<int> getSelectedUnits() const { return m_selectedUnits; }
+    virtual std::vector<long long> getSelectedUnits() const { return m_selectedUnits; }
     // Numbers follow the list's order.
-    virtual void setSelectedUnits(const std::vector<int>& units);
-    virtual std::vector<int> getCacheSelectedUnits() const { return m_cacheSelectedUnits; }
-    virtual void setCacheSelectedUnits(const std::vector<int>& units) { m_cacheSelectedUnits = units; }
+    virtual void setSelectedUnits(const std::vector<long long>& units);
+    virtual std::vector<long long> getCacheSelectedUnits() const { return m_cacheSelectedUnits; }
+    virtual void setCacheSelectedUnits(const std::vector<long long>& units) { m_cacheSelectedUnits = units; }
 
     void setSortType(int type) { m_sortType = type; }
     int getSortType() const { return m_sortType; }
@@ -111,7 +111,7 @@ public:
 
     // Selection and greying.
     void handleMultiSelect(int index);
-    void handleMultiSelect(Item* item, int uid);
+    void handleMultiSelect(Item* item, long long uid);
     void selectItem(Item* item, int number);
     void setDisableLayer(Item* item);
     void setBaseUnitIcon(Item* item);
@@ -121,7 +121,7 @@ public:
     // The pooled item showing data row `index`, or null when none does.
     Item* getItemFromTeam(int index);
     // 0 when the unit is not selected.
-    int getSelectionNumber(int uid) const;
+    int getSelectionNumber(long long uid) const;
     int getMultiSelectMax() const { return m_multiSelectMax; }
 
     int numRow = 5;
@@ -157,9 +157,10 @@ protected:
     ItemTableHelper* m_helper = nullptr;
     ItemDelegate* m_itemDelegate = nullptr;
     engine::Array* m_pool = nullptr;
-    std::vector<int> m_selectedUnits;
-    std::vector<int> m_cacheSelectedUnits;
-    std::map<int, int> m_selectionNumbers;
+    // Unit uids run past 32 bits: kept whole.
+    std::vector<long long> m_selectedUnits;
+    std::vector<long long> m_cacheSelectedUnits;
+    std::map<long long, int> m_selectionNumbers;
     int m_multiSelectMax = 0;
     engine::Size m_cellSize;
     UnitMaster* m_unitMaster = nullptr;

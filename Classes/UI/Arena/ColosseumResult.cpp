@@ -169,7 +169,7 @@ void ColosseumResult::load(Dictionary* source, const LoaderInfo2*) {
         Deck* decks = Deck::getInstance();
         Dictionary* deck = decks->getDeck(static_cast<unsigned int>(RowValue::intOf(source, "team")));
         Deck::destroyInstance();
-        const int uid = RowValue::intOf(deck, "unit_uid_" + RowValue::text(deck, "leader_pos"));
+        const long long uid = RowValue::int64Of(deck, "unit_uid_" + RowValue::text(deck, "leader_pos"));
         assignRetained(m_user, GameUtil::makeUserDic(uid));
         P::setText(member("viewTitle"), "バトル確認");
         assignRetained(m_opponent, P::at(P::array(source, "data"), RowValue::intOf(source, "index")));

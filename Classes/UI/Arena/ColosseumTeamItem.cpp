@@ -97,7 +97,7 @@ void ColosseumTeamItem::fill(Dictionary* request, bool thumbnails) {
     for (int s = 1; s <= 5; ++s) {
         const std::string uid = RowValue::text(deck, "unit_uid_" + std::to_string(s));
         Dictionary* row = nullptr;
-        if (RowValue::intOf(deck, "unit_uid_" + std::to_string(s)) != 0) row = box->getUnitItem(uid, true);
+        if (RowValue::int64Of(deck, "unit_uid_" + std::to_string(s)) != 0) row = box->getUnitItem(uid, true);
         if (row) {
             for (const char* mark : {"is_new", "is_using", "favorite_flg"}) row->setObject(String::create("0"), mark);
             if (s == leader) {

@@ -83,7 +83,8 @@ void GachaGetResult::onEnter() {
         }
         item->setPict(std::atoi(entry("unit_ids", i).c_str()));
         const std::string uid = entry("unit_uids", i);
-        engine::Dictionary* row = uid.empty() ? nullptr : box->getUnitItemFromUnitUid(std::atoi(uid.c_str()));
+        engine::Dictionary* row =
+            uid.empty() ? nullptr : box->getUnitItemFromUnitUid(std::strtoll(uid.c_str(), nullptr, 10));
         if (row) {
             const int race = RowValue::intOf(row, "race_id");
             item->setPropertyFrame(race);

@@ -200,6 +200,7 @@ void Continue::sendContinue() {
         return;
     }
     m_continueSent = true;
+    m_awaited = kAwaitContinue;
 }
 
 void Continue::dlgClosed(int answer) {
@@ -208,6 +209,7 @@ void Continue::dlgClosed(int answer) {
         startLoadingAnime(true);
         if (m_shop->load(this, completion())) {
             m_shopSent = true;
+            m_awaited = kAwaitShop;
             return;
         }
         endLoadingAnime();
@@ -226,9 +228,14 @@ void Continue::dropShield() {
 
 void Continue::onControllerCompleted(Object* reply) {
     auto* answer = dynamic_cast<Dictionary*>(reply);
-    // Told apart by what answered: the product list carries its packs as a "data" array.
-    const bool shopList = answer && dynamic_cast<Array*>(answer->objectForKey("data"));
-    if (!shopList) {
+    // Routed by the request it answers: a continue answer may carry a "data" array too.
+    const Awaited awaited = m_awaited;
+    m_awaited = kAwaitNothing;
+    if (awaited == kAwaitNothing) {  // nothing asked: never taken for a paid continue
+        if (reply) reply->release();
+        return;
+    }
+    if (awaited == kAwaitContinue) {
         m_continueSent = false;
         scale(1);
         if (Player* player = Player::get()) player->setParams();
@@ -237,7 +244,7 @@ void Continue::onControllerCompleted(Object* reply) {
         return;
     }
     m_shopSent = false;
-    if (m_shield && !m_shopList) {
+    if (m_shield && !m_shopList && answer) {
         scale(2);
         answer->removeObjectForKey("time");
         m_shopList = ShopStoneItem::createStandAlone(answer, m_shield, callfuncI_selector(Continue::shopClosed), this);

@@ -84,6 +84,9 @@ private:
     int m_page = 0;
     bool m_continueSent = false;
     bool m_shopSent = false;
+    // The request the next answer belongs to; kept past a failure, whose retry sends it again.
+    enum Awaited { kAwaitNothing, kAwaitContinue, kAwaitShop };
+    Awaited m_awaited = kAwaitNothing;
 };
 
 class ContinueLoader : public LayerLoaderOf<ContinueLoader, Continue> {};

@@ -396,6 +396,17 @@ void QuestMap::itemPressed(int) {
     }
 }
 
+void QuestMap::endLoadingAnime() {
+    AnimDataLayer::endLoadingAnime();
+    // A delivery clears the flag right after this; still set a frame later, the event list
+    // failed in its controller: paging comes back (a retry's answer still opens the list).
+    if (m_awaitingEvents) scheduleOnce(schedule_selector(QuestMap::checkFailed), 0);
+}
+
+void QuestMap::checkFailed(float) {
+    if (m_awaitingEvents && !getLoading()) setPanTouch(true);
+}
+
 void QuestMap::onControllerCompleted(Object* reply) {
     // Told apart by the request that was sent, never by what the map shows.
     if (m_awaitingTutorial) {

@@ -54,6 +54,8 @@ public:
     void onExit() override;
     void enterTransFinished() override;
     void onControllerCompleted(engine::Object* reply) override;
+    void endLoadingAnime() override;
+    void checkFailed(float dt);
 
     void setup();
     QuestMapWorldItem* loadWorld(int index);

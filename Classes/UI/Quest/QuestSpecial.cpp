@@ -107,8 +107,7 @@ void QuestSpecial::expandOrSell(int answer) {
             if (host) host->changeButton(BaseScene::kSceneShop);
         }
     } else if (DataLayer* units = loadCCB2(UnitLayer::kLoaderInfo)) {
-        replaceAllLayers(units, true, true);
-        if (host) host->changeButton(BaseScene::kSceneUnit);
+        replaceAllLayers(units, true, true);  // the footer keeps its highlight
     }
 }
 

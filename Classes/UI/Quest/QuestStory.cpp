@@ -190,11 +190,10 @@ void QuestStory::updateSerif(float) {
             continue;
         }
         if (c >= 0xE3 && c <= 0xEF) {
-            // A three-byte character; a text cut short ends at its end.
+            // A three-byte character (a text cut short ends at its end); the page counts as
+            // typed only on the next step, so the marker never comes with the last character.
             label->setString(text.substr(0, std::min(p + 3, text.size())).c_str());
-            if (p + 3 < text.size()) return;
-            p = text.size();
-            break;
+            return;
         }
         ++p;
     }

@@ -110,6 +110,7 @@ bool StartConf::init() {
     m_send = host ? host->getSendDictionary(true) : nullptr;
     m_deckController = new DeckController();
     if (!getData(m_deckController, &DeckController::loadDeck)) return false;
+    m_awaited = kAwaitDecks;
     for (int k = 0; k < kPages; ++k) {
         m_pages[k] = dynamic_cast<StartConfItem*>(loadCCB(StartConfItem::kLoaderInfo));
         if (!m_pages[k]) continue;
@@ -171,7 +172,9 @@ Node* StartConf::member(const char* name) const {
 
 void StartConf::load(Dictionary* row, const LoaderInfo2*) { assignRetained(m_helperRow, row); }
 
-void StartConf::requestDecks() { getData(m_deckController, &DeckController::loadDeck); }
+void StartConf::requestDecks() {
+    if (getData(m_deckController, &DeckController::loadDeck)) m_awaited = kAwaitDecks;
+}
 
 void StartConf::loadAllPages() {
     if (!m_pageData) return;
@@ -360,18 +363,21 @@ void StartConf::updateCurrDeck(Object*) {
 void StartConf::startPressed(Object*, unsigned int) {
     if (!m_send) return;
     m_send->setObject(String::create(std::to_string(m_index + 1)), "deck_num");
-    if (putData(m_quest, &QuestController::setBattleConfig, m_send)) m_startPending = true;
+    if (putData(m_quest, &QuestController::setBattleConfig, m_send)) {
+        m_startPending = true;
+        m_awaited = kAwaitStart;
+    }
 }
 
 void StartConf::onControllerCompleted(Object* reply) {
     auto* answer = dynamic_cast<Dictionary*>(reply);
-    // Told apart by what answered, not only by the flags: a request that failed and was sent
-    // again from the error dialog answers with its flag already cleared.
+    // Routed by the request it answers, never by its content: a start answer may lack any key.
     Dictionary* data = answer ? dynamic_cast<Dictionary*>(answer->objectForKey("data")) : nullptr;
-    const bool isStart = RowValue::has(answer, "is_success");
-    const bool isDeck = !isStart && RowValue::text(answer, "data-type") == "array";
-    const bool isFruit = !isStart && !isDeck && data && data->objectForKey("user_stamina");
-    const bool isStone = !isStart && !isDeck && !isFruit && (m_stonePending || RowValue::intOf(answer, "tag") == 1);
+    const Awaited awaited = m_awaited;
+    m_awaited = kAwaitNothing;
+    const bool isStart = awaited == kAwaitStart;
+    const bool isStone = awaited == kAwaitStone;
+    const bool isFruit = awaited == kAwaitFruit;
     if (isStart) {
         m_startPending = false;
         const bool success = RowValue::boolOf(answer, "is_success");
@@ -492,6 +498,7 @@ void StartConf::recoverStaminaCallback(int button) {
         return;
     }
     m_stonePending = true;
+    m_awaited = kAwaitStone;
 }
 
 void StartConf::purchaseMagicStone(int button) {
@@ -525,6 +532,7 @@ void StartConf::useStaminaFruit(int button) {
         return;
     }
     m_fruitPending = true;
+    m_awaited = kAwaitFruit;
 }
 
 void StartConf::btnRec(Object*, unsigned int) {

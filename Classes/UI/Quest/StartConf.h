@@ -115,6 +115,10 @@ private:
     bool m_startPending = false;
     bool m_stonePending = false;
     bool m_fruitPending = false;
+    // The request the next answer belongs to. Unlike the flags it survives a failure, whose
+    // retry from the error dialog sends that same request again.
+    enum Awaited { kAwaitNothing, kAwaitDecks, kAwaitStart, kAwaitStone, kAwaitFruit };
+    Awaited m_awaited = kAwaitNothing;
     int m_stageStamina = 0;
     QuestController* m_quest = nullptr;
     engine::Dictionary* m_send = nullptr;

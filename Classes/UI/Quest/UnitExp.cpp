@@ -201,7 +201,7 @@ void UnitExp::load(Dictionary* result, const LoaderInfo2*) {
         }
         R::setVisible(slotMember("frm", i), true);
         // A uid the unit box lacks gets an empty row: the slot stays blank rather than failing.
-        Dictionary* row = unitBox->getUnitItemFromUnitUid(std::atoi(uid.c_str()));
+        Dictionary* row = unitBox->getUnitItemFromUnitUid(std::strtoll(uid.c_str(), nullptr, 10));
         if (!row) row = Dictionary::create();
         const std::string unitId = R::text(row, "unit_id");
         if (UnitItem* item = m_unitItems[i]) {
@@ -233,7 +233,8 @@ void UnitExp::load(Dictionary* result, const LoaderInfo2*) {
         int unlockLevels[3] = {0, 0, 0};
         if (Array* subs = stages ? stages->getSubStageIds(unitId) : nullptr) {
             for (int k = 0; k < 3 && k < static_cast<int>(subs->count()); ++k) {
-                subIds[k] = R::textAt(subs, k);
+                auto* reward = dynamic_cast<Dictionary*>(subs->objectAtIndex(static_cast<unsigned int>(k)));
+                subIds[k] = R::text(reward, "stage_id");
                 String* level = stages->getUnlockLevelWithStageId(subIds[k]);
                 unlockLevels[k] = level ? std::atoi(level->getCString()) : 0;
             }

@@ -227,7 +227,7 @@ void BaseSelect::reload() {
     Dictionary* result = units->getSortedUnitBox(keys, descending);
     m_scrollView->setItemDelegate(this);
     m_scrollView->setButtonAction(static_cast<SEL_CallFuncI>(&BaseSelect::itemPressed), this);
-    m_scrollView->load(result, &UnitItem::kLoaderInfo);
+    m_scrollView->load3(result, &UnitItem::kLoaderInfo3);
     units->release();
     m_scrollView->sort(keys, descending, m_sortIndex);
     m_scrollView->setContentOffset(Point(0, m_scrollView->minContainerOffset().y), false);

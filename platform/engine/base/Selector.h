@@ -12,6 +12,8 @@ typedef void (Object::*SEL_CallFuncN)(Node*);
 typedef void (Object::*SEL_CallFuncND)(Node*, void*);
 typedef void (Object::*SEL_CallFuncO)(Object*);
 typedef void (Object::*SEL_CallFuncI)(int);
+// For 64-bit identifiers (unit uids) that an int would cut.
+typedef void (Object::*SEL_CallFuncLL)(long long);
 typedef void (Object::*SEL_MenuHandler)(Object*);
 // Controls call their handlers with the sender and the control event mask.
 typedef void (Object::*SEL_CCControlHandler)(Object*, unsigned int);
@@ -24,5 +26,6 @@ typedef void (Object::*SEL_CCControlHandler)(Object*, unsigned int);
 #define callfuncND_selector(_SELECTOR) static_cast<engine::SEL_CallFuncND>(&_SELECTOR)
 #define callfuncO_selector(_SELECTOR) static_cast<engine::SEL_CallFuncO>(&_SELECTOR)
 #define callfuncI_selector(_SELECTOR) static_cast<engine::SEL_CallFuncI>(&_SELECTOR)
+#define callfuncLL_selector(_SELECTOR) static_cast<engine::SEL_CallFuncLL>(&_SELECTOR)
 #define menu_selector(_SELECTOR) static_cast<engine::SEL_MenuHandler>(&_SELECTOR)
 #define cccontrol_selector(_SELECTOR) static_cast<engine::SEL_CCControlHandler>(&_SELECTOR)

@@ -162,7 +162,9 @@ void EffectEvolution::goNextLayer() {
     Dictionary* out = Dictionary::create();
     out->setObject(oneText(intOf(selection, "evo_unit_id")), "unit_ids");
     out->setObject(oneText(intOf(selection, "evo_unit_rarity")), "unit_rarities");
-    out->setObject(oneText(intOf(selection, "last_unit_id")), "unit_uids");
+    // The uid read over 64 bits: an int would cut it.
+    const long long lastUid = std::strtoll(textOf(selection, "last_unit_id").c_str(), nullptr, 10);
+    out->setObject(Array::createWithObject(String::create(std::to_string(lastUid))), "unit_uids");
     if (reveal) reveal->load(out, nullptr);
     controller->release();
     if (BaseScene* host = BaseScene::get(); host && reveal) host->replaceFullScreenLayer(reveal);

@@ -182,11 +182,11 @@ void MaterialSelect::reload() {
 }
 
 void MaterialSelect::calculate(bool) {
-    std::vector<int> ids = m_scrollView ? m_scrollView->getSelectedUnits() : std::vector<int>{};
+    std::vector<long long> ids = m_scrollView ? m_scrollView->getSelectedUnits() : std::vector<long long>{};
     auto* model = dynamic_cast<ModelContainer*>(m_unitList);
     if (!ids.empty()) {
         Array* chosen = Array::create();
-        for (int id : ids) {
+        for (long long id : ids) {
             Dictionary* row = model ? model->objectForKeyAndValue("unit_uid", std::to_string(id), true) : nullptr;
             if (row) chosen->addObject(row);
         }

@@ -27,6 +27,7 @@
 #include "engine/layout/LayoutMemberBinding.h"
 #include "engine/scene/RGBAProtocol.h"
 #include "engine/text/LabelProtocol.h"
+#include "model/RowValue.h"
 #include "model/Player.h"
 #include "services/GameUtil.h"
 
@@ -233,10 +234,11 @@ void ReinforceScene::load() {
         m_itemView->clearAllItems();
         m_itemView->addItem(0, kSlots, &UnitItem::kLoaderInfo);
     }
-    const int baseUid = intOf(base, "unit_uid");
+    const long long baseUid = RowValue::int64Of(base, "unit_uid");
     if (materials)
         for (int i = static_cast<int>(materials->count()) - 1; i >= 0; --i)
-            if (intOf(dynamic_cast<Dictionary*>(materials->objectAtIndex(static_cast<unsigned int>(i))), "unit_uid") == baseUid)
+            if (RowValue::int64Of(dynamic_cast<Dictionary*>(materials->objectAtIndex(static_cast<unsigned int>(i))),
+                                  "unit_uid") == baseUid)
                 materials->removeObjectAtIndex(static_cast<unsigned int>(i));
     for (int i = 0; i < kSlots; ++i) show(m_bonusPict[i], false);
     if (materials && materials->count() > 0) {

@@ -185,7 +185,7 @@ void Team::startTransition() {
             p->initialize(i + 1);
             p->setDeckUpdateFunc(this, callfuncO_selector(Team::deckUpdate));
             p->load(dynamic_cast<Dictionary*>(m_display->objectAtIndex(i)), nullptr);
-            p->setLongTapFunc(this, callfuncI_selector(Team::goUnitDetail));
+            p->setLongTapFunc(this, callfuncLL_selector(Team::goUnitDetail));
         }
         if (m_team1 && panel(m_shown)) m_team1->addChild(panel(m_shown));
         setMark(m_shown, true);
@@ -378,7 +378,7 @@ void Team::deckUpdate(Object* object) {
     if (TeamInfo* p = panel(m_shown)) p->load(shown, nullptr);
 }
 
-void Team::goUnitDetail(int unitUid) {
+void Team::goUnitDetail(long long unitUid) {
     m_saveOnLeave = false;
     setScaleFactor(2);
     auto* detail = dynamic_cast<UnitDetail*>(loadCCB2(UnitDetail::kLoaderInfo));

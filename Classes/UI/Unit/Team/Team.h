@@ -58,7 +58,7 @@ public:
     void leftPressed(engine::Object* sender, unsigned int event);
     void rightPressed(engine::Object* sender, unsigned int event);
     void deckUpdate(engine::Object* deck);
-    void goUnitDetail(int unitUid);
+    void goUnitDetail(long long unitUid);
     void didPan(engine::Object* pan);
 
     void parseDeckDatas(engine::Array* list);

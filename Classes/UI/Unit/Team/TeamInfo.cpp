@@ -130,7 +130,7 @@ void TeamInfo::setDeckUpdateFunc(Object* target, SEL_CallFuncO member) {
     m_updateMember = member;
 }
 
-void TeamInfo::setLongTapFunc(Object* target, SEL_CallFuncI member) {
+void TeamInfo::setLongTapFunc(Object* target, SEL_CallFuncLL member) {
     m_longTapTarget = target;
     m_longTapMember = member;
 }
@@ -148,7 +148,7 @@ void TeamInfo::load(Dictionary* data, const LoaderInfo2*) {
                 unit->setVisible(true);
                 unit->showLeader(false);
             }
-            m_uids[i] = std::atoi(textOf(row, "unit_uid").c_str());
+            m_uids[i] = std::strtoll(textOf(row, "unit_uid").c_str(), nullptr, 10);
         } else {
             if (unit) unit->clearUnit();
             m_uids[i] = 0;

@@ -61,7 +61,7 @@ public:
     bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
 
     void setDeckUpdateFunc(engine::Object* target, engine::SEL_CallFuncO member);
-    void setLongTapFunc(engine::Object* target, engine::SEL_CallFuncI member);
+    void setLongTapFunc(engine::Object* target, engine::SEL_CallFuncLL member);
     void changeLeader(int slot);
     void updateLeaderSkill();
     void setLeaderMode(bool on) { m_leaderMode = on; }
@@ -72,7 +72,7 @@ public:
 
     engine::Dictionary* getData() const { return m_data; }
     int getTeamNumber() const { return m_teamNumber; }
-    int unitUid(int slot) const { return slot >= 0 && slot < kSlots ? m_uids[slot] : 0; }
+    long long unitUid(int slot) const { return slot >= 0 && slot < kSlots ? m_uids[slot] : 0; }
     TeamUnit* slot(int i) const { return i >= 0 && i < kSlots ? m_units[i] : nullptr; }
     engine::Sprite* teamNo() const { return m_teamNo; }
     engine::Node* skillName() const { return m_skillName; }
@@ -85,7 +85,7 @@ private:
     int slotAt(const engine::Point& world) const;
 
     engine::Dictionary* m_data = nullptr;
-    int m_uids[kSlots] = {};
+    long long m_uids[kSlots] = {};
     int m_teamNumber = 0;
     int m_leader = 0;
     bool m_leaderMode = false;
@@ -94,7 +94,7 @@ private:
     engine::Object* m_updateTarget = nullptr;
     engine::SEL_CallFuncO m_updateMember = nullptr;
     engine::Object* m_longTapTarget = nullptr;
-    engine::SEL_CallFuncI m_longTapMember = nullptr;
+    engine::SEL_CallFuncLL m_longTapMember = nullptr;
 
     engine::Node* m_energyMin = nullptr;
     engine::Node* m_energyMax = nullptr;

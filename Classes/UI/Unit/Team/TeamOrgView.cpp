@@ -15,12 +15,12 @@ namespace N_UI {
 
 namespace {
 
-int uidOf(Item* item) {
+long long uidOf(Item* item) {
     auto* cell = dynamic_cast<UnitItem*>(item);
-    if (cell && cell->getUnitUID()) return std::atoi(cell->getUnitUID()->getCString());
+    if (cell && cell->getUnitUID()) return std::strtoll(cell->getUnitUID()->getCString(), nullptr, 10);
     Dictionary* row = item ? item->getItemData() : nullptr;
     const String* s = row ? row->valueForKey("unit_uid") : nullptr;
-    return s ? std::atoi(s->getCString()) : 0;
+    return s ? std::strtoll(s->getCString(), nullptr, 10) : 0;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void TeamOrgView::load(Dictionary* data, const LoaderInfo2* info) {
         auto* row = dynamic_cast<Dictionary*>(team->objectAtIndex(j));
         if (!row || row->count() == 0) continue;
         const String* uid = row->valueForKey("unit_uid");
-        m_loaded[j] = m_uids[j] = uid ? std::atoi(uid->getCString()) : 0;
+        m_loaded[j] = m_uids[j] = uid ? std::strtoll(uid->getCString(), nullptr, 10) : 0;
         ++m_numSelect;
     }
     ItemTableView::load(data, info);
@@ -55,7 +55,7 @@ void TeamOrgView::hideMark(Item* item) {
 
 void TeamOrgView::updateItem(Item* item) {
     if (!item) return;
-    const int uid = uidOf(item);
+    const long long uid = uidOf(item);
     for (int k = 0; k < kSlots; ++k)
         if (uid != 0 && m_uids[k] == uid) {
             selectItem(item, k + 1);
@@ -81,7 +81,7 @@ void TeamOrgView::cancelSelect(int slot) {
     }
 }
 
-void TeamOrgView::cancelSelect(Item* item, int uid) {
+void TeamOrgView::cancelSelect(Item* item, long long uid) {
     hideMark(item);
     for (int k = 0; k < kSlots; ++k)
         if (uid != 0 && m_uids[k] == uid) {
@@ -93,7 +93,7 @@ void TeamOrgView::cancelSelect(Item* item, int uid) {
         }
 }
 
-void TeamOrgView::handleSelect(Item* item, int uid) {
+void TeamOrgView::handleSelect(Item* item, long long uid) {
     if (m_numSelect >= kSlots) {
         m_lastResult = kFull;
         return;
@@ -112,7 +112,7 @@ void TeamOrgView::handleSelect(Item* item, int uid) {
 
 void TeamOrgView::handleMultiSelect(int row) {
     Item* item = getItemFromTeam(row);
-    const int uid = uidOf(item);
+    const long long uid = uidOf(item);
     m_lastResult = kFull;
     if (!item || uid == 0) return;
     Node* mark = item->getChildByTag(Item::kGrayTag);

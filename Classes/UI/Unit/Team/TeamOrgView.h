@@ -21,7 +21,7 @@ public:
 
     void setButtonAction(SEL_Result member, engine::Object* target);
     int numSelect() const { return m_numSelect; }
-    const int* uIDs() const { return m_uids; }
+    const long long* uIDs() const { return m_uids; }
     void cancelSelect(int slot);
     bool isChange() const;
     // When the leader's slot is empty, the first filled slot becomes the leader; true then.
@@ -33,14 +33,14 @@ public:
     void freeItem(Item* item) override;
 
     void handleMultiSelect(int row);
-    void handleSelect(Item* item, int uid);
-    void cancelSelect(Item* item, int uid);
+    void handleSelect(Item* item, long long uid);
+    void cancelSelect(Item* item, long long uid);
     Item* markedItem(int slot) const { return slot >= 0 && slot < kSlots ? m_marked[slot] : nullptr; }
 
 private:
     static void hideMark(Item* item);
-    int m_loaded[kSlots] = {};
-    int m_uids[kSlots] = {};
+    long long m_loaded[kSlots] = {};
+    long long m_uids[kSlots] = {};
     int m_numSelect = 0;
     Item* m_marked[kSlots] = {};  // not retained: items of the pool
     engine::Object* m_resultTarget = nullptr;

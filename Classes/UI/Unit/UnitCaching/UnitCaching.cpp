@@ -217,7 +217,7 @@ void UnitCaching::reload() {
 
 void UnitCaching::syncPick(Dictionary* row) {
     const std::string uid = RowValue::text(row, "unit_uid");
-    const bool picked = m_scrollView && m_scrollView->getSelectionNumber(RowValue::intOf(row, "unit_uid")) > 0;
+    const bool picked = m_scrollView && m_scrollView->getSelectionNumber(RowValue::int64Of(row, "unit_uid")) > 0;
     auto it = std::find(m_picks.begin(), m_picks.end(), uid);
     if (picked && it == m_picks.end()) m_picks.push_back(uid);
     if (!picked && it != m_picks.end()) m_picks.erase(it);

@@ -257,6 +257,36 @@ TEST_F(QuestResultsTest, UnitExperienceCountsLevelsUpAndTurnsItsPages) {
         << map->getSendDictionary()->count();
 }
 
+TEST_F(QuestResultsTest, UnitExperienceNamesTheNextAbilitySubQuest) {
+    // Kind 12 (unit 501, level 3 after) rewards ability 55 in sub-quest 301, opened at level 10;
+    // sub-quest 300 at level 2 is behind it and does not count. A uid past 32 bits is found whole.
+    sql("UPDATE m_unit SET ability_1 = 54, ability_2 = 55 WHERE unit_id = 12;"
+        "INSERT INTO m_unit_ability (ability_id, name) VALUES (54, '早業'), (55, '剛力');"
+        "INSERT INTO m_quest_reward (stage_id, item_type, item_id, quantity) VALUES (300, 6, 12, 1), (301, 6, 12, 1);"
+        "INSERT INTO m_quest_mission (mission_type, mission_target_id, target_condition, unlock_stage_id) "
+        "VALUES (3, 12, 2, 300), (3, 12, 10, 301);");
+    unit(3000000001LL, 12, 2, 150);
+    Dictionary* result = wonResult();
+    Dictionary* deck = dynamic_cast<Dictionary*>(result->objectForKey("deck_unit_data"));
+    deck->setObject(texts({"501", "3000000001"}), "unit_uids");
+    deck->setObject(texts({"3", "3"}), "unit_levels");
+    deck->setObject(texts({"2", "2"}), "unit_before_levels");
+    deck->setObject(texts({"245", "245"}), "unit_exps");
+    auto* units = open<N_UI::UnitExp>(result);
+    ASSERT_NE(nullptr, units);
+    for (const char* slot : {"0", "1"}) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ("あと7レベルで「剛力」を", labelText(units->member(std::string("subQuestInfo") + slot)));
+        EXPECT_TRUE(units->member(std::string("subword") + slot)->isVisible());
+        EXPECT_EQ("Twelve", labelText(units->member(std::string("name") + slot)));
+    }
+    // Once the stage is open it is no longer ahead.
+    sql("INSERT INTO u_quest_stage (stage_id, area_id) VALUES ('301', '20');");
+    auto* again = open<N_UI::UnitExp>(wonResult());
+    ASSERT_NE(nullptr, again);
+    EXPECT_EQ("新たに開放されるサブクエストはありません", labelText(again->member("subQuestInfo0")));
+}
+
 TEST_F(QuestResultsTest, TheNextScreenFollowsDropsThenFirstClearThenFriend) {
     struct Case {
         const char* what;

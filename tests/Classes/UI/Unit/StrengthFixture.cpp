@@ -25,7 +25,7 @@ N_UI::BaseSelect* StrengthFixture::openPicker(int type) {
     return waitTop<N_UI::BaseSelect>();
 }
 
-int StrengthFixture::rowOf(int uid) {
+int StrengthFixture::rowOf(long long uid) {
     ::UnitBox* box = ::UnitBox::getInstance();
     ModelContainer* list = box->getList();
     int found = -1;

@@ -15,7 +15,7 @@ protected:
     // The picker of that flow, opened from the unit menu (button 2 reinforcement, 3 evolution).
     N_UI::BaseSelect* openPicker(int type);
     // The grid row showing that uid, or -1.
-    int rowOf(int uid);
+    int rowOf(long long uid);
     // An evolution of base kind into evo kind with up to five material kinds ("0" for none).
     void evolution(int base, int evo, const std::vector<int>& materials);
     void money(int gold);

@@ -139,7 +139,7 @@ void UnitFixture::kind(int unitId, const std::string& name, int rarity, int race
         std::to_string(maxLevel) + ", 10, 1, 1, 0, 1.5, 0.5, 0, 0, 0, 'Skill', 'Skill effect', 1, 0);");
 }
 
-void UnitFixture::unit(int uid, int unitId, int level, int exp, bool using_) {
+void UnitFixture::unit(long long uid, int unitId, int level, int exp, bool using_) {
     sql("INSERT INTO u_unitbox (unit_uid, unit_id, level, exp, unit_skill_level, atk, hp, buffed_atk, buffed_atk_spd, "
         "buffed_hp, favorite_flg, is_new, is_using, unit_nickname, friendship, accessory_uid) VALUES ('" +
         std::to_string(uid) + "', '" + std::to_string(unitId) + "', '" + std::to_string(level) + "', '" +
@@ -147,10 +147,10 @@ void UnitFixture::unit(int uid, int unitId, int level, int exp, bool using_) {
         std::to_string(200 + uid) + "', '0', '0', '" + (using_ ? "1" : "0") + "', '', '0', '');");
 }
 
-void UnitFixture::decks(int active, const std::vector<std::vector<int>>& slots) {
+void UnitFixture::decks(int active, const std::vector<std::vector<long long>>& slots) {
     std::string statements;
     for (int d = 1; d <= 6; ++d) {
-        std::vector<int> s = d - 1 < static_cast<int>(slots.size()) ? slots[d - 1] : std::vector<int>{};
+        std::vector<long long> s = d - 1 < static_cast<int>(slots.size()) ? slots[d - 1] : std::vector<long long>{};
         std::string values = "'" + std::to_string(d) + "', '" + (d == active ? "1" : "0") + "', '1'";
         for (int k = 0; k < 5; ++k) values += ", '" + (k < static_cast<int>(s.size()) && s[k] ? std::to_string(s[k]) : "") + "'";
         statements += "INSERT INTO u_deck (deck_id, active, leader_pos, unit_uid_1, unit_uid_2, unit_uid_3, unit_uid_4, "

@@ -36,9 +36,9 @@ protected:
     // delay 0.5, leader skill 1, abilities 0).
     void kind(int unitId, const std::string& name, int rarity = 3, int race = 1, int type = 1, int maxLevel = 50);
     // An owned unit of a kind.
-    void unit(int uid, int unitId, int level = 1, int exp = 0, bool using_ = false);
+    void unit(long long uid, int unitId, int level = 1, int exp = 0, bool using_ = false);
     // Six decks; deck `active` (1-6) active; slots by deck.
-    void decks(int active, const std::vector<std::vector<int>>& slots);
+    void decks(int active, const std::vector<std::vector<long long>>& slots);
     void setUnitNum(int n);
     // Blank pictures and sheets under the temporary folder.
     void picture(const std::string& name, unsigned int w = 8, unsigned int h = 8);

@@ -9,7 +9,9 @@
 #include "UI/Unit/Evolution/EvolutionScene.h"
 #include "UI/Unit/Reinforce/ReinforceScene.h"
 #include "UI/Unit/UnitDetail.h"
+#include "UI/Unit/UnitItem.h"
 #include "UI/Unit/UnitLayer.h"
+#include "UI/OrderDlg.h"
 #include "engine/text/LabelTTF.h"
 #include "controller/AccessoryController.h"
 #include "controller/EvolutionController.h"
@@ -179,6 +181,46 @@ TEST_F(BaseSelectTest, TheNoticeOfAnUnlockedStageComesOnce) {
     top()->prevPressed(nullptr, 0);
     ASSERT_EQ(waitTop<N_UI::BaseSelect>(), picker);
     EXPECT_FALSE(host->isShowDialog());
+}
+
+}  // namespace
+}  // namespace unittest
+
+namespace unittest {
+namespace {
+
+TEST_F(BaseSelectTest, TheOrderDialogResortsTheGridAndBackWaitsForIt) {
+    N_UI::UnitItem::deleteReader();
+    N_UI::BaseSelect* picker = openPicker(2);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_NE(N_UI::UnitItem::sReader, nullptr) << "the grid is built by the thumbnail's cached reader";
+    picker->orderPressed(nullptr, 0);
+    N_UI::OrderDlg* dialog = picker->orderDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(host->modalDlgCount(), 1u);
+    picker->orderPressed(nullptr, 0);
+    EXPECT_EQ(picker->orderDialog(), dialog) << "one order dialog at a time";
+    EXPECT_EQ(host->modalDlgCount(), 1u);
+    picker->prevPressed(nullptr, 0);
+    settleHost();
+    EXPECT_EQ(top(), picker) << "back waits while the order dialog is up";
+
+    picker->orderSelected(2);  // by level, highest first
+    EXPECT_EQ(picker->orderDialog(), nullptr);
+    EXPECT_EQ(host->modalDlgCount(), 0u);
+    EXPECT_EQ(picker->sortIndex(), 2);
+    EXPECT_EQ(labelText(picker->nowOrder()), "レベル");
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("sUnitList", -1), 2);
+    EXPECT_EQ(rowOf(3), 2) << "the level-2 unit comes last";
+    ASSERT_NE(picker->grid()->getItem(0), nullptr);
+    EXPECT_NE(dynamic_cast<N_UI::UnitItem*>(picker->grid()->getItem(0)), nullptr);
+
+    picker->retain();  // read after it has gone
+    picker->prevPressed(nullptr, 0);
+    picker->prevPressed(nullptr, 0);  // once
+    picker->release();
+    EXPECT_NE(waitTop<N_UI::UnitLayer>(), nullptr);
+    EXPECT_EQ(host->layerCount(), 1);
 }
 
 }  // namespace

@@ -70,12 +70,12 @@ protected:
 
 TEST_F(MaterialSelectTest, PicksInOrderRenumberedAndAtMostFive) {
     for (int uid : {6, 2, 5, 3, 4}) pick(uid);
-    EXPECT_EQ(ms->grid()->getSelectedUnits(), (std::vector<int>{6, 2, 5, 3, 4}));
+    EXPECT_EQ(ms->grid()->getSelectedUnits(), (std::vector<long long>{6, 2, 5, 3, 4}));
     EXPECT_EQ(shared(), (std::vector<std::string>{"6", "2", "5", "3", "4"}));
     pick(7);  // a sixth
     EXPECT_EQ(ms->grid()->getSelectedUnits().size(), 5u);
     pick(2);  // the second out: the rest renumbered
-    EXPECT_EQ(ms->grid()->getSelectedUnits(), (std::vector<int>{6, 5, 3, 4}));
+    EXPECT_EQ(ms->grid()->getSelectedUnits(), (std::vector<long long>{6, 5, 3, 4}));
     EXPECT_EQ(ms->grid()->getSelectionNumber(5), 2);
     EXPECT_EQ(ms->grid()->getSelectionNumber(4), 4);
     // The preview follows: four materials of rarity 2 give 400.
@@ -120,7 +120,7 @@ TEST_F(MaterialSelectTest, OkAndBackKeepTheSelectionATabEmptiesIt) {
     screen->itemPressed(1);
     ms = waitTop<MaterialSelect>();
     ASSERT_NE(ms, nullptr);
-    EXPECT_EQ(ms->grid()->getSelectedUnits(), (std::vector<int>{3, 2}));  // picked before, in order
+    EXPECT_EQ(ms->grid()->getSelectedUnits(), (std::vector<long long>{3, 2}));  // picked before, in order
     pick(4);
     ms->retain();
     ms->prevPressed(nullptr, 0);
@@ -141,6 +141,43 @@ TEST_F(MaterialSelectTest, OkAndBackKeepTheSelectionATabEmptiesIt) {
     engine::AutoreleasePool::current()->drain();
     ASSERT_EQ(host->layerCount(), 3);
     EXPECT_TRUE(shared().empty());
+}
+
+}  // namespace
+}  // namespace unittest
+
+namespace unittest {
+namespace {
+
+class BigUidMaterialTest : public StrengthFixture {};
+
+TEST_F(BigUidMaterialTest, AMaterialWithAUidPastThirtyTwoBitsStaysInTheSelection) {
+    const long long big = 3000000001LL;
+    kind(10, "Ten", 3, 1, 1, 5);
+    kind(20, "Twenty", 2, 2, 1, 5);
+    unit(1, 10);
+    unit(big, 20);
+    unit(2, 20);
+    sql("INSERT INTO m_unit_mix_material_base (rarity, exp) VALUES (2, 100);");
+    N_UI::BaseSelect* picker = openPicker(2);
+    ASSERT_NE(picker, nullptr);
+    picker->grid()->itemPressed(rowOf(1));
+    auto* screen = waitTop<N_UI::ReinforceScene>();
+    ASSERT_NE(screen, nullptr);
+    screen->itemPressed(0);
+    auto* ms = waitTop<MaterialSelect>();
+    ASSERT_NE(ms, nullptr);
+    ms->grid()->itemPressed(rowOf(3000000001LL));
+    ms->grid()->itemPressed(rowOf(2));
+    EXPECT_EQ(ms->grid()->getSelectedUnits(), (std::vector<long long>{big, 2}));
+    EXPECT_EQ(ms->grid()->getSelectionNumber(big), 1);
+    engine::Array* chosen = picker->reinforcementController()->getSelectedMaterialItem();
+    ASSERT_NE(chosen, nullptr);
+    std::vector<std::string> uids;
+    for (unsigned int i = 0; i < chosen->count(); ++i)
+        uids.push_back(text(static_cast<engine::Dictionary*>(chosen->objectAtIndex(i)), "unit_uid"));
+    EXPECT_EQ(uids, (std::vector<std::string>{"3000000001", "2"}));
+    EXPECT_EQ(ms->preview().at("getExp"), labelText(ms->getExp()));
 }
 
 }  // namespace

@@ -62,6 +62,11 @@ protected:
         return waitTop<ReinforceScene>();
     }
     void answer(const std::string& data) { m_server->script("enhance", standin::ScriptedAnswer::ok(data)); }
+    // The host scene's newest dialog once it is a plain dialog, waited for a while.
+    N_UI::ModalDlg* waitDialog() {
+        waitFor([this] { return dynamic_cast<N_UI::ModalDlg*>(host->getTopModalDlg()) != nullptr; }, 3.0);
+        return dynamic_cast<N_UI::ModalDlg*>(host->getTopModalDlg());
+    }
     N_UI::BaseSelect* picker = nullptr;
 };
 
@@ -268,6 +273,107 @@ TEST_F(ReinforceSceneTest, BackEmptiesTheSelectionBaseKeepsIt) {
     ASSERT_EQ(waitTop<N_UI::BaseSelect>(), picker);
     engine::AutoreleasePool::current()->drain();
     EXPECT_EQ(rc->getSelectedMaterialItem()->count(), 0u);
+}
+
+}  // namespace
+}  // namespace unittest
+
+namespace unittest {
+namespace {
+
+TEST_F(ReinforceSceneTest, TheFirstRunningCampaignPicksTheIcon) {
+    struct Case {
+        const char* campaigns;  // rows of m_campaign, the first one counts
+        bool node, great, skill;
+    };
+    const Case cases[] = {
+        {"", false, false, false},
+        {"(1, 1, 0, '2000-01-01 00:00:00', '2099-01-01 00:00:00')", true, true, false},
+        {"(1, 2, 2, '2000-01-01 00:00:00', '2099-01-01 00:00:00'), "
+         "(2, 1, 0, '2000-01-01 00:00:00', '2099-01-01 00:00:00')",
+         true, false, true},
+        {"(1, 2, 1, '2000-01-01 00:00:00', '2099-01-01 00:00:00')", false, false, false},  // another device
+        {"(1, 1, 0, '2000-01-01 00:00:00', '2001-01-01 00:00:00')", false, false, false},  // over
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.campaigns);
+        sql("DELETE FROM m_campaign;");
+        if (*c.campaigns)
+            sql(std::string("INSERT INTO m_campaign (campaign_id, campaign_type_id, device, start_datetime, "
+                            "end_datetime) VALUES ") + c.campaigns + ";");
+        ReinforceScene* s = open({2});
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->member("campaignNode")->isVisible(), c.node);
+        if (c.node) {
+            EXPECT_EQ(s->member("iconCpGreatSuccess")->isVisible(), c.great);
+            EXPECT_EQ(s->member("iconCpSBLvUp")->isVisible(), c.skill);
+        }
+        s->prevPressed(nullptr, 0);
+        ASSERT_NE(waitTop<N_UI::BaseSelect>(), nullptr);
+    }
+}
+
+TEST_F(ReinforceSceneTest, BothMaximaSayNoMoreAndCloseBackToThePicker) {
+    sql("UPDATE u_unitbox SET level = '5', unit_skill_level = '10' WHERE unit_uid = '1';");
+    picker = openPicker(2);
+    ASSERT_NE(picker, nullptr);
+    // The picker greys such a base; the screen is reached with it chosen all the same.
+    ::UnitBox* box = ::UnitBox::getInstance();
+    picker->reinforcementController()->setSelectedBaseItem(box->getUnitItem("1", true));
+    ::UnitBox::destroyInstance();
+    auto* s = dynamic_cast<ReinforceScene*>(N_UI::loadCCB2(ReinforceScene::kLoaderInfo));
+    ASSERT_NE(s, nullptr);
+    host->pushLayer(s, true, true);
+    auto* dlg = waitDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_STREQ(dlg->getComment()->getString(), "モンスターLv、SBLvが\n最大になりました。\nこれ以上強化できません。");
+    EXPECT_TRUE(s->member("maxWord0")->isVisible());
+    EXPECT_FALSE(s->member("getExp")->isVisible());
+    dlg->btnPressed(dlg->getBtnOK(), 0);
+    EXPECT_EQ(waitTop<N_UI::BaseSelect>(), picker);
+    EXPECT_TRUE(requestsTo("enhance").empty());
+}
+
+TEST_F(ReinforceSceneTest, WithoutABaseASlotAsksForOneAndChangesNothing) {
+    picker = openPicker(2);
+    ASSERT_NE(picker, nullptr);
+    auto* s = dynamic_cast<ReinforceScene*>(N_UI::loadCCB2(ReinforceScene::kLoaderInfo));
+    ASSERT_NE(s, nullptr);
+    host->pushLayer(s, true, true);
+    ASSERT_EQ(waitTop<ReinforceScene>(), s);
+    EXPECT_FALSE(s->okButton()->isEnabled());
+    s->itemPressed(0);
+    auto* dlg = waitDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_STREQ(dlg->getComment()->getString(), "ベースモンスターを選択してください。");
+    dlg->btnPressed(dlg->getBtnOK(), 0);
+    settleHost();
+    EXPECT_EQ(top(), s) << "no material picker without a base";
+    EXPECT_EQ(host->modalDlgCount(), 0u);
+    s->okPressed(nullptr, 0);
+    frames(3);
+    EXPECT_TRUE(requestsTo("enhance").empty());
+}
+
+TEST_F(ReinforceSceneTest, AnErrorResultShowsItsReasonAndGivesTheButtonBack) {
+    ReinforceScene* s = open({2});
+    ASSERT_NE(s, nullptr);
+    s->okButton()->setEnabled(false);
+    s->setTouch(false);
+    auto* result = new engine::Dictionary();  // the screen releases the delivered reference
+    result->setObject(engine::String::create("ERROR"), "result");
+    result->setObject(engine::String::create("強化できませんでした"), "reason");
+    s->onControllerCompleted(result);
+    auto* dlg = waitDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_STREQ(dlg->getComment()->getString(), "強化できませんでした");
+    EXPECT_FALSE(s->okButton()->isEnabled());
+    dlg->btnPressed(dlg->getBtnOK(), 0);
+    settleHost();
+    EXPECT_TRUE(s->okButton()->isEnabled());
+    EXPECT_TRUE(s->slots()->isTouchEnabled());
+    EXPECT_EQ(s->materialCount(), 1) << "the materials stay for another try";
+    EXPECT_EQ(top(), s);
 }
 
 }  // namespace

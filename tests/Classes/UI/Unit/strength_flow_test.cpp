@@ -44,7 +44,7 @@ TEST_F(StrengthFlowTest, UnitMenuToEnhanceAndBackToIdle) {
     N_UI::Item* cell = cellOf(materials->grid(), "2");
     ASSERT_NE(cell, nullptr);
     tap(centre(cell));
-    ASSERT_EQ(materials->grid()->getSelectedUnits(), (std::vector<int>{2}));
+    ASSERT_EQ(materials->grid()->getSelectedUnits(), (std::vector<long long>{2}));
     materials->okPressed(nullptr, 0);
     screen = waitTop<N_UI::ReinforceScene>();
     ASSERT_NE(screen, nullptr);

@@ -264,3 +264,29 @@ TEST_F(TeamPagesTest, SlotsShowTheirUnits) {
 
 }  // namespace
 }  // namespace unittest
+
+namespace unittest {
+namespace {
+
+TEST_F(TeamPagesTest, ALongTapOnAUidPastThirtyTwoBitsOpensThatUnit) {
+    const long long big = 3000000001LL;
+    unit(big, 14, 7);
+    sql("UPDATE u_deck SET unit_uid_1 = '3000000001' WHERE deck_id = '2';");
+    Team* team = openTeam();
+    ASSERT_NE(team, nullptr);
+    team->rightPressed(nullptr, 0);
+    seconds(0.3f);
+    TeamInfo* panel = team->panel(1);
+    EXPECT_EQ(panel->unitUid(0), big);
+    press(centre(panel->slot(0)));
+    seconds(0.6f);
+    release(centre(panel->slot(0)));
+    settleHost();
+    auto* detail = dynamic_cast<N_UI::UnitDetail*>(host->_topLayer());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->unitUid(), "3000000001");
+    EXPECT_EQ(labelText(detail->member("unitId")), "No.14");
+}
+
+}  // namespace
+}  // namespace unittest

@@ -4,6 +4,8 @@
 
 #include "Classes/UI/Unit/UnitFixture.h"
 #include "UI/CloseModalDlg.h"
+#include "UI/QZPanGestureRecognizer.h"
+#include "engine/text/LabelTTF.h"
 #include "UI/ControlButton.h"
 #include "UI/Quest/QuestMap.h"
 #include "UI/Unit/Accessory/AccessoryItem.h"
@@ -352,6 +354,40 @@ TEST_F(UnitDetailTest, AccessorySlotOpensTheListAndIsRedrawnOnReturn) {
     drawn->pressedItem(nullptr, 0);
     settleHost();
     EXPECT_EQ(host->_topLayer(), drawn);
+}
+
+}  // namespace
+}  // namespace unittest
+
+namespace unittest {
+namespace {
+
+TEST_F(UnitDetailTest, TheInformationDialogShowsTribeAndHomeAndHoldsThePagesWhileUp) {
+    sql("INSERT INTO m_unit_tribe (tribe_id, name) VALUES (3, '竜族');"
+        "UPDATE m_unit SET tribe_id = 3 WHERE unit_id = 12;");
+    UnitDetail* d = open(UnitDetail::kMine, "7");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(host->modalDlgCount(), 0u);
+    d->btnPressed(nullptr, 0);
+    auto* dialog = dynamic_cast<N_UI::CloseModalDlg*>(host->getTopModalDlg());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->getTitle(), nullptr);
+    ASSERT_NE(dialog->getComment(), nullptr);
+    EXPECT_STREQ(dialog->getTitle()->getString(), "Twelve");
+    EXPECT_STREQ(dialog->getComment()->getString(), "種族:竜族/所属:-\ndesc 12") << "no home gives a dash";
+    seconds(1.0f);  // the texts come with the end of the dialog's intro
+    EXPECT_TRUE(dialog->getComment()->isVisible());
+    EXPECT_FALSE(dialog->getBtnOK()->isVisible()) << "closed by its corner button only";
+    EXPECT_TRUE(d->isBusy());
+    EXPECT_FALSE(d->pan()->isTouchEnabled());
+    d->btnPressed(nullptr, 0);
+    EXPECT_EQ(host->modalDlgCount(), 1u) << "a second press while busy opens nothing";
+
+    dialog->keyBackClickedDlg();
+    settleHost();
+    EXPECT_FALSE(d->isBusy());
+    EXPECT_TRUE(d->pan()->isTouchEnabled());
+    EXPECT_EQ(host->_topLayer(), d);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(SelectionTest, PicksAreNumberedInPickOrderUpToTheLimit) {
     t->itemPressed(0);
     t->itemPressed(4);
     EXPECT_EQ(badges(t, 6), (std::vector<std::string>{"2", "", "1", "", "3", ""}));
-    EXPECT_EQ(t->getSelectedUnits(), (std::vector<int>{102, 100, 104}));
+    EXPECT_EQ(t->getSelectedUnits(), (std::vector<long long>{102, 100, 104}));
     // The limit is reached: a fourth pick changes nothing, but the screen hears the tap.
     t->itemPressed(5);
     EXPECT_EQ(badge(t->getItemFromTeam(5)), "");
@@ -122,7 +122,7 @@ TEST_F(SelectionTest, AUnitOutOfThePoolKeepsItsPlaceAndTapsNeverFallBackToPoolIt
     const std::string before = badge(poolZero);
     t->handleMultiSelect(1);
     EXPECT_EQ(badge(poolZero), before);
-    EXPECT_EQ(t->getSelectedUnits(), (std::vector<int>{100, 102}));
+    EXPECT_EQ(t->getSelectedUnits(), (std::vector<long long>{100, 102}));
     EXPECT_EQ(t->getSelectionNumber(102), 2);
     // Back at the top the badges follow the pick order.
     t->setContentOffset(Point(0, t->minContainerOffset().y), false);
@@ -151,7 +151,7 @@ TEST_F(SelectionTest, UnitsInUseFavouriteOrTheBaseCannotBePicked) {
         ASSERT_NE(t, nullptr);
         for (int i = 0; i < 4; ++i) t->itemPressed(i);
         const bool base = kind == 9;
-        EXPECT_EQ(t->getSelectedUnits(), base ? std::vector<int>{100} : (std::vector<int>{100, 103})) << kind;
+        EXPECT_EQ(t->getSelectedUnits(), base ? std::vector<long long>{100} : (std::vector<long long>{100, 103})) << kind;
         for (int i = 1; i <= 3; ++i) EXPECT_EQ(t->isItemTouchEnabled(i), i < 3 || base) << kind << " " << i;
         EXPECT_FALSE(t->isItemTouchEnabled(0));
         Item* baseItem = t->getItemFromTeam(3);
@@ -179,7 +179,7 @@ TEST_F(SelectionTest, PreSelectedMaterialsArePickedFirst) {
     d->setObject(liststest::rows(8), "data");
     d->setObject(pre, "selected_materials");
     t->load(d, &liststest::cellInfo());
-    EXPECT_EQ(t->getSelectedUnits(), (std::vector<int>{105, 103, 101}));
+    EXPECT_EQ(t->getSelectedUnits(), (std::vector<long long>{105, 103, 101}));
     EXPECT_EQ(badges(t, 6), (std::vector<std::string>{"", "3", "", "2", "", "1"}));
 }
 

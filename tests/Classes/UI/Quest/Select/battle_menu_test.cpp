@@ -361,5 +361,19 @@ TEST_F(ContinueTest, APaidContinueAndTheShopOverTheBattle) {
     EXPECT_EQ(Player::get()->stone(), 7);
 }
 
+TEST_F(ContinueTest, AContinueAnswerWithADataArrayStillResumes) {
+    startServer();
+    // The server's "data" is an array here, as the shop's product list is.
+    m_server->script("quest/continue", standin::ScriptedAnswer::ok(R"([{"type":"1"}])"));
+    stones(3);
+    N_UI::Continue* d = open();
+    ASSERT_NE(d, nullptr);
+    d->btnPressed(pageButton(d, "continue", 1), 0);
+    ASSERT_TRUE(d->isContinueSent());
+    ASSERT_TRUE(waitFor([&] { return !battle->closed.empty(); }));
+    EXPECT_EQ(battle->closed, std::vector<int>{1}) << "the continue is reported, not taken for the shop list";
+    EXPECT_EQ(d->getShopList(), nullptr);
+}
+
 }  // namespace
 }  // namespace unittest

@@ -10,6 +10,12 @@
 #include "UI/Quest/QuestArea.h"
 #include "UI/Quest/QuestEventKarasu.h"
 #include "UI/Quest/QuestMap.h"
+#include "UI/Quest/QuestSpecial.h"
+#include "UI/NetworkModalDlg.h"
+#include "engine/widgets/ControlButton.h"
+#include "server/ScriptedAnswer.h"
+#include "UI/QZPanGestureRecognizer.h"
+#include "engine/scene/Scene.h"
 #include "UI/Quest/QuestMapItem.h"
 #include "UI/Quest/QuestMapWorldItem.h"
 #include "UI/Quest/QuestStory.h"
@@ -284,6 +290,60 @@ TEST_F(QuestMapTest, BoxFullAlertLeadsToShopOrUnits) {
         director()->reset();
         engine::AutoreleasePool::current()->drain();
     }
+}
+
+TEST_F(QuestMapTest, TheEventButtonsAskForTheEventListAndPushIt) {
+    startServer();
+    worlds(1);
+    QuestMap* map = openMap();
+    ASSERT_NE(map, nullptr);
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    host->removeModalDlg();
+    // The special button and the event character (the item view's only item) both lead there.
+    ASSERT_NE(map->itemView()->getItem(0), nullptr);
+    for (int road = 0; road < 2; ++road) {
+        SCOPED_TRACE(road);
+        ASSERT_EQ(top(), map);
+        if (road == 0) map->btnSpecial(nullptr, 0);
+        else map->itemPressed(0);  // the character moves: its item's action, not a tap at a point
+        EXPECT_NE(map->getLoadingLayer(), nullptr);
+        EXPECT_FALSE(map->pan()->isTouchEnabled()) << "no paging while the list is asked for";
+        ASSERT_TRUE(waitFor([&] {
+            return dynamic_cast<N_UI::QuestSpecial*>(host->_topLayer()) && !host->getIsTransition();
+        }));
+        EXPECT_EQ(requestsTo("quest/event").size(), static_cast<size_t>(road + 1));
+        EXPECT_TRUE(map->pan()->isTouchEnabled());
+        EXPECT_FALSE(host->isHeaderShown());
+        EXPECT_TRUE(host->member("footer")->isVisible());
+        EXPECT_EQ(host->layerCount(), 2) << "pushed over the map";
+        static_cast<N_UI::DataLayer*>(host->_topLayer())->prevPressed(nullptr, 0);
+        settleHost();
+    }
+}
+
+TEST_F(QuestMapTest, NoEventRunningSaysSoAndTheMapStaysUsable) {
+    startServer();
+    m_server->script("quest/event", standin::ScriptedAnswer::error("170201", "no event"));
+    worlds(1);
+    QuestMap* map = openMap();
+    ASSERT_NE(map, nullptr);
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    host->removeModalDlg();
+    map->btnSpecial(nullptr, 0);
+    N_UI::NetworkModalDlg* dialog = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (N_UI::NetworkDialog* d : N_UI::NetworkDialog::openIn(director()->getRunningScene()))
+            if (auto* m = dynamic_cast<N_UI::NetworkModalDlg*>(d)) dialog = m;
+        return dialog != nullptr;
+    }));
+    ASSERT_NE(dialog->getComment(), nullptr);
+    EXPECT_STREQ(dialog->getComment()->getString(), "実施中のイベントクエストはありません");
+    dialog->getBtnOK()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    frames(3);
+    settleHost();
+    EXPECT_EQ(top(), map) << "no list is pushed";
+    EXPECT_EQ(map->getLoadingLayer(), nullptr);
+    EXPECT_TRUE(map->pan()->isTouchEnabled());
 }
 
 TEST_F(QuestMapTest, OpeningTypeOneGoesOnToTheSubQuests) {

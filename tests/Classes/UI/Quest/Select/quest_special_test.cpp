@@ -12,6 +12,8 @@
 #include "UI/Quest/QuestSpecialArea.h"
 #include "UI/Quest/QuestSpecialItem.h"
 #include "UI/Quest/QuestStageDetailDlg.h"
+#include "UI/Shop/Shop.h"
+#include "UI/Unit/UnitLayer.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
@@ -59,6 +61,30 @@ protected:
         return list;
     }
 };
+
+TEST_F(QuestSpecialTest, TheFullBoxAnswersLeadToTheShopOrTheUnitMenu) {
+    struct Case {
+        int answer;
+        const char* screen;
+        int button;  // the footer's highlight after the answer
+    };
+    for (const Case& c : {Case{1, typeid(N_UI::Shop).name(), N_UI::BaseScene::kSceneShop},
+                          Case{0, typeid(N_UI::UnitLayer).name(), N_UI::BaseScene::kSceneQuest}}) {
+        SCOPED_TRACE(c.answer);
+        N_UI::QuestSpecial* list = openList(true);
+        ASSERT_NE(list, nullptr);
+        N_UI::BaseScene* host = N_UI::BaseScene::get();
+        host->changeButton(N_UI::BaseScene::kSceneQuest);
+        list->expandOrSell(c.answer);
+        settleHost();
+        ASSERT_NE(top(), nullptr);
+        EXPECT_STREQ(typeid(*top()).name(), c.screen);
+        EXPECT_EQ(host->getSelectedButton(), c.button);
+        EXPECT_EQ(host->layerCount(), 1);
+        director()->reset();
+        engine::AutoreleasePool::current()->drain();
+    }
+}
 
 TEST_F(QuestSpecialTest, LimitTexts) {
     const std::vector<std::pair<int, std::string>> cases = {{59, "0分"},      {3599, "59分"}, {3600, "1時間"},

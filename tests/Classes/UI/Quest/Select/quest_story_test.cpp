@@ -81,6 +81,7 @@ TEST_F(QuestStoryTest, TypingTurningAndTheReport) {
     for (const std::string& t : typed) {
         step();
         EXPECT_EQ(first->getString(), t);
+        EXPECT_FALSE(story->marker()->isVisible()) << "the marker comes a step after the last character";
     }
     step();
     EXPECT_FALSE(story->isTyping());

@@ -16,6 +16,7 @@
 #include "UI/QZPan.h"
 #include "UI/QZPanGestureRecognizer.h"
 #include "UI/Other/RecLayer.h"
+#include "UI/Quest/QuestMap.h"
 #include "UI/Quest/StartConf.h"
 #include "engine/device/UserDefault.h"
 #include "UI/Quest/StartConfItem.h"
@@ -182,6 +183,8 @@ TEST_F(StartConfTest, StartAnswers) {
         {R"({"is_success":"0","code":"1","current_stamina":"2","max_stamina":"20"})",
          "魔石3個を使用して\nスタミナを全回復しますか？\n\n現在0個所持しています"},
         {R"({"is_success":"0","code":"7"})", "エラーが発生しました: 1"},
+        // Without "is_success" it is still the start's answer: the battle entry finds no data.
+        {R"({"code":"3"})", "エラーが発生しました: 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -200,11 +203,31 @@ TEST_F(StartConfTest, StartAnswers) {
         engine::AutoreleasePool::current()->drain();
     }
     const auto sent = requestsTo("quest/set_savedata");
-    ASSERT_EQ(sent.size(), 3u);
+    ASSERT_EQ(sent.size(), 4u);
     engine::Dictionary* params = paramsOf(sent[0]);
     EXPECT_EQ(RowValue::text(params, "deck_num"), "2");
     EXPECT_EQ(RowValue::text(params, "stage_id"), "102");
     EXPECT_EQ(RowValue::text(params, "helper_unit_lv"), "30");
+}
+
+TEST_F(StartConfTest, TheEventIsOverAnswerLeadsBackToTheQuestMapAlone) {
+    startServer();
+    m_server->script("quest/set_savedata", standin::ScriptedAnswer::ok(R"({"is_success":"0","code":"2"})"));
+    StartConf* screen = open();
+    ASSERT_NE(screen, nullptr);
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    host->removeModalDlg();
+    ASSERT_GE(host->layerCount(), 2);
+    screen->startPressed(nullptr, 0);
+    ASSERT_TRUE(waitFor([&] { return dynamic_cast<N_UI::ModalDlg*>(host->getTopModalDlg()) != nullptr; }));
+    auto* dlg = dynamic_cast<N_UI::ModalDlg*>(host->getTopModalDlg());
+    EXPECT_EQ(dialogText(), "イベントは終了しています。");
+    dlg->btnPressed(dlg->getBtnOK(), 0);
+    ASSERT_TRUE(waitFor([&] { return dynamic_cast<N_UI::QuestMap*>(host->_topLayer()) && !host->getIsTransition(); }));
+    settleHost();
+    EXPECT_EQ(host->layerCount(), 1) << "every layer replaced by the map";
+    EXPECT_EQ(host->modalDlgCount(), 0u);
+    EXPECT_FALSE(voskbattle::BattleEnter::isLoaded());
 }
 
 TEST_F(StartConfTest, AFailedStartLeavesNothingOutstanding) {
