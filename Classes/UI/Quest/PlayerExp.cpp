@@ -203,7 +203,8 @@ void PlayerExp::load(Dictionary* outer, const LoaderInfo2*) {
         settings->flush();
         Dictionary* notice = Dictionary::create();
         notice->setObject(entries, "data");
-        if (auto* dlg = dynamic_cast<DataObject*>(m_villageUnlock)) dlg->load(notice, nullptr);
+        // The panel's own load: the list cell's load of the base class would leave it empty.
+        if (m_villageUnlock) m_villageUnlock->load(notice);
     }
 
     m_rankGain = R::integer(user, "level_up_val");

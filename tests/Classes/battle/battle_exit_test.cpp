@@ -25,6 +25,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
+#include "engine/text/LabelTTF.h"
 #include "model/QuestStage.h"
 #include "model/Tutorial.h"
 #include "recording/RecordingLog.h"
@@ -300,8 +301,10 @@ TEST_F(BattleExitTest, ATipWaitsForATouch) {
     questBattle()->result = 1;
     BattleExit* exit = leave();
     ASSERT_NE(nullptr, exit->getTipsNode());
-    auto* tips = dynamic_cast<N_UI::QuestTipsNode*>(exit->getTipsNode());
-    EXPECT_EQ("回復を使おう", tips->getTips());
+    engine::Node* tips = exit->getTipsNode();
+    auto* hint = dynamic_cast<engine::LabelTTF*>(tips->getChildByTag(N_UI::QuestTipsNode::kTipsTag));
+    ASSERT_NE(nullptr, hint);
+    EXPECT_STREQ("回復を使おう", hint->getString());
     ASSERT_TRUE(pumpUntil([&] { return exit->getReply() != nullptr; }));
     engine::Director::getInstance()->runFrames(5, 1.0f / 60);
     EXPECT_EQ(nullptr, hostNext()) << "the player reads the tip first";

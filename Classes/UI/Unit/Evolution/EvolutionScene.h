@@ -60,6 +60,7 @@ public:
     UnitItem* materialUnit(int i) const { return i >= 0 && i < kMaterialSlots ? m_materialUnit[i] : nullptr; }
     engine::Node* materialCount(int i) const { return i >= 0 && i < kMaterialSlots ? m_materialCount[i] : nullptr; }
     UnitItem* evolutionUnit() const { return m_evolutionUnit; }
+    UnitItem* baseUnit() const { return m_unit; }
 
 public:
     EvolutionScene() = default;

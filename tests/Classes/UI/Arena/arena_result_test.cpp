@@ -8,6 +8,8 @@
 #include <typeinfo>
 
 #include "Classes/UI/Arena/ArenaFixture.h"
+#include "UI/LabelEx.h"
+#include "UI/Village/VillageUnlockDlg.h"
 #include "UI/Arena/ColosseumResult.h"
 #include "audio/AudioLog.h"
 #include "engine/base/AutoreleasePool.h"
@@ -262,6 +264,14 @@ TEST_F(ArenaResultTest, TheRewardAndTheVillageLevelsItUnlocks) {
     ASSERT_TRUE(s->isTouchEnabled());
     tap(engine::Point(160, 100));
     EXPECT_TRUE(s->member("villageUnlock")->isVisible()) << "the first touch shows the village notice";
+    {
+        // The notice is the panel's own layout: its first row is filled.
+        auto* panel = dynamic_cast<N_UI::VillageUnlockDlg*>(s->member("villageUnlock"));
+        ASSERT_NE(nullptr, panel);
+        ASSERT_NE(nullptr, panel->label(0));
+        EXPECT_NE(std::string::npos, std::string(panel->label(0)->getString()).find("あげられるようになりました"));
+        EXPECT_TRUE(panel->itemNode(0)->isVisible());
+    }
     EXPECT_FALSE(s->isVillageNoticePending());
     EXPECT_GT(cueStarts(1002), 0);
     EXPECT_EQ(s, top());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "support/ShownPicture.h"
 #include "GachaStage.h"
 #include "UI/Gacha/EffectGacha.h"
 #include "UI/Gacha/GachaGetResult.h"
@@ -139,7 +140,7 @@ TEST_F(GachaRevealTest, FiveUnitsOneByOneThenTheGridAndBack) {
         EXPECT_EQ(i % 2 == 0, fresh && fresh->isVisible());
         char pict[32];
         std::snprintf(pict, sizeof pict, "unit_thumb_%04d_01.png", 101 + i);
-        EXPECT_EQ(pict, grid->getUnitItem(i)->pictName());
+        EXPECT_EQ(pict, testsupport::shownPict(grid->getUnitItem(i)));
     }
     // Empty space leaves for the lottery.
     touchAt(300, 30);

@@ -2,6 +2,8 @@
 // hold for the status window) and its arena button (lock, unlock timeline, story, stamina).
 #include <gtest/gtest.h>
 
+#include "support/ShownPicture.h"
+#include "UI/Unit/UnitItem.h"
 #include "HomeStage.h"
 #include "UI/BaseScene.h"
 #include "UI/Arena/ColosseumTop.h"
@@ -138,6 +140,7 @@ TEST_F(HomeStageTest, HoldingAPlaceShowsTheStatusWindowUntilLetGoOrMovedAway) {
     down(place(home, 2));
     wait(0.25f);
     EXPECT_TRUE(shown(home, "unitStatusDlg"));
+    EXPECT_EQ("unit_thumb_0102_01.png", testsupport::shownPict(dynamic_cast<N_UI::UnitItem*>(home->member("unitItem"))));
     move(place(home, 2) + engine::Point(5, 0));
     EXPECT_TRUE(shown(home, "unitStatusDlg"));
     up(place(home, 2));

@@ -3,6 +3,7 @@
 // press that counts only on the thumbnail.
 #include <gtest/gtest.h>
 
+#include "support/ShownPicture.h"
 #include "Classes/UI/Other/FriendRows.h"
 #include "Classes/UI/Other/OtherFixture.h"
 #include "UI/ItemScrollView.h"
@@ -199,6 +200,7 @@ TEST_F(FriendListTest, RequestCellTypesShowTheirButtonsAndNoMarkOrTitle) {
         EXPECT_EQ(c.cancel, item->getCancel()->isVisible());
         EXPECT_FALSE(item->getLockIcon()->isVisible());
         EXPECT_FALSE(item->getTitleLabel()->isVisible());
+        EXPECT_EQ("unit_thumb_0010_01.png", testsupport::shownPict(item->getUnitItem()));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/UI/Other/OtherFixture.h"
+#include "support/ShownPicture.h"
 #include "UI/ControlButton.h"
 #include "UI/ItemScrollView.h"
 #include "UI/Quest/HelperItem.h"
@@ -149,6 +150,9 @@ TEST_F(ShakeMatchTest, TheMatchPhaseSpendsTheSameCountdownOneRequestPerSecond) {
     s->itemPressed(0);
     EXPECT_TRUE(s->member("chargeNode")->isVisible());
     EXPECT_EQ("チャージしますか？", labelText(s->member("touch")));
+    auto* chosen = dynamic_cast<N_UI::HelperItem*>(s->member("item"));
+    ASSERT_NE(nullptr, chosen);
+    EXPECT_EQ("unit_thumb_0010_01.png", testsupport::shownPict(chosen->getUnitItem())) << "the chosen player's leader";
     const int left = s->getRemaining();
     ASSERT_GT(left, 3);
     s->btnPressed(tagged(1), 0);

@@ -7,6 +7,8 @@
 #include <typeinfo>
 
 #include "Classes/UI/Unit/UnitFixture.h"
+#include "UI/LabelEx.h"
+#include "UI/Village/VillageUnlockDlg.h"
 #include "UI/Arena/ColosseumTop.h"
 #include "UI/Gacha/GachaGetUnit.h"
 #include "UI/Unit/UnitDetail.h"
@@ -199,6 +201,14 @@ TEST_F(QuestResultsTest, TheVillageNoticeComesFirstAndStoresItsSettings) {
     touch();
     EXPECT_EQ(exp, top()) << "the first tap shows the notice";
     EXPECT_TRUE(exp->member("villageUnlock")->isVisible());
+    {
+        // The notice is the panel's own layout: its first row is filled.
+        auto* panel = dynamic_cast<N_UI::VillageUnlockDlg*>(exp->member("villageUnlock"));
+        ASSERT_NE(nullptr, panel);
+        ASSERT_NE(nullptr, panel->label(0));
+        EXPECT_NE(std::string::npos, std::string(panel->label(0)->getString()).find("あげられるようになりました"));
+        EXPECT_TRUE(panel->itemNode(0)->isVisible());
+    }
     touch();
     EXPECT_NE(nullptr, topAs<N_UI::UnitExp>());
 }

@@ -2,6 +2,7 @@
 // its two comment pages, and the departure with the team order, the helper and battle 3.
 #include <string>
 
+#include "support/ShownPicture.h"
 #include "Classes/UI/Tutorial/TutorialStage.h"
 #include "UI/ControlButton.h"
 #include "UI/Item.h"
@@ -119,7 +120,7 @@ TEST_F(TutoQuestTest, TheHelperOpensAfterTwoPagesAndPushesTheDepartureWithItsUni
     ASSERT_NE(nullptr, d);
     EXPECT_EQ(3, d->getStage());
     EXPECT_EQ(2, host->layerCount()) << "pushed over the helper choice";
-    EXPECT_EQ("unit_thumb_0401_01.png", d->unitItem(5)->pictName());
+    EXPECT_EQ("unit_thumb_0401_01.png", testsupport::shownPict(d->unitItem(5)));
     EXPECT_EQ("11", text(d->member("enagy5")));
     EXPECT_TRUE(d->member("friendSkillNode")->isVisible());
     EXPECT_EQ("剛力", text(d->member("friendSkill")));
@@ -138,7 +139,7 @@ TEST_F(TutoQuestTest, TheDepartureLeadsWithTheSecondUnitAndEntersBattleThree) {
     // The battle team (the initial units 201, 202) with its first unit moved last.
     const char* const order[] = {"unit_thumb_0202_01.png", "unit_thumb_0201_01.png"};
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(order[i], d->unitItem(i)->pictName()) << i;
+        EXPECT_EQ(order[i], testsupport::shownPict(d->unitItem(i))) << i;
         EXPECT_TRUE(d->unitItem(i)->isVisible()) << i;
     }
     EXPECT_FALSE(d->unitItem(2)->isVisible()) << "no third unit";

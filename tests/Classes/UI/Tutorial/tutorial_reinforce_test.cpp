@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ShownPicture.h"
 #include "Classes/UI/Tutorial/TutorialStage.h"
 #include "UI/ControlButton.h"
 #include "UI/GaugeSprite.h"
@@ -112,11 +113,11 @@ TEST_F(TutoReinforceTest, TheBaseSelectionBuildsTheRoadsDictionary) {
     for (const char* key : {"atk", "hp", "next_exp", "growth_pattern_id"}) EXPECT_NE("", testsupport::text(after, key)) << key;
 
     // Cells 0 and 1 show team members 1 and 2; the last cell shows the material at level 1.
-    EXPECT_EQ("unit_thumb_0301_01.png", s->cell(0)->pictName());
-    EXPECT_EQ("unit_thumb_0201_01.png", s->cell(1)->pictName());
-    EXPECT_EQ("unit_thumb_0301_01.png", s->cell(4)->pictName());
+    EXPECT_EQ("unit_thumb_0301_01.png", testsupport::shownPict(s->cell(0)));
+    EXPECT_EQ("unit_thumb_0201_01.png", testsupport::shownPict(s->cell(1)));
+    EXPECT_EQ("unit_thumb_0301_01.png", testsupport::shownPict(s->cell(4)));
     ASSERT_EQ(1, s->itemView()->numItem()) << "one pressable cell: the base";
-    EXPECT_EQ("unit_thumb_0202_01.png", dynamic_cast<N_UI::UnitItem*>(s->itemView()->getItem(0))->pictName());
+    EXPECT_EQ("unit_thumb_0202_01.png", testsupport::shownPict(dynamic_cast<N_UI::UnitItem*>(s->itemView()->getItem(0))));
     EXPECT_FALSE(host->areBarsEnabled());
     EXPECT_EQ(3, host->getBgKind());
 }
@@ -154,10 +155,10 @@ TEST_F(TutoReinforceTest, ModeZeroGuidesToTheSlotAndTheMaterialReturnsInModeOne)
     auto* material = waitTop<N_UI::TutoMaterialSelectLayer>();
     ASSERT_NE(nullptr, material);
     EXPECT_EQ(dictionary, material->reinforceDictionary());
-    EXPECT_EQ("unit_thumb_0202_01.png", material->cell(0)->pictName()) << "here the base is cell 0";
-    EXPECT_EQ("unit_thumb_0201_01.png", material->cell(2)->pictName());
+    EXPECT_EQ("unit_thumb_0202_01.png", testsupport::shownPict(material->cell(0))) << "here the base is cell 0";
+    EXPECT_EQ("unit_thumb_0201_01.png", testsupport::shownPict(material->cell(2)));
     ASSERT_EQ(1, material->itemView()->numItem());
-    EXPECT_EQ("unit_thumb_0301_01.png", dynamic_cast<N_UI::UnitItem*>(material->itemView()->getItem(0))->pictName());
+    EXPECT_EQ("unit_thumb_0301_01.png", testsupport::shownPict(dynamic_cast<N_UI::UnitItem*>(material->itemView()->getItem(0))));
 
     tap(centre(material->itemView()->getItem(0)));
     r = waitTop<TutoReinforceScene>();
@@ -170,7 +171,7 @@ TEST_F(TutoReinforceTest, ModeZeroGuidesToTheSlotAndTheMaterialReturnsInModeOne)
     EXPECT_EQ(3, r->reinforceButton()->getZOrder());
     EXPECT_EQ("90", label(r, "getExp"));
     EXPECT_EQ("2", label(r, "afterLv"));
-    EXPECT_EQ("unit_thumb_0301_01.png", dynamic_cast<N_UI::UnitItem*>(r->slots()->getItem(0))->pictName());
+    EXPECT_EQ("unit_thumb_0301_01.png", testsupport::shownPict(dynamic_cast<N_UI::UnitItem*>(r->slots()->getItem(0))));
     effects();
     tapScreen();
     EXPECT_TRUE(effects().empty()) << "mode 1 ignores screen touches";
@@ -253,7 +254,7 @@ TEST_F(TutoReinforceTest, TheUnitPanelShowsTheBaseAndOpensTheReinforcement) {
     auto* info = dynamic_cast<N_UI::TutoUnitInfo*>(N_UI::loadCCB2(N_UI::TutoUnitInfo::kLoaderInfo));
     ASSERT_NE(nullptr, info);
     info->load(select->reinforceDictionary(), nullptr);
-    EXPECT_EQ("unit_thumb_0202_01.png", info->unitItem()->pictName());
+    EXPECT_EQ("unit_thumb_0202_01.png", testsupport::shownPict(info->unitItem()));
     EXPECT_EQ("ユニット202", unittest::labelText(info->member("name")));
     EXPECT_EQ("1", unittest::labelText(info->member("level")));
     EXPECT_EQ("12", unittest::labelText(info->member("needSoul")));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ShownPicture.h"
 #include "Classes/UI/Tutorial/TutorialStage.h"
 #include "support/CaseName.h"
 #include "UI/ControlButton.h"
@@ -72,7 +73,7 @@ protected:
     static std::string shown(N_UI::TeamUnit* u) {
         return u && u->isVisible() ? unittest::labelText(u->energyLabel()) : "-";
     }
-    static std::string pict(N_UI::UnitItem* u) { return u ? u->pictName() : "?"; }
+    static std::string pict(N_UI::UnitItem* u) { return u ? testsupport::shownPict(u) : "?"; }
     static std::string thumb(const std::string& id) { return "unit_thumb_0" + id + "_01.png"; }
     static bool visible(engine::Node* n) { return n && n->isVisible(); }
     static bool touchable(N_UI::ControlButton* b) { return b && b->isTouchEnabled(); }

@@ -1,6 +1,7 @@
 // The accessory row: its look for each row type (worn or free in the equip and sale lists, the
 // recipe's count, date, new mark and greying), a second load giving the same, and the button
 // reporting its row's index to the list.
+#include "support/ShownPicture.h"
 #include "Classes/UI/Unit/ListFixture.h"
 #include "UI/ControlButton.h"
 #include "UI/ItemScrollView.h"
@@ -81,7 +82,7 @@ TEST_F(AccessoryRowTest, EquipAndSaleRows) {
             EXPECT_EQ(unit != nullptr, c.worn);
             EXPECT_EQ(item->member("buttonPos")->getChildrenCount(), c.worn ? 1u : 0u);
             if (unit) {
-                EXPECT_EQ(unit->frameName(), "00_frm_thumb_02.png");
+                EXPECT_EQ(testsupport::shownFrame(unit), "00_frm_thumb_02.png");
             }
         }
     }

@@ -2,6 +2,7 @@
 // code order, the favourite warning only without refusal, the cost, the after-values and their
 // colours, "evolve/evolve" with the first needed free uids, then the effect (sound once, one move
 // on, the reveal's arrays), the new unit's detail and back to the picker.
+#include "support/ShownPicture.h"
 #include "Classes/UI/Unit/StrengthFixture.h"
 #include "UI/ControlButton.h"
 #include "audio/AudioLog.h"
@@ -91,7 +92,12 @@ TEST_F(EvolutionSceneTest, ShowsCostAfterValuesAndSendsTheFirstNeededUids) {
     EXPECT_EQ(labelText(s->member("afterHP")), "200");
     EXPECT_EQ(colour(s->member("afterHP")), engine::Color3B::WHITE);  // equal to the base's: the layout's colour
     EXPECT_EQ(labelText(s->member("afterSkillLv")), "1");
-    EXPECT_NE(s->evolutionUnit()->pictName().find("0011"), std::string::npos);
+    EXPECT_EQ(testsupport::shownPict(s->evolutionUnit()), "unit_thumb_0011_01.png");
+    EXPECT_EQ(testsupport::shownPict(s->baseUnit()),
+              "unit_thumb_0010_01.png");
+    EXPECT_EQ(testsupport::shownFrame(s->evolutionUnit()), "00_frm_thumb_02.png");
+    ASSERT_NE(s->evolutionUnit()->typePict(), nullptr);
+    EXPECT_TRUE(s->evolutionUnit()->typePict()->isVisible());
 
     m_server->script("evolve/evolve", standin::ScriptedAnswer::ok(
         R"({"base":"1","materials":["2","3","4","6"],"last_unit_uid":"50","evo_unit_id":"11","after_money":"40000",
@@ -172,6 +178,18 @@ TEST_F(EvolutionSceneTest, ShortCopiesGreyTheLaterThumbnails) {
     EXPECT_EQ(colour(s->materialCount(1)), engine::Color3B(255, 0, 0));
     EXPECT_EQ(colour(s->materialCount(3)), colour(s->member("lv")));  // 21 is enough
     EXPECT_EQ(s->reasons(), (std::vector<int>{2, 2, 2}));
+    // The copies beyond the one owned are greyed on the thumbnails the player sees.
+    const bool grey[] = {false, true, true, false};
+    const char* const pict[] = {"unit_thumb_0020_01.png", "unit_thumb_0020_01.png", "unit_thumb_0020_01.png",
+                                "unit_thumb_0021_01.png"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        N_UI::UnitItem* thumb = s->materialUnit(i);
+        ASSERT_NE(thumb, nullptr);
+        EXPECT_EQ(testsupport::shownPict(thumb), pict[i]);
+        ASSERT_NE(thumb->grayoutPict(), nullptr) << "the thumbnail is its own layout";
+        EXPECT_EQ(thumb->grayoutPict()->isVisible(), grey[i]);
+    }
 }
 
 TEST_F(EvolutionSceneTest, AFavouriteBaseIsWarnedCancelStaysOkSends) {

@@ -17,6 +17,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/RGBAProtocol.h"
 #include "engine/text/LabelTTF.h"
 #include "model/UnitBox.h"
@@ -28,6 +29,16 @@ namespace {
 
 std::string text(engine::Dictionary* d, const char* key) {
     return d && d->valueForKey(key) ? d->valueForKey(key)->str() : "";
+}
+engine::Node* findMember(engine::Node* node, const std::string& name) {
+    if (!node || !node->getChildren()) return nullptr;
+    for (engine::Object* o : node->getChildren()->objects()) {
+        auto* child = dynamic_cast<engine::Node*>(o);
+        if (!child) continue;
+        if (child->getLayoutMemberName() == name) return child;
+        if (engine::Node* found = findMember(child, name)) return found;
+    }
+    return nullptr;
 }
 bool red(engine::Node* n) {
     auto* c = dynamic_cast<engine::RGBAProtocol*>(n);
@@ -183,6 +194,52 @@ TEST_F(ReinforceSceneTest, GaugeRunsLevelByLevel) {
         EXPECT_EQ(labelText(s->member("lv")), "3");
         EXPECT_FALSE(s->okButton()->isEnabled());  // the materials are gone
         EXPECT_EQ(s->materialCount(), 0);
+        s->prevPressed(nullptr, 0);
+        ASSERT_NE(waitTop<N_UI::BaseSelect>(), nullptr);
+        sql("INSERT OR REPLACE INTO u_unitbox (unit_uid, unit_id, level, exp, unit_skill_level, atk, hp, buffed_atk, "
+            "buffed_atk_spd, buffed_hp, favorite_flg, is_new, is_using, unit_nickname, friendship, accessory_uid) "
+            "VALUES ('2', '20', '1', '0', '1', '100', '200', '102', '1.5', '202', '0', '0', '0', '', '0', '');");
+    }
+}
+
+// The success text is its own layout: great and super successes run its timeline, which brings
+// their caption on; a normal success only shows the node; the end of the result hides it again.
+TEST_F(ReinforceSceneTest, GreatAndSuperSuccessesPlayTheirText) {
+    struct Case {
+        const char* status;
+        const char* timeline;
+        bool great, super;
+    } cases[] = {{"1", "", false, false}, {"2", "buildup_great_text", true, false},
+                 {"3", "buildup_super_text", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        sql("UPDATE u_unitbox SET level = '1', exp = '0' WHERE unit_uid = '1';");
+        ReinforceScene* s = open({2});
+        ASSERT_NE(s, nullptr);
+        engine::Node* text = s->member("buildup_text");
+        ASSERT_NE(text, nullptr);
+        auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(text->getUserObject());
+        ASSERT_NE(manager, nullptr) << "the success text is a layout of its own";
+        engine::Node* great = findMember(text, "greatText");
+        engine::Node* super = findMember(text, "superText");
+        ASSERT_NE(great, nullptr);
+        ASSERT_NE(super, nullptr);
+        EXPECT_FALSE(text->isVisible());
+        answer(std::string(R"({"success_status":")") + c.status +
+               R"(","unit_id":"10","unit_uid":"1","before_level":"1","after_level":"2","before_exp":"0","exp":"120",
+               "after_exp":"120","after_atk":"130","after_hp":"230","before_unit_skill_level":"1",
+               "after_unit_skill_level":"1","after_money":"90000","unlock_stage_ids":[]})");
+        s->okPressed(nullptr, 0);
+        ASSERT_TRUE(waitFor([s] { return s->isGaugeRunning(); }, 10.0));
+        EXPECT_TRUE(text->isVisible());
+        const char* running = manager->getRunningSequenceName();
+        EXPECT_EQ(std::string(running ? running : ""), c.timeline);
+        seconds(0.5f);
+        EXPECT_EQ(great->isVisible(), c.great);
+        EXPECT_EQ(super->isVisible(), c.super);
+        ASSERT_TRUE(waitFor([s] { return !s->isGaugeRunning(); }, 10.0));
+        seconds(0.6f);
+        EXPECT_FALSE(text->isVisible());
         s->prevPressed(nullptr, 0);
         ASSERT_NE(waitTop<N_UI::BaseSelect>(), nullptr);
         sql("INSERT OR REPLACE INTO u_unitbox (unit_uid, unit_id, level, exp, unit_skill_level, atk, hp, buffed_atk, "

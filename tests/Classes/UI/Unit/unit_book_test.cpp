@@ -1,5 +1,6 @@
 // The unit book: every master unit in unit id order, collected ones shown and opened in book mode,
 // the others as a question mark that opens nothing, the collection asked for once, back once.
+#include "support/ShownPicture.h"
 #include "Classes/UI/Unit/ListFixture.h"
 #include "UI/ItemTableView.h"
 #include "UI/Unit/UnitBook/UnitBookLayer.h"
@@ -61,7 +62,7 @@ TEST_F(UnitBookTest, CollectedAndUncollectedEntries) {
         N_UI::UnitItem* item = cell(book, c.index);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(labelText(item->levelLabel()), "No." + std::to_string(c.index + 1));
-        EXPECT_EQ(item->pictName() == "unit_thumb_question.png", !c.collected);
+        EXPECT_EQ(testsupport::shownPict(item) == "unit_thumb_question.png", !c.collected);
     }
 
     // An uncollected unit opens nothing; a collected one its book entry, also by a long tap.
@@ -104,7 +105,7 @@ TEST_F(UnitBookTest, AnEmptyCollectionOpensNothing) {
     for (int index : {0, 2, 29}) {
         N_UI::UnitItem* item = cell(book, index);
         if (item) {
-            EXPECT_EQ(item->pictName(), "unit_thumb_question.png");
+            EXPECT_EQ(testsupport::shownPict(item), "unit_thumb_question.png");
         }
         book->itemPressed(index);
     }

@@ -3,6 +3,7 @@
 // the return without a new request; and the helper row's three kinds and its long press.
 #include <typeinfo>
 
+#include "support/ShownPicture.h"
 #include "Classes/UI/Quest/Select/QuestSelFixture.h"
 #include "UI/FirstDescriptionDlg.h"
 #include "UI/ItemScrollView.h"
@@ -216,6 +217,7 @@ TEST_F(HelperItemTest, KindsOfRow) {
     EXPECT_EQ(stranger->helperUnitLV(), 12);
     EXPECT_EQ(labelText(stranger->member("teamLevel")), "40");
     EXPECT_FALSE(visible(stranger, "lockItem"));
+    EXPECT_EQ(testsupport::shownPict(stranger->getUnitItem()), "unit_thumb_0010_01.png");
 
     HelperItem* favourite = row(1, {{"user_id", "8"}, {"is_friend", "1"}, {"favorite_flg", "1"}, {"unit_id", "10"}});
     EXPECT_TRUE(visible(favourite, "lockItem"));
