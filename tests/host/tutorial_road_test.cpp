@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string host() { return testsupport::binaryDir() + "/host/vosk_host"; }
+std::string host() { return testsupport::builtPath("host/vosk_host"); }
 
 using testsupport::linesOf;
 
@@ -165,6 +165,9 @@ struct Resume {
     const char* firstTouch;   // "" where the screen needs none
     const char* before;       // what shows before it ("" for nothing in particular)
 };
+
+// What the case is, where a listing or a failure shows its parameter.
+void PrintTo(const Resume& c, std::ostream* os) { *os << "stopped after save " << c.save; }
 
 class TutorialRoadResume : public ::testing::TestWithParam<Resume> {};
 
