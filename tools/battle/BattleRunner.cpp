@@ -172,9 +172,10 @@ std::string packagedAssetsDir() {
     return dir;
 }
 
-// Without the HUD or the manifest the battle would still run, only another one than asked for:
-// a missing one refuses the run, named.
-bool builtFilesPresent(const std::string& apps, bool presented, std::string* why) {
+}  // namespace
+
+bool BattleRunner::builtFilesPresent(bool presented, std::string* why) {
+    const std::string apps = packagedAssetsDir();
     std::vector<std::string> needed = {"battle/ccb/ccbi/ui.ccbi", "battle/battle_manifest.txt"};
     if (presented) needed.insert(needed.end(), {"battle/ccb/ccbResources/", "battle/lh/sh/", "battle/ui/"});
     for (const std::string& rel : needed) {
@@ -188,6 +189,8 @@ bool builtFilesPresent(const std::string& apps, bool presented, std::string* why
     }
     return true;
 }
+
+namespace {
 
 void pauseTree(engine::Node* node) {
     node->pauseSchedulerAndActions();
@@ -346,7 +349,7 @@ uint64_t BattleRunner::checksum(BattleMain* b) {
 
 bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const Options& options, Outcome& out,
                        std::string* why) {
-    if (!builtFilesPresent(packagedAssetsDir(), options.presented, why)) return false;
+    if (!builtFilesPresent(options.presented, why)) return false;
     tearDown();
     setUp(options);
     BattleDataManager::setHarnessSeed(true, options.seed);
