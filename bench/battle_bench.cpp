@@ -73,6 +73,12 @@ BENCHMARK(BM_TenAgainstTenPresented)->Unit(benchmark::kMillisecond)->UseManualTi
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Without the built HUD or manifest every case would time another battle.
+    std::string why;
+    if (!battlerun::BattleRunner::builtFilesPresent(true, &why)) {
+        std::fprintf(stderr, "battle_bench: %s\n", why.c_str());
+        return 1;
+    }
     return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
         reporter.printCounter("empty field, battle-seconds per wall-second", "BM_EmptyField", "battle_s_per_s");
         reporter.printCounter("10 against 10, battle-seconds per wall-second", "BM_TenAgainstTen", "battle_s_per_s", ">= 10000");

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the threaded parts with ThreadSanitizer into build-tsan/ and runs their tests: the HTTP
-# client, the package cache, the session, the download driver and the host program. Run by hand;
-# the first race report halts its test.
+# client, the package cache, the session, the download driver and the host program (CI runs it
+# after tools/asan.sh); the first race report halts its test, which then fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${VOSK_TSAN_BUILD:-$root/build-tsan}"
@@ -11,15 +11,21 @@ cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSK_SANITIZE=thr
 cmake --build "$out" -j"$jobs" --target test_platform_engine_device test_services_cache test_services \
   test_services_driver test_host vosk_host
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tools/sanitizer/tsan.supp"
-cd "$out"
 status=0
+# The cases of the binaries named (those matching the pattern, when one is given), each in its own
+# process as in the main suite, VOSK_JOBS at a time: a folder whose test file holds only them.
 run() {
-  echo "== $*"
-  TZ=Asia/Tokyo "$@" || status=1
+  local name="$1" pattern="$2"
+  shift 2
+  local dir="$out/tsan-$name"
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  for binary in "$@"; do
+    echo "include(\"$out/${binary}[1]_include.cmake\")" >>"$dir/CTestTestfile.cmake"
+  done
+  echo "== $*${pattern:+ (cases matching $pattern)}"
+  (cd "$dir" && ctest --output-on-failure -j"$jobs" ${pattern:+-R "$pattern"}) || status=1
 }
-run ./test_platform_engine_device --gtest_filter='HttpClientTest.*'
-run ./test_services_cache
-run ./test_services --gtest_filter='Session*'
-run ./test_services_driver
-run ./test_host
+run http-and-session '^(HttpClientTest\.|Session)' test_platform_engine_device test_services
+run cache-driver-host '' test_services_cache test_services_driver test_host
 exit $status

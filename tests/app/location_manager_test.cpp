@@ -82,7 +82,7 @@ protected:
         engine::Director* director = engine::Director::getInstance();
         director->reset();
         director->setFrameSize(640, 960);
-        engine::FileUtils::getInstance()->setSearchPaths({m_dir.path(), testsupport::binaryDir() + "/resources/apps/"});
+        engine::FileUtils::getInstance()->setSearchPaths({m_dir.path(), testsupport::builtPath("resources/apps/")});
         engine::Log::setSink([this](const std::string& line) { m_logs.push_back(line); });
         QZTextureAtlasMgr::setup();
         N_UI::LoadAnim::setup();

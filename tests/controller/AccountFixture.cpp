@@ -106,7 +106,7 @@ void AccountTest::SetUp() {
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     director->setFrameSize(640, 1136);
-    engine::FileUtils::getInstance()->setSearchPaths({m_dir.path(), testsupport::binaryDir() + "/resources/apps/"});
+    engine::FileUtils::getInstance()->setSearchPaths({m_dir.path(), testsupport::builtPath("resources/apps/")});
     engine::Log::setSink([this](const std::string& line) { logs.push_back(line); });
     QZTextureAtlasMgr::setup();
     N_UI::LoadAnim::setup();

@@ -122,7 +122,7 @@ void RoadTest::SetUp() {
     CacheManager::destroyInstance();
     engine::Director::getInstance()->reset();
     engine::Director::getInstance()->setFrameSize(640, 1136);
-    engine::FileUtils::getInstance()->addSearchPath(testsupport::binaryDir() + "/resources/apps/");
+    engine::FileUtils::getInstance()->addSearchPath(testsupport::builtPath("resources/apps/"));
     engine::Director::getInstance()->runWithScene(engine::Scene::create());
     engine::Director::getInstance()->mainLoop(0);
     db = testsupport::DatabaseFixture::openClean();

@@ -9,7 +9,7 @@
 
 namespace hostoutput {
 
-std::string host() { return testsupport::binaryDir() + "/host/vosk_host"; }
+std::string host() { return testsupport::builtPath("host/vosk_host"); }
 
 void expectInOrder(const std::string& out, const std::vector<std::string>& steps) {
     size_t at = 0;

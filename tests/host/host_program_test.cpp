@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/HostOutput.h"
 #include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 
@@ -17,7 +18,7 @@ using testsupport::ProgramRun;
 
 namespace {
 
-std::string host() { return testsupport::binaryDir() + "/host/vosk_host"; }
+using hostoutput::host;
 
 using testsupport::linesOf;
 
@@ -168,4 +169,15 @@ TEST(HostProgram, AnswersHelpAndNamesWhatIsWrongWithItsCommandLine) {
     ProgramRun frames = ProgramRun::shell(host() + " --run 0.1");
     EXPECT_EQ(0, frames.exitCode) << frames.err;
     EXPECT_NE(std::string::npos, frames.out.find(" frames in ")) << frames.out;
+}
+
+// Packaged assets without the built archive: the start is refused with the file named.
+TEST(HostProgram, AMissingPackagedArchiveIsNamedAndTheStartFails) {
+    testsupport::TempDir assets;
+    ProgramRun run = ProgramRun::shell("VOSK_ASSETS_DIR=" + assets.path() + " " + host());
+    EXPECT_EQ(1, run.exitCode) << run.out;
+    EXPECT_NE(std::string::npos,
+              run.err.find("vosk_host: cannot copy the packaged archive " + assets.path() + "apps.cpk (build the project first)\n"))
+        << run.err;
+    EXPECT_EQ(std::string::npos, run.out.find("scene ")) << run.out;
 }

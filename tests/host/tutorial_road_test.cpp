@@ -141,6 +141,9 @@ struct Resume {
     const char* before;       // what shows before it ("" for nothing in particular)
 };
 
+// What the case is, where a listing or a failure shows its parameter.
+void PrintTo(const Resume& c, std::ostream* os) { *os << "stopped after save " << c.save; }
+
 class TutorialRoadResume : public ::testing::TestWithParam<Resume> {};
 
 TEST_P(TutorialRoadResume, AfterTheSaveTheRestartedAppResumesAtItsCheckpoint) {

@@ -544,6 +544,11 @@ bool StandinServer::start() {
     m_impl->assets.setStopping(false);
     m_port = m_impl->http.bind_to_any_port("127.0.0.1");
     if (m_port <= 0) return false;
+    // The library makes its Range-header patterns on first use (function-local statics) and is
+    // built without ThreadSanitizer, which cannot see that first use's guard: made here, before any
+    // worker thread, they are not reported as a race between two workers' ranged requests.
+    httplib::Ranges ranges;
+    httplib::detail::parse_range_header("bytes=0-0", ranges);
     m_impl->thread = std::thread([this] { m_impl->http.listen_after_bind(); });
     for (int i = 0; i < 500 && !m_impl->http.is_running(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -79,7 +79,7 @@ void ControllerWorld::SetUp() {
     director->reset();
     director->setFrameSize(640, 1136);
     director->setContentScaleFactor(1.5f);
-    engine::FileUtils::getInstance()->addSearchPath(binaryDir() + "/resources/apps/");
+    engine::FileUtils::getInstance()->addSearchPath(builtPath("resources/apps/"));
     director->runWithScene(engine::Scene::create());
     director->mainLoop(0);
     dropModels();

@@ -62,7 +62,7 @@ void ShopStage::SetUp() {
     engine::Director* director = engine::Director::getInstance();
     director->setFrameSize(640, 960);
     director->getOpenGLView()->setDesignResolutionSize(320, 480, engine::kResolutionShowAll);
-    engine::FileUtils::getInstance()->setSearchPaths({binaryDir() + "/resources/apps/", m_dir.path()});
+    engine::FileUtils::getInstance()->setSearchPaths({builtPath("resources/apps/"), m_dir.path()});
     engine::Log::setSink([this](const std::string& line) { logs.push_back(line); });
     QZTextureAtlasMgr::setup();
     dropModels();

@@ -91,6 +91,17 @@ std::vector<std::string> layoutFixtureNames() {
 std::string sourceDir() { return VOSK_SOURCE_DIR; }
 std::string binaryDir() { return VOSK_BINARY_DIR; }
 
+std::string builtPath(const std::string& relative) {
+    const std::string path = binaryDir() + "/" + relative;
+    std::error_code ec;
+    const bool there = relative.empty() || relative.back() != '/' ? std::filesystem::exists(path, ec)
+                                                                  : std::filesystem::is_directory(path, ec);
+    if (!there)
+        ADD_FAILURE() << "missing " << path << ": the build has not made it (every test target depends on what it "
+                      << "reads; build this test's target again)";
+    return path;
+}
+
 std::string runCommand(const std::string& command, int* exitCode) {
     std::string out;
     FILE* p = popen(command.c_str(), "r");

@@ -51,6 +51,10 @@ std::string layoutFixtureDir();
 std::vector<std::string> layoutFixtureNames();
 std::string sourceDir();
 std::string binaryDir();
+// A file or folder ("…/") the build makes in its tree, by its path there ("resources/apps/apps.cpk",
+// "layouts/Classes/UI/", "host/vosk_host"): its full path; when the build has not made it, the
+// running test fails naming it.
+std::string builtPath(const std::string& relative);
 
 // Runs a shell command, returns its standard output (tests compare against openssl/base64).
 std::string runCommand(const std::string& command, int* exitCode = nullptr);

@@ -12,7 +12,7 @@ using testsupport::ProgramRun;
 
 namespace {
 
-std::string program(const char* path) { return testsupport::binaryDir() + "/" + path; }
+std::string program(const char* path) { return testsupport::builtPath(path); }
 
 const char* const kMakeFixtureDb = "tools/make_fixture_db";
 const char* const kLayoutCompile = "tools/layout/layout_compile";

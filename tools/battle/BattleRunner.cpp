@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -162,6 +164,34 @@ bool insertMasterRows(const std::string& text, std::string* why) {
     return ok;
 }
 
+// The packaged assets the battle reads: VOSK_ASSETS_DIR, as for the app, else the build's.
+std::string packagedAssetsDir() {
+    const char* set = std::getenv("VOSK_ASSETS_DIR");
+    std::string dir = set && *set ? set : testsupport::binaryDir() + "/resources/apps/";
+    if (dir.back() != '/') dir += '/';
+    return dir;
+}
+
+}  // namespace
+
+bool BattleRunner::builtFilesPresent(bool presented, std::string* why) {
+    const std::string apps = packagedAssetsDir();
+    std::vector<std::string> needed = {"battle/ccb/ccbi/ui.ccbi", "battle/battle_manifest.txt"};
+    if (presented) needed.insert(needed.end(), {"battle/ccb/ccbResources/", "battle/lh/sh/", "battle/ui/"});
+    for (const std::string& rel : needed) {
+        std::error_code ec;
+        const bool there = rel.back() == '/' ? std::filesystem::is_directory(apps + rel, ec)
+                                             : std::filesystem::is_regular_file(apps + rel, ec);
+        if (there) continue;
+        if (why)
+            *why = "missing " + apps + rel + ": the packaged resources are not built (build the runtime_files target)";
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
 void pauseTree(engine::Node* node) {
     node->pauseSchedulerAndActions();
     for (engine::Object* o : *node->getChildren()) pauseTree(static_cast<engine::Node*>(o));
@@ -241,7 +271,7 @@ void BattleRunner::setUp(const Options& options) {
     writeAnimation(sss + "unit_9999_01_01_attack.ssba", 12);
     for (const char* name : {"vosk.acf", "vosk_bgm.acb", "vosk_se.acb"})
         testsupport::writeFile(m_assets->path() + name, std::string("image of ") + name);
-    const std::string apps = testsupport::binaryDir() + "/resources/apps/";
+    const std::string apps = packagedAssetsDir();
     std::vector<std::string> paths = {apps + "battle/ccb/ccbi/", apps, m_assets->path()};
     if (options.presented)
         paths.insert(paths.begin() + 1, {apps + "battle/ccb/ccbResources/", apps + "battle/lh/sh/", apps + "battle/ui/"});
@@ -319,6 +349,7 @@ uint64_t BattleRunner::checksum(BattleMain* b) {
 
 bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const Options& options, Outcome& out,
                        std::string* why) {
+    if (!builtFilesPresent(options.presented, why)) return false;
     tearDown();
     setUp(options);
     BattleDataManager::setHarnessSeed(true, options.seed);

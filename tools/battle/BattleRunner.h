@@ -53,6 +53,10 @@ public:
     bool run(const std::map<std::string, std::string>& handOff, const Options& options, Outcome& out,
              std::string* why);
     static uint64_t checksum(voskbattle::BattleMain* battle);
+    // Whether the build's packaged resources hold what a battle reads (the HUD layout, the
+    // manifest; presented, the presentation's folders): without them it would play another
+    // battle. False with the missing path. The folder is VOSK_ASSETS_DIR, else the build's.
+    static bool builtFilesPresent(bool presented, std::string* why);
 
 private:
     void setUp(const Options& options);

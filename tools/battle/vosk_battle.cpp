@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     {
         battlerun::BattleRunner runner;
         if (!runner.run(handOff, o, out, &why)) {
-            std::fprintf(stderr, "%s\n", why.c_str());
+            std::fprintf(stderr, "vosk_battle: %s\n", why.c_str());
             return 1;
         }
     }

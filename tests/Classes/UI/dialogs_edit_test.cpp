@@ -66,7 +66,7 @@ TEST_F(DialogsTest, EditDialogAnswersTheTagWithTheTypedTextAndTheBackKeyWithNoth
 }
 
 TEST_F(DialogsTest, EditDialogWithoutItsFieldPictureStillTakesText) {
-    engine::FileUtils::getInstance()->setSearchPaths({testsupport::binaryDir() + "/resources/apps/"});
+    engine::FileUtils::getInstance()->setSearchPaths({testsupport::builtPath("resources/apps/")});
     EditModalDlg* dlg = EditModalDlg::build();
     ASSERT_NE(nullptr, dlg);
     dlg->initialize("名前", "OK", nullptr);

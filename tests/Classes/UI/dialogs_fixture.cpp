@@ -15,7 +15,7 @@ void DialogsTest::SetUp() {
     WidgetsTest::SetUp();
     for (const char* picture : {"00_btn_pop_01.png", "close.png", N_UI::EditModalDlg::kFieldPicture, "frames.png"})
         testsupport::writeBlankPng(dir.path() + picture, 24, 24);
-    FileUtils::getInstance()->addSearchPath(testsupport::binaryDir() + "/resources/apps/");
+    FileUtils::getInstance()->addSearchPath(testsupport::builtPath("resources/apps/"));
     for (const char* frame : {N_UI::Dialog::kFrameDark, N_UI::Dialog::kFrameBright, N_UI::Dialog::kGrayButton})
         SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("frames.png", Rect(0, 0, 24, 24)), frame);
     listener = new Listener();

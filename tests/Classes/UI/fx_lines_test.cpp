@@ -116,9 +116,13 @@ TEST_F(LinesTest, FollowingParticleWithoutAReadableFileIsNullAndHoldsNothing) {
 TEST_F(LinesTest, HomingLineNodeNeedsItsPicture) { EXPECT_EQ(nullptr, HomingLineNode::create("fx_none.png")); }
 
 struct Swing {
+    const char* name;
     long draw;
     float x, y;  // the side offset of a line launched straight up
 };
+
+// What the case is, where a listing or a failure shows its parameter.
+void PrintTo(const Swing& c, std::ostream* os) { *os << c.name; }
 
 class SwingTest : public LinesTest, public ::testing::WithParamInterface<Swing> {};
 
@@ -154,9 +158,10 @@ TEST_P(SwingTest, LineSwingsToTheDrawnSideAndEndsExactlyAtItsTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, SwingTest,
-                         ::testing::Values(Swing{kMinus1, 80, 0}, Swing{kZero, 0, -80},
-                                           Swing{kHalf, -56.5685f, -56.5685f}),
-                         [](const auto& info) { return "Draw" + std::to_string(info.index); });
+                         ::testing::Values(Swing{"MinusOneSwingsRight", kMinus1, 80, 0},
+                                           Swing{"ZeroSwingsDown", kZero, 0, -80},
+                                           Swing{"HalfSwingsDownLeft", kHalf, -56.5685f, -56.5685f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinesTest, EachFrameLeavesOneAfterimageThatFadesAndNarrowsIn0_1s) {
     ScriptedRandom random({kMinus1});

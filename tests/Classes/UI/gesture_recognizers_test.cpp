@@ -68,7 +68,7 @@ protected:
         SceneFixture::SetUp();
         clearSparks();
         // The tap spark's layout, as the widget tests compile it.
-        engine::FileUtils::getInstance()->setSearchPaths({testsupport::binaryDir() + "/layouts/Classes/UI/uibits/"});
+        engine::FileUtils::getInstance()->setSearchPaths({testsupport::builtPath("layouts/Classes/UI/uibits/")});
         scene = runScene();
         receiver = new Receiver();
     }

@@ -38,7 +38,7 @@ protected:
             "/session/login",
             ScriptedAnswer::raw(R"({"result":"OK","user_id":"1000001","hash":{"resources-home.zip":"h1",)"
                                 R"("resources-tuto.zip":"t0","database-master.zip":"m1"}})"));
-        engine::FileUtils::getInstance()->addSearchPath(testsupport::binaryDir() + "/resources/apps/");
+        engine::FileUtils::getInstance()->addSearchPath(testsupport::builtPath("resources/apps/"));
     }
     N_UI::BaseScene* host() { return N_UI::BaseScene::get(); }
     void settle() {

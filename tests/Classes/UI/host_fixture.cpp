@@ -26,8 +26,8 @@ void resetAll() {
 void HostTest::SetUp() {
     resetAll();
     window(false);
-    FileUtils::getInstance()->setSearchPaths({testsupport::binaryDir() + "/layouts/Classes/UI/",
-                                              testsupport::binaryDir() + "/resources/apps/", dir.path()});
+    FileUtils::getInstance()->setSearchPaths({testsupport::builtPath("layouts/Classes/UI/"),
+                                              testsupport::builtPath("resources/apps/"), dir.path()});
     FileUtils::getInstance()->setWritablePath(dir.path());
     Log::setSink([this](const std::string& line) { logs.push_back(line); });
 }

@@ -38,8 +38,8 @@ protected:
     // The short test splash (its last voice keyframe 0.1 s before the end), or the packaged one.
     void useLayout(bool packaged) {
         std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
-        paths.insert(paths.begin(), testsupport::binaryDir() +
-                                        (packaged ? "/resources/apps/ccbi/" : "/layouts/Classes/UI/splash/"));
+        paths.insert(paths.begin(),
+                     testsupport::builtPath(packaged ? "resources/apps/ccbi/" : "layouts/Classes/UI/splash/"));
         engine::FileUtils::getInstance()->setSearchPaths(paths);
     }
     SplashScene* start() {

@@ -89,7 +89,7 @@ void WidgetsTest::SetUp() {
     testsupport::writeBitmapFont(dir.path() + N_UI::ControlButton::kTitleBMFont);
     testsupport::writeBlankPng(dir.path() + "btn.png", 40, 20);
     testsupport::writeBlankPng(dir.path() + "bar.png", 100, 20);
-    FileUtils::getInstance()->setSearchPaths({testsupport::binaryDir() + "/layouts/Classes/UI/", dir.path()});
+    FileUtils::getInstance()->setSearchPaths({testsupport::builtPath("layouts/Classes/UI/"), dir.path()});
     Log::setSink([this](const std::string& line) { logs.push_back(line); });
     // Presses play effects: every test has the sound manager.
     startSound();

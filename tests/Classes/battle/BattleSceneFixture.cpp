@@ -75,7 +75,7 @@ void BattleSceneTest::SetUp() {
     for (const char* name : {"vosk.acf", "vosk_bgm.acb", "vosk_se.acb"})
         testsupport::writeFile(assets.path() + name, std::string("image of ") + name);
 
-    const std::string apps = testsupport::binaryDir() + "/resources/apps/";
+    const std::string apps = testsupport::builtPath("resources/apps/");
     engine::FileUtils::getInstance()->setSearchPaths({apps + "battle/ccb/ccbi/", apps, assets.path()});
     engine::FileUtils::getInstance()->setWritablePath(writable.path());
     voskbattle::BattleAssetManifest::reload();

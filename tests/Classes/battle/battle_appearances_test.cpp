@@ -39,7 +39,7 @@ class Appearances : public battletest::BattleSceneTest {
 protected:
     void withLayouts() {
         std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
-        paths.insert(paths.begin(), testsupport::binaryDir() + "/layouts/Classes/battle/layouts/");
+        paths.insert(paths.begin(), testsupport::builtPath("layouts/Classes/battle/layouts/"));
         engine::FileUtils::getInstance()->setSearchPaths(paths);
     }
     // A time line that stays idle (its one entry waits 9999 s) and one more entry of the given kind.

@@ -65,7 +65,7 @@ class Hud : public BattleSceneTest {
 protected:
     void SetUp() override {
         BattleSceneTest::SetUp();
-        const std::string apps = testsupport::binaryDir() + "/resources/apps/";
+        const std::string apps = testsupport::builtPath("resources/apps/");
         engine::FileUtils::getInstance()->setSearchPaths(
             {apps + "battle/ccb/ccbi/", apps + "battle/ccb/ccbResources/", assets.path(), apps});
         input["player_deck"] = "[" + unit(1, 10, "\"cost\":\"20\",\"unit_skill_gauge\":\"10\",\"skill_name\":\"かえん\"") + "," +

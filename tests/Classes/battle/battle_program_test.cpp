@@ -3,8 +3,10 @@
 // the sanitizers), and another seed plays another battle.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -14,7 +16,7 @@ struct Played {
     const char* args;
 };
 
-std::string program() { return testsupport::binaryDir() + "/vosk_battle"; }
+std::string program() { return testsupport::builtPath("vosk_battle"); }
 std::string fixtures() { return testsupport::sourceDir() + "/tools/battle/fixtures/"; }
 
 std::string play(const std::string& fixture, const std::string& args, int* code) {
@@ -67,6 +69,41 @@ TEST(BattleProgram, OutcomesOfTheFixtures) {
     EXPECT_NE(play("quest_simple", "--seed 5 --bot --seconds 20", &code), play("quest_simple", "--seed 6 --bot --seconds 20", &code));
     play("missing", "", &code);
     EXPECT_EQ(1, code) << "a hand-off that cannot be read";
+}
+
+// Without the HUD or the manifest the program would play another battle: it names the missing file
+// and fails instead. The packaged assets come from a copy with one file or folder taken out.
+TEST(BattleProgram, AMissingBuiltFileIsNamedAndTheRunFails) {
+    struct Case {
+        const char* removed;  // under the copy's battle/, "" for an empty folder of packaged assets
+        const char* args;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"ccb/ccbi/ui.ccbi", ""},
+        {"battle_manifest.txt", ""},
+        {"ui", "--presented"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.removed);
+        testsupport::TempDir assets;
+        std::string missing = "battle/ccb/ccbi/ui.ccbi";
+        if (*c.removed) {
+            std::filesystem::copy(testsupport::builtPath("resources/apps/battle"), assets.path() + "battle",
+                                  std::filesystem::copy_options::recursive);
+            ASSERT_TRUE(std::filesystem::remove_all(assets.path() + "battle/" + c.removed));
+            missing = std::string("battle/") + c.removed;
+            if (std::string(c.removed) == "ui") missing += "/";
+        }
+        const testsupport::ProgramRun run = testsupport::ProgramRun::shell(
+            "VOSK_ASSETS_DIR=" + assets.path() + " " + program() + " " + fixtures() + "quest_simple.json --seconds 5 " +
+            c.args);
+        EXPECT_EQ(1, run.exitCode);
+        EXPECT_EQ("", run.out);
+        EXPECT_EQ("vosk_battle: missing " + assets.path() + missing +
+                      ": the packaged resources are not built (build the runtime_files target)\n",
+                  run.err);
+    }
 }
 
 }  // namespace

@@ -360,8 +360,8 @@ TEST_F(BattleScene, TheManifestPlacesTowersAndGimmicks) {
     testsupport::writeFile(assets.path() + "battle/battle_manifest.txt",
                            "world 1000 400\ntower_x player 100\ntower_x enemy 900\ntower_width enemy * 120\n"
                            "tower_width enemy 1 300\ngimmick 3 400 0 100 50 2\nnonsense here\n");
-    engine::FileUtils::getInstance()->setSearchPaths({testsupport::binaryDir() + "/resources/apps/battle/ccb/ccbi/",
-                                                      assets.path(), testsupport::binaryDir() + "/resources/apps/"});
+    engine::FileUtils::getInstance()->setSearchPaths({testsupport::builtPath("resources/apps/battle/ccb/ccbi/"),
+                                                      assets.path(), testsupport::builtPath("resources/apps/")});
     BattleAssetManifest::reload();
     EXPECT_TRUE(logged("line 7: nonsense here"));
     ASSERT_NE(nullptr, enter());

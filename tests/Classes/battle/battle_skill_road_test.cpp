@@ -52,7 +52,7 @@ protected:
     // The timeline layouts of this folder ahead of the packaged ones.
     void withLayouts() {
         std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
-        paths.insert(paths.begin(), testsupport::binaryDir() + "/layouts/Classes/battle/layouts/");
+        paths.insert(paths.begin(), testsupport::builtPath("layouts/Classes/battle/layouts/"));
         engine::FileUtils::getInstance()->setSearchPaths(paths);
     }
     BattleMain* field(const std::string& playerMore, const std::string& enemyMore = "", bool arena = false) {

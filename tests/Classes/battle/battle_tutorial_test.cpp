@@ -53,7 +53,7 @@ protected:
         BattleSceneTest::SetUp();
         // The HUD's card pictures, so that touches find the cards.
         std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
-        paths.push_back(testsupport::binaryDir() + "/resources/apps/battle/ccb/ccbResources/");
+        paths.push_back(testsupport::builtPath("resources/apps/battle/ccb/ccbResources/"));
         engine::FileUtils::getInstance()->setSearchPaths(paths);
     }
     void TearDown() override {
@@ -493,6 +493,9 @@ struct RaiseCase {
     int level;
 };
 
+// What the case is, where a listing or a failure shows its parameter.
+void PrintTo(const RaiseCase& c, std::ostream* os) { *os << c.name; }
+
 class TutorialRaise : public Tutorial, public ::testing::WithParamInterface<RaiseCase> {};
 
 TEST_P(TutorialRaise, TheLevelRaisingStopsWhereALevelUpIsRefused) {
@@ -570,7 +573,7 @@ TEST_F(Tutorial, WithoutItsLayoutTheBattleRunsUnlocked) {
 
 TEST_F(Tutorial, AMisboundTouchAreaLetsATapAnywhereCountAndAMissingTimelineIsSkipped) {
     std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
-    paths.insert(paths.begin(), testsupport::binaryDir() + "/layouts/Classes/battle/layouts/");
+    paths.insert(paths.begin(), testsupport::builtPath("layouts/Classes/battle/layouts/"));
     engine::FileUtils::getInstance()->setSearchPaths(paths);
     ASSERT_NE(nullptr, enterTutorial(9));
     BattleTutorial* t = script();

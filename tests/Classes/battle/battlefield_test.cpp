@@ -31,7 +31,7 @@ class Battlefield : public BattleSceneTest {
 protected:
     void SetUp() override {
         BattleSceneTest::SetUp();
-        const std::string apps = testsupport::binaryDir() + "/resources/apps/";
+        const std::string apps = testsupport::builtPath("resources/apps/");
         engine::FileUtils::getInstance()->setSearchPaths(
             {apps + "battle/ccb/ccbi/", apps + "battle/lh/sh/", assets.path(), apps});
         engine::Director::getInstance()->runWithScene(engine::Scene::create());
@@ -148,7 +148,7 @@ TEST_F(Battlefield, StageLoadsOnceAndAStageWithoutPicturesKeepsTheManifestsPlace
     EXPECT_FLOAT_EQ(1, g->getFrontLineRate(0, true)) << "no range";
 
     // Without the tower sheet (the headless rules' case) the manifest places the towers.
-    const std::string apps = testsupport::binaryDir() + "/resources/apps/";
+    const std::string apps = testsupport::builtPath("resources/apps/");
     engine::FileUtils::getInstance()->setSearchPaths({apps + "battle/ccb/ccbi/", assets.path(), apps});
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("gamelayer_obj_tower.plist");
     GameLayer* bare = field("battle/lh/stage_09999.plhs");

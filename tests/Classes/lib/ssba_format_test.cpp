@@ -331,7 +331,7 @@ TEST_F(SsbaFileTest, TextToolWritesAFileTheReaderTakes) {
         "entry part=1 src=16,0,16,32 pos=5,-8\n";
     const std::string in = dir.path() + "walk.txt", out = dir.path() + "walk.ssba";
     testsupport::writeFile(in, text);
-    const std::string tool = testsupport::binaryDir() + "/tools/ssba/ssba_write";
+    const std::string tool = testsupport::builtPath("tools/ssba/ssba_write");
     int code = -1;
     testsupport::runCommand(tool + " " + in + " " + out, &code);
     ASSERT_EQ(code, 0);

@@ -40,8 +40,8 @@ void DebugSceneTest::SetUp() {
     director()->getOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
     for (const char* name : {"vosk.acf", "vosk_bgm.acb", "vosk_se.acb"})
         testsupport::writeFile(dir.path() + name, std::string("image of ") + name);
-    FileUtils::getInstance()->setSearchPaths({testsupport::binaryDir() + "/layouts/debug/scenes/",
-                                              testsupport::binaryDir() + "/resources/apps/", dir.path()});
+    FileUtils::getInstance()->setSearchPaths({testsupport::builtPath("layouts/debug/scenes/"),
+                                              testsupport::builtPath("resources/apps/"), dir.path()});
     FileUtils::getInstance()->setWritablePath(dir.path());
     audio::startSoundOutput();
     audio::AudioLog::clearLogs();

@@ -86,7 +86,7 @@ void ControllerTest::SetUp() {
     engine::Director::getInstance()->setFrameSize(640, 1136);
     engine::Director::getInstance()->setContentScaleFactor(kScale);
     // The dialogs' layout, as packaged.
-    engine::FileUtils::getInstance()->addSearchPath(testsupport::binaryDir() + "/resources/apps/");
+    engine::FileUtils::getInstance()->addSearchPath(testsupport::builtPath("resources/apps/"));
     engine::Director::getInstance()->runWithScene(engine::Scene::create());
     engine::Director::getInstance()->mainLoop(0);
     // No server unless a test starts one: a closed port fails at once.

@@ -361,7 +361,7 @@ TEST_F(ControllerTest, GenericFatalErrorAndTheWayHome) {
     EXPECT_TRUE(nextLayer<N_UI::StartScene>() != nullptr);
 
     // Home instead: the host scene closes its dialog, selects home and shows the home screen.
-    engine::FileUtils::getInstance()->addSearchPath(testsupport::binaryDir() + "/resources/apps/");
+    engine::FileUtils::getInstance()->addSearchPath(testsupport::builtPath("resources/apps/"));
     N_UI::BaseScene* host = keep(N_UI::BaseScene::create());
     host->addModalDlg(engine::Node::create());
     Screen* screen = keep(Screen::create());

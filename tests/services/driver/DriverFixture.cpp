@@ -9,6 +9,7 @@
 #include "services/CacheManager.h"
 #include "services/DataManager.h"
 #include "services/HttpManager.h"
+#include "support/TestSupport.h"
 #include "services/N_QZ.h"
 #include "server/AssetHost.h"
 #include "server/PackageCatalog.h"
@@ -31,6 +32,8 @@ void RecordingView::onSuccess(CacheManagerResult result, const char* text) {
 }
 
 void DriverTest::SetUp() {
+    // The chain binds the build's "apps.cpk" from the packaged assets, as the app does.
+    testsupport::builtPath("resources/apps/apps.cpk");
     resetStage();
     // The launch registers the analytics plug-in; these tests start no launch.
     AnalyticsManager::destroyInstance();

@@ -189,6 +189,9 @@ struct CountCase {
     bool ticks;
 };
 
+// What the case is, where a listing or a failure shows its parameter.
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
+
 // One result scene per case: the host scene is built once per battle.
 class ArenaCountTest : public ArenaResultTest, public testing::WithParamInterface<CountCase> {};
 

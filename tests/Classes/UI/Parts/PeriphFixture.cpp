@@ -27,7 +27,7 @@ void PeriphTest::SetUp() {
     d->setFrameSize(640, 960);
     d->getOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
     testsupport::writeBlankPng(dir.path() + "btn.png", 40, 20);
-    FileUtils::getInstance()->setSearchPaths({testsupport::binaryDir() + "/layouts/Classes/UI/Parts/", dir.path()});
+    FileUtils::getInstance()->setSearchPaths({testsupport::builtPath("layouts/Classes/UI/Parts/"), dir.path()});
     Log::setSink([this](const std::string& line) { logs.push_back(line); });
     scene = Scene::create();
     d->runWithScene(scene);

@@ -570,7 +570,7 @@ TEST_F(QuestResultsTest, TheRoadRunsFromTheBattleResultBackToTheQuestMap) {
 TEST_F(QuestResultsTest, AnAreasClearStoryPlaysOnceThenAFreshScreenCounts) {
     auto* files = engine::FileUtils::getInstance();
     std::vector<std::string> paths = files->getSearchPaths();
-    paths.push_back(testsupport::binaryDir() + "/layouts/Classes/UI/Quest/Select/");
+    paths.push_back(testsupport::builtPath("layouts/Classes/UI/Quest/Select/"));
     files->setSearchPaths(paths);
     sql("INSERT INTO m_quest_stage (stage_id, area_id, event_id, quest_type, sub_quest_type, stage_name, stamina, "
         "difficulty) VALUES (102, 20, 0, 1, 0, 'Stage 102', 5, 3);"

@@ -151,7 +151,7 @@ protected:
         writeAnimation(sss + "unit_9999_01_02_stay.ssba", 30);
         writeAnimation(sss + "unit_9999_01_03_walk.ssba", 24);
         writeAnimation(sss + "unit_9999_01_01_attack.ssba", 12);
-        const std::string apps = testsupport::binaryDir() + "/resources/apps/";
+        const std::string apps = testsupport::builtPath("resources/apps/");
         std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
         paths.insert(paths.begin(), {apps + "battle/ccb/ccbi/", apps + "battle/ccb/ccbResources/",
                                      apps + "battle/lh/sh/", apps + "battle/ui/"});

@@ -23,7 +23,7 @@ namespace tutotest {
 
 void TutorialStage::SetUp() {
     UnitFixture::SetUp();
-    engine::FileUtils::getInstance()->addSearchPath(testsupport::binaryDir() + "/layouts/Classes/UI/Tutorial/");
+    engine::FileUtils::getInstance()->addSearchPath(testsupport::builtPath("layouts/Classes/UI/Tutorial/"));
     startServer();
     masters();
     N_UI::TutorialBase::setEmojiCheck(nullptr);

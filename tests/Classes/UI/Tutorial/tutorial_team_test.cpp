@@ -330,6 +330,9 @@ struct Failure {
     ScriptedAnswer answer;
 };
 
+// What the case is, where a listing or a failure shows its parameter.
+void PrintTo(const Failure& c, std::ostream* os) { *os << c.what; }
+
 class TutoTeamRetryTest : public TutoTeamTest, public testing::WithParamInterface<Failure> {};
 
 TEST_P(TutoTeamRetryTest, AFailedStepIsOfferedAgainWithoutASecondSave) {

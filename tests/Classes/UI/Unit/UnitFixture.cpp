@@ -87,7 +87,7 @@ void UnitFixture::SetUp() {
     m_previousClock = engine::Clock::source();
     engine::Clock::setSource(&clock);
     engine::FileUtils::getInstance()->setWritablePath(m_dir.path());
-    engine::FileUtils::getInstance()->setSearchPaths({m_dir.path(), testsupport::binaryDir() + "/resources/apps/"});
+    engine::FileUtils::getInstance()->setSearchPaths({m_dir.path(), testsupport::builtPath("resources/apps/")});
     director()->setFrameSize(640, 960);
     director()->getOpenGLView()->setDesignResolutionSize(320, 480, engine::kResolutionShowAll);
     engine::Log::setSink([this](const std::string& line) { logs.push_back(line); });

@@ -116,7 +116,7 @@ void VillageTest::SetUp() {
     director->setFrameSize(640, 1136);
     director->getOpenGLView()->setDesignResolutionSize(320, 568, engine::kResolutionShowAll);
     engine::FileUtils::getInstance()->setSearchPaths(
-        {testsupport::binaryDir() + "/resources/apps/", m_dir.path()});
+        {testsupport::builtPath("resources/apps/"), m_dir.path()});
 
     testsupport::writeBlankPng(m_dir.path() + "village_test.png", 8 * kFrames.size(), 8);
     testsupport::writeSheet(m_dir.path() + "village_test.plist", "village_test.png", kFrames);

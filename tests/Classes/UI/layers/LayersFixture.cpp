@@ -166,8 +166,8 @@ void LayersTest::SetUp() {
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     director->setFrameSize(640, 960);
-    engine::FileUtils::getInstance()->setSearchPaths({m_dir.path(), testsupport::binaryDir() + "/resources/apps/",
-                                                      testsupport::binaryDir() + "/layouts/Classes/UI/layers/"});
+    engine::FileUtils::getInstance()->setSearchPaths({m_dir.path(), testsupport::builtPath("resources/apps/"),
+                                                      testsupport::builtPath("layouts/Classes/UI/layers/")});
     engine::Log::setSink([this](const std::string& line) { m_logs.push_back(line); });
     QZTextureAtlasMgr::setup();
     N_UI::LoadAnim::setup();

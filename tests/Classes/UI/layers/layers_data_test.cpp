@@ -144,6 +144,9 @@ struct BackCase {
     int dialogCalls;    // calls of the dialog's back handling
 };
 
+// What the case is, where a listing or a failure shows its parameter.
+void PrintTo(const BackCase& c, std::ostream* os) { *os << c.name; }
+
 class BackKey : public LayersTest, public ::testing::WithParamInterface<BackCase> {};
 
 TEST_P(BackKey, GoesToTheDialogOnTopOrTheScreensBackButton) {

@@ -47,6 +47,9 @@ struct Placement {
     bool inHost;
 };
 
+// What the case is, where a listing or a failure shows its parameter.
+void PrintTo(const Placement& c, std::ostream* os) { *os << c.what; }
+
 }  // namespace
 
 class LoadingPlacement : public LayersTest, public ::testing::WithParamInterface<Placement> {};
@@ -257,6 +260,9 @@ struct RetryCase {
     const char* path;
 };
 
+// What the case is, where a listing or a failure shows its parameter.
+void PrintTo(const RetryCase& c, std::ostream* os) { *os << c.name; }
+
 class FailedRequest : public LayersTest, public ::testing::WithParamInterface<RetryCase> {};
 
 // A request of which the screen is the session's target fails: the loading layer closes, the
@@ -316,6 +322,9 @@ struct ResetCase {
     int button;
     bool host;
 };
+
+// What the case is, where a listing or a failure shows its parameter.
+void PrintTo(const ResetCase& c, std::ostream* os) { *os << "button " << c.button << (c.host ? " with" : " without") << " a host scene"; }
 
 class Reset : public LayersTest, public ::testing::WithParamInterface<ResetCase> {};
 

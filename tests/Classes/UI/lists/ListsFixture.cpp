@@ -41,7 +41,7 @@ void ListsFixture::SetUp() {
     director()->setFrameSize(640, 960);
     director()->getOpenGLView()->setDesignResolutionSize(320, 480, engine::kResolutionShowAll);
     engine::FileUtils::getInstance()->setSearchPaths(
-        {dir(), testsupport::binaryDir() + "/layouts/Classes/UI/lists/"});
+        {dir(), testsupport::builtPath("layouts/Classes/UI/lists/")});
     engine::FileUtils::getInstance()->setWritablePath(m_writable.path());
     engine::Log::setSink([this](const std::string& line) { m_logs.push_back(line); });
     for (const char* name : {"vosk.acf", "vosk_bgm.acb", "vosk_se.acb"})

@@ -32,7 +32,7 @@ void UibitsFixture::TearDown() {
     engine::Clock::setSource(m_previousClock);
 }
 
-std::string UibitsFixture::compiledDir() { return testsupport::binaryDir() + "/layouts/Classes/UI/uibits/"; }
+std::string UibitsFixture::compiledDir() { return testsupport::builtPath("layouts/Classes/UI/uibits/"); }
 
 engine::Scene* UibitsFixture::runScene() {
     engine::Scene* s = engine::Scene::create();

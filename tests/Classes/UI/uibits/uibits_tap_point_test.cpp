@@ -149,7 +149,7 @@ TEST_F(TapPointTest, AParticleMemberOfTheWrongKindIsLoggedAndTheSparkStillPlays)
 }
 
 TEST_F(TapPointTest, ThePackagedLayoutBindsItsParticleAndEndsItsSpark) {
-    engine::FileUtils::getInstance()->setSearchPaths({testsupport::binaryDir() + "/resources/apps/"});
+    engine::FileUtils::getInstance()->setSearchPaths({testsupport::builtPath("resources/apps/")});
     Pointer::showTapPoint(engine::Point(1, 1));
     ASSERT_EQ(1u, cached());
     EXPECT_NE(nullptr, slot(0)->getParticle());

@@ -60,7 +60,7 @@ TEST(LayoutText, AuthoredLayoutCompiledAtBuildTimeReadsBackAsAuthored) {
     std::string error;
     ASSERT_TRUE(LayoutText::parse(source, authored, error)) << error;
     ASSERT_TRUE(LayoutFileReader::read(
-        bytesOf(testsupport::binaryDir() + "/layouts/platform/engine/layout/layouts/timeline_layer.ccbi"), compiled,
+        bytesOf(testsupport::builtPath("layouts/platform/engine/layout/layouts/timeline_layer.ccbi")), compiled,
         error))
         << error;
     EXPECT_EQ(compiled, authored);
@@ -171,7 +171,7 @@ TEST(LayoutText, MistakesAreReportedWithTheirLine) {
 
 TEST(LayoutText, TheCompilerToolReportsErrorsAndPrintsBinaryFiles) {
     testsupport::TempDir tmp;
-    std::string tool = testsupport::binaryDir() + "/tools/layout/layout_compile";
+    std::string tool = testsupport::builtPath("tools/layout/layout_compile");
     testsupport::writeFile(tmp.path() + "bad.layout", "node A {\n  Check visible maybe\n}\n");
     int code = 0;
     std::string out = testsupport::runCommand(tool + " " + tmp.path() + "bad.layout " + tmp.path() + "bad.ccbi 2>&1", &code);

@@ -44,7 +44,7 @@ void LayoutNodesTest::TearDown() {
     if (!m_temp.empty()) testsupport::runCommand("rm -rf '" + m_temp + "'");
 }
 
-std::string LayoutNodesTest::compiledDir() { return testsupport::binaryDir() + "/layouts/platform/engine/layoutnodes/"; }
+std::string LayoutNodesTest::compiledDir() { return testsupport::builtPath("layouts/platform/engine/layoutnodes/"); }
 
 const std::string& LayoutNodesTest::tempDir() {
     if (m_temp.empty()) {

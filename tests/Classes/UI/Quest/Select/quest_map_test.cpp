@@ -432,7 +432,7 @@ TEST_F(QuestMapTest, WorldPageIconsPathsAndPresses) {
 TEST_F(QuestMapTest, AnAreasOpeningStoryPlaysOnceBeforeTheAreaScreen) {
     auto* files = engine::FileUtils::getInstance();
     std::vector<std::string> paths = files->getSearchPaths();
-    paths.push_back(testsupport::binaryDir() + "/layouts/Classes/UI/Quest/Select/");
+    paths.push_back(testsupport::builtPath("layouts/Classes/UI/Quest/Select/"));
     files->setSearchPaths(paths);
     world(1, "First");
     area(10, 1, "Open", true, 0, 0, 40, 40);

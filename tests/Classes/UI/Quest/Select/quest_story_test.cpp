@@ -31,7 +31,7 @@ protected:
         QuestSelFixture::SetUp();
         auto* files = engine::FileUtils::getInstance();
         std::vector<std::string> paths = files->getSearchPaths();
-        paths.push_back(testsupport::binaryDir() + "/layouts/Classes/UI/Quest/Select/");
+        paths.push_back(testsupport::builtPath("layouts/Classes/UI/Quest/Select/"));
         files->setSearchPaths(paths);
     }
     QuestStory* open(Ender& ender, bool noReport, N_UI::BaseScene*& host) {
