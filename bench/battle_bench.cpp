@@ -83,6 +83,8 @@ int main(int argc, char** argv) {
         reporter.printCounter("empty field, battle-seconds per wall-second", "BM_EmptyField", "battle_s_per_s");
         reporter.printCounter("10 against 10, battle-seconds per wall-second", "BM_TenAgainstTen", "battle_s_per_s", ">= 10000");
         reporter.printCounter("50 against 50, battle-seconds per wall-second", "BM_FiftyAgainstFifty", "battle_s_per_s", ">= 1000");
+        reporter.printCounter("10 against 10 presented, battle-seconds per wall-second", "BM_TenAgainstTenPresented",
+                              "battle_s_per_s");
         reporter.printRatio("10 against 10 / empty field (time)", "BM_TenAgainstTen", "BM_EmptyField");
         reporter.printRatio("50 against 50 / empty field (time)", "BM_FiftyAgainstFifty", "BM_EmptyField");
     });

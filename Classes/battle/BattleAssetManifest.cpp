@@ -76,9 +76,6 @@ bool BattleAssetManifest::parse(const std::string& text, std::vector<std::string
             m_actions[{idOf(w[1]), "attack"}] = Timing{std::atoi(w[2].c_str()), num(3)};
         } else if (key == "action" && w.size() == 5) {
             m_actions[{idOf(w[1]), w[2]}] = Timing{std::atoi(w[3].c_str()), num(4)};
-        } else if (key == "remove_delay" && w.size() == 3 &&
-                   (w[1] == "shrink" || w[1] == "fadeout" || w[1] == "boss")) {
-            m_removeDelay[w[1] == "shrink" ? 0 : (w[1] == "fadeout" ? 1 : 2)] = num(2);
         } else if (key == "layout" && w.size() >= 3 && w.size() <= 5) {
             m_layouts[w[1]] = Layout{num(2), w.size() > 3 ? num(3) : -1, w.size() > 4 ? num(4) : -1};
         } else {
@@ -116,10 +113,6 @@ BattleAssetManifest::Timing BattleAssetManifest::action(int chara, const std::st
     auto it = m_actions.find({chara, name});
     if (it == m_actions.end()) it = m_actions.find({-1, name});
     return it != m_actions.end() ? it->second : Timing{};
-}
-
-float BattleAssetManifest::removeDelay(int dieType) const {
-    return dieType >= 0 && dieType <= 2 ? m_removeDelay[dieType] : m_removeDelay[0];
 }
 
 BattleAssetManifest::Layout BattleAssetManifest::layout(const std::string& name) const {

@@ -1,7 +1,7 @@
 #pragma once
 // What the battle knows of its assets (resources/apps/battle/battle_manifest.txt documents the
-// form): world size, tower positions and frame widths, gimmick parts, animation lengths, removal
-// delays and layout timelines. Built-in defaults stand for every missing value, so a headless
+// form): world size, tower positions and frame widths, gimmick parts, animation lengths and layout
+// timelines. Built-in defaults stand for every missing value, so a headless
 // battle is the same with or without the file.
 #include <map>
 #include <string>
@@ -43,7 +43,6 @@ public:
     std::vector<Gimmick> gimmicks(int stage) const;
     Timing attack(int chara) const;
     Timing action(int chara, const std::string& name) const;
-    float removeDelay(int dieType) const;
     Layout layout(const std::string& name) const;
 
     BattleAssetManifest();
@@ -55,7 +54,6 @@ private:
     std::map<std::pair<int, int>, float> m_towerWidth;  // (side, look); look -1 = every look
     std::vector<Gimmick> m_gimmicks;
     std::map<std::pair<int, std::string>, Timing> m_actions;  // (chara or -1, action)
-    float m_removeDelay[3] = {0.5f, 1.0f, 3.0f};
     std::map<std::string, Layout> m_layouts;
 };
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "UI/SoundManager.h"
-#include "battle/BattleAssetManifest.h"
 #include "battle/BattleData.h"
 #include "battle/BattleDataManager.h"
 #include "battle/BattleFunc.h"
+#include "battle/BattleGDLabel.h"
 #include "battle/BattleMain.h"
 #include "battle/BattleMath.h"
 #include "battle/BattleUserData.h"
@@ -20,6 +20,8 @@
 #include "battle/StageData.h"
 #include "battle/UnitData.h"
 #include "battle/UnitSprite.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"
@@ -572,14 +574,18 @@ bool BattleMain::damageUnit(UnitSprite* target, float& damage, int element, Unit
     const engine::Size size = target->getSize();
     const engine::Point point = target->getRandomPosition(
         engine::Point(size.width * (target->getCtrlType() == kCtrlPlayer ? 0.5f : -0.5f), size.height * 0.25f));
-    (void)point;
 
     if (damage == kInstantDeath) {
         target->setHp(0);
         target->setKnockbackHp(0);
+        if (BattleGDLabel* word = addGameDispString("DEATH", point, engine::Color3B(255, 0, 63), 0.44f, 201)) {
+            word->setPositionY(word->getPositionY() + word->boundingBox().size.height);
+            word->runAnimationSwell(0, 0.5f);
+        }
         sound = 33;
     } else {
         float rate = BattleFunc::getElementAttackRate(element, record ? record->def_element : 0);
+        const float shownRate = rate;
         if (rate == 1.5f) {
             if (attackerRecord && attackerRecord->dmg_strength_rate != 0)
                 rate = attackerRecord->dmg_strength_rate;
@@ -614,16 +620,21 @@ bool BattleMain::damageUnit(UnitSprite* target, float& damage, int element, Unit
                 power = 7.5f;
         }
         if (critical) {
+            if (BattleGDLabel* word = addGameDispString("CRITICAL", point, engine::Color3B(0, 255, 255), 0.33f, 201)) {
+                word->setPositionY(word->getPositionY() + word->boundingBox().size.height);
+                word->runAnimationPulse(0, 0.5f);
+            }
             kind = 1;
             sound = 69;
         }
         if (dealt < 1) {
             sound = 70;
         } else {
-            m_game_layer->beginDispUnitEffect(target->getPosition(), kind);
+            m_game_layer->beginDispUnitEffect(point, kind);
             target->beginChangeCustomColor(255, 0, 0, 0.1f);
             if (attackerRecord && attackerRecord->hit_se > 0) sound = attackerRecord->hit_se;
         }
+        addGameDispDamage(saturate<int>(dealt), point, element, shownRate);
     }
     logicDie(target, attacker, power);
     playSe(sound);
@@ -640,10 +651,12 @@ void BattleMain::damageUnitSimple(UnitSprite* unit, int amount, bool knockbackPr
     }
     if (UnitData* r = unit->getBaseData()) r->damageTaken = saturate<int>(static_cast<double>(r->damageTaken) + amount);
     logicDie(unit, nullptr, 0);
+    const engine::Point point = unit->getRandomPosition(engine::Point(0, 0));
     if (amount > 0) {
         unit->beginChangeCustomColor(255, 0, 0, 0.1f);
-        m_game_layer->beginDispUnitEffect(unit->getPosition(), 0);
+        m_game_layer->beginDispUnitEffect(point, 0);
     }
+    addGameDispDamage(amount, point, 0, 1.0f);
 }
 
 void BattleMain::logicDie(UnitSprite* unit, UnitSprite* attacker, float power) {
@@ -685,7 +698,9 @@ void BattleMain::healHpUnit(UnitSprite* unit, int amount) {
     unit->setHp(unit->getHp() + amount);
     const int64_t most = unit->getBaseData() ? unit->getBaseData()->getKnockbackHp() : 0;
     unit->setKnockbackHp(std::min(unit->getKnockbackHp() + amount, most));
-    m_game_layer->beginDispUnitEffect(unit->getPosition(), 3);
+    const engine::Point point = unit->getRandomPosition(engine::Point(0, 0));
+    m_game_layer->beginDispUnitEffect(point, 3);
+    addGameDispHeal(amount, point);
 }
 
 // ---- death ----
@@ -724,9 +739,16 @@ void BattleMain::dieUnit(UnitSprite* unit, UnitSprite* killer) {
             const int n = record->getBossFlg() == 1 ? 12 : (record->getBossFlg() == 2 ? 6 : 3);
             for (int i = 0; i < n; ++i) beginDropCoin(point, 0.1f);
             dm()->getResultData()->gold += n;
+            // Spaced: the sound manager drops a repeat within 50 ms.
             playSe(92);
-            if (n > 3) playSe(92);
-            if (n > 6) playSe(92);
+            if (n > 3 && !s_rules_only) {
+                std::vector<engine::FiniteTimeAction*> sounds;
+                for (int k = n > 6 ? 2 : 1; k > 0; --k) {
+                    sounds.push_back(engine::DelayTime::create(0.2f));
+                    sounds.push_back(engine::CallFunc::create(this, callfunc_selector(BattleMain::callbackCoinSound)));
+                }
+                runAction(engine::Sequence::create(sounds));
+            }
         }
     }
     if (receiver) {
@@ -738,17 +760,19 @@ void BattleMain::dieUnit(UnitSprite* unit, UnitSprite* killer) {
     m_game_layer->updateIconEffect(unit);
     m_game_layer->removeHpBarAndIcons(unit);
     removeFromFrontlineUnits(unit);
+    // The unit stays on the field (and in every count of it) for its death action's time.
+    const float dying = unit->getDieType() == kDieFadeout ? 1.25f : (unit->getDieType() == kDieBoss ? 1.75f : 0.25f);
     if (s_rules_only) {
         if (unit->getAnimationNode()) unit->stopAnimation();
     } else {
         switch (unit->getDieType()) {
-        case kDieFadeout: unit->actionDieFadeout(1.25f); break;
-        case kDieBoss: unit->actionDieBoss(1.75f); break;
-        default: unit->actionDie(0.25f); break;
+        case kDieFadeout: unit->actionDieFadeout(dying); break;
+        case kDieBoss: unit->actionDieBoss(dying); break;
+        default: unit->actionDie(dying); break;
         }
     }
     playSe(25);
-    unit->removeFromGameLayer(BattleAssetManifest::get().removeDelay(unit->getDieType()));
+    unit->removeFromGameLayer(dying);
     if (m_field_cached) loadField(m_game_layer->getLhUnitList());
     if (record->onFieldCount > 0) --record->onFieldCount;
     engine::NotificationCenter::getInstance()->postNotification("btnotificationunitdied", unit);
@@ -850,9 +874,10 @@ bool BattleMain::damageTower(engine::Node* tower, float damage, bool) {
         tower->runAction(a);
     }
     const float r = dm()->presentationRandom().rand_0_1();
-    const engine::Size box = tower->getContentSize();
+    const engine::Size box = tower->boundingBox().size;
     const engine::Point point(tower->getPositionX() + (2 * r - 1) * box.width * 0.25f,
                               tower->getPositionY() + box.height * 0.25f);
+    if (damage != FLT_MAX) addGameDispDamage(saturate<int>(damage), point, 0, 1.0f);
     m_game_layer->beginDispTowerEffect(point, side, 1);
     dm()->setNeedUpdateStatusEffects(true);
     return true;

@@ -2,6 +2,7 @@
 // HUD's counters, coins, speech windows over units. Members of BattleMain. Every drop asked for
 // is kept in a list (what the rules showed); a picture the sprite cache lacks is left out.
 // Every draw here comes from the presentation stream, so showing or not never moves the rules.
+#include <cmath>
 #include <cstdio>
 
 #include "UI/CCBAnimationLayer.h"
@@ -9,6 +10,7 @@
 #include "UI/HomingLineNode.h"
 #include "UI/LabelEx.h"
 #include "UI/SoundManager.h"
+#include "battle/BattleGDLabel.h"
 #include "battle/BattleUILayer.h"
 #include "battle/UnitData.h"
 #include "battle/EnemyTimeTableData.h"
@@ -176,6 +178,71 @@ void BattleMain::beginDropCoin(const engine::Point& p, float delay) {
     steps.push_back(engine::RemoveSelf::create());
     coin->runAction(engine::Sequence::create(steps));
     etc->addChild(coin);
+}
+
+void BattleMain::callbackCoinSound() { SoundManager::getInstance()->playSe(92); }
+
+namespace {
+
+// The point in world coordinates, or false when it is off the battlefield's screen.
+bool onScreen(GameLayer* field, engine::Node* effects, const engine::Point& p, engine::Point& world) {
+    if (!field || !effects) return false;
+    world = field->convertToWorldSpace(p);
+    return field->getScreenRect().containsPoint(world);
+}
+
+}  // namespace
+
+void BattleMain::addGameDispDamage(int damage, const engine::Point& p, int element, float rate) {
+    engine::Point world;
+    if (s_rules_only || !onScreen(m_game_layer, m_effect_node, p, world)) return;
+    const int hundredth = static_cast<int>(std::floor(static_cast<float>(damage) * 0.01f));
+    int z = hundredth > 0 ? hundredth : 0;
+    float scale, lift, height, duration;
+    if (rate >= 1.5f) {
+        scale = 0.66f, lift = 0.99f, height = 80, duration = 0.7f;
+        z += 100;
+    } else if (rate <= 0.5f) {
+        scale = 0.44f, lift = 0, height = 40, duration = 0.5f;
+        z -= 100;
+    } else {
+        scale = 0.55f, lift = 0.44f, height = 60, duration = 0.6f;
+    }
+    char text[16];
+    snprintf(text, sizeof(text), "%d", damage);
+    BattleGDLabel* label = BattleGDLabel::createWithElementType(text, element);
+    if (!label) return;
+    label->setScale(scale * 0.5f);
+    label->setPosition(engine::Point(world.x, world.y + label->boundingBox().size.height * lift));
+    label->updateVariance(engine::Size(0, 12), 2);
+    label->runAnimationJump(height, 0, duration);
+    m_effect_node->addChild(label, z);
+}
+
+void BattleMain::addGameDispHeal(int amount, const engine::Point& p) {
+    engine::Point world;
+    if (s_rules_only || !onScreen(m_game_layer, m_effect_node, p, world)) return;
+    const int tenth = static_cast<int>(std::floor(static_cast<float>(amount) * 0.1f));
+    char text[24];
+    snprintf(text, sizeof(text), "HP+%d", amount);
+    BattleGDLabel* label = BattleGDLabel::createWithColor3B(text, engine::Color3B(191, 255, 207));
+    if (!label) return;
+    label->setScale((amount > 9999 ? 0.55f : 0.44f) * 0.5f);
+    label->setPosition(world);
+    label->runAnimationSwell(0.4f, 0.8f);
+    m_effect_node->addChild(label, tenth > 0 ? tenth : 0);
+}
+
+BattleGDLabel* BattleMain::addGameDispString(const char* text, const engine::Point& p, const engine::Color3B& colour,
+                                             float scale, float z) {
+    engine::Point world;
+    if (s_rules_only || !text || !onScreen(m_game_layer, m_effect_node, p, world)) return nullptr;
+    BattleGDLabel* label = BattleGDLabel::createWithColor3B(text, colour);
+    if (!label) return nullptr;
+    label->setScale(scale * 0.5f);
+    label->setPosition(world);
+    m_effect_node->addChild(label, static_cast<int>(z));
+    return label;
 }
 
 void BattleMain::addUnitSerif(UnitSprite* unit, const std::string& text, bool pickOne, int fontSize) {

@@ -11,6 +11,7 @@
 #include "engine/device/FileUtils.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/text/LabelProtocol.h"
 #include "services/N_QZ.h"
 
 namespace voskbattle {
@@ -54,7 +55,11 @@ bool wellFormedSeal(const std::string& sealed) {
     return bytes % 16 == 0;
 }
 
-engine::Sprite* asSprite(engine::Object* o) { return dynamic_cast<engine::Sprite*>(o); }
+// A text label is drawn by a sprite in the engine, but keeps its colour in a blackout.
+engine::Sprite* asSprite(engine::Object* o) {
+    auto* s = dynamic_cast<engine::Sprite*>(o);
+    return s && !dynamic_cast<engine::LabelProtocol*>(o) ? s : nullptr;
+}
 
 }  // namespace
 

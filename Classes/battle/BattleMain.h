@@ -31,6 +31,7 @@ class QuestStage;
 
 namespace voskbattle {
 
+class BattleGDLabel;
 class BattlePVPLogic;
 class BattleUILayer;
 class EnemyTimeTableData;
@@ -67,8 +68,8 @@ public:
     bool isPausedGame() const;
     void pauseGame();
     void resumeGame();
-    // A highlight: the null-terminated nodes or arrays of nodes keep their colours, everything else on
-    // the battlefield and the HUD turns grey until restorePickup.
+    // A highlight: the null-terminated nodes or arrays of nodes keep their colours, every other sprite
+    // on the battlefield and the HUD (labels not) turns grey until restorePickup.
     void pickup(engine::Object* first, ...);
     void pickupNodes(const std::set<engine::Node*>& kept);
     void restorePickup();
@@ -195,6 +196,15 @@ public:
     void beginDropTreasure(const engine::Point& p, int rarity, float delay, float angle, float wait);
     void beginDropUnit(const engine::Point& p, int rarity, float delay, float angle, float wait);
     void beginDropCoin(const engine::Point& p, float delay);
+    // The repeated coin sound of a death, one call per sound.
+    void callbackCoinSound();
+    // Numbers and words over the field, at a point of the battlefield, on the effect node; nothing
+    // when the point is off the battlefield's screen or the font is missing.
+    void addGameDispDamage(int damage, const engine::Point& p, int element, float rate);
+    void addGameDispHeal(int amount, const engine::Point& p);
+    // Added without animation (the caller animates it); null when nothing is shown.
+    BattleGDLabel* addGameDispString(const char* text, const engine::Point& p, const engine::Color3B& colour, float scale,
+                                     float z);
     const std::vector<ShownDrop>& getShownDrops() const { return m_shown_drops; }
     void callbackFinishedActionDropUnit(engine::Node* node);
     void callbackFinishedActionDropTreasure(engine::Node* node);

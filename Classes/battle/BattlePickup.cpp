@@ -1,4 +1,4 @@
-// The highlight of the battle scene: everything on the battlefield and the HUD but the picked
+// The highlight of the battle scene: every sprite on the battlefield and the HUD but the picked
 // nodes is tinted grey until the highlight ends.
 #include <cstdarg>
 #include <set>
@@ -8,7 +8,9 @@
 #include "battle/GameLayer.h"
 #include "battle/UnitSprite.h"
 #include "engine/base/Array.h"
+#include "engine/draw/Sprite.h"
 #include "engine/scene/RGBAProtocol.h"
+#include "engine/text/LabelProtocol.h"
 
 namespace voskbattle {
 
@@ -57,10 +59,12 @@ void BattleMain::pickupNodes(const std::set<engine::Node*>& kept) {
         open.pop_back();
         // A picked node keeps its colours, and so do the nodes drawn inside it.
         if (kept.count(node)) continue;
-        if (auto* rgba = dynamic_cast<engine::RGBAProtocol*>(node)) {
+        // Only sprites darken: labels (a text label is a sprite too) keep their colours.
+        auto* sprite = dynamic_cast<engine::Sprite*>(node);
+        if (sprite && !dynamic_cast<engine::LabelProtocol*>(node)) {
             node->retain();
-            m_pickup_saved.emplace_back(node, rgba->getColor());
-            rgba->setColor(kPickupGrey);
+            m_pickup_saved.emplace_back(node, sprite->getColor());
+            sprite->setColor(kPickupGrey);
         }
         for (engine::Object* o : node->getChildren()->objects())
             if (auto* child = dynamic_cast<engine::Node*>(o)) open.push_back(child);

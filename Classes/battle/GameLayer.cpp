@@ -575,7 +575,10 @@ void GameLayer::placeTower(int side, int towerNo, int stage) {
     s->setTag(kTagTower);
     m_towerBatch->addChild(s, 0, kTagTower);
     tower = s;
-    if (m_rulesLimit[side] < 0) m_rulesLimit[side] = m.towerWidth(side, towerNo) / 2;
+    if (!m_rulesLimitSet[side]) {
+        m_rulesLimit[side] = -(32 + m.towerWidth(side, towerNo) / 2);
+        m_rulesLimitSet[side] = true;
+    }
     addHpBar(s, 162);
     engine::Sprite* flash = emptySpriteOn(m_towerBatch);
     flash->setAnchorPoint(engine::Point(0.5f, 0));
@@ -620,7 +623,7 @@ float GameLayer::getTowerRangeX() const {
 float GameLayer::getLimitX(UnitSprite* unit) const {
     if (!unit) return 0;
     const int side = unit->getCtrlType() == kCtrlEnemy ? 1 : 0;
-    return std::max(m_rulesLimit[side], 0.0f) + unit->getHalfWidth();
+    return m_rulesLimit[side] + unit->getHalfWidth();
 }
 
 void GameLayer::beginBrightTower(int side, int towerNo) {

@@ -103,8 +103,8 @@ public:
     virtual float getEnemyLimitX() const { return m_enemyLimitX; }
     float getTowerPositionX(int side) const;
     float getTowerRangeX() const;
-    // The rules' lowest travel of a unit: half the side's first tower width (the manifest's)
-    // plus half the unit's width.
+    // The rules' lowest travel of a unit: its side's limit line, -(32 + half the side's first tower
+    // width, the manifest's), plus half the unit's width; a unit may be pushed behind its tower.
     float getLimitX(UnitSprite* unit) const;
     void beginBrightTower(int side, int towerNo);
     engine::Sprite* beginDispTowerEffect(const engine::Point& point, int side, int number);
@@ -198,7 +198,9 @@ private:
     engine::Sprite* m_enemyTower = nullptr;
     float m_playerLimitX = 0, m_enemyLimitX = 0;
     bool m_followHeld = false;
-    float m_rulesLimit[2] = {-1, -1};
+    // The rules' limit lines, from the manifest's width of each side's first tower.
+    float m_rulesLimit[2] = {0, 0};
+    bool m_rulesLimitSet[2] = {false, false};
     bool m_scrollOn = false, m_scrollH = false, m_scrollV = false;
     bool m_controlsLocked = false;
 

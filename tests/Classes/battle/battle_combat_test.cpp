@@ -61,12 +61,11 @@ TEST_F(Combat, WalkingSpeedIsTheSameAtBothFrameStepsAndStopsAtTheOpposingFront) 
     GameLayer* g = b->getGameLayer();
     UnitSprite* u = b->addPlayerUnit(0, 0);
     ASSERT_NE(nullptr, u);
-    const float limit = g->getLimitX(u);
     for (int fps : {30, 60}) {
         u->setPosX(0);
         u->setMovingStat(kMovingWalking);
         for (int i = 0; i < fps; ++i) b->logicMove(u, 1.0f / static_cast<float>(fps));
-        EXPECT_NEAR(limit + 320, u->getPosX(), 0.01) << "3200 / speed lane points per second at " << fps;
+        EXPECT_NEAR(320, u->getPosX(), 0.01) << "3200 / speed lane points per second at " << fps;
         EXPECT_FLOAT_EQ(g->getTowerPositionX(0) + u->getPosX(), u->getPositionX());
     }
     // With no opposing unit the walk ends at the tower range; with one it ends at its front.
@@ -78,11 +77,12 @@ TEST_F(Combat, WalkingSpeedIsTheSameAtBothFrameStepsAndStopsAtTheOpposingFront) 
     b->logicMove(u, 1);
     EXPECT_FLOAT_EQ(g->getTowerRangeX() - e->getPosFrontX(), u->getPosX());
     EXPECT_FLOAT_EQ(g->getTowerPositionX(1) - 1000, (b->logicMove(e, 0), e->getPositionX())) << "enemies walk the mirror way";
-    // An opposing unit at this side's tower holds a walker at its limit.
+    // An opposing unit at this side's tower holds a walker at the tower: walking never takes it
+    // behind (only a push does, down to the limit line).
     e->setPosX(g->getTowerRangeX());
     u->setPosX(500);
     b->logicMove(u, 1);
-    EXPECT_FLOAT_EQ(limit, u->getPosX());
+    EXPECT_FLOAT_EQ(0, u->getPosX());
 }
 
 TEST_F(Combat, KnockbackSlidesBackAndTheStrongestRequestWins) {

@@ -1,5 +1,6 @@
 // The battle scene's highlight: picked nodes (and what they draw) keep their colours while the
-// rest of the battlefield and the HUD turn grey, until the highlight ends.
+// other sprites of the battlefield and the HUD turn grey, until the highlight ends; labels, text
+// labels among them, keep theirs.
 #include <algorithm>
 #include <vector>
 
@@ -8,8 +9,11 @@
 #include "battle/BattleUILayer.h"
 #include "battle/GameLayer.h"
 #include "engine/base/Array.h"
+#include "engine/draw/Sprite.h"
 #include "engine/scene/RGBAProtocol.h"
 #include "engine/text/LabelBMFont.h"
+#include "engine/text/LabelProtocol.h"
+#include "engine/text/LabelTTF.h"
 
 using namespace voskbattle;
 
@@ -23,6 +27,7 @@ void rgbaUnder(engine::Node* node, std::vector<engine::Node*>& out) {
 }
 
 engine::Color3B colour(engine::Node* n) { return dynamic_cast<engine::RGBAProtocol*>(n)->getColor(); }
+bool darkens(engine::Node* n) { return dynamic_cast<engine::Sprite*>(n) && !dynamic_cast<engine::LabelProtocol*>(n); }
 
 }  // namespace
 
@@ -46,7 +51,7 @@ TEST_F(Pickup, OnlyThePickedNodesKeepTheirColoursUntilRestored) {
     // A marked colour shows that restoring gives back what was there, not white.
     engine::Node* other = nullptr;
     for (engine::Node* n : all)
-        if (!other && !isPicked(n)) other = n;
+        if (!other && !isPicked(n) && darkens(n)) other = n;
     ASSERT_NE(nullptr, other);
     dynamic_cast<engine::RGBAProtocol*>(other)->setColor(engine::Color3B(10, 200, 30));
     std::vector<engine::Color3B> before;
@@ -56,16 +61,20 @@ TEST_F(Pickup, OnlyThePickedNodesKeepTheirColoursUntilRestored) {
     engine::Array* list = engine::Array::create();
     list->addObject(card0);
     b->pickup(list, soul, nullptr);
-    size_t grey = 0;
+    size_t grey = 0, labels = 0, texts = 0;
     for (size_t i = 0; i < all.size(); ++i) {
-        if (isPicked(all[i])) {
+        if (isPicked(all[i]) || !darkens(all[i])) {
             EXPECT_EQ(before[i], colour(all[i]));
+            if (!isPicked(all[i]) && dynamic_cast<engine::LabelProtocol*>(all[i])) ++labels;
+            if (!isPicked(all[i]) && dynamic_cast<engine::LabelTTF*>(all[i])) ++texts;
         } else {
             EXPECT_EQ(engine::Color3B(127, 127, 127), colour(all[i]));
             ++grey;
         }
     }
     EXPECT_GT(grey, 0u);
+    EXPECT_GT(labels, 0u) << "the HUD's labels not picked stay as they were";
+    EXPECT_GT(texts, 0u) << "text labels, sprites to the engine, too";
 
     b->restorePickup();
     for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(before[i], colour(all[i]));

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "support/ProgramRun.h"
 #include "support/TestSupport.h"
@@ -23,18 +25,20 @@ std::string play(const std::string& fixture, const std::string& args, int* code)
     return testsupport::runCommand(program() + " " + fixtures() + fixture + ".json " + args + " 2>/dev/null", code);
 }
 
+// Every fixture, as recorded.
+const Played kRecorded[] = {
+    {"quest_simple", "--seed 5 --bot --seconds 60"},
+    {"quest_boss", "--seed 11 --bot --seconds 150"},
+    {"arena", "--seed 7 --bot --seconds 60"},
+    {"quest_lose", "--seed 3 --bot --continue 0 --seconds 60"},
+    {"full_field", "--seed 5 --bot --seconds 20 --no-effects"},
+    {"quest_conditions", "--seed 4 --bot --seconds 120"},
+    // Random, strongest and whole-side targets on both sides: the random draws stay in step.
+    {"quest_targets", "--seed 8 --bot --seconds 90"},
+};
+
 TEST(BattleProgram, RecordedBattlesRepeatSecondBySecond) {
-    const Played runs[] = {
-        {"quest_simple", "--seed 5 --bot --seconds 60"},
-        {"quest_boss", "--seed 11 --bot --seconds 150"},
-        {"arena", "--seed 7 --bot --seconds 60"},
-        {"quest_lose", "--seed 3 --bot --continue 0 --seconds 60"},
-        {"full_field", "--seed 5 --bot --seconds 20 --no-effects"},
-        {"quest_conditions", "--seed 4 --bot --seconds 120"},
-        // Random, strongest and whole-side targets on both sides: the random draws stay in step.
-        {"quest_targets", "--seed 8 --bot --seconds 90"},
-    };
-    for (const Played& r : runs) {
+    for (const Played& r : kRecorded) {
         int code = -1;
         const std::string out = play(r.fixture, r.args, &code);
         EXPECT_EQ(0, code) << r.fixture;
@@ -43,18 +47,16 @@ TEST(BattleProgram, RecordedBattlesRepeatSecondBySecond) {
 }
 
 TEST(BattleProgram, ThePresentedRunKeepsTheRulesResults) {
-    const Played runs[] = {
-        {"quest_simple", "--seed 5 --bot --seconds 60"},
-        {"quest_boss", "--seed 11 --bot --seconds 150"},
-        {"arena", "--seed 7 --bot --seconds 60"},
-        {"quest_lose", "--seed 3 --bot --continue 1 --seconds 60"},
-    };
+    std::vector<Played> runs(std::begin(kRecorded), std::end(kRecorded));
+    // The continue taken, too.
+    runs.push_back({"quest_lose", "--seed 3 --bot --continue 1 --seconds 60"});
     for (const Played& r : runs) {
         int code = -1;
         const std::string rules = play(r.fixture, r.args, &code);
         const std::string presented = play(r.fixture, std::string(r.args) + " --presented", &code);
-        EXPECT_EQ(0, code) << r.fixture;
-        EXPECT_EQ(rules, presented) << r.fixture;
+        EXPECT_EQ(0, code) << r.fixture << " " << r.args;
+        EXPECT_FALSE(presented.empty()) << r.fixture;
+        EXPECT_EQ(rules, presented) << r.fixture << " " << r.args;
     }
 }
 

@@ -198,14 +198,15 @@ TEST_F(BattleScene, TappedCardsSummonOnTheNextFrame) {
     EXPECT_EQ(500, u->getHp());
     EXPECT_EQ(250, u->getKnockbackHp());
     EXPECT_EQ(kCtrlPlayer, u->getCtrlType());
-    // Its first frame set it on its limit line, and with nothing in reach it walks (no speed here).
+    // Its first frame leaves it at its tower (the limit line lies behind it), and with nothing in
+    // reach it walks (no speed here).
     EXPECT_EQ(kMovingWalking, u->getMovingStat());
-    EXPECT_FLOAT_EQ(field->getTowerPositionX(0) + field->getLimitX(u), u->getPositionX());
+    EXPECT_FLOAT_EQ(field->getTowerPositionX(0), u->getPositionX());
     const float step = 96.0f / static_cast<float>(dm()->getOrderMax());
     EXPECT_GE(u->getPositionY(), record->dispRow * step + 16);
     EXPECT_LT(u->getPositionY(), record->dispRow * step + step + 16);
     EXPECT_FLOAT_EQ(field->getTowerRangeX(), u->getTargetX());
-    EXPECT_FLOAT_EQ(BattleAssetManifest::get().towerWidth(0, 1) / 2 + 32, field->getLimitX(u));
+    EXPECT_FLOAT_EQ(-(BattleAssetManifest::get().towerWidth(0, 1) / 2 + 32) + u->getHalfWidth(), field->getLimitX(u));
     EXPECT_FALSE(u->isFlipX());
     EXPECT_FLOAT_EQ(0.5f, u->getAnimationNode()->getScaleY());
 
@@ -371,8 +372,7 @@ TEST_F(BattleScene, TheManifestPlacesTowersAndGimmicks) {
     EXPECT_TRUE(field->checkGimicTypeWithPoint(engine::Point(450, 25), 2));
     EXPECT_FALSE(field->checkGimicTypeWithPoint(engine::Point(450, 25), 1));
     EXPECT_FALSE(field->checkGimicTypeWithPoint(engine::Point(550, 25), 2));
-    EXPECT_FLOAT_EQ(1.0f, BattleAssetManifest::get().removeDelay(kDieFadeout)) << "defaults stand for what is left out";
-    EXPECT_FLOAT_EQ(0.4f, BattleAssetManifest::get().attack(10).seconds());
+    EXPECT_FLOAT_EQ(0.4f, BattleAssetManifest::get().attack(10).seconds()) << "defaults stand for what is left out";
 }
 
 class UnitOnField : public BattleScene {
