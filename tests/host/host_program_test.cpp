@@ -18,6 +18,7 @@ using testsupport::ProgramRun;
 
 namespace {
 
+using hostoutput::expectInOrder;
 using hostoutput::host;
 
 using testsupport::linesOf;
@@ -72,16 +73,6 @@ std::vector<std::string> screenOf(const std::string& bytes) {
 }
 
 bool isBar(const std::string& line) { return line.find("  package ") == 0 && line.find("] ") != std::string::npos; }
-
-// Each text, in this order, somewhere in out.
-void expectInOrder(const std::string& out, const std::vector<std::string>& steps) {
-    size_t at = 0;
-    for (const std::string& step : steps) {
-        size_t found = out.find(step, at);
-        ASSERT_NE(std::string::npos, found) << "missing, in order: " << step << "\n" << out;
-        at = found + step.size();
-    }
-}
 
 }  // namespace
 

@@ -2,6 +2,9 @@
 
 #include "app/AnalyticsManager.h"
 #include "app/GameApp.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/device/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/device/FileUtils.h"
 #include "engine/device/HttpClient.h"
@@ -9,6 +12,7 @@
 #include "services/CacheManager.h"
 #include "services/DataManager.h"
 #include "services/HttpManager.h"
+#include "support/DatabaseFixture.h"
 #include "support/TestSupport.h"
 #include "services/N_QZ.h"
 #include "server/AssetHost.h"
@@ -46,6 +50,29 @@ void DriverTest::TearDown() {
     settle();
     resetSingletons();
     clearStage();
+}
+
+std::string DriverTest::setUpReturningPlayer() {
+    engine::UserDefault::getInstance()->setStringForKey("user_id", "1000001");
+    engine::Dictionary* hashes = engine::Dictionary::create();
+    hashes->setObject(engine::String::create("m1"), "database-master.zip");
+    hashes->setObject(engine::String::create("u1"), "database-user.zip");
+    hashes->setObject(engine::String::create("t1"), "resources-tutoHD.zip");
+    EXPECT_TRUE(engine::FileUtils::getInstance()->writeToFile(hashes, writable() + "voskdhd.dat"));
+    m_server->packages().setPackage("database-master.zip", "m1");
+    m_server->packages().setPackage("database-user.zip", "u1");
+    m_server->packages().setPackage("resources-tutoHD.zip", "t1");
+    m_server->setStandingAnswer(
+        "/session/login",
+        standin::ScriptedAnswer::raw(R"({"result":"OK","user_id":"1000001","hash":{"resources-tutoHD.zip":"t1",)"
+                                     R"("resources-tuto.zip":"t0","database-master.zip":"m1"}})"));
+    const std::string storage = writable() + "tmpdir/";
+    engine::FileUtils::getInstance()->createDirectory(storage);
+    testsupport::DatabaseFixture::createPair(storage);
+    EXPECT_TRUE(standin::PackageBuilder::write(storage + "resources-tutoHD.cpk", {{"ccbi/a.ccbi", "a"}}, ""));
+    // Not the packaged archive: that one is found in the packaged assets only.
+    testsupport::writeFile(writable() + "apps.cpk", "archive");
+    return storage;
 }
 
 void DriverTest::resetSingletons() {

@@ -42,6 +42,9 @@ protected:
     // Drops the chain's singletons (application, loader, session, cache, database) and resets
     // the director, as a new process would find them.
     void resetSingletons();
+    // A returning player: the packages the server names are the ones this device holds (the
+    // databases and the tutorial archive under storage, the hashes it knows); returns storage.
+    std::string setUpReturningPlayer();
 };
 
 // The whole start-up chain against packages the test puts on the asset host.

@@ -24,25 +24,7 @@ class ChainTest : public DriverTest {
 protected:
     void SetUp() override {
         DriverTest::SetUp();
-        engine::UserDefault::getInstance()->setStringForKey("user_id", "1000001");
-        engine::Dictionary* hashes = engine::Dictionary::create();
-        hashes->setObject(engine::String::create("m1"), "database-master.zip");
-        hashes->setObject(engine::String::create("u1"), "database-user.zip");
-        hashes->setObject(engine::String::create("t1"), "resources-tutoHD.zip");
-        ASSERT_TRUE(engine::FileUtils::getInstance()->writeToFile(hashes, writable() + "voskdhd.dat"));
-        m_server->packages().setPackage("database-master.zip", "m1");
-        m_server->packages().setPackage("database-user.zip", "u1");
-        m_server->packages().setPackage("resources-tutoHD.zip", "t1");
-        m_server->setStandingAnswer(
-            "/session/login",
-            ScriptedAnswer::raw(R"({"result":"OK","user_id":"1000001","hash":{"resources-tutoHD.zip":"t1",)"
-                                R"("resources-tuto.zip":"t0","database-master.zip":"m1"}})"));
-        storage = writable() + "tmpdir/";
-        engine::FileUtils::getInstance()->createDirectory(storage);
-        testsupport::DatabaseFixture::createPair(storage);
-        ASSERT_TRUE(standin::PackageBuilder::write(storage + "resources-tutoHD.cpk", {{"ccbi/a.ccbi", "a"}}, ""));
-        // Not the packaged archive: that one is found in the packaged assets only.
-        testsupport::writeFile(writable() + "apps.cpk", "archive");
+        storage = setUpReturningPlayer();
     }
 
     // Runs the chain from GameApp::login until it rests, noting each change of state.

@@ -52,24 +52,7 @@ protected:
     void SetUp() override {
         DriverTest::SetUp();
         store::StoreMarket::reset();
-        engine::UserDefault::getInstance()->setStringForKey("user_id", "1000001");
-        engine::Dictionary* hashes = engine::Dictionary::create();
-        hashes->setObject(engine::String::create("m1"), "database-master.zip");
-        hashes->setObject(engine::String::create("u1"), "database-user.zip");
-        hashes->setObject(engine::String::create("t1"), "resources-tutoHD.zip");
-        ASSERT_TRUE(engine::FileUtils::getInstance()->writeToFile(hashes, writable() + "voskdhd.dat"));
-        m_server->packages().setPackage("database-master.zip", "m1");
-        m_server->packages().setPackage("database-user.zip", "u1");
-        m_server->packages().setPackage("resources-tutoHD.zip", "t1");
-        m_server->setStandingAnswer(
-            "/session/login",
-            ScriptedAnswer::raw(R"({"result":"OK","user_id":"1000001","hash":{"resources-tutoHD.zip":"t1",)"
-                                R"("resources-tuto.zip":"t0","database-master.zip":"m1"}})"));
-        const std::string storage = writable() + "tmpdir/";
-        engine::FileUtils::getInstance()->createDirectory(storage);
-        testsupport::DatabaseFixture::createPair(storage);
-        ASSERT_TRUE(standin::PackageBuilder::write(storage + "resources-tutoHD.cpk", {{"ccbi/a.ccbi", "a"}}, ""));
-        testsupport::writeFile(writable() + "apps.cpk", "archive");
+        setUpReturningPlayer();
         m_server->shop().setBalance(100);
         m_server->shop().setProduct("com.vosk.stone60", 60);
     }
