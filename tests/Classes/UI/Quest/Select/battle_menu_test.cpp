@@ -368,11 +368,14 @@ TEST_F(ContinueTest, AContinueAnswerWithADataArrayStillResumes) {
     stones(3);
     N_UI::Continue* d = open();
     ASSERT_NE(d, nullptr);
+    // The dialog leaves the battle once the continue is reported: held here to be read after.
+    d->retain();
     d->btnPressed(pageButton(d, "continue", 1), 0);
-    ASSERT_TRUE(d->isContinueSent());
-    ASSERT_TRUE(waitFor([&] { return !battle->closed.empty(); }));
+    EXPECT_TRUE(d->isContinueSent());
+    EXPECT_TRUE(waitFor([&] { return !battle->closed.empty(); }));
     EXPECT_EQ(battle->closed, std::vector<int>{1}) << "the continue is reported, not taken for the shop list";
     EXPECT_EQ(d->getShopList(), nullptr);
+    d->release();
 }
 
 }  // namespace
