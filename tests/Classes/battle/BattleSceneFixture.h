@@ -18,6 +18,9 @@ class UnitSprite;
 
 namespace battletest {
 
+// A battle's enemy rows with one enemy that never comes.
+inline const std::string kNoSpawn = "[{\"battle_seq\":\"1\",\"seq\":\"1\",\"spawn_time\":\"9999\",\"enemy_unit_id\":\"100\"}]";
+
 class BattleSceneTest : public BattleTest {
 protected:
     void SetUp() override;

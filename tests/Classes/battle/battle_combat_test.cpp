@@ -34,7 +34,7 @@ namespace {
 
 BattleDataManager* dm() { return BattleDataManager::getInstance(); }
 
-const std::string kNoSpawn = "[{\"battle_seq\":\"1\",\"seq\":\"1\",\"spawn_time\":\"9999\",\"enemy_unit_id\":\"100\"}]";
+using battletest::kNoSpawn;
 
 class Combat : public battletest::BattleSceneTest {
 protected:

@@ -24,7 +24,7 @@ using engine::Point;
 
 namespace {
 
-const std::string kNoSpawn = "[{\"battle_seq\":\"1\",\"seq\":\"1\",\"spawn_time\":\"9999\",\"enemy_unit_id\":\"100\"}]";
+using battletest::kNoSpawn;
 const std::string kSturdy = "\"hp\":\"100000\",\"knockback_hp\":\"0.5\"";
 
 class FieldNumbers : public battletest::BattleSceneTest {

@@ -37,7 +37,7 @@ namespace {
 
 BattleDataManager* dm() { return BattleDataManager::getInstance(); }
 
-const std::string kNoSpawn = "[{\"battle_seq\":\"1\",\"seq\":\"1\",\"spawn_time\":\"9999\",\"enemy_unit_id\":\"100\"}]";
+using battletest::kNoSpawn;
 const std::string kStats = "\"hp\":\"1000\",\"atk\":\"50\",\"cost\":\"5\",\"move_spd\":\"100\",\"atk_range\":\"10\"";
 
 std::string particle(const std::string& texture) {

@@ -28,7 +28,7 @@ namespace {
 BattleDataManager* dm() { return BattleDataManager::getInstance(); }
 UserControlManager* q() { return UserControlManager::getInstance(); }
 
-const std::string kNoSpawn = "[{\"battle_seq\":\"1\",\"seq\":\"1\",\"spawn_time\":\"9999\",\"enemy_unit_id\":\"100\"}]";
+using battletest::kNoSpawn;
 const std::string kStats = "\"hp\":\"1000\",\"atk\":\"100\",\"knockback_hp\":\"0.9\",\"cost\":\"10\"";
 
 // Counts the notifications of one name.

@@ -19,7 +19,7 @@ namespace {
 
 BattleDataManager* dm() { return BattleDataManager::getInstance(); }
 
-const std::string kNoSpawn = "[{\"battle_seq\":\"1\",\"seq\":\"1\",\"spawn_time\":\"9999\",\"enemy_unit_id\":\"100\"}]";
+using battletest::kNoSpawn;
 const std::string kStats = "\"hp\":\"1000\",\"atk\":\"100\",\"knockback_hp\":\"0.9\"";
 
 class Skills : public battletest::BattleSceneTest {
