@@ -123,14 +123,16 @@ TEST(ToolInputFiles, TheBattleProgramSaysWhatIsWrongWithAHandOff) {
         {"{} trailing", file + ": not JSON at line 1, column 4"},
         {"[1, 2]", file + " holds a JSON list, not a JSON object"},
         {"\"text\"", file + " holds a JSON text, not a JSON object"},
+        {R"({"master": "{\"m_skill\": [}"})", "\"master\" is not JSON at line 1, column 14"},
+        {R"({"master": [1]})", "\"master\" must be a JSON object of master tables"},
         {R"({"user_data": {}})", "the hand-off was refused (code 3): \"user_data\" must be a JSON object with members"},
         {R"({"user_data": {"tower_hp": 100}, "cost_lv": []})",
          "the hand-off was refused (code 3): \"cost_lv\" must be a non-empty JSON list of production levels"},
         {"{" + player + R"(, "player_deck": [{"uid": 5}]})",
-         "the hand-off was refused (code 4): \"player_deck\" must be a non-empty JSON list of units, each with a "
-         "\"uid\" also with a \"chara_id\" other than 0"},
+         "the hand-off was refused (code 4): \"player_deck\" must be a non-empty JSON list of units, and a unit "
+         "with a \"uid\" needs a \"chara_id\" other than 0"},
         {"{" + player + R"(, "player_deck": [{"uid": 5, "chara_id": 1}], "stage_data": {"stage_id": 1}})",
-         "the hand-off was refused (code 5): \"stage_data\" must hold an object with a \"battle_uid\" and a "
+         "the hand-off was refused (code 5): \"stage_data\" must hold an object with a \"battle_uid\", and a "
          "\"stage_id\" and a \"bg_no\" other than 0"},
     };
     for (const Case& c : cases) {

@@ -112,6 +112,20 @@ std::string resultText(BattleMain* b) {
     return o.str();
 }
 
+// "line L, column C" of a byte offset in a text (both counted from 1).
+std::string placeOf(const std::string& text, size_t offset) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 bool identifier(const std::string& s) {
     if (s.empty() || s.size() > 64) return false;
     for (char c : s)
@@ -122,7 +136,8 @@ bool identifier(const std::string& s) {
 // Master rows a hand-off brings along under "master": {"m_table": [{"column": value, ...}, ...]}.
 // Only master tables and plain column names; the values are bound, never part of the SQL.
 bool insertMasterRows(const std::string& text, std::string* why) {
-    cJSON* root = cJSON_Parse(text.c_str());
+    const char* end = nullptr;
+    cJSON* root = cJSON_ParseWithOpts(text.c_str(), &end, true);
     bool ok = root && cJSON_IsObject(root);
     DataManager* db = DataManager::getInstance();
     for (cJSON* table = ok ? root->child : nullptr; ok && table; table = table->next) {
@@ -159,7 +174,8 @@ bool insertMasterRows(const std::string& text, std::string* why) {
             }
         }
     }
-    if (!root && why) *why = "\"master\" is not JSON";
+    if (!root && why) *why = "\"master\" is not JSON at " + placeOf(text, end ? static_cast<size_t>(end - text.c_str()) : 0);
+    else if (root && !cJSON_IsObject(root) && why) *why = "\"master\" must be a JSON object of master tables";
     if (root) cJSON_Delete(root);
     return ok;
 }
@@ -195,20 +211,6 @@ bool BattleRunner::builtFilesPresent(bool presented, std::string* why) {
 
 namespace {
 
-// "line L, column C" of a byte offset in a text (both counted from 1).
-std::string placeOf(const std::string& text, size_t offset) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 std::string kindOf(const cJSON* value) {
     if (cJSON_IsArray(value)) return "a JSON list";
     if (cJSON_IsString(value)) return "a JSON text";
@@ -236,10 +238,10 @@ std::string refusalOf(int code, const std::map<std::string, std::string>& handOf
                        : "\"user_data\" must be a JSON object with members";
             break;
         case 4:
-            what = "\"player_deck\" must be a non-empty JSON list of units, each with a \"uid\" also with a \"chara_id\" other than 0";
+            what = "\"player_deck\" must be a non-empty JSON list of units, and a unit with a \"uid\" needs a \"chara_id\" other than 0";
             break;
         case 5:
-            what = "\"stage_data\" must hold an object with a \"battle_uid\" and a \"stage_id\" and a \"bg_no\" other than 0";
+            what = "\"stage_data\" must hold an object with a \"battle_uid\", and a \"stage_id\" and a \"bg_no\" other than 0";
             break;
         case 6: what = "\"battle_data\" must be a non-empty JSON list of battles"; break;
         case 7:
@@ -249,7 +251,7 @@ std::string refusalOf(int code, const std::map<std::string, std::string>& handOf
             what = "\"appear_time\" must be a non-empty JSON list of rows, each with a \"battle_seq\" and a \"seq\" other than 0";
             break;
         case 9:
-            what = "\"battle_data\" of an arena battle must be a JSON object with a \"battle_uid\" and a \"bg_no\" other than 0";
+            what = "\"battle_data\" of an arena battle must be a JSON object with a \"battle_uid\", and a \"bg_no\" other than 0";
             break;
         case 10:
             what = "\"user\" must be a JSON object whose \"user_data\" is an object with members, \"player_deck\" a non-empty "
