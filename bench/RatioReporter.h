@@ -1,8 +1,10 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -14,8 +16,11 @@
 // arguments, so that --benchmark_repetitions and per-benchmark options do not change the keys.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
+            if (r.error_occurred) ++erred;
             if (r.error_occurred || r.run_type != Run::RT_Iteration || r.iterations <= 0) continue;
             std::string key = r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
             times[key].push_back(r.real_accumulated_time / static_cast<double>(r.iterations));
@@ -25,15 +30,41 @@ public:
     }
 
     // The body of a benchmark main: runs what the command line picks, then hands the times to report.
+    // An unknown option ends it with 2 before anything runs; a case that erred, or a filter that
+    // picked none, with 1.
     static int runMain(int argc, char** argv, const std::function<void(RatioReporter&)>& report) {
+        const OutputOptions options = outputOptions(argc, argv);
         benchmark::Initialize(&argc, argv);
-        RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+        RatioReporter reporter(options);
+        const size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
         std::printf("\n");
         report(reporter);
         benchmark::Shutdown();
-        return 0;
+        std::fflush(stdout);
+        if (reporter.erred > 0) {
+            std::fprintf(stderr, "%s: %zu run%s erred\n", argv[0], reporter.erred, reporter.erred == 1 ? "" : "s");
+            return 1;
+        }
+        return ran > 0 ? 0 : 1;
     }
+
+    // Colour only on a terminal, unless --benchmark_color says otherwise (the library's own choice
+    // applies to its own reporter only).
+    static OutputOptions outputOptions(int argc, char** argv) {
+        std::string color = "auto";
+        const std::string flag = "--benchmark_color=";
+        for (int i = 1; i < argc; ++i)
+            if (std::string(argv[i]).rfind(flag, 0) == 0) color = argv[i] + flag.size();
+        bool on = isatty(fileno(stdout)) != 0;
+        if (color != "auto") {
+            for (char& c : color) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            on = color == "1" || color == "t" || color == "true" || color == "y" || color == "yes" || color == "on";
+        }
+        return on ? OO_ColorTabular : OO_Tabular;
+    }
+
+    size_t erred = 0;
 
     struct Spread {
         double min = 0, median = 0, max = 0;

@@ -1,26 +1,19 @@
 // Builds keyed "master.db" and "user.db" from the schema, optionally filled by SQL files.
 //   make_fixture_db DIR [--master-sql FILE] [--user-sql FILE]
 // The key is the configured database key (VOSK_DB_KEY or the built-in default).
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 
+#include "InputFile.h"
 #include "fixtures/FixtureDatabase.h"
 #include "services/AppConfig.h"
 
 namespace {
-
-bool readText(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
 
 void usage(FILE* out) {
     fprintf(out,
@@ -63,24 +56,46 @@ int main(int argc, char** argv) {
     }
     if (dir.empty()) return badUsage("no folder given");
     if (dir.back() != '/') dir += '/';
-    std::string masterSql, userSql;
+    std::string masterSql, userSql, why;
     for (auto [file, target] : {std::pair{masterFile, &masterSql}, std::pair{userFile, &userSql}}) {
-        if (file && !readText(file, *target)) {
-            fprintf(stderr, "make_fixture_db: cannot read %s\n", file);
+        if (file && !InputFile::read(file, *target, why)) {
+            fprintf(stderr, "make_fixture_db: cannot read %s: %s\n", file, why.c_str());
             return 1;
         }
     }
     std::error_code made;
+    const bool folderWasThere = std::filesystem::exists(dir, made);
     std::filesystem::create_directories(dir, made);
     if (made) {
         fprintf(stderr, "make_fixture_db: cannot make the folder %s: %s\n", dir.c_str(), made.message().c_str());
         return 1;
     }
+    // Each file is built under a temporary name and takes its own only when both are whole, so a
+    // failed run leaves no half-filled pair (and an earlier pair stays as it was).
     const std::string& key = AppConfig::instance().databaseKey();
+    const std::string master = dir + "master.db", user = dir + "user.db";
+    const std::string masterTemp = master + ".tmp", userTemp = user + ".tmp";
     std::string error;
-    if (!FixtureDatabase::createPair(dir, key, &error) ||
-        (!masterSql.empty() && !FixtureDatabase::execute(dir + "master.db", key, masterSql, &error)) ||
-        (!userSql.empty() && !FixtureDatabase::execute(dir + "user.db", key, userSql, &error))) {
+    bool built = FixtureDatabase::createFile(masterTemp, key, "m_", &error) &&
+                 FixtureDatabase::createFile(userTemp, key, "u_", &error);
+    for (auto [file, sql, target] : {std::tuple{masterFile, &masterSql, &masterTemp}, std::tuple{userFile, &userSql, &userTemp}})
+        if (built && !sql->empty() && !FixtureDatabase::execute(*target, key, *sql, &error)) {
+            error = std::string(file) + ": " + error;
+            built = false;
+        }
+    if (built && std::rename(masterTemp.c_str(), master.c_str()) != 0) {
+        error = "cannot rename " + masterTemp + " to " + master + ": " + std::strerror(errno);
+        built = false;
+    }
+    if (built && std::rename(userTemp.c_str(), user.c_str()) != 0) {
+        error = "cannot rename " + userTemp + " to " + user + ": " + std::strerror(errno);
+        std::remove(master.c_str());
+        built = false;
+    }
+    if (!built) {
+        std::remove(masterTemp.c_str());
+        std::remove(userTemp.c_str());
+        if (!folderWasThere) std::filesystem::remove(dir, made);
         fprintf(stderr, "make_fixture_db: %s\n", error.c_str());
         return 1;
     }

@@ -18,11 +18,12 @@ const char* const kMakeFixtureDb = "tools/make_fixture_db";
 const char* const kLayoutCompile = "tools/layout/layout_compile";
 const char* const kStandin = "tests/server/standin_server_app";
 const char* const kBattle = "vosk_battle";
+const char* const kSsbaWrite = "tools/ssba/ssba_write";
 
 }  // namespace
 
 TEST(ToolCommandLines, EachAnswersHelpAndNamesAnUnknownOption) {
-    for (const char* path : {kMakeFixtureDb, kLayoutCompile, kStandin, kBattle}) {
+    for (const char* path : {kMakeFixtureDb, kLayoutCompile, kStandin, kBattle, kSsbaWrite}) {
         SCOPED_TRACE(path);
         testsupport::expectHelpAndBadOption(program(path), std::filesystem::path(path).filename().string());
     }
@@ -45,6 +46,8 @@ TEST(ToolCommandLines, WrongArgumentsAreNamedBeforeTheUsage) {
         {kBattle, "", "vosk_battle: no hand-off file given"},
         {kBattle, "a.json --seed", "vosk_battle: --seed needs a value"},
         {kBattle, "a.json b.json", "vosk_battle: unexpected argument 'b.json' (one hand-off file only)"},
+        {kSsbaWrite, "in.txt", "ssba_write: needs two files, IN.txt and OUT.ssba"},
+        {kSsbaWrite, "a b c", "ssba_write: needs two files, IN.txt and OUT.ssba"},
     };
     testsupport::TempDir tmp;
     for (const Case& c : cases) {
@@ -54,6 +57,66 @@ TEST(ToolCommandLines, WrongArgumentsAreNamedBeforeTheUsage) {
     }
     // No wrong command line made a folder or a file.
     EXPECT_TRUE(std::filesystem::is_empty(tmp.path()));
+}
+
+// A value outside what the usage names would play another battle: a mistyped seed would not reproduce.
+TEST(ToolCommandLines, TheBattleProgramTakesOnlyTheValuesItsUsageNames) {
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const std::string seed = "--seed needs a whole number from 0 to 18446744073709551615, not '";
+    const std::string seconds = "--seconds needs a number of battle seconds above 0 and at most 3600, not '";
+    const Case cases[] = {
+        {"--seed abc", "abc"}, {"--seed -1", "-1"}, {"--seed 5x", "5x"}, {"--seed ''", ""},
+        {"--seed 18446744073709551616", "18446744073709551616"},
+        {"--seconds -1", "-1"}, {"--seconds 0", "0"}, {"--seconds 5s", "5s"}, {"--seconds nan", "nan"},
+        {"--seconds 3601", "3601"},
+    };
+    const std::string file = testsupport::sourceDir() + "/tools/battle/fixtures/quest_simple.json";
+    for (const Case& c : cases) {
+        ProgramRun run = ProgramRun::shell(program(kBattle) + " " + file + " " + c.args);
+        EXPECT_EQ(2, run.exitCode) << c.args;
+        EXPECT_EQ("", run.out) << c.args;
+        const std::string& kind = std::string(c.args).rfind("--seed", 0) == 0 ? seed : seconds;
+        EXPECT_EQ(0u, run.err.rfind("vosk_battle: " + kind + c.message + "'\nusage: vosk_battle ", 0)) << run.err;
+    }
+    const Case choices[] = {
+        {"--fps 45", "vosk_battle: --fps needs 30 or 60, not '45'"},
+        {"--fps 60.0", "vosk_battle: --fps needs 30 or 60, not '60.0'"},
+        {"--continue 2", "vosk_battle: --continue needs 0 or 1, not '2'"},
+        {"--continue yes", "vosk_battle: --continue needs 0 or 1, not 'yes'"},
+    };
+    for (const Case& c : choices) {
+        ProgramRun run = ProgramRun::shell(program(kBattle) + " " + file + " " + c.args);
+        EXPECT_EQ(2, run.exitCode) << c.args;
+        EXPECT_EQ(0u, run.err.rfind(std::string(c.message) + "\nusage: vosk_battle ", 0)) << run.err;
+    }
+}
+
+// The benchmarks: an unknown option is refused before anything runs, a case that erred fails the
+// run, and colour codes go only to a terminal.
+TEST(ToolCommandLines, ABenchmarkRefusesUnknownOptionsAndFailsWhenACaseErred) {
+    const std::string bench = program("layout_bench");
+    if (!std::filesystem::exists(bench)) GTEST_SKIP() << "no benchmarks in this build (" << bench << ")";
+    // Without the shared layout files every case of this benchmark errs, at once.
+    const std::string erring = "VOSK_SHARED_FIXTURES=/nonexistent " + bench + " --benchmark_filter=BM_LoadBytesIntoMemory";
+
+    ProgramRun misspelt = ProgramRun::shell(erring + " --benchmark_repetition=5");
+    EXPECT_EQ(2, misspelt.exitCode);
+    EXPECT_EQ("", misspelt.out);
+    EXPECT_NE(std::string::npos, misspelt.err.find("unrecognized command-line flag: --benchmark_repetition=5"))
+        << misspelt.err;
+
+    ProgramRun erred = ProgramRun::shell(erring);
+    EXPECT_EQ(1, erred.exitCode);
+    EXPECT_NE(std::string::npos, erred.out.find("BM_LoadBytesIntoMemory ERROR OCCURRED")) << erred.out;
+    EXPECT_NE(std::string::npos, erred.err.find(bench + ": 1 run erred\n")) << erred.err;
+    EXPECT_EQ(std::string::npos, erred.out.find('\x1b')) << "colour codes in a pipe";
+
+    ProgramRun none = ProgramRun::shell(bench + " --benchmark_filter=NoSuchBenchmark");
+    EXPECT_EQ(1, none.exitCode);
+    EXPECT_NE(std::string::npos, none.err.find("NoSuchBenchmark")) << none.err;
 }
 
 TEST(ToolCommandLines, MakeFixtureDbTakesHelpAnywhereAndOptionsBeforeTheFolder) {
@@ -72,7 +135,7 @@ TEST(ToolCommandLines, MakeFixtureDbTakesHelpAnywhereAndOptionsBeforeTheFolder) 
 
     ProgramRun unreadable = ProgramRun::shell(tool + " " + tmp.path() + "db2 --master-sql " + tmp.path() + "none.sql");
     EXPECT_EQ(1, unreadable.exitCode);
-    EXPECT_EQ("make_fixture_db: cannot read " + tmp.path() + "none.sql\n", unreadable.err);
+    EXPECT_EQ("make_fixture_db: cannot read " + tmp.path() + "none.sql: No such file or directory\n", unreadable.err);
     EXPECT_FALSE(std::filesystem::exists(tmp.path() + "db2"));
 }
 

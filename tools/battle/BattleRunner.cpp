@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "InputFile.h"
 #include "support/DatabaseFixture.h"
 #include "SsbaAnimation.h"
 #include "SsbaText.h"
@@ -112,6 +112,20 @@ std::string resultText(BattleMain* b) {
     return o.str();
 }
 
+// "line L, column C" of a byte offset in a text (both counted from 1).
+std::string placeOf(const std::string& text, size_t offset) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 bool identifier(const std::string& s) {
     if (s.empty() || s.size() > 64) return false;
     for (char c : s)
@@ -122,7 +136,8 @@ bool identifier(const std::string& s) {
 // Master rows a hand-off brings along under "master": {"m_table": [{"column": value, ...}, ...]}.
 // Only master tables and plain column names; the values are bound, never part of the SQL.
 bool insertMasterRows(const std::string& text, std::string* why) {
-    cJSON* root = cJSON_Parse(text.c_str());
+    const char* end = nullptr;
+    cJSON* root = cJSON_ParseWithOpts(text.c_str(), &end, true);
     bool ok = root && cJSON_IsObject(root);
     DataManager* db = DataManager::getInstance();
     for (cJSON* table = ok ? root->child : nullptr; ok && table; table = table->next) {
@@ -159,7 +174,8 @@ bool insertMasterRows(const std::string& text, std::string* why) {
             }
         }
     }
-    if (!root && why) *why = "\"master\" is not JSON";
+    if (!root && why) *why = "\"master\" is not JSON at " + placeOf(text, end ? static_cast<size_t>(end - text.c_str()) : 0);
+    else if (root && !cJSON_IsObject(root) && why) *why = "\"master\" must be a JSON object of master tables";
     if (root) cJSON_Delete(root);
     return ok;
 }
@@ -183,14 +199,73 @@ bool BattleRunner::builtFilesPresent(bool presented, std::string* why) {
         const bool there = rel.back() == '/' ? std::filesystem::is_directory(apps + rel, ec)
                                              : std::filesystem::is_regular_file(apps + rel, ec);
         if (there) continue;
+        const char* set = std::getenv("VOSK_ASSETS_DIR");
         if (why)
-            *why = "missing " + apps + rel + ": the packaged resources are not built (build the runtime_files target)";
+            *why = "missing " + apps + rel +
+                   (set && *set ? ": the folder named by VOSK_ASSETS_DIR lacks it"
+                                : ": the packaged resources are not built (build the runtime_files target)");
         return false;
     }
     return true;
 }
 
 namespace {
+
+std::string kindOf(const cJSON* value) {
+    if (cJSON_IsArray(value)) return "a JSON list";
+    if (cJSON_IsString(value)) return "a JSON text";
+    if (cJSON_IsNumber(value)) return "a JSON number";
+    if (cJSON_IsBool(value)) return "a JSON truth value";
+    return "JSON null";
+}
+
+// Whether a member's text is a JSON object with members (the shape the loader asks of "user_data").
+bool objectWithMembers(const std::map<std::string, std::string>& handOff, const char* key) {
+    auto it = handOff.find(key);
+    cJSON* v = it == handOff.end() ? nullptr : cJSON_Parse(it->second.c_str());
+    const bool ok = cJSON_IsObject(v) && v->child;
+    cJSON_Delete(v);
+    return ok;
+}
+
+// What the loader's code says is wrong: the member and the rule it broke.
+std::string refusalOf(int code, const std::map<std::string, std::string>& handOff) {
+    const char* what = nullptr;
+    switch (code) {
+        case 3:
+            what = objectWithMembers(handOff, "user_data")
+                       ? "\"cost_lv\" must be a non-empty JSON list of production levels"
+                       : "\"user_data\" must be a JSON object with members";
+            break;
+        case 4:
+            what = "\"player_deck\" must be a non-empty JSON list of units, and a unit with a \"uid\" needs a \"chara_id\" other than 0";
+            break;
+        case 5:
+            what = "\"stage_data\" must hold an object with a \"battle_uid\", and a \"stage_id\" and a \"bg_no\" other than 0";
+            break;
+        case 6: what = "\"battle_data\" must be a non-empty JSON list of battles"; break;
+        case 7:
+            what = "\"enemy_deck\" must be a non-empty JSON list of units, each with an \"enemy_unit_id\" and a \"chara_id\" other than 0";
+            break;
+        case 8:
+            what = "\"appear_time\" must be a non-empty JSON list of rows, each with a \"battle_seq\" and a \"seq\" other than 0";
+            break;
+        case 9:
+            what = "\"battle_data\" of an arena battle must be a JSON object with a \"battle_uid\", and a \"bg_no\" other than 0";
+            break;
+        case 10:
+            what = "\"user\" must be a JSON object whose \"user_data\" is an object with members, \"player_deck\" a non-empty "
+                   "list of units and \"cost_lv\" a non-empty list";
+            break;
+        case 11:
+            what = "\"opponent\" must be a JSON object whose \"user_data\" is an object with members, \"player_deck\" a non-empty "
+                   "list of units and \"cost_lv\" a non-empty list";
+            break;
+        default: break;
+    }
+    const std::string head = "the hand-off was refused (code " + std::to_string(code) + ")";
+    return what ? head + ": " + what : head;
+}
 
 void pauseTree(engine::Node* node) {
     node->pauseSchedulerAndActions();
@@ -216,17 +291,24 @@ BattleRunner::BattleRunner() = default;
 BattleRunner::~BattleRunner() { tearDown(); }
 
 bool BattleRunner::readHandOff(const std::string& path, std::map<std::string, std::string>& out, std::string* why) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (why) *why = "cannot open " + path;
+    std::string text, reason;
+    if (!InputFile::read(path, text, reason)) {
+        if (why) *why = "cannot read " + path + ": " + reason;
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    cJSON* root = cJSON_Parse(ss.str().c_str());
-    if (!root || !cJSON_IsObject(root)) {
-        if (root) cJSON_Delete(root);
-        if (why) *why = path + " is not a JSON object";
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        if (why) *why = path + " is empty, not a JSON object";
+        return false;
+    }
+    const char* end = nullptr;
+    cJSON* root = cJSON_ParseWithOpts(text.c_str(), &end, true);
+    if (!root) {
+        if (why) *why = path + ": not JSON at " + placeOf(text, end ? static_cast<size_t>(end - text.c_str()) : 0);
+        return false;
+    }
+    if (!cJSON_IsObject(root)) {
+        if (why) *why = path + " holds " + kindOf(root) + ", not a JSON object";
+        cJSON_Delete(root);
         return false;
     }
     out.clear();
@@ -363,7 +445,7 @@ bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const 
     }
     const int code = BattleEnter::setBattleData(dict);
     if (code != 0) {
-        if (why) *why = "the hand-off was refused with code " + std::to_string(code);
+        if (why) *why = refusalOf(code, handOff);
         return false;
     }
     engine::Director::getInstance()->runWithScene(engine::Scene::create());

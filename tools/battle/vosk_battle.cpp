@@ -1,6 +1,7 @@
 // The headless battle: plays a battle from a hand-off file and a seed with the rules only, and
 // prints a state checksum per battle second and the result record.
 //   vosk_battle HANDOFF.json [--seed N] [--bot] [--continue 0|1] [--seconds S] [--fps 30|60] [--no-effects] [--presented]
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -15,11 +16,28 @@ const char* const kUsage =
     "usage: vosk_battle HANDOFF.json [--seed N] [--bot] [--continue 0|1] [--seconds S] [--fps 30|60] [--no-effects] [--presented]\n"
     "Plays the battle of a hand-off file with the rules only and prints a state checksum per battle\n"
     "second and the result record; --presented plays it with the presentation's pictures, sheets\n"
-    "and fonts on the search path (the same checksums are expected).\n";
+    "and fonts on the search path (the same checksums are expected). N is a whole number from 0, S a\n"
+    "number of battle seconds above 0 and at most 3600 (600 when not given).\n";
 
 int wrong(const std::string& why) {
     std::fprintf(stderr, "vosk_battle: %s\n%s", why.c_str(), kUsage);
     return 2;
+}
+
+// Digits only: strtoull alone would take "abc" for 0, "-1" for the largest seed and "5x" for 5.
+bool seedOf(const std::string& v, uint64_t& seed) {
+    if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    seed = std::strtoull(v.c_str(), nullptr, 10);
+    return errno == 0;
+}
+
+bool secondsOf(const std::string& v, float& seconds) {
+    char* end = nullptr;
+    const double s = std::strtod(v.c_str(), &end);
+    if (v.empty() || *end != '\0' || !(s > 0) || s > 3600) return false;
+    seconds = static_cast<float>(s);
+    return true;
 }
 
 }  // namespace
@@ -37,11 +55,19 @@ int main(int argc, char** argv) {
         const bool more = i + 1 < argc;
         if (a == "--seed" || a == "--continue" || a == "--seconds" || a == "--fps") {
             if (!more) return wrong(a + " needs a value");
-            const char* v = argv[++i];
-            if (a == "--seed") o.seed = std::strtoull(v, nullptr, 10);
-            else if (a == "--continue") o.continueAnswer = std::atoi(v) != 0 ? 1 : 0;
-            else if (a == "--seconds") o.maxSeconds = static_cast<float>(std::atof(v));
-            else o.fps = std::atoi(v) >= 60 ? 60 : 30;
+            const std::string v = argv[++i];
+            if (a == "--seed") {
+                if (!seedOf(v, o.seed)) return wrong("--seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'");
+            } else if (a == "--continue") {
+                if (v != "0" && v != "1") return wrong("--continue needs 0 or 1, not '" + v + "'");
+                o.continueAnswer = v[0] - '0';
+            } else if (a == "--seconds") {
+                if (!secondsOf(v, o.maxSeconds))
+                    return wrong("--seconds needs a number of battle seconds above 0 and at most 3600, not '" + v + "'");
+            } else {
+                if (v != "30" && v != "60") return wrong("--fps needs 30 or 60, not '" + v + "'");
+                o.fps = v == "60" ? 60 : 30;
+            }
         } else if (a == "--bot") {
             o.bot = true;
         } else if (a == "--no-effects") {
@@ -60,7 +86,7 @@ int main(int argc, char** argv) {
     std::map<std::string, std::string> handOff;
     std::string why;
     if (!battlerun::BattleRunner::readHandOff(file, handOff, &why)) {
-        std::fprintf(stderr, "%s\n", why.c_str());
+        std::fprintf(stderr, "vosk_battle: %s\n", why.c_str());
         return 1;
     }
     battlerun::Outcome out;

@@ -6,22 +6,15 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "InputFile.h"
 #include "engine/layout/LayoutFileReader.h"
 #include "engine/layout/LayoutText.h"
 #include "engine/layout/LayoutFileWriter.h"
 
 namespace {
-
-bool readAll(const char* path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
 
 void makeParents(const std::string& path) {
     for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
@@ -62,10 +55,10 @@ int main(int argc, char** argv) {
     }
     if (print && files.size() != 1) return badUsage("--print needs one file, IN.ccbi");
     if (!print && files.size() != 2) return badUsage("needs two files, IN.layout and OUT.ccbi");
-    std::string input;
+    std::string input, why;
     const char* inPath = files[0];
-    if (!readAll(inPath, input)) {
-        fprintf(stderr, "%s: cannot read: %s\n", inPath, strerror(errno));
+    if (!InputFile::read(inPath, input, why)) {
+        fprintf(stderr, "%s: cannot read: %s\n", inPath, why.c_str());
         return 1;
     }
     engine::LayoutDocument doc;
@@ -94,13 +87,16 @@ int main(int argc, char** argv) {
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.close();
         if (!out) {
-            fprintf(stderr, "%s: cannot write\n", temp.c_str());
+            fprintf(stderr, "%s: cannot write: %s\n", temp.c_str(), strerror(errno));
+            std::remove(temp.c_str());
             return 1;
         }
     }
     if (rename(temp.c_str(), outPath.c_str()) != 0) {
         fprintf(stderr, "%s: %s\n", outPath.c_str(), strerror(errno));
+        std::remove(temp.c_str());
         return 1;
     }
     return 0;

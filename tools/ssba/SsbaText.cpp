@@ -189,4 +189,33 @@ bool parseText(const std::string& text, Animation& out, std::string* error) {
     return true;
 }
 
+bool checkReferences(const Animation& a, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    const std::string partCount = std::to_string(a.parts.size()) + (a.parts.size() == 1 ? " part" : " parts");
+    for (size_t i = 0; i < a.parts.size(); ++i) {
+        const Part& p = a.parts[i];
+        const std::string name = "part " + std::to_string(i) + " '" + p.name + "'";
+        if (p.parent != -1 && (p.parent < 0 || static_cast<size_t>(p.parent) >= i))
+            return fail(name + ": parent " + std::to_string(p.parent) + " is neither -1 nor a lower-numbered part");
+        if (p.image != -1 && (p.image < 0 || static_cast<size_t>(p.image) >= a.images.size()))
+            return fail(name + ": image " + std::to_string(p.image) + " is neither -1 nor one of the " +
+                        std::to_string(a.images.size()) + " images");
+    }
+    for (size_t f = 0; f < a.frames.size(); ++f) {
+        const std::string frame = "frame " + std::to_string(f + 1);
+        for (size_t e = 0; e < a.frames[f].entries.size(); ++e)
+            if (a.frames[f].entries[e].part >= a.parts.size())
+                return fail(frame + ", entry " + std::to_string(e + 1) + ": part " +
+                            std::to_string(a.frames[f].entries[e].part) + " is not one of the " + partCount);
+        for (size_t u = 0; u < a.frames[f].userData.size(); ++u)
+            if (a.frames[f].userData[u].part >= a.parts.size())
+                return fail(frame + ", user datum " + std::to_string(u + 1) + ": part " +
+                            std::to_string(a.frames[f].userData[u].part) + " is not one of the " + partCount);
+    }
+    return true;
+}
+
 }  // namespace ssba

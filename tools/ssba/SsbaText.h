@@ -21,4 +21,8 @@ namespace ssba {
 // False with "line N: why" in error for a line that cannot be read.
 bool parseText(const std::string& text, Animation& out, std::string* error);
 
+// False with what is wrong when a part's parent or image, or an entry's or a user datum's part,
+// names nothing: a parent is -1 or a lower-numbered part, an image -1 (none) or one of the images.
+bool checkReferences(const Animation& animation, std::string* error);
+
 }  // namespace ssba

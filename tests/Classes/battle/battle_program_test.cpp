@@ -74,7 +74,8 @@ TEST(BattleProgram, OutcomesOfTheFixtures) {
 }
 
 // Without the HUD or the manifest the program would play another battle: it names the missing file
-// and fails instead. The packaged assets come from a copy with one file or folder taken out.
+// and fails instead. The packaged assets come from a copy with one file or folder taken out, named
+// by VOSK_ASSETS_DIR, so the message blames that folder and not the build.
 TEST(BattleProgram, AMissingBuiltFileIsNamedAndTheRunFails) {
     struct Case {
         const char* removed;  // under the copy's battle/, "" for an empty folder of packaged assets
@@ -102,8 +103,7 @@ TEST(BattleProgram, AMissingBuiltFileIsNamedAndTheRunFails) {
             c.args);
         EXPECT_EQ(1, run.exitCode);
         EXPECT_EQ("", run.out);
-        EXPECT_EQ("vosk_battle: missing " + assets.path() + missing +
-                      ": the packaged resources are not built (build the runtime_files target)\n",
+        EXPECT_EQ("vosk_battle: missing " + assets.path() + missing + ": the folder named by VOSK_ASSETS_DIR lacks it\n",
                   run.err);
     }
 }

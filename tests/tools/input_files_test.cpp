@@ -1,0 +1,146 @@
+// The tools' input files: a folder, a missing file, a damaged or incomplete one are refused with
+// what is wrong and where, exit 1, and nothing that looks whole is left behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
+#include <string>
+
+#include "support/ProgramRun.h"
+#include "support/TestSupport.h"
+
+using testsupport::ProgramRun;
+
+namespace {
+
+std::string program(const char* path) { return testsupport::builtPath(path); }
+
+}  // namespace
+
+TEST(ToolInputFiles, AFolderOrAMissingFileIsRefusedWithTheSystemsReason) {
+    testsupport::TempDir tmp;
+    const std::string folder = tmp.path() + "in";
+    std::filesystem::create_directory(folder);
+    const std::string none = tmp.path() + "none";
+    struct Case {
+        std::string command;
+        std::string message;
+    };
+    const Case cases[] = {
+        {program("tools/layout/layout_compile") + " " + folder + " " + tmp.path() + "out.ccbi",
+         folder + ": cannot read: Is a directory\n"},
+        {program("tools/layout/layout_compile") + " --print " + folder, folder + ": cannot read: Is a directory\n"},
+        {program("tools/ssba/ssba_write") + " " + folder + " " + tmp.path() + "out.ssba",
+         folder + ": cannot read: Is a directory\n"},
+        {program("tools/ssba/ssba_write") + " " + none + " " + tmp.path() + "out.ssba",
+         none + ": cannot read: No such file or directory\n"},
+        {program("tools/make_fixture_db") + " " + tmp.path() + "db --master-sql " + folder,
+         "make_fixture_db: cannot read " + folder + ": Is a directory\n"},
+        {program("tools/make_fixture_db") + " " + tmp.path() + "db --user-sql " + folder,
+         "make_fixture_db: cannot read " + folder + ": Is a directory\n"},
+        {program("vosk_battle") + " " + folder, "vosk_battle: cannot read " + folder + ": Is a directory\n"},
+        {program("vosk_battle") + " " + none, "vosk_battle: cannot read " + none + ": No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        ProgramRun run = ProgramRun::shell(c.command);
+        EXPECT_EQ(1, run.exitCode) << c.command;
+        EXPECT_EQ(c.message, run.err) << c.command;
+        EXPECT_EQ("", run.out) << c.command;
+    }
+    // Nothing was written: no output file, no fixture folder, no temporary file.
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(tmp.path()), std::filesystem::directory_iterator()));
+}
+
+TEST(ToolInputFiles, TheAnimationWriterRefusesReferencesToNothing) {
+    testsupport::TempDir tmp;
+    const std::string in = tmp.path() + "in.txt", out = tmp.path() + "out.ssba";
+    const std::string head = "flags 8\nimage body.png\npart root -1 -1\n";
+    struct Case {
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {head + "part body 2 0\n", "part 1 'body': parent 2 is neither -1 nor a lower-numbered part"},
+        {head + "part body 1 0\n", "part 1 'body': parent 1 is neither -1 nor a lower-numbered part"},
+        {head + "part body 0 1\n", "part 1 'body': image 1 is neither -1 nor one of the 1 images"},
+        {head + "part body 0 -2\n", "part 1 'body': image -2 is neither -1 nor one of the 1 images"},
+        {head + "frame\nentry part=0 src=0,0,1,1 pos=0,0\nframe\nentry part=0 src=0,0,1,1 pos=0,0\n"
+                "entry part=1 src=0,0,1,1 pos=0,0\n",
+         "frame 2, entry 2: part 1 is not one of the 1 part"},
+        {head + "frame\nuser part=3 int=1\n", "frame 1, user datum 1: part 3 is not one of the 1 part"},
+    };
+    const std::string tool = program("tools/ssba/ssba_write");
+    for (const Case& c : cases) {
+        testsupport::writeFile(in, c.text);
+        ProgramRun run = ProgramRun::shell(tool + " " + in + " " + out);
+        EXPECT_EQ(1, run.exitCode) << c.text;
+        EXPECT_EQ(in + ": " + c.message + "\n", run.err);
+        EXPECT_FALSE(std::filesystem::exists(out)) << c.text;
+    }
+    // A part without an image (-1) and a root without a parent are whole.
+    testsupport::writeFile(in, head + "part body 0 0\npart shadow 0 -1\nframe\nentry part=2 src=0,0,1,1 pos=0,0\n");
+    ProgramRun whole = ProgramRun::shell(tool + " " + in + " " + out);
+    EXPECT_EQ(0, whole.exitCode) << whole.err;
+    EXPECT_TRUE(std::filesystem::exists(out));
+}
+
+// A failed build leaves neither a new master.db nor a new user.db: an earlier pair stays as it was,
+// and a folder the run made goes again.
+TEST(ToolInputFiles, AFailedFixtureDatabaseBuildLeavesNoPairThatLooksWhole) {
+    testsupport::TempDir tmp;
+    const std::string tool = program("tools/make_fixture_db");
+    testsupport::writeFile(tmp.path() + "bad.sql", "INSERT INTO no_such_table VALUES (1);");
+    testsupport::writeFile(tmp.path() + "good.sql", "CREATE TABLE extra (id INTEGER);");
+
+    ProgramRun fresh = ProgramRun::shell(tool + " " + tmp.path() + "db --user-sql " + tmp.path() + "bad.sql");
+    EXPECT_EQ(1, fresh.exitCode);
+    EXPECT_EQ("make_fixture_db: " + tmp.path() + "bad.sql: no such table: no_such_table\n", fresh.err);
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() + "db"));
+
+    ProgramRun first = ProgramRun::shell(tool + " " + tmp.path() + "db --user-sql " + tmp.path() + "good.sql");
+    ASSERT_EQ(0, first.exitCode) << first.err;
+    const std::string master = testsupport::readFile(tmp.path() + "db/master.db");
+    const std::string user = testsupport::readFile(tmp.path() + "db/user.db");
+    ProgramRun again = ProgramRun::shell(tool + " " + tmp.path() + "db --master-sql " + tmp.path() + "bad.sql");
+    EXPECT_EQ(1, again.exitCode);
+    EXPECT_EQ(master, testsupport::readFile(tmp.path() + "db/master.db"));
+    EXPECT_EQ(user, testsupport::readFile(tmp.path() + "db/user.db"));
+    EXPECT_EQ(2, std::distance(std::filesystem::directory_iterator(tmp.path() + "db"), std::filesystem::directory_iterator()))
+        << "a temporary file was left";
+}
+
+// A hand-off the battle program cannot use is named with what is wrong and where.
+TEST(ToolInputFiles, TheBattleProgramSaysWhatIsWrongWithAHandOff) {
+    testsupport::TempDir tmp;
+    const std::string file = tmp.path() + "handoff.json";
+    const std::string player = R"("user_data": {"tower_hp": 100}, "cost_lv": [{"level": 1, "cost": 1}])";
+    struct Case {
+        std::string text;
+        std::string message;  // after "vosk_battle: "
+    };
+    const Case cases[] = {
+        {"", file + " is empty, not a JSON object"},
+        {"{\n  \"user_data\": {\"tower_hp\": 1},\n  \"cost_lv\" [1]\n}\n", file + ": not JSON at line 3, column 13"},
+        {"{} trailing", file + ": not JSON at line 1, column 4"},
+        {"[1, 2]", file + " holds a JSON list, not a JSON object"},
+        {"\"text\"", file + " holds a JSON text, not a JSON object"},
+        {R"({"master": "{\"m_skill\": [}"})", "\"master\" is not JSON at line 1, column 14"},
+        {R"({"master": [1]})", "\"master\" must be a JSON object of master tables"},
+        {R"({"user_data": {}})", "the hand-off was refused (code 3): \"user_data\" must be a JSON object with members"},
+        {R"({"user_data": {"tower_hp": 100}, "cost_lv": []})",
+         "the hand-off was refused (code 3): \"cost_lv\" must be a non-empty JSON list of production levels"},
+        {"{" + player + R"(, "player_deck": [{"uid": 5}]})",
+         "the hand-off was refused (code 4): \"player_deck\" must be a non-empty JSON list of units, and a unit "
+         "with a \"uid\" needs a \"chara_id\" other than 0"},
+        {"{" + player + R"(, "player_deck": [{"uid": 5, "chara_id": 1}], "stage_data": {"stage_id": 1}})",
+         "the hand-off was refused (code 5): \"stage_data\" must hold an object with a \"battle_uid\", and a "
+         "\"stage_id\" and a \"bg_no\" other than 0"},
+    };
+    for (const Case& c : cases) {
+        testsupport::writeFile(file, c.text);
+        ProgramRun run = ProgramRun::shell(program("vosk_battle") + " " + file + " --seconds 1");
+        EXPECT_EQ(1, run.exitCode) << c.text;
+        EXPECT_EQ("", run.out) << c.text;
+        EXPECT_EQ("vosk_battle: " + c.message + "\n", run.err) << c.text;
+    }
+}
