@@ -82,6 +82,14 @@ TEST(ToolInputFiles, TheAnimationWriterRefusesReferencesToNothing) {
     ProgramRun whole = ProgramRun::shell(tool + " " + in + " " + out);
     EXPECT_EQ(0, whole.exitCode) << whole.err;
     EXPECT_TRUE(std::filesystem::exists(out));
+    // A write that fails leaves what stood there before and no temporary file.
+    const std::string taken = tmp.path() + "taken.ssba";
+    std::filesystem::create_directory(taken);
+    ProgramRun failed = ProgramRun::shell(tool + " " + in + " " + taken);
+    EXPECT_EQ(1, failed.exitCode);
+    EXPECT_EQ(taken + ": cannot write: Is a directory\n", failed.err);
+    EXPECT_TRUE(std::filesystem::is_directory(taken));
+    EXPECT_FALSE(std::filesystem::exists(taken + ".tmp"));
 }
 
 // A failed build leaves neither a new master.db nor a new user.db: an earlier pair stays as it was,

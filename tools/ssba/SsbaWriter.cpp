@@ -1,5 +1,6 @@
 #include "SsbaWriter.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -154,10 +155,18 @@ std::vector<unsigned char> encode(const Animation& a) {
 
 bool writeFile(const Animation& animation, const std::string& path) {
     const std::vector<unsigned char> bytes = encode(animation);
-    FILE* f = std::fopen(path.c_str(), "wb");
+    // Under a temporary name first, so a failed write never leaves a file that looks whole.
+    const std::string temp = path + ".tmp";
+    FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (std::fclose(f) != 0 || !written || std::rename(temp.c_str(), path.c_str()) != 0) {
+        const int saved = errno;
+        std::remove(temp.c_str());
+        errno = saved;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace ssba
