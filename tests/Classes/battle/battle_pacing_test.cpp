@@ -359,6 +359,13 @@ TEST_F(Pacing, TheEnemyTowerCollapsesAndTheCoinsRing) {
     frames(153);
     EXPECT_EQ(0, tower->getOpacity());
     EXPECT_NEAR(home.y - height / 4, tower->getPositionY(), 0.01f);
+    // Twelve coins at once and twelve a second later.
+    std::vector<float> delays;
+    for (const BattleMain::ShownDrop& d : b->getShownDrops())
+        if (d.kind == 2) delays.push_back(d.delay);
+    std::vector<float> expected(12, 0.0f);
+    expected.resize(24, 1.0f);
+    EXPECT_EQ(expected, delays);
     std::vector<int64_t> coins = startsOf(1092);
     ASSERT_EQ(6u, coins.size());
     const int64_t at[6] = {0, 200, 400, 1000, 1200, 1400};
