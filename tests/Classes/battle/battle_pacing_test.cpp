@@ -261,6 +261,31 @@ TEST_F(Pacing, ALayoutThatCannotBeMadeFinishesAtOnce) {
     EXPECT_TRUE(b->isClosed()) << "no result window to wait for";
 }
 
+// A layout without a timeline the battle plays later would leave the battle waiting for ever
+// with the picture; both runs judge it alike, once, and finish that step at once.
+TEST_F(Pacing, ALayoutWithoutATimelineItNeedsIsNotUsedInEitherRun) {
+    for (const bool rulesOnly : {false, true}) {
+        SCOPED_TRACE(rulesOnly ? "rules only" : "with the picture");
+        if (rulesOnly) {
+            TearDown();
+            SetUp();
+        }
+        std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
+        paths.insert(paths.begin(), testsupport::builtPath("layouts/Classes/battle/layouts/partial/"));
+        engine::FileUtils::getInstance()->setSearchPaths(paths);
+        BattleMain::setRulesOnly(rulesOnly);
+        sql("INSERT INTO m_quest_stage (stage_id, timeattack_star1, timeattack_star2, timeattack_star3) "
+            "VALUES (7, '00:03:00', '00:02:00', '00:01:00')");
+        ASSERT_NE(nullptr, field());
+        EXPECT_TRUE(BattleMain::unusablePacedLayouts().empty()) << "a new battle judges anew";
+        frames(30);
+        b->damageTower(b->getGameLayer()->getLhEnemyTower(), FLT_MAX, false);
+        EXPECT_EQ(nullptr, result());
+        EXPECT_TRUE(b->isClosed()) << "no result window to wait for";
+        EXPECT_EQ(std::vector<std::string>{"win.ccbi: has no timeline \"constant\""}, BattleMain::unusablePacedLayouts());
+    }
+}
+
 // ---- the won stage ----
 
 TEST_F(Pacing, AWonStageShowsItsResultAndClosesOnItsTimelines) {
