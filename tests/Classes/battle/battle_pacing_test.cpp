@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -134,6 +139,49 @@ TEST_F(Pacing, EveryPackagedPacingTimelineIsTheManifests) {
                 return out;
             };
             EXPECT_EQ(pointsOf(*drawn), pointsOf(paced[i]));
+        }
+        layer->cleanup();
+    }
+}
+
+// Every skill effect that the stand-in server's units and the battle fixtures name has its
+// packaged layout, paced alike by the manifest: no skill of theirs goes without its show.
+TEST_F(Pacing, EverySkillEffectTheStandInUnitsUseIsPackaged) {
+    const std::string src = testsupport::sourceDir() + "/";
+    std::vector<std::string> files = {src + "host/FixturePackages.cpp"};
+    for (const char* dir : {"tools/battle/fixtures", "tests/server/fixtures"})
+        for (const auto& e : std::filesystem::recursive_directory_iterator(src + dir))
+            if (e.is_regular_file()) files.push_back(e.path().string());
+    // A value beside its key, in JSON (escaped or not) or in the host's rows.
+    const std::regex named(R"(unit_skill_effect_id[\\"]*\s*[:,]\s*[\\"]*([0-9]+))");
+    std::set<int> layouts = {1};
+    for (const std::string& f : files) {
+        const std::string text = testsupport::readFile(f);
+        if (f.size() > 4 && f.compare(f.size() - 4, 4, ".sql") == 0) {
+            EXPECT_EQ(std::string::npos, text.find("unit_skill_effect_id")) << f << ": read its effect ids here too";
+            continue;
+        }
+        for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) {
+            const int id = std::atoi((*m)[1].str().c_str());
+            layouts.insert(id < 2 ? 1 : (id > 9999 ? 9999 : id));
+        }
+    }
+    for (int n : layouts) {
+        char file[32];
+        snprintf(file, sizeof(file), "skill_%04d.ccbi", n);
+        SCOPED_TRACE(file);
+        CCBAnimationLayer* layer = CCBAnimationLayer::createWithCCBI(file, false);
+        ASSERT_NE(nullptr, layer) << "packaged with the battle";
+        engine::LayoutAnimationManager* mgr = layer->getAnimMgr();
+        ASSERT_NE(nullptr, mgr);
+        const engine::LayoutSequence* drawn = mgr->getSequence(mgr->getSequenceId("SkillEffect"));
+        ASSERT_NE(nullptr, drawn);
+        const engine::LayoutSequence paced = BattleMain::pacedTimelines(file, {"SkillEffect"})[0];
+        EXPECT_FLOAT_EQ(drawn->duration, paced.duration) << "its manifest line";
+        ASSERT_EQ(drawn->callbacks.size(), paced.callbacks.size());
+        for (size_t i = 0; i < paced.callbacks.size(); ++i) {
+            EXPECT_EQ(drawn->callbacks[i].name, paced.callbacks[i].name);
+            EXPECT_FLOAT_EQ(drawn->callbacks[i].time, paced.callbacks[i].time);
         }
         layer->cleanup();
     }
