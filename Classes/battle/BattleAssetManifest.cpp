@@ -22,8 +22,8 @@ int idOf(const std::string& word) { return word == "*" ? -1 : std::atoi(word.c_s
 }  // namespace
 
 BattleAssetManifest::BattleAssetManifest() {
-    m_towerWidth[{0, -1}] = 160;
-    m_towerWidth[{1, -1}] = 200;
+    m_towerWidth[{0, -1}] = 256;
+    m_towerWidth[{1, -1}] = 256;
     m_actions[{-1, "attack"}] = Timing{12, 30};
     m_actions[{-1, "stay"}] = Timing{30, 30};
     m_actions[{-1, "walk"}] = Timing{24, 30};
@@ -97,7 +97,7 @@ float BattleAssetManifest::towerX(int side) const {
 float BattleAssetManifest::towerWidth(int side, int look) const {
     auto it = m_towerWidth.find({side, look});
     if (it == m_towerWidth.end()) it = m_towerWidth.find({side, -1});
-    return it != m_towerWidth.end() ? it->second : 160.0f;
+    return it != m_towerWidth.end() ? it->second : 256.0f;
 }
 
 std::vector<BattleAssetManifest::Gimmick> BattleAssetManifest::gimmicks(int stage) const {

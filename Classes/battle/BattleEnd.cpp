@@ -116,8 +116,9 @@ void BattleMain::win() {
         if (!playable(layer, "win")) layer = dropLayer(layer);
         if (layer) layer->beginAnimation("win", this, ccbanimation_selector(BattleMain::callbackResultClose), nullptr, 2.5f);
     } else {
-        beginDropCoin(at, 0);
-        beginDropCoin(at, 1);
+        // Twelve coins at once and twelve more a second later; shown only, the gold is counted already.
+        for (int i = 0; i < 12; ++i) beginDropCoin(at, 0);
+        for (int i = 0; i < 12; ++i) beginDropCoin(at, 1);
         // Six coin sounds: three 0.2 s apart, a 0.6 s rest, three more.
         std::vector<engine::FiniteTimeAction*> sounds;
         const float gaps[6] = {0, 0.2f, 0.2f, 0.6f, 0.2f, 0.2f};

@@ -1,6 +1,8 @@
 // The timeline layers that pace a battle (cut-ins, skill effects, banners, the result): with the
 // picture they are read from their layout; without it (rules only) they are layers that play the
-// timelines the asset manifest gives them, so both end a battle on the same frame.
+// timelines the asset manifest gives them, so both end a battle on the same frame. Whether a
+// layout can be used at all both decide alike, by reading it.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "battle/BattleAssetManifest.h"
 #include "battle/BattleMain.h"
 #include "engine/device/FileUtils.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutNode.h"
 #include "engine/layout/LayoutSequence.h"
 
@@ -32,13 +35,57 @@ std::vector<engine::LayoutSequence> BattleMain::pacedTimelines(const std::string
     return out;
 }
 
+namespace {
+
+// The verdict on each paced layout of the battle: empty when usable, else why not.
+std::map<std::string, std::string>& verdicts() {
+    static std::map<std::string, std::string> v;
+    return v;
+}
+
+std::vector<std::string>& unusable() {
+    static std::vector<std::string> u;
+    return u;
+}
+
+std::string judge(const char* file, CCBAnimationLayer* read, std::initializer_list<const char*> timelines) {
+    engine::FileUtils* fu = engine::FileUtils::getInstance();
+    if (!fu->isFileExist(fu->fullPathForFilename(file))) return "missing";
+    engine::LayoutAnimationManager* mgr = read ? read->getAnimMgr() : nullptr;
+    if (!mgr) return "cannot be read as a layout";
+    for (const char* name : timelines)
+        if (name && mgr->getSequenceId(name) < 0) return std::string("has no timeline \"") + name + "\"";
+    return "";
+}
+
+}  // namespace
+
+const std::vector<std::string>& BattleMain::unusablePacedLayouts() { return unusable(); }
+
+void BattleMain::forgetPacedLayouts() {
+    verdicts().clear();
+    unusable().clear();
+}
+
 CCBAnimationLayer* BattleMain::createPacedLayout(const char* file, bool modal,
                                                  std::initializer_list<const char*> timelines) {
     if (!file) return nullptr;
-    if (!s_rules_only) return CCBAnimationLayer::createWithCCBI(file, modal);
-    // A layout that is not packaged cannot be made on screen either: the same fallback.
-    engine::FileUtils* fu = engine::FileUtils::getInstance();
-    if (!fu->isFileExist(fu->fullPathForFilename(file))) return nullptr;
+    auto known = verdicts().find(file);
+    if (known != verdicts().end() && !known->second.empty()) return nullptr;
+    // The picture needs the file's nodes each time; the rules only its verdict, once.
+    CCBAnimationLayer* read = nullptr;
+    if (!s_rules_only || known == verdicts().end()) read = CCBAnimationLayer::createWithCCBI(file, modal);
+    if (known == verdicts().end()) {
+        const std::string why = judge(file, read, timelines);
+        verdicts()[file] = why;
+        if (!why.empty()) {
+            unusable().push_back(std::string(file) + ": " + why);
+            if (read) read->cleanup();
+            return nullptr;
+        }
+    }
+    if (!s_rules_only) return read;
+    if (read) read->cleanup();
     return CCBAnimationLayer::createWithTimelines(pacedTimelines(file, timelines), modal);
 }
 

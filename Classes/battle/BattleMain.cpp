@@ -113,6 +113,7 @@ BattleMain::~BattleMain() {
 
 bool BattleMain::init() {
     if (!Layer::init()) return false;
+    forgetPacedLayouts();
     m_skill_queue = new engine::Array();
     return true;
 }

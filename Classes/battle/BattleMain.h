@@ -251,9 +251,13 @@ public:
     static bool isRulesOnly() { return s_rules_only; }
 
     // A timeline layer that paces the battle: the layout file, or without the picture a layer
-    // playing the manifest's timelines of that file (the first timeline, then "FILE:NAME" lines);
-    // null when the file is not packaged.
+    // playing the manifest's timelines of that file (the first timeline, then "FILE:NAME" lines).
+    // Both runs read the file the first time a battle asks for it and keep the verdict for the
+    // battle: null when it is missing, cannot be read or lacks one of the timelines.
     static CCBAnimationLayer* createPacedLayout(const char* file, bool modal, std::initializer_list<const char*> timelines);
+    // The paced layouts the current (or last) battle could not use, "FILE: why", first asked first.
+    static const std::vector<std::string>& unusablePacedLayouts();
+    static void forgetPacedLayouts();
     static std::vector<engine::LayoutSequence> pacedTimelines(const std::string& file,
                                                               std::initializer_list<const char*> timelines);
 

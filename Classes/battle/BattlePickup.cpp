@@ -39,6 +39,8 @@ void keepInto(engine::Object* object, std::set<engine::Node*>& kept) {
 }  // namespace
 
 void BattleMain::pickup(engine::Object* first, ...) {
+    // Nothing picked: the highlight stays as it is.
+    if (!first) return;
     std::set<engine::Node*> kept;
     va_list args;
     va_start(args, first);

@@ -557,6 +557,7 @@ void GameLayer::placeTower(int side, int towerNo, int stage) {
     }
     limit = -32;
     engine::Sprite* s = spriteFor(m_towerBatch, frame);
+    const bool pictured = s != nullptr;
     float x;
     if (s) {
         const float w = s->getContentSize().width;
@@ -576,7 +577,8 @@ void GameLayer::placeTower(int side, int towerNo, int stage) {
     m_towerBatch->addChild(s, 0, kTagTower);
     tower = s;
     if (!m_rulesLimitSet[side]) {
-        m_rulesLimit[side] = -(32 + m.towerWidth(side, towerNo) / 2);
+        // The picture's width where there is one; the manifest holds the packaged pictures' widths.
+        m_rulesLimit[side] = pictured ? limit : -(32 + m.towerWidth(side, towerNo) / 2);
         m_rulesLimitSet[side] = true;
     }
     addHpBar(s, 162);

@@ -508,6 +508,7 @@ bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const 
     card->release();
     out.seconds = static_cast<float>(out.frames) / static_cast<float>(options.fps);
     out.result = resultText(b);
+    out.unusableLayouts = BattleMain::unusablePacedLayouts();
     return true;
 }
 

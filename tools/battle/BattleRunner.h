@@ -40,6 +40,7 @@ struct Outcome {
     float seconds = 0;                // battle seconds simulated
     long frames = 0;
     double loopWallSeconds = 0;       // wall time of the frame loop alone (benchmarks)
+    std::vector<std::string> unusableLayouts;  // paced layouts that could not be used, "FILE: why"
 };
 
 class BattleRunner {

@@ -99,5 +99,9 @@ int main(int argc, char** argv) {
     }
     for (size_t i = 0; i < out.checksums.size(); ++i) std::printf("second %zu %016" PRIx64 "\n", i + 1, out.checksums[i]);
     std::printf("%s", out.result.c_str());
+    // The battle went on without them, finishing each of their steps at once.
+    for (const std::string& layout : out.unusableLayouts)
+        std::fprintf(stderr, "vosk_battle: could not use the layout battle/ccb/ccbi/%s; its step finished at once\n",
+                     layout.c_str());
     return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "BattleSceneFixture.h"
 #include "audio/AudioLog.h"
+#include "battle/BattleAssetManifest.h"
 #include "battle/BattleDataManager.h"
 #include "battle/BattleGDLabel.h"
 #include "battle/BattleMain.h"
@@ -16,6 +17,8 @@
 #include "battle/UnitSprite.h"
 #include "engine/base/Array.h"
 #include "engine/device/FileUtils.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "support/TestSupport.h"
 
 using namespace voskbattle;
 using battletest::enemy;
@@ -264,29 +267,62 @@ TEST_F(FieldNumbers, ADeadUnitLeavesTheFieldAfterItsDeathActionsTime) {
 }
 
 TEST_F(FieldNumbers, APushedUnitMayGoBehindItsTowerToTheLimitLine) {
-    ASSERT_NE(nullptr, plainField());
-    GameLayer* g = b->getGameLayer();
-    UnitSprite* p = b->addPlayerUnit(0, 0);
-    UnitSprite* e = b->addEnemyUnit(0);
-    ASSERT_TRUE(p && e);
-    // The manifest's towers: 160 wide for the player, 200 for the enemy.
-    EXPECT_FLOAT_EQ(-(32 + 80) + p->getHalfWidth(), g->getLimitX(p));
-    EXPECT_FLOAT_EQ(-(32 + 100) + e->getHalfWidth(), g->getLimitX(e));
-    EXPECT_FLOAT_EQ(0, g->getLimitX(nullptr));
-    // A new unit starts at its tower: its first step does not push it forward.
-    p->setMovingStat(kMovingStanding);
-    b->logicMove(p, 1.0f / 60);
-    EXPECT_FLOAT_EQ(0, p->getPosX());
-    EXPECT_FLOAT_EQ(g->getTowerPositionX(0), p->getPositionX());
-    // Pushed hard from its tower, it stops on the limit line behind it.
-    for (UnitSprite* u : {p, e}) {
-        b->preKnockbackUnit(u, 4);
-        b->doKnockbackUnit(u, 4);
-        for (int i = 0; i < 90; ++i) b->logicMove(u, 1.0f / 60);
-        EXPECT_FLOAT_EQ(g->getLimitX(u), u->getPosX()) << "side " << u->getCtrlType();
+    struct Case {
+        const char* name;
+        bool pictures;         // the packaged tower sheet on the search path
+        const char* manifest;  // a manifest of the test's own ahead of the packaged one, or null
+    };
+    // Every way the line is -(32 + 256 / 2): the picture's width decides where it exists, the
+    // manifest's (the packaged pictures' widths) where it does not.
+    const Case cases[] = {
+        {"the packaged pictures", true, nullptr},
+        {"no picture, the packaged manifest", false, nullptr},
+        {"a picture against a manifest that says otherwise", true, "tower_width player * 100\ntower_width enemy * 100\n"},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        const std::string apps = testsupport::binaryDir() + "/resources/apps/";
+        std::vector<std::string> paths = {apps + "battle/ccb/ccbi/", apps, assets.path()};
+        if (c.pictures) paths.insert(paths.begin() + 1, apps + "battle/lh/sh/");
+        if (c.manifest) {
+            testsupport::writeFile(assets.path() + "battle/battle_manifest.txt", c.manifest);
+            paths.insert(paths.begin(), assets.path());
+        }
+        engine::FileUtils::getInstance()->setSearchPaths(paths);
+        BattleAssetManifest::reload();
+        input["player_deck"] = "[" + unit(1, 10, kSturdy) + "]";
+        input["enemy_deck"] = "[" + enemy(100, 20, kSturdy) + "]";
+        input["appear_time"] = kNoSpawn;
+        ASSERT_NE(nullptr, (b = enter()));
+        GameLayer* g = b->getGameLayer();
+        EXPECT_EQ(c.pictures, engine::SpriteFrameCache::getInstance()->spriteFrameByName("gate_01_1") != nullptr);
+        UnitSprite* p = b->addPlayerUnit(0, 0);
+        UnitSprite* e = b->addEnemyUnit(0);
+        ASSERT_TRUE(p && e);
+        EXPECT_FLOAT_EQ(-160 + p->getHalfWidth(), g->getLimitX(p));
+        EXPECT_FLOAT_EQ(-160 + e->getHalfWidth(), g->getLimitX(e));
+        EXPECT_FLOAT_EQ(0, g->getLimitX(nullptr));
+        // A new unit starts at its tower: its first step does not push it forward.
+        p->setMovingStat(kMovingStanding);
+        b->logicMove(p, 1.0f / 60);
+        EXPECT_FLOAT_EQ(0, p->getPosX());
+        EXPECT_FLOAT_EQ(g->getTowerPositionX(0), p->getPositionX());
+        // Knocked far back from its tower, it stops on the limit line behind it.
+        for (UnitSprite* u : {p, e}) {
+            b->preKnockbackUnit(u, 4);
+            b->doKnockbackUnit(u, 4);
+            for (int i = 0; i < 90; ++i) b->logicMove(u, 1.0f / 60);
+            EXPECT_FLOAT_EQ(-160 + u->getHalfWidth(), u->getPosX()) << "side " << u->getCtrlType();
+        }
+        EXPECT_FLOAT_EQ(g->getTowerPositionX(0) + g->getLimitX(p), p->getPositionX());
+        EXPECT_FLOAT_EQ(g->getTowerPositionX(1) - g->getLimitX(e), e->getPositionX());
     }
-    EXPECT_FLOAT_EQ(g->getTowerPositionX(0) + g->getLimitX(p), p->getPositionX());
-    EXPECT_FLOAT_EQ(g->getTowerPositionX(1) - g->getLimitX(e), e->getPositionX());
 }
 
 }  // namespace

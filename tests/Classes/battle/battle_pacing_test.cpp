@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -139,6 +144,49 @@ TEST_F(Pacing, EveryPackagedPacingTimelineIsTheManifests) {
     }
 }
 
+// Every skill effect that the stand-in server's units and the battle fixtures name has its
+// packaged layout, paced alike by the manifest: no skill of theirs goes without its show.
+TEST_F(Pacing, EverySkillEffectTheStandInUnitsUseIsPackaged) {
+    const std::string src = testsupport::sourceDir() + "/";
+    std::vector<std::string> files = {src + "host/FixturePackages.cpp"};
+    for (const char* dir : {"tools/battle/fixtures", "tests/server/fixtures"})
+        for (const auto& e : std::filesystem::recursive_directory_iterator(src + dir))
+            if (e.is_regular_file()) files.push_back(e.path().string());
+    // A value beside its key, in JSON (escaped or not) or in the host's rows.
+    const std::regex named(R"(unit_skill_effect_id[\\"]*\s*[:,]\s*[\\"]*([0-9]+))");
+    std::set<int> layouts = {1};
+    for (const std::string& f : files) {
+        const std::string text = testsupport::readFile(f);
+        if (f.size() > 4 && f.compare(f.size() - 4, 4, ".sql") == 0) {
+            EXPECT_EQ(std::string::npos, text.find("unit_skill_effect_id")) << f << ": read its effect ids here too";
+            continue;
+        }
+        for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m) {
+            const int id = std::atoi((*m)[1].str().c_str());
+            layouts.insert(id < 2 ? 1 : (id > 9999 ? 9999 : id));
+        }
+    }
+    for (int n : layouts) {
+        char file[32];
+        snprintf(file, sizeof(file), "skill_%04d.ccbi", n);
+        SCOPED_TRACE(file);
+        CCBAnimationLayer* layer = CCBAnimationLayer::createWithCCBI(file, false);
+        ASSERT_NE(nullptr, layer) << "packaged with the battle";
+        engine::LayoutAnimationManager* mgr = layer->getAnimMgr();
+        ASSERT_NE(nullptr, mgr);
+        const engine::LayoutSequence* drawn = mgr->getSequence(mgr->getSequenceId("SkillEffect"));
+        ASSERT_NE(nullptr, drawn);
+        const engine::LayoutSequence paced = BattleMain::pacedTimelines(file, {"SkillEffect"})[0];
+        EXPECT_FLOAT_EQ(drawn->duration, paced.duration) << "its manifest line";
+        ASSERT_EQ(drawn->callbacks.size(), paced.callbacks.size());
+        for (size_t i = 0; i < paced.callbacks.size(); ++i) {
+            EXPECT_EQ(drawn->callbacks[i].name, paced.callbacks[i].name);
+            EXPECT_FLOAT_EQ(drawn->callbacks[i].time, paced.callbacks[i].time);
+        }
+        layer->cleanup();
+    }
+}
+
 TEST_F(Pacing, TheLayoutsHoldThePartsTheBattleFillsIn) {
     CCBAnimationLayer* cutin = CCBAnimationLayer::createWithCCBI("cutin.ccbi", true);
     ASSERT_NE(nullptr, cutin);
@@ -261,6 +309,31 @@ TEST_F(Pacing, ALayoutThatCannotBeMadeFinishesAtOnce) {
     EXPECT_TRUE(b->isClosed()) << "no result window to wait for";
 }
 
+// A layout without a timeline the battle plays later would leave the battle waiting for ever
+// with the picture; both runs judge it alike, once, and finish that step at once.
+TEST_F(Pacing, ALayoutWithoutATimelineItNeedsIsNotUsedInEitherRun) {
+    for (const bool rulesOnly : {false, true}) {
+        SCOPED_TRACE(rulesOnly ? "rules only" : "with the picture");
+        if (rulesOnly) {
+            TearDown();
+            SetUp();
+        }
+        std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
+        paths.insert(paths.begin(), testsupport::builtPath("layouts/Classes/battle/layouts/partial/"));
+        engine::FileUtils::getInstance()->setSearchPaths(paths);
+        BattleMain::setRulesOnly(rulesOnly);
+        sql("INSERT INTO m_quest_stage (stage_id, timeattack_star1, timeattack_star2, timeattack_star3) "
+            "VALUES (7, '00:03:00', '00:02:00', '00:01:00')");
+        ASSERT_NE(nullptr, field());
+        EXPECT_TRUE(BattleMain::unusablePacedLayouts().empty()) << "a new battle judges anew";
+        frames(30);
+        b->damageTower(b->getGameLayer()->getLhEnemyTower(), FLT_MAX, false);
+        EXPECT_EQ(nullptr, result());
+        EXPECT_TRUE(b->isClosed()) << "no result window to wait for";
+        EXPECT_EQ(std::vector<std::string>{"win.ccbi: has no timeline \"constant\""}, BattleMain::unusablePacedLayouts());
+    }
+}
+
 // ---- the won stage ----
 
 TEST_F(Pacing, AWonStageShowsItsResultAndClosesOnItsTimelines) {
@@ -359,6 +432,13 @@ TEST_F(Pacing, TheEnemyTowerCollapsesAndTheCoinsRing) {
     frames(153);
     EXPECT_EQ(0, tower->getOpacity());
     EXPECT_NEAR(home.y - height / 4, tower->getPositionY(), 0.01f);
+    // Twelve coins at once and twelve a second later.
+    std::vector<float> delays;
+    for (const BattleMain::ShownDrop& d : b->getShownDrops())
+        if (d.kind == 2) delays.push_back(d.delay);
+    std::vector<float> expected(12, 0.0f);
+    expected.resize(24, 1.0f);
+    EXPECT_EQ(expected, delays);
     std::vector<int64_t> coins = startsOf(1092);
     ASSERT_EQ(6u, coins.size());
     const int64_t at[6] = {0, 200, 400, 1000, 1200, 1400};

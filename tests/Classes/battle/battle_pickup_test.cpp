@@ -57,6 +57,10 @@ TEST_F(Pickup, OnlyThePickedNodesKeepTheirColoursUntilRestored) {
     std::vector<engine::Color3B> before;
     for (engine::Node* n : all) before.push_back(colour(n));
 
+    // Nothing picked changes nothing.
+    b->pickup(nullptr);
+    for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(before[i], colour(all[i])) << "pickup(null)";
+
     // A card given inside an array and a label given plainly.
     engine::Array* list = engine::Array::create();
     list->addObject(card0);

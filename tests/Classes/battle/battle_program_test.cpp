@@ -3,8 +3,9 @@
 // the sanitizers), and another seed plays another battle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@
 namespace {
 
 struct Played {
-    const char* fixture;
-    const char* args;
+    std::string fixture;
+    std::string args;
 };
 
 std::string program() { return testsupport::builtPath("vosk_battle"); }
@@ -25,20 +26,44 @@ std::string play(const std::string& fixture, const std::string& args, int* code)
     return testsupport::runCommand(program() + " " + fixtures() + fixture + ".json " + args + " 2>/dev/null", code);
 }
 
-// Every fixture, as recorded.
-const Played kRecorded[] = {
-    {"quest_simple", "--seed 5 --bot --seconds 60"},
-    {"quest_boss", "--seed 11 --bot --seconds 150"},
-    {"arena", "--seed 7 --bot --seconds 60"},
-    {"quest_lose", "--seed 3 --bot --continue 0 --seconds 60"},
-    {"full_field", "--seed 5 --bot --seconds 20 --no-effects"},
-    {"quest_conditions", "--seed 4 --bot --seconds 120"},
-    // Random, strongest and whole-side targets on both sides: the random draws stay in step.
-    {"quest_targets", "--seed 8 --bot --seconds 90"},
-};
+// Every fixture, as recorded: the rows "| NAME | `ARGUMENTS` | ..." of the fixtures' README.
+std::vector<Played> recorded() {
+    std::vector<Played> out;
+    std::istringstream lines(testsupport::readFile(fixtures() + "README.md"));
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.compare(0, 2, "| ") != 0) continue;
+        const size_t nameEnd = line.find(" |", 2);
+        const size_t open = line.find('`', nameEnd);
+        const size_t close = open == std::string::npos ? open : line.find('`', open + 1);
+        if (nameEnd == std::string::npos || close == std::string::npos) continue;
+        out.push_back({line.substr(2, nameEnd - 2), line.substr(open + 1, close - open - 1)});
+    }
+    return out;
+}
+
+std::string argsOf(const std::string& fixture) {
+    for (const Played& r : recorded())
+        if (r.fixture == fixture) return r.args;
+    return "";
+}
+
+TEST(BattleProgram, EveryFixtureIsRecordedWithItsArguments) {
+    std::vector<std::string> listed, present;
+    for (const Played& r : recorded()) listed.push_back(r.fixture);
+    for (const auto& e : std::filesystem::directory_iterator(fixtures()))
+        if (e.path().extension() == ".json") present.push_back(e.path().stem().string());
+    std::sort(listed.begin(), listed.end());
+    std::sort(present.begin(), present.end());
+    EXPECT_EQ(present, listed) << "one row of the README for each hand-off";
+    for (const std::string& f : present)
+        EXPECT_TRUE(std::filesystem::is_regular_file(fixtures() + f + ".expected")) << f;
+}
 
 TEST(BattleProgram, RecordedBattlesRepeatSecondBySecond) {
-    for (const Played& r : kRecorded) {
+    const std::vector<Played> runs = recorded();
+    ASSERT_FALSE(runs.empty());
+    for (const Played& r : runs) {
         int code = -1;
         const std::string out = play(r.fixture, r.args, &code);
         EXPECT_EQ(0, code) << r.fixture;
@@ -47,13 +72,13 @@ TEST(BattleProgram, RecordedBattlesRepeatSecondBySecond) {
 }
 
 TEST(BattleProgram, ThePresentedRunKeepsTheRulesResults) {
-    std::vector<Played> runs(std::begin(kRecorded), std::end(kRecorded));
+    std::vector<Played> runs = recorded();
     // The continue taken, too.
     runs.push_back({"quest_lose", "--seed 3 --bot --continue 1 --seconds 60"});
     for (const Played& r : runs) {
         int code = -1;
         const std::string rules = play(r.fixture, r.args, &code);
-        const std::string presented = play(r.fixture, std::string(r.args) + " --presented", &code);
+        const std::string presented = play(r.fixture, r.args + " --presented", &code);
         EXPECT_EQ(0, code) << r.fixture << " " << r.args;
         EXPECT_FALSE(presented.empty()) << r.fixture;
         EXPECT_EQ(rules, presented) << r.fixture << " " << r.args;
@@ -62,10 +87,10 @@ TEST(BattleProgram, ThePresentedRunKeepsTheRulesResults) {
 
 TEST(BattleProgram, OutcomesOfTheFixtures) {
     int code = -1;
-    EXPECT_NE(std::string::npos, play("quest_simple", "--seed 5 --bot --seconds 60", &code).find("result 1\n"));
-    const std::string boss = play("quest_boss", "--seed 11 --bot --seconds 150", &code);
+    EXPECT_NE(std::string::npos, play("quest_simple", argsOf("quest_simple"), &code).find("result 1\n"));
+    const std::string boss = play("quest_boss", argsOf("quest_boss"), &code);
     EXPECT_NE(std::string::npos, boss.find("battle_seq 2\n")) << "the second battle of the stage was reached";
-    EXPECT_NE(std::string::npos, play("quest_lose", "--seed 3 --bot --continue 0 --seconds 60", &code).find("result -1\n"));
+    EXPECT_NE(std::string::npos, play("quest_lose", argsOf("quest_lose"), &code).find("result -1\n"));
     const std::string taken = play("quest_lose", "--seed 3 --bot --continue 1 --seconds 30", &code);
     EXPECT_EQ(std::string::npos, taken.find("continue_count 0\n")) << "continues taken";
     EXPECT_NE(play("quest_simple", "--seed 5 --bot --seconds 20", &code), play("quest_simple", "--seed 6 --bot --seconds 20", &code));
@@ -106,6 +131,53 @@ TEST(BattleProgram, AMissingBuiltFileIsNamedAndTheRunFails) {
         EXPECT_EQ("vosk_battle: missing " + assets.path() + missing + ": the folder named by VOSK_ASSETS_DIR lacks it\n",
                   run.err);
     }
+}
+
+// A paced layout that cannot be used (missing, or not a layout) is decided alike with and without
+// the picture: the step it paces finishes at once in both runs, and the program names it.
+TEST(BattleProgram, AnUnusablePacedLayoutIsDecidedAlikeAndNamed) {
+    struct Case {
+        const char* layout;
+        std::vector<std::pair<std::string, std::string>> runs;  // the fixtures it paces
+    };
+    const std::string taken = "--seed 3 --bot --continue 1 --seconds 60";
+    const Case cases[] = {
+        {"win", {{"quest_simple", ""}, {"quest_boss", ""}, {"quest_conditions", ""}, {"quest_targets", ""}}},
+        {"cutin", {{"arena", ""}, {"quest_conditions", ""}}},
+        {"skill_0001", {{"arena", ""}, {"quest_conditions", ""}}},
+        {"lose", {{"quest_lose", ""}, {"quest_lose", taken}}},
+        {"boss_appear", {{"quest_boss", ""}, {"quest_conditions", ""}}},
+    };
+    for (const Case& c : cases)
+        for (const bool corrupt : {false, true}) {
+            SCOPED_TRACE(std::string(c.layout) + (corrupt ? " corrupt" : " missing"));
+            testsupport::TempDir assets;
+            std::filesystem::copy(testsupport::builtPath("resources/apps/battle"), assets.path() + "battle",
+                                  std::filesystem::copy_options::recursive);
+            const std::string file = assets.path() + "battle/ccb/ccbi/" + c.layout + ".ccbi";
+            if (corrupt)
+                testsupport::writeFile(file, "not a layout");
+            else
+                ASSERT_TRUE(std::filesystem::remove(file));
+            for (const auto& run : c.runs) {
+                const std::string args = run.second.empty() ? argsOf(run.first) : run.second;
+                SCOPED_TRACE(run.first + " " + args);
+                const std::string command =
+                    "VOSK_ASSETS_DIR=" + assets.path() + " " + program() + " " + fixtures() + run.first + ".json " + args;
+                const testsupport::ProgramRun rules = testsupport::ProgramRun::shell(command);
+                const testsupport::ProgramRun presented = testsupport::ProgramRun::shell(command + " --presented");
+                EXPECT_EQ(0, rules.exitCode);
+                EXPECT_EQ(0, presented.exitCode);
+                EXPECT_EQ(rules.out, presented.out);
+                int code = -1;
+                EXPECT_NE(play(run.first, args, &code), rules.out) << "the layout paces this fixture";
+                const std::string named = "vosk_battle: could not use the layout battle/ccb/ccbi/" + std::string(c.layout) +
+                                          ".ccbi: " + (corrupt ? "cannot be read as a layout" : "missing") +
+                                          "; its step finished at once\n";
+                EXPECT_NE(std::string::npos, rules.err.find(named)) << rules.err;
+                EXPECT_NE(std::string::npos, presented.err.find(named)) << presented.err;
+            }
+        }
 }
 
 }  // namespace

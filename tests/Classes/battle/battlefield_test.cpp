@@ -2,8 +2,13 @@
 // gestures and following; units, bars, icons and hit effects. Driven through the frame loop with
 // injected touches on a 320 x 568 window whose HUD band is the bottom 245 points.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
 
 #include "BattleSceneFixture.h"
+#include "battle/BattleAssetManifest.h"
 #include "battle/BattleDataManager.h"
 #include "battle/GameLayer.h"
 #include "battle/UnitData.h"
@@ -15,6 +20,7 @@
 #include "engine/device/UserDefault.h"
 #include "engine/draw/ProgressTimer.h"
 #include "engine/draw/SpriteBatchNode.h"
+#include "engine/draw/SpriteFrame.h"
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -156,6 +162,40 @@ TEST_F(Battlefield, StageLoadsOnceAndAStageWithoutPicturesKeepsTheManifestsPlace
     ASSERT_NE(nullptr, bare->getLhLayer()) << "an empty field stands in";
     EXPECT_FLOAT_EQ(160, bare->getTowerPositionX(0));
     EXPECT_FLOAT_EQ(2240, bare->getTowerPositionX(1));
+}
+
+// Without the picture the manifest's widths stand for the packaged frames', so both runs draw
+// the same limit lines.
+TEST_F(Battlefield, EveryTowerWidthOfTheManifestIsItsPackagedFrames) {
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    cache->addSpriteFramesWithFile("gamelayer_obj_tower.plist");
+    const BattleAssetManifest& m = BattleAssetManifest::get();
+    int seen = 0;
+    for (int side = 0; side < 2; ++side)
+        for (int look = 1; look <= 99; ++look)
+            for (int stage = 1; stage <= 9; ++stage) {
+                char name[32];
+                snprintf(name, sizeof(name), side == 0 ? "gate_%02d_%1d" : "target_%02d_%1d", look, stage);
+                engine::SpriteFrame* f = cache->spriteFrameByName(name);
+                if (!f) continue;
+                ++seen;
+                EXPECT_FLOAT_EQ(f->getOriginalSize().width, m.towerWidth(side, look)) << name;
+            }
+    EXPECT_GE(seen, 2) << "a tower picture of each side is packaged";
+    // Every line of the packaged manifest, a look of its own included, is held above.
+    std::istringstream lines(testsupport::readFile(testsupport::builtPath("resources/apps/battle/battle_manifest.txt")));
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string key, side, look;
+        float width = 0;
+        if (!(words >> key >> side >> look >> width) || key != "tower_width") continue;
+        SCOPED_TRACE(line);
+        if (look == "*") continue;
+        char name[32];
+        snprintf(name, sizeof(name), side == "player" ? "gate_%02d_1" : "target_%02d_1", std::atoi(look.c_str()));
+        EXPECT_NE(nullptr, cache->spriteFrameByName(name)) << "a look of its own has its picture";
+    }
 }
 
 TEST_F(Battlefield, TintDependsOnThePlanesDepth) {
