@@ -220,10 +220,10 @@ Dictionary* TutorialController::getTutoBattleData(const std::string& stageId) {
     case 4: put(result, "tutorial_battle_id", "3"); break;
     default: break;
     }
-    engine::log("tutorial battle: deck %s", RowValue::text(result, "player_deck").c_str());
-    engine::log("tutorial battle: enemies %s", RowValue::text(result, "enemy_deck").c_str());
-    engine::log("tutorial battle: cost levels %s", RowValue::text(result, "cost_lv").c_str());
-    engine::log("tutorial battle: time table %s", RowValue::text(result, "appear_time").c_str());
+    engine::logDump("tutorial battle: deck %s", RowValue::text(result, "player_deck").c_str());
+    engine::logDump("tutorial battle: enemies %s", RowValue::text(result, "enemy_deck").c_str());
+    engine::logDump("tutorial battle: cost levels %s", RowValue::text(result, "cost_lv").c_str());
+    engine::logDump("tutorial battle: time table %s", RowValue::text(result, "appear_time").c_str());
     return result;
 }
 
@@ -282,7 +282,7 @@ Dictionary* drawResult(Array* unitIds, const char* count) {
     result->setObject(rarities, "unit_rarities");
     result->setObject(fresh, "new_unit");
     put(result, "gacha_count", count);
-    engine::log("tutorial draw: %s", json(result).c_str());
+    engine::logDump("tutorial draw: %s", json(result).c_str());
     return result;
 }
 

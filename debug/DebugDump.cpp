@@ -39,6 +39,33 @@ bool leafText(engine::Object* object, std::string& out) {
     return true;
 }
 
+// The lines of the dump under way: the outermost call hands them to the log as one message, so
+// that a filter of repeated messages keeps or drops a dump whole.
+thread_local int t_depth = 0;
+thread_local std::string t_dump;
+
+class DumpScope {
+public:
+    DumpScope() {
+        if (t_depth++ == 0) t_dump.clear();
+    }
+    ~DumpScope() {
+        if (--t_depth > 0 || t_dump.empty()) return;
+        std::string text;
+        text.swap(t_dump);
+        // Each line ends in a newline here; the message does not.
+        text.pop_back();
+        engine::Log::writeDump(text);
+    }
+    DumpScope(const DumpScope&) = delete;
+    DumpScope& operator=(const DumpScope&) = delete;
+};
+
+void dumpLine(const std::string& line) {
+    t_dump += line;
+    t_dump += '\n';
+}
+
 }  // namespace
 
 const char* getIndentString(std::string& out, int depth) {
@@ -47,7 +74,8 @@ const char* getIndentString(std::string& out, int depth) {
 }
 
 void cclogObject(engine::Object* object, const std::string& name, int depth) {
-    if (!object || !engine::Log::isEnabled()) return;
+    if (!object || !engine::Log::dumpsEnabled()) return;
+    DumpScope scope;
     std::string prefix;
     if (!name.empty()) {
         getIndentString(prefix, depth);
@@ -55,7 +83,7 @@ void cclogObject(engine::Object* object, const std::string& name, int depth) {
     }
     std::string value;
     if (leafText(object, value)) {
-        engine::log("%s%s", prefix.c_str(), value.c_str());
+        dumpLine(prefix + value);
     } else if (auto* container = exactly<ModelContainer>(object)) {
         cclogModelContainer(container, depth + 1);
     } else if (auto* array = exactly<engine::Array>(object)) {
@@ -66,17 +94,20 @@ void cclogObject(engine::Object* object, const std::string& name, int depth) {
 }
 
 void cclogArray(engine::Array* array, int depth) {
-    if (!array || !engine::Log::isEnabled()) return;
+    if (!array || !engine::Log::dumpsEnabled()) return;
+    DumpScope scope;
     for (engine::Object* element : *array) cclogObject(element, "", depth);
 }
 
 void cclogDictionary(engine::Dictionary* dictionary, int depth) {
-    if (!dictionary || !engine::Log::isEnabled()) return;
+    if (!dictionary || !engine::Log::dumpsEnabled()) return;
+    DumpScope scope;
     for (const std::string& key : dictionary->keys()) cclogObject(dictionary->objectForKey(key), key, depth);
 }
 
 void cclogModelContainer(ModelContainer* container, int depth) {
-    if (!container || !engine::Log::isEnabled()) return;
+    if (!container || !engine::Log::dumpsEnabled()) return;
+    DumpScope scope;
     unsigned int rows = container->count();
     for (unsigned int i = 0; i < rows; ++i) cclogObject(container->objectAtIndex(i, true), "", depth);
 }

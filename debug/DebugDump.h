@@ -1,6 +1,7 @@
 #pragma once
 // Developer dumps of object trees as indented lines on the debug log. They change no data and
-// cost nothing (no queries either) while the log is switched off.
+// cost nothing (no queries either) while the log or its dumps are switched off. One call is one
+// message of the log, however many lines it holds.
 #include <string>
 
 namespace engine {

@@ -102,10 +102,15 @@ void HostTrace::showDownload(N_UI::DlScene* screen) {
         percent = static_cast<int>(gauge->getPreferredSize().width * 100 / gauge->getFullGaugeSize().width + 0.5f);
     if (counter == m_counter && percent == m_percent) return;
     if (!m_counter.empty() && counter != m_counter) {
-        m_bar.finish();
-        // The gauge still shows the finished package until the next one reports.
-        if (percent == 100 && m_percent == 100) {
+        int before = 0, beforeTotal = 0;
+        std::sscanf(m_counter.c_str(), "%d/%d", &before, &beforeTotal);
+        // The counter moved on: the package before is complete.
+        if (beforeTotal == total && before < done) m_bar.complete(before - 1, beforeTotal);
+        else m_bar.finish();
+        // The gauge still shows the package before until the next one reports: it has not fallen.
+        if (percent >= m_percent) {
             m_counter = counter;
+            m_percent = percent;
             return;
         }
     }
@@ -113,4 +118,10 @@ void HostTrace::showDownload(N_UI::DlScene* screen) {
     m_percent = percent;
     poll();
     m_bar.show(done - 1, total, percent);
+}
+
+void HostTrace::leaveScreen() {
+    m_bar.finish();
+    m_counter.clear();
+    m_percent = -1;
 }

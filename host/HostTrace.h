@@ -32,6 +32,10 @@ public:
     void note(const std::string& text);
     // The download bar as the download screen shows it: its "k/n" counter and its gauge.
     void showDownload(N_UI::DlScene* screen);
+    // The visible screen changes: a bar still open ends its line where it stands.
+    void leaveScreen();
+    // Lines on standard error (the engine's log), each with prefix, kept off the bar; any thread.
+    void errorLines(const std::string& text, const std::string& prefix) { m_bar.errorLines(text, prefix); }
     // Every game-server request with its parameters (otherwise only the tutorial's saves and the
     // quest and friend requests).
     void showAllParams() { m_allParams = true; }

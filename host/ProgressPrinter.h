@@ -1,28 +1,39 @@
 #pragma once
-// The download bar on standard output. On a terminal it is redrawn in place (carriage return) and
-// other lines are printed above it, so that each package leaves one bar line; otherwise it prints
-// plain lines: at 0 %, at each new tenth and at 100 %.
+// The download bar on standard output. On a terminal it is redrawn in place (carriage return) until
+// its line ends, at 100 % or when it is closed (its screen left): other lines, the engine's log on
+// standard error included, are printed above an open bar, so that each package leaves one bar line.
+// Otherwise it prints plain lines: at 0 %, at each new tenth and at 100 %. Each package's bar starts
+// at 0 %. Safe to call from any thread.
+#include <mutex>
 #include <string>
 #include <vector>
 
 class ProgressPrinter {
 public:
+    // A terminal when standard output is one.
     ProgressPrinter();
 
     bool terminal() const { return m_terminal; }
     // The bar of package index (from 0) of count at percent (clamped to 0..100).
     void show(int index, int count, int percent);
+    // The bar of package index (from 0) of count is complete: shown at 100 % unless it already was.
+    void complete(int index, int count);
     // Lines of other output, above the bar.
     void lines(const std::vector<std::string>& texts);
-    // The current package's bar is complete: its line ends.
+    // Lines on standard error (each text may hold several), above the bar.
+    void errorLines(const std::string& text, const std::string& prefix);
+    // The bar's line ends where it stands; the next bar is a new one.
     void finish();
 
 private:
+    void showLocked(int index, int count, int percent);
     void draw();
+    void finishLocked();
 
+    std::mutex m_mutex;
     bool m_terminal;
     bool m_open = false;  // a bar drawn in place holds the current line
     int m_index = 0;
     int m_count = 0;
-    int m_percent = -1;   // the bar last shown; -1: none since the last finish
+    int m_percent = -1;  // the bar last shown; -1: none since a finish short of 100 %
 };

@@ -3,10 +3,14 @@
 #include <stdlib.h>
 #include <zip.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <map>
 #include <set>
 #include <thread>
@@ -89,29 +93,73 @@ std::string loginAnswer(const std::string& resourceBase, const std::vector<Fixtu
 
 // The packaged archive the app ships with, with the stand-in server's public key added.
 bool packagedAssets(const std::string& built, const std::string& dir, const std::string& keyFile, std::string& error) {
+    const std::string source = built + "apps.cpk";
     std::filesystem::create_directories(dir);
     std::error_code ec;
-    std::filesystem::copy_file(built + "apps.cpk", dir + "apps.cpk", std::filesystem::copy_options::overwrite_existing,
-                               ec);
+    std::filesystem::copy_file(source, dir + "apps.cpk", std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) {
-        error = "cannot copy the packaged archive " + built + "apps.cpk (build the project first)";
+        const char* named = std::getenv("VOSK_ASSETS_DIR");
+        error = "cannot copy the packaged archive " + source + ": " + ec.message() +
+                (named && *named ? " (VOSK_ASSETS_DIR names its folder)" : " (build the project first)");
         return false;
     }
     int code = 0;
     zip_t* archive = zip_open((dir + "apps.cpk").c_str(), 0, &code);
-    zip_source_t* key = archive ? zip_source_file(archive, keyFile.c_str(), 0, -1) : nullptr;
-    if (!archive || !key || zip_file_add(archive, "vosk_public", key, ZIP_FL_OVERWRITE) < 0) {
+    if (!archive) {
+        zip_error_t why;
+        zip_error_init_with_code(&why, code);
+        error = "cannot read the packaged archive " + source + ": " + zip_error_strerror(&why);
+        zip_error_fini(&why);
+        return false;
+    }
+    zip_source_t* key = zip_source_file(archive, keyFile.c_str(), 0, -1);
+    if (!key || zip_file_add(archive, "vosk_public", key, ZIP_FL_OVERWRITE) < 0) {
+        error = "cannot add the server key " + keyFile + " to the packaged archive " + source + ": " +
+                zip_strerror(archive);
         if (key) zip_source_free(key);
-        if (archive) zip_discard(archive);
-        error = "cannot add the server key to the packaged archive";
+        zip_discard(archive);
         return false;
     }
     if (zip_close(archive) != 0) {
+        error = "cannot write the packaged archive's copy " + dir + "apps.cpk: " + zip_strerror(archive);
         zip_discard(archive);
-        error = "cannot write the packaged archive";
         return false;
     }
     return true;
+}
+
+// The signal that asked the run to stop (SIGINT, SIGTERM); 0 while none did.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void onStopSignal(int signal) { g_stopSignal = signal; }
+
+// The run's work folder, removed on every way out of the run unless it is kept.
+struct WorkFolder {
+    std::string path;
+    bool keep = false;
+    ~WorkFolder() {
+        if (path.empty() || keep) return;
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+// The engine's log and dump sinks point into the run: they are reset on every way out of it.
+struct LogSinks {
+    ~LogSinks() {
+        engine::Log::setSink({});
+        engine::Log::setDumpSink({});
+        engine::Log::setDumpsEnabled(true);
+    }
+};
+
+// What the state means where the run ended: the login-time download scene sets 0 for its own
+// login and nothing after it changes the state again.
+std::string finalStateText(int state, bool afterLoginTimeDownload) {
+    if (state == kDownloadLogin && afterLoginTimeDownload)
+        return "set by the login-time download's own login; that download finished and nothing after it "
+               "changes the state";
+    return HostTrace::stateText(state);
 }
 
 // The screen the player sees: the first layer of the running scene (the host scene itself, not
@@ -154,13 +202,32 @@ void stopApp(engine::HostLoop& loop) {
 
 }  // namespace
 
+int StartupRun::stopSignal() { return g_stopSignal; }
+
 int StartupRun::run(const Options& options) {
-    char pattern[] = "/tmp/vosk-host-XXXXXX";
-    if (!mkdtemp(pattern)) {
-        std::fprintf(stderr, "vosk_host: cannot make a work directory under /tmp\n");
+    // A stop asked for by a signal ends the run at the next frame, so that the work folder goes;
+    // a second one stops the program at once.
+    // A signal the caller ignores (a background job's SIGINT) stays ignored.
+    struct sigaction stop {};
+    stop.sa_handler = onStopSignal;
+    stop.sa_flags = SA_RESETHAND;
+    sigemptyset(&stop.sa_mask);
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) sigaction(signal, &stop, nullptr);
+    }
+
+    const char* tmpdir = std::getenv("TMPDIR");
+    std::string base = tmpdir && *tmpdir ? tmpdir : "/tmp";
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    std::string pattern = (base == "/" ? "" : base) + "/vosk-host-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        std::fprintf(stderr, "vosk_host: cannot make a work directory under %s: %s\n", base.c_str(),
+                     std::strerror(errno));
         return 1;
     }
-    const std::string work = std::string(pattern) + "/";
+    WorkFolder folder{pattern, options.keepFiles};
+    const std::string work = pattern + "/";
     const std::string device = work + "device/";
     const std::string serverDir = work + "server/";
     std::filesystem::create_directories(device);
@@ -189,6 +256,7 @@ int StartupRun::run(const Options& options) {
         std::fprintf(stderr, "vosk_host: %s\n", error.c_str());
         return 1;
     }
+    if (g_stopSignal) return 128 + g_stopSignal;
 
     int status = 1;
     {
@@ -254,14 +322,27 @@ int StartupRun::run(const Options& options) {
             engine::UserDefault::getInstance()->flush();
         }
 
-        // The engine's log on standard error, each distinct line once (missing stand-in assets
-        // would repeat theirs every time a layout is read).
-        auto seenLogs = std::make_shared<std::set<std::string>>();
-        engine::Log::setSink([seenLogs](const std::string& line) {
-            if (seenLogs->insert(line).second) std::fprintf(stderr, "log: %s\n", line.c_str());
-        });
-
         HostTrace trace(server);
+        // The engine's log on standard error, each distinct message once (missing stand-in assets
+        // would repeat theirs every time a layout is read), kept off the download bar; the debug
+        // dumps of data trees and answers likewise, with --debug only.
+        LogSinks sinks;
+        auto seen = std::make_shared<std::set<std::string>>();
+        auto seenMutex = std::make_shared<std::mutex>();
+        auto once = [seen, seenMutex](const std::string& message) {
+            std::lock_guard<std::mutex> lock(*seenMutex);
+            return seen->insert(message).second;
+        };
+        engine::Log::setSink([&trace, once](const std::string& message) {
+            if (once(message)) trace.errorLines(message, "log: ");
+        });
+        if (options.debug) {
+            engine::Log::setDumpSink([&trace, once](const std::string& dump) {
+                if (once(dump)) trace.errorLines(dump, "dump: ");
+            });
+        } else {
+            engine::Log::setDumpsEnabled(false);
+        }
         if (options.quest) trace.showAllParams();
         engine::HostLoop loop;
         engine::Director* director = engine::Director::getInstance();
@@ -283,13 +364,18 @@ int StartupRun::run(const Options& options) {
         };
         std::unique_ptr<ScreenRoad> roadOwner = newRoad();
         bool stopped = false;
+        bool afterLoginTimeDownload = false;
         auto start = std::chrono::steady_clock::now();
         auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-        while (elapsed() < options.timeoutSeconds) {
+        while (!g_stopSignal && elapsed() < options.timeoutSeconds) {
             loop.stepFrames(1);
             std::string name;
             engine::Node* screen = visibleScreen(name);
             if (!name.empty() && name != shown) {
+                // A download bar ends with its screen.
+                trace.leaveScreen();
+                if (name == "MainDlScene") afterLoginTimeDownload = false;
+                else if (shown == "MainDlScene") afterLoginTimeDownload = true;
                 trace.note("scene " + name);
                 shown = name;
                 still = 0;
@@ -348,86 +434,95 @@ int StartupRun::run(const Options& options) {
         }
         const double seconds = elapsed();
         trace.end();
+        if (g_stopSignal) {
+            std::fprintf(stderr, "vosk_host: stopped by %s on %s after %.1f s%s\n",
+                         g_stopSignal == SIGINT ? "SIGINT" : "SIGTERM", shown.empty() ? "no screen yet" : shown.c_str(),
+                         seconds, options.keepFiles ? "; the work directory is kept" : "");
+            status = 128 + g_stopSignal;
+        } else {
+            std::printf("\nscreen %s\n", shown.c_str());
+            std::string ignored;
+            engine::Node* root = visibleScreen(ignored);
+            if (root) std::printf("%s", ScreenTree::describe(root).c_str());
 
-        std::printf("\nscreen %s\n", shown.c_str());
-        std::string ignored;
-        engine::Node* root = visibleScreen(ignored);
-        if (root) std::printf("%s", ScreenTree::describe(root).c_str());
-
-        std::printf("\nsummary\n");
-        engine::Dictionary* installed = files->createDictionaryWithContentsOfFile(device + "voskdhd.dat");
-        std::map<std::string, size_t> sizes;
-        for (const auto& p : packages) sizes[p.name] = p.bytes.size();
-        size_t count = 0, bytes = 0;
-        if (installed) {
-            for (const auto& entry : *installed) {
-                std::printf("  installed %-22s %8zu bytes\n", entry.first.c_str(), sizes[entry.first]);
-                ++count;
-                bytes += sizes[entry.first];
+            std::printf("\nsummary\n");
+            engine::Dictionary* installed = files->createDictionaryWithContentsOfFile(device + "voskdhd.dat");
+            std::map<std::string, size_t> sizes;
+            for (const auto& p : packages) sizes[p.name] = p.bytes.size();
+            size_t count = 0, bytes = 0;
+            if (installed) {
+                for (const auto& entry : *installed) {
+                    std::printf("  installed %-22s %8zu bytes\n", entry.first.c_str(), sizes[entry.first]);
+                    ++count;
+                    bytes += sizes[entry.first];
+                }
             }
-        }
-        std::printf("  packages  %zu downloaded and unpacked, %zu bytes\n", count, bytes);
-        DataManager* db = DataManager::getInstance();
-        std::printf("  database  %s\n", db->isOpen() ? "open, the user database attached" : "not open");
-        for (const std::string& archive : GameApp::boundArchives()) std::printf("  bound     %s\n", archive.c_str());
-        const int finalState = AssetDownLoader::getInstance()->state();
-        std::printf("  state     %d (%s)\n", finalState, HostTrace::stateText(finalState));
-        std::printf("  requests  %zu to the game server\n", server.requestCount());
-        std::printf("  screen    %s (%s), after %.1f s\n", shown.c_str(),
-                    shown == expected ? "as expected" : ("expected " + expected).c_str(), seconds);
-        status = shown == expected ? 0 : 1;
-        if (options.tutorial) {
-            Tutorial* tutorial = Tutorial::getInstance();
-            const bool finished = tutorial->isFinished();
-            const int checkpoint = tutorial->getCheckPoint();
-            Tutorial::destroyInstance();
-            std::printf("  tutorial  checkpoint %d, %s; the server holds checkpoint %d%s\n", checkpoint,
-                        finished ? "finished" : "not finished", server.tutorial().checkpoint(),
-                        server.tutorial().finished() ? ", finished" : "");
-        }
-        if (byRoad) {
-            if (N_UI::BaseScene* host = N_UI::BaseScene::get()) {
-                auto label = [host](const char* name) {
-                    auto* l = dynamic_cast<engine::LabelProtocol*>(host->member(name));
-                    return std::string(l && l->getString() ? l->getString() : "-");
-                };
-                std::printf("  header    rank %s, money %s, mana %s, magic stones %s\n", label("level").c_str(),
-                            label("userMoney").c_str(), label("userMana").c_str(), label("userMagicStone").c_str());
+            std::printf("  packages  %zu downloaded and unpacked, %zu bytes\n", count, bytes);
+            DataManager* db = DataManager::getInstance();
+            std::printf("  database  %s\n", db->isOpen() ? "open, the user database attached" : "not open");
+            for (const std::string& archive : GameApp::boundArchives())
+                std::printf("  bound     %s\n", archive.c_str());
+            const int finalState = AssetDownLoader::getInstance()->state();
+            std::printf("  state     %d (%s)\n", finalState,
+                        finalStateText(finalState, afterLoginTimeDownload).c_str());
+            std::printf("  requests  %zu to the game server\n", server.requestCount());
+            std::printf("  screen    %s (%s), after %.1f s\n", shown.c_str(),
+                        shown == expected ? "as expected" : ("expected " + expected).c_str(), seconds);
+            status = shown == expected ? 0 : 1;
+            if (options.tutorial) {
+                Tutorial* tutorial = Tutorial::getInstance();
+                const bool finished = tutorial->isFinished();
+                const int checkpoint = tutorial->getCheckPoint();
+                Tutorial::destroyInstance();
+                std::printf("  tutorial  checkpoint %d, %s; the server holds checkpoint %d%s\n", checkpoint,
+                            finished ? "finished" : "not finished", server.tutorial().checkpoint(),
+                            server.tutorial().finished() ? ", finished" : "");
             }
-        }
-        if (options.quest) {
-            for (const std::string& line : QuestLedger::lines(kQuestStageId)) std::printf("  %s\n", line.c_str());
-            const auto& quest = static_cast<const QuestRoad&>(*roadOwner);
-            const int wanted = options.lose ? -1 : 1;
-            std::string results;
-            for (const std::string& r : quest.results()) results += (results.empty() ? "" : ", ") + r;
-            std::printf("  battle    %s (%s expected)\n",
-                        quest.outcome() == 1    ? "won"
-                        : quest.outcome() == -1 ? "lost, the continue declined"
-                        : quest.departed()      ? "not decided"
-                                                : "not begun",
-                        wanted == 1 ? "won" : "lost");
-            std::printf("  results   %s\n", results.empty() ? "none shown" : results.c_str());
-            std::string differs = "no answer to a battle report";
-            if (quest.outcome() != 0) {
-                const std::string answer = standin::QuestDesk::fixture(std::string(FixturePackages::kQuestRoadSet) +
-                                                                      (quest.outcome() == 1 ? "quest_set_battledata_won.json"
-                                                                                            : "quest_set_battledata_lost.json"));
-                differs = QuestLedger::differences(answer);
+            if (byRoad) {
+                if (N_UI::BaseScene* host = N_UI::BaseScene::get()) {
+                    auto label = [host](const char* name) {
+                        auto* l = dynamic_cast<engine::LabelProtocol*>(host->member(name));
+                        return std::string(l && l->getString() ? l->getString() : "-");
+                    };
+                    std::printf("  header    rank %s, money %s, mana %s, magic stones %s\n", label("level").c_str(),
+                                label("userMoney").c_str(), label("userMana").c_str(), label("userMagicStone").c_str());
+                }
             }
-            std::printf("  mirrored  %s\n", differs.empty() ? "the model holds what the battle report's answer gave"
-                                                            : ("no: " + differs).c_str());
-            if (quest.outcome() != wanted || !differs.empty()) status = 1;
-        }
-        if (byRoad) {
-            ScreenRoad& road = *roadOwner;
-            if (road.arrived()) {
-                std::printf("  road      %s\n", options.quest ? "arrived back on the quest map after the results"
-                                                            : "arrived home, tutorial mode off");
-            } else {
-                std::printf("  road      stops at %s%s\n", shown.c_str(),
-                            road.served() ? " (its leg waits)" : " (no leg serves this screen yet)");
-                status = 1;
+            if (options.quest) {
+                for (const std::string& line : QuestLedger::lines(kQuestStageId)) std::printf("  %s\n", line.c_str());
+                const auto& quest = static_cast<const QuestRoad&>(*roadOwner);
+                const int wanted = options.lose ? -1 : 1;
+                std::string results;
+                for (const std::string& r : quest.results()) results += (results.empty() ? "" : ", ") + r;
+                std::printf("  battle    %s (%s expected)\n",
+                            quest.outcome() == 1    ? "won"
+                            : quest.outcome() == -1 ? "lost, the continue declined"
+                            : quest.departed()      ? "not decided"
+                                                    : "not begun",
+                            wanted == 1 ? "won" : "lost");
+                std::printf("  results   %s\n", results.empty() ? "none shown" : results.c_str());
+                std::string differs = "no answer to a battle report";
+                if (quest.outcome() != 0) {
+                    const char* file = quest.outcome() == 1 ? "quest_set_battledata_won.json"
+                                                            : "quest_set_battledata_lost.json";
+                    const std::string answer =
+                        standin::QuestDesk::fixture(std::string(FixturePackages::kQuestRoadSet) + file);
+                    differs = QuestLedger::differences(answer);
+                }
+                std::printf("  mirrored  %s\n", differs.empty() ? "the model holds what the battle report's answer gave"
+                                                                : ("no: " + differs).c_str());
+                if (quest.outcome() != wanted || !differs.empty()) status = 1;
+            }
+            if (byRoad) {
+                ScreenRoad& road = *roadOwner;
+                if (road.arrived()) {
+                    std::printf("  road      %s\n", options.quest ? "arrived back on the quest map after the results"
+                                                                : "arrived home, tutorial mode off");
+                } else {
+                    std::printf("  road      stops at %s%s\n", shown.c_str(),
+                                road.served() ? " (its leg waits)" : " (no leg serves this screen yet)");
+                    status = 1;
+                }
             }
         }
 
@@ -439,12 +534,7 @@ int StartupRun::run(const Options& options) {
         DataManager::destroyInstance();
         HttpManager::destroyInstance();
         server.stop();
-        engine::Log::setSink({});
         voskbattle::BattleDataManager::setHarnessSeed(false);
-    }
-    if (!options.keepFiles) {
-        std::error_code ec;
-        std::filesystem::remove_all(work, ec);
     }
     return status;
 }

@@ -3,13 +3,16 @@
 // and its asset host. The host launches the app as the activity would, steps frames, taps the
 // title (and, for a new player, the terms' agree button) once they take touches, and prints
 // each scene change, each request, each download state and the download bar; at the end the
-// visible screen as a tree, then a summary.
+// visible screen as a tree, then a summary. Its work folder (under TMPDIR, else /tmp) goes on
+// every way out unless kept; SIGINT and SIGTERM end the run at the next frame.
 #include <string>
 
 class StartupRun {
 public:
     struct Options {
         bool keepFiles = false;
+        // The app's debug dumps (data trees, server answers) on standard error beside its log.
+        bool debug = false;
         // A player whose account has finished the tutorial: the login-time download and home.
         bool returning = false;
         // The whole opening tutorial, from a new player's first start to the home screen.
@@ -23,6 +26,8 @@ public:
         bool lose = false;
         double timeoutSeconds = 120;
     };
-    // 0 when the start ended on the expected screen.
+    // 0 when the start ended on the expected screen; 128 + the signal when one stopped it.
     int run(const Options& options);
+    // The signal that stopped the run, 0 when none did.
+    static int stopSignal();
 };

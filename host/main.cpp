@@ -1,6 +1,8 @@
 // Headless host: the program that stands where the phone's activity would.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 
 #include "StartupRun.h"
@@ -12,7 +14,7 @@
 namespace {
 
 void usage(FILE* out) {
-    fprintf(out, "usage: vosk_host [--returning | --tutorial [--stop-after-save N] | --quest [--lose]] [--keep]\n");
+    fprintf(out, "usage: vosk_host [--returning | --tutorial [--stop-after-save N] | --quest [--lose]] [--keep] [--debug]\n");
     fprintf(out, "       vosk_host --run SECONDS | --help\n");
     fprintf(out, "  (no option)     the game's start for a new player against the stand-in server and its\n");
     fprintf(out, "                  asset host: splash, title, terms, first-start download, the tutorial\n");
@@ -28,7 +30,10 @@ void usage(FILE* out) {
     fprintf(out, "                  HUD, the results and back to the map (each request's parameters)\n");
     fprintf(out, "  --lose          with --quest: the battle is lost, the continue declined, and the road\n");
     fprintf(out, "                  goes back through the loss's results\n");
-    fprintf(out, "  --keep          keep the work directory\n");
+    fprintf(out, "  --keep          keep the work directory (made under TMPDIR, else /tmp; otherwise removed\n");
+    fprintf(out, "                  on every way out, SIGINT and SIGTERM included)\n");
+    fprintf(out, "  --debug         also print the app's debug dumps (the data trees and answers its screens\n");
+    fprintf(out, "                  and controllers dump) on standard error, as \"dump: \" lines\n");
     fprintf(out, "  --run SECONDS   run the frame loop in real time for SECONDS (an empty scene)\n");
     fprintf(out, "  --help          print this text\n");
     fprintf(out, "The build offers: the engine layer (platform/engine), the core library (vosk_core),\n");
@@ -66,6 +71,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--keep") {
             options.keepFiles = true;
+        } else if (arg == "--debug") {
+            options.debug = true;
         } else if (arg == "--returning") {
             options.returning = true;
         } else if (arg == "--tutorial") {
@@ -100,7 +107,8 @@ int main(int argc, char** argv) {
         options.stopAfterSave = n[0] - '0';
     }
     if (run) {
-        if (options.keepFiles || options.returning || options.tutorial || options.quest || options.lose)
+        if (options.keepFiles || options.debug || options.returning || options.tutorial || options.quest ||
+            options.lose)
             return badUsage("--run goes alone");
         char* end = nullptr;
         const double seconds = std::strtod(run, &end);
@@ -108,5 +116,19 @@ int main(int argc, char** argv) {
             return badUsage(std::string("--run needs a number of seconds between 0 and 3600, not '") + run + "'");
         return runFrames(seconds);
     }
-    return StartupRun().run(options);
+    int status = 1;
+    try {
+        status = StartupRun().run(options);
+    } catch (const std::exception& e) {
+        // The run's own folders and sinks are undone on the way here.
+        fprintf(stderr, "vosk_host: %s\n", e.what());
+        return 1;
+    }
+    // Stopped by a signal: once the work folder is gone, end as that signal ends a program.
+    if (const int signal = StartupRun::stopSignal()) {
+        fflush(stdout);
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+    return status;
 }

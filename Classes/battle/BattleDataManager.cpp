@@ -826,7 +826,7 @@ void addLeaderSkill(const UnitLeaderSkillContainer* s, UnitData* u) {
 
 void BattleDataManager::calcPlayerLeaderSkillStatEffects(UnitData* unit) {
     if (!m_playerUserData || !m_playerUserData->leaderSkills) {
-        engine::log("Assert: %s %s %d", __FILE__, __func__, __LINE__);
+        engine::log("Assert: %s %s %d", "Classes/battle/BattleDataManager.cpp", __func__, __LINE__);
         return;
     }
     for (engine::Object* o : *m_playerUserData->leaderSkills) {
@@ -849,7 +849,7 @@ void BattleDataManager::calcPlayerLeaderSkillStatEffects(UnitData* unit) {
 
 void BattleDataManager::calcOpponentLeaderSkillStatEffects(UnitData* unit) {
     if (!m_opponentUserData || !m_opponentUserData->leaderSkills) {
-        engine::log("Assert: %s %s %d", __FILE__, __func__, __LINE__);
+        engine::log("Assert: %s %s %d", "Classes/battle/BattleDataManager.cpp", __func__, __LINE__);
         return;
     }
     for (engine::Object* o : *m_opponentUserData->leaderSkills) {

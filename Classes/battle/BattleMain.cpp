@@ -72,7 +72,7 @@ BattleDataManager* dm() { return BattleDataManager::getInstance(); }
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
 void assertLine(bool ok, const char* func, int line) {
-    if (!ok) engine::log("Assert: %s %s %d", __FILE__, func, line);
+    if (!ok) engine::log("Assert: %s %s %d", "Classes/battle/BattleMain.cpp", func, line);
 }
 
 }  // namespace

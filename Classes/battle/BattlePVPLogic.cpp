@@ -85,7 +85,7 @@ void BattlePVPLogic::setSortedDeckB(engine::Array* deck) {
 
 void BattlePVPLogic::set(BattleMain* battle) {
     m_battle = battle;
-    if (!battle) engine::log("Assert: %s %s %d", __FILE__, __func__, __LINE__);
+    if (!battle) engine::log("Assert: %s %s %d", "Classes/battle/BattlePVPLogic.cpp", __func__, __LINE__);
     engine::Array* a = sortedCopy(dm()->getEnemyDeck(), UnitData::sortTypeA);
     setSortedDeckA(a);
     a->release();

@@ -62,7 +62,7 @@ engine::ControlButton* BattleResultLayer::addButton(const char* title, int frame
     engine::Scale9Sprite* back =
         engine::Scale9Sprite::create(name, engine::Rect(0, 0, 24 / s, 24 / s), engine::Rect(8 / s, 8 / s, 8 / s, 8 / s));
     // Without its picture the button keeps its title and still works.
-    if (!back) engine::log("Assert: %s %s %d", __FILE__, __func__, __LINE__);
+    if (!back) engine::log("Assert: %s %s %d", "Classes/battle/BattleResultLayer.cpp", __func__, __LINE__);
 
     engine::LabelTTF* label = engine::LabelTTF::create(title ? title : "", N_UI::LabelEx::kFontName, kFontSize);
     engine::ControlButton* button = engine::ControlButton::create(label, back);

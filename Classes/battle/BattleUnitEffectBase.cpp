@@ -19,7 +19,7 @@ BattleUnitEffectBase* BattleUnitEffectBase::create() {
 BattleUnitEffectBase::~BattleUnitEffectBase() { scheduler()->unscheduleAllForTarget(this); }
 
 void BattleUnitEffectBase::begin(UnitSprite* target, float duration, int typeId) {
-    if (!target) engine::log("Assert: %s %s %d", __FILE__, __func__, __LINE__);
+    if (!target) engine::log("Assert: %s %s %d", "Classes/battle/BattleUnitEffectBase.cpp", __func__, __LINE__);
     m_target = target;
     m_duration = duration;
     m_typeId = typeId;

@@ -543,7 +543,8 @@ void GameLayer::update(float dt) {
 // --------------------------------------------------------------------------------------- towers
 
 void GameLayer::placeTower(int side, int towerNo, int stage) {
-    if (towerNo < 1) engine::log("%s: %s: %d: tower number %d below 1", __FILE__, __func__, __LINE__, towerNo);
+    if (towerNo < 1)
+        engine::log("%s: %s: %d: tower number %d below 1", "Classes/battle/GameLayer.cpp", __func__, __LINE__, towerNo);
     const std::string name = fmt(side == 0 ? "gate_%02d_%1d" : "target_%02d_%1d", towerNo, stage);
     engine::Sprite*& tower = side == 0 ? m_tower : m_enemyTower;
     float& limit = side == 0 ? m_playerLimitX : m_enemyLimitX;

@@ -154,7 +154,7 @@ SSPlayer* UnitSprite::player() const { return m_player; }
 
 bool UnitSprite::needsBase(const char* func) const {
     if (m_baseData) return true;
-    engine::log("Assert: %s %s %d", __FILE__, func, __LINE__);
+    engine::log("Assert: %s %s %d", "Classes/battle/UnitSprite.cpp", func, __LINE__);
     return false;
 }
 

@@ -73,7 +73,7 @@ void SSImageList::addTexture(const std::string& name, const std::string& directo
         slot.key = engine::FileUtils::getInstance()->fullPathForFilename(path);
         countTexture(slot.key);
     } else {
-        engine::log("%s function:%s line:%d", __FILE__, "addTexture", __LINE__);
+        engine::log("%s function:%s line:%d", "Classes/lib/SSImageList.cpp", "addTexture", __LINE__);
     }
     m_textures.push_back(slot);
 }

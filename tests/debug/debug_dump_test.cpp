@@ -30,6 +30,8 @@ protected:
     }
     void TearDown() override {
         engine::Log::setSink(nullptr);
+        engine::Log::setDumpSink(nullptr);
+        engine::Log::setDumpsEnabled(true);
         engine::Log::setEnabled(true);
         engine::AutoreleasePool::current()->drain();
     }
@@ -53,6 +55,34 @@ TEST_F(DumpTest, NestedDictionaryGivesOneLinePerLeaf) {
     EXPECT_EQ(lines, (std::vector<std::string>{"  \"a\" : x", "1", "2", "    \"flag\" : true", "    \"rate\" : 0.500000"}));
     std::string indent;
     EXPECT_STREQ(getIndentString(indent, 3), "      ");
+}
+
+// A dump sink takes each dump whole, repeated lines and all; without one its lines go to the log.
+TEST_F(DumpTest, ADumpIsOneMessageForItsSinkAndNothingWhileDumpsAreOff) {
+    Dictionary* d = Dictionary::create();
+    d->setObject(String::create("x"), "a");
+    Array* b = Array::create();
+    b->addObject(engine::Integer::create(1));
+    b->addObject(engine::Integer::create(1));
+    d->setObject(b, "b");
+    engine::logDump("answer %s", "{\"k\":\n1}");
+    EXPECT_EQ(lines, (std::vector<std::string>{"answer {\"k\":", "1}"}));
+    lines.clear();
+    std::vector<std::string> dumps;
+    engine::Log::setDumpSink([&dumps](const std::string& text) { dumps.push_back(text); });
+    cclogObject(d, "", 0);
+    cclogDictionary(d, 0);
+    engine::logDump("answer %s", "{}");
+    EXPECT_EQ(dumps, (std::vector<std::string>{"  \"a\" : x\n1\n1", "\"a\" : x\n1\n1", "answer {}"}));
+    EXPECT_TRUE(lines.empty());
+    dumps.clear();
+    engine::Log::setDumpsEnabled(false);
+    cclogObject(d, "", 0);
+    engine::logDump("answer %s", "{}");
+    EXPECT_TRUE(dumps.empty());
+    EXPECT_TRUE(lines.empty());
+    engine::log("still logged");
+    EXPECT_EQ(lines, (std::vector<std::string>{"still logged"}));
 }
 
 TEST_F(DumpTest, NullAndOtherClassesGiveNoLine) {

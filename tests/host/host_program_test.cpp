@@ -1,11 +1,16 @@
 // The host program's main job, run as the run command runs it, for a new and a returning player:
-// into a pipe (a log) and on a terminal; and its command line.
+// into a pipe (a log) and on a terminal; its standard error, its work folder, and its command line.
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,6 +79,61 @@ std::vector<std::string> screenOf(const std::string& bytes) {
 
 bool isBar(const std::string& line) { return line.find("  package ") == 0 && line.find("] ") != std::string::npos; }
 
+// The bar's "k/n" label, "" for another line.
+std::string barLabel(const std::string& line) {
+    const size_t at = line.find("  package ");
+    if (at == std::string::npos || line.find("] ", at) == std::string::npos) return "";
+    return line.substr(at + 10, line.find(' ', at + 10) - at - 10);
+}
+
+// The folders a run left in dir.
+std::vector<std::string> leftIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().string());
+    return names;
+}
+
+// The host run with TMPDIR=tmpdir, standard error into errFile, stopped by signal once its standard
+// output shows a scene change. Its standard output; how it ended in *status (waitpid's form).
+std::string runAndStop(const std::string& args, const std::string& tmpdir, const std::string& errFile, int signal,
+                       int* status) {
+    int out[2];
+    if (pipe(out) != 0) return "";
+    const std::string command = "exec " + host() + " " + args + " 2>" + errFile;
+    pid_t child = fork();
+    if (child == 0) {
+        setenv("TMPDIR", tmpdir.c_str(), 1);
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buf[4096];
+    ssize_t n;
+    bool sent = false;
+    while ((n = read(out[0], buf, sizeof buf)) > 0) {
+        text.append(buf, static_cast<size_t>(n));
+        if (!sent && text.find("\nscene ") != std::string::npos) {
+            sent = true;
+            kill(child, signal);
+        }
+    }
+    close(out[0]);
+    if (!sent) kill(child, signal);
+    waitpid(child, status, 0);
+    return text;
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 }  // namespace
 
 TEST(HostProgram, ANewPlayerGoesFromTheSplashThroughTheTermsAndTheDownloadToTheTutorial) {
@@ -100,14 +160,33 @@ TEST(HostProgram, ANewPlayerGoesFromTheSplashThroughTheTermsAndTheDownloadToTheT
     // Into a pipe: plain lines, at most one per tenth of a package.
     EXPECT_EQ(std::string::npos, out.find_first_of("\r\033")) << out;
     int bars = 0;
-    for (const std::string& l : linesOf(out)) bars += isBar(l);
+    // Each package's bar begins at 0 %, whatever the gauge showed when the screen came.
+    std::map<std::string, std::string> firstBar;
+    for (const std::string& l : linesOf(out)) {
+        bars += isBar(l);
+        if (isBar(l)) firstBar.emplace(barLabel(l), l);
+    }
     EXPECT_LE(bars, 2 * 12) << out;
+    EXPECT_EQ(2u, firstBar.size()) << out;
+    for (const auto& [label, line] : firstBar) EXPECT_NE(std::string::npos, line.find("]   0%")) << line;
 }
 
 TEST(HostProgram, AReturningPlayerGoesThroughTheLoginTimeDownloadAndTheNineLoadsToHome) {
     int exitCode = -1;
-    std::string out = testsupport::runCommand(host() + " --returning 2>/dev/null", &exitCode);
+    testsupport::TempDir tmp;
+    std::string out =
+        testsupport::runCommand("TMPDIR=" + tmp.path() + " " + host() + " --returning 2>/dev/null", &exitCode);
     EXPECT_EQ(0, exitCode) << out;
+    // Its work folder under TMPDIR, gone after the run.
+    EXPECT_NE(std::string::npos, out.find("  work directory " + tmp.path() + "vosk-host-")) << out;
+    EXPECT_TRUE(leftIn(tmp.path()).empty()) << leftIn(tmp.path())[0];
+    // The login-time download's own login set state 0; on the home screen that no longer means a
+    // login under way.
+    EXPECT_NE(std::string::npos,
+              out.find("  state     0 (set by the login-time download's own login; that download finished and "
+                       "nothing after it changes the state)\n"))
+        << out;
+    EXPECT_EQ(std::string::npos, out.find("(login under way)")) << out;
     expectInOrder(out, {"a returning player", "scene SplashScene", "-> tutorial/continue", "scene StartScene",
                         "tap  the title", "scene MainDlScene", "-> /session/login",
                         "-> download/check resources-home.zip", "  package 1/1 [", "] 100%", "-> partstutorial",
@@ -119,22 +198,63 @@ TEST(HostProgram, AReturningPlayerGoesThroughTheLoginTimeDownloadAndTheNineLoads
     EXPECT_EQ(std::string::npos, out.find("state 3")) << out;
 }
 
-TEST(HostProgram, OnATerminalTheBarIsRedrawnInPlaceAndLeavesOneLinePerPackage) {
+// On a terminal, standard error (the engine's log) on it too: each bar is drawn in place until it
+// is full, then stays where it ended; no later line brings it back, and no log line lands on it.
+TEST(HostProgram, OnATerminalEachBarEndsAtFullAndLogLinesStayOffIt) {
     int exitCode = -1;
-    std::string bytes = runOnTerminal(host() + " --returning 2>/dev/null", &exitCode);
+    std::string bytes = runOnTerminal(host() + " --quest", &exitCode);
     EXPECT_EQ(0, exitCode) << bytes;
-    EXPECT_NE(std::string::npos, bytes.find("\r  package 1/1 [")) << bytes;
-    std::vector<std::string> screen = screenOf(bytes);
+    EXPECT_NE(std::string::npos, bytes.find("\r  package 1/2 [")) << bytes;
+    const std::string full = "[" + std::string(40, '#') + "] 100%";
+    std::map<std::string, int> fullDraws;
+    for (size_t at = bytes.find(full); at != std::string::npos; at = bytes.find(full, at + 1))
+        ++fullDraws[barLabel(bytes.substr(bytes.rfind('\r', at) + 1, at + full.size() - bytes.rfind('\r', at) - 1))];
+    // The first start's two packages and the login-time download's one, each drawn full once.
+    EXPECT_EQ((std::map<std::string, int>{{"1/1", 1}, {"1/2", 1}, {"2/2", 1}}), fullDraws) << bytes;
     std::vector<std::string> bars;
-    for (const std::string& l : screen) {
+    for (const std::string& l : screenOf(bytes)) {
         if (isBar(l)) bars.push_back(l);
         // A line printed while a bar stood on the line replaced it entirely.
         if (l.find("-> ") != std::string::npos) {
             EXPECT_EQ(0u, l.find("  -> ")) << l;
         }
+        if (l.find("log: ") != std::string::npos) {
+            EXPECT_EQ(0u, l.find("log: ")) << l;
+        }
     }
-    ASSERT_FALSE(bars.empty()) << bytes;
+    ASSERT_EQ(3u, bars.size()) << bytes;
     for (const std::string& bar : bars) EXPECT_NE(std::string::npos, bar.find("] 100%")) << bar;
+}
+
+// Standard error holds the engine's log, each message once and whole, without a folder of the
+// machine that built it; the debug dumps come with --debug only, each whole.
+TEST(HostProgram, StandardErrorCarriesTheLogAndTheDumpsOnlyWithDebug) {
+    ProgramRun plain = ProgramRun::shell(host() + " --quest");
+    ProgramRun debug = ProgramRun::shell(host() + " --quest --debug");
+    ASSERT_EQ(0, plain.exitCode) << plain.err;
+    ASSERT_EQ(0, debug.exitCode) << debug.err;
+    // An assertion line names its source from the tree's root.
+    const std::string assertion = "log: Classes/lib/SSImageList.cpp function:addTexture line:";
+    for (const ProgramRun* run : {&plain, &debug}) {
+        EXPECT_NE(std::string::npos, run->err.find(assertion)) << run->err;
+        EXPECT_EQ(std::string::npos, run->err.find(VOSK_SOURCE_DIR)) << run->err;
+        EXPECT_EQ(std::string::npos, run->err.find("log: ../")) << run->err;
+        for (const std::string& l : linesOf(run->err)) {
+            EXPECT_TRUE(l.rfind("log: ", 0) == 0 || l.rfind("dump: ", 0) == 0) << l;
+            // A dump's line is never taken for a log message.
+            EXPECT_NE(0u, l.find("log:  ")) << l;
+            EXPECT_NE(0u, l.find("log: \"")) << l;
+        }
+    }
+    EXPECT_EQ(std::string::npos, plain.err.find("dump: ")) << plain.err;
+    // The battle report's answer, as the experience screen dumps it: every line of the tree, the
+    // ones an earlier dump holds too.
+    expectInOrder(debug.err, {"dump:   \"win\" : 1\n", "dump:     \"level\" : 13\n", "dump:     \"exp\" : 1625\n",
+                              "dump:     \"get_village_point\" : 40\n", "dump: 501\n", "dump: 502\n"});
+    expectInOrder(debug.err, {"dump:   \"unit_uid\" : 601\n", "dump:   \"unit_id\" : 13\n",
+                              "dump:   \"unit_skill_level\" : \n", "dump:   \"exp\" : 0\n", "dump:   \"level\" : 1\n"});
+    // Without dumps the log is a few lines a message.
+    EXPECT_LT(plain.err.size(), debug.err.size() / 2 + 2048) << plain.err;
 }
 
 TEST(HostProgram, AnswersHelpAndNamesWhatIsWrongWithItsCommandLine) {
@@ -162,13 +282,57 @@ TEST(HostProgram, AnswersHelpAndNamesWhatIsWrongWithItsCommandLine) {
     EXPECT_NE(std::string::npos, frames.out.find(" frames in ")) << frames.out;
 }
 
-// Packaged assets without the built archive: the start is refused with the file named.
-TEST(HostProgram, AMissingPackagedArchiveIsNamedAndTheStartFails) {
-    testsupport::TempDir assets;
-    ProgramRun run = ProgramRun::shell("VOSK_ASSETS_DIR=" + assets.path() + " " + host());
-    EXPECT_EQ(1, run.exitCode) << run.out;
-    EXPECT_NE(std::string::npos,
-              run.err.find("vosk_host: cannot copy the packaged archive " + assets.path() + "apps.cpk (build the project first)\n"))
-        << run.err;
-    EXPECT_EQ(std::string::npos, run.out.find("scene ")) << run.out;
+// Packaged assets without the archive, or with a damaged one: the start is refused with the file
+// and the reason named, and the run's work folder goes.
+TEST(HostProgram, AMissingOrDamagedPackagedArchiveIsNamedAndTheStartFails) {
+    testsupport::TempDir missing, damaged, tmp;
+    { std::ofstream(damaged.path() + "apps.cpk") << "not an archive"; }
+    const struct {
+        std::string dir;
+        std::string message;
+    } cases[] = {
+        {missing.path(), "vosk_host: cannot copy the packaged archive " + missing.path() +
+                             "apps.cpk: No such file or directory (VOSK_ASSETS_DIR names its folder)\n"},
+        {damaged.path(),
+         "vosk_host: cannot read the packaged archive " + damaged.path() + "apps.cpk: Not a zip archive\n"},
+    };
+    for (const auto& c : cases) {
+        ProgramRun run = ProgramRun::shell("TMPDIR=" + tmp.path() + " VOSK_ASSETS_DIR=" + c.dir + " " + host());
+        EXPECT_EQ(1, run.exitCode) << run.out;
+        EXPECT_NE(std::string::npos, run.err.find(c.message)) << run.err;
+        EXPECT_EQ(std::string::npos, run.out.find("scene ")) << run.out;
+        EXPECT_TRUE(leftIn(tmp.path()).empty()) << leftIn(tmp.path())[0];
+    }
+}
+
+// Stopped by SIGINT or SIGTERM the run ends at its next frame, its work folder removed unless it is
+// kept, and the program ends as that signal ends it.
+TEST(HostProgram, AStopSignalEndsTheRunAndRemovesItsWorkFolderUnlessKept) {
+    const struct {
+        int signal;
+        const char* args;
+        const char* message;
+        bool kept;
+    } cases[] = {
+        {SIGINT, "--returning", "vosk_host: stopped by SIGINT on ", false},
+        {SIGTERM, "--quest --keep", "vosk_host: stopped by SIGTERM on ", true},
+    };
+    for (const auto& c : cases) {
+        testsupport::TempDir tmp, logs;
+        int status = 0;
+        const std::string out = runAndStop(c.args, tmp.path(), logs.path() + "err", c.signal, &status);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal)
+            << c.args << " status " << status << "\n" << out;
+        const std::string err = fileText(logs.path() + "err");
+        EXPECT_NE(std::string::npos, err.find(c.message)) << err;
+        EXPECT_EQ(std::string::npos, out.find("\nsummary\n")) << out;
+        const std::vector<std::string> left = leftIn(tmp.path());
+        if (c.kept) {
+            ASSERT_EQ(1u, left.size()) << out;
+            EXPECT_NE(std::string::npos, out.find("  work directory " + left[0] + "/ (kept)")) << out;
+            EXPECT_NE(std::string::npos, err.find("; the work directory is kept")) << err;
+        } else {
+            EXPECT_TRUE(left.empty()) << left[0];
+        }
+    }
 }

@@ -6,6 +6,8 @@
 namespace engine {
 
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A debug dump (a data tree or a server answer for developers): one message, often of many lines.
+void logDump(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 class Log {
 public:
@@ -15,6 +17,13 @@ public:
     static void setEnabled(bool enabled);
     static bool isEnabled();
     static void write(const std::string& line);
+
+    // Receives each debug dump whole instead of the log; empty: a dump's lines go to the log one by one.
+    static void setDumpSink(std::function<void(const std::string&)> sink);
+    // Dumps are not built while switched off (or while the log is).
+    static void setDumpsEnabled(bool enabled);
+    static bool dumpsEnabled();
+    static void writeDump(const std::string& text);
 };
 
 }  // namespace engine
