@@ -135,8 +135,9 @@ void UnitBox::offAllNewFlag() {
 void UnitBox::switchUsingFlagWithDeck(Dictionary* deck, bool isUsing) {
     if (!deck) return;
     for (int slot = 1; slot <= 5; ++slot) {
-        std::string uid = RowValue::text(deck, "unit_uid_" + std::to_string(slot));
-        if (atoi(uid.c_str()) == 0) continue;
+        const std::string key = "unit_uid_" + std::to_string(slot);
+        if (RowValue::int64Of(deck, key) == 0) continue;
+        std::string uid = RowValue::text(deck, key);
         Dictionary* unit = getUnitItem(uid, false);
         if (!unit || RowValue::boolOf(unit, "is_using") == isUsing) continue;
         unit->setObject(String::create(isUsing ? "1" : "0"), "is_using");
@@ -243,7 +244,7 @@ std::vector<std::string> UnitBox::activeAbilityIds(Dictionary* unit, Dictionary*
         }
 
     std::string accessoryUid = RowValue::text(unit, "accessory_uid");
-    if (atoi(accessoryUid.c_str()) != 0) {
+    if (RowValue::int64Of(unit, "accessory_uid") != 0) {
         if (Dictionary* info = accessories->getAccessoryInfoFromUid(accessoryUid)) {
             std::string list = RowValue::text(info, "ability_id");
             size_t start = 0;

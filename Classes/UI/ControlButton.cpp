@@ -4,6 +4,7 @@
 
 #include "UI/LabelEx.h"
 #include "UI/SoundManager.h"
+#include "UI/TouchPriority.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/base/Log.h"
 #include "engine/draw/Scale9Sprite.h"
@@ -88,7 +89,7 @@ bool ControlButton::onAssignCCBCustomProperty(Object* target, const char* name, 
     if (strcmp(name, "zOrder") == 0) {
         setZOrder(value->getIntValue());
     } else if (strcmp(name, "touchPriority") == 0) {
-        setTouchPriority(value->getIntValue() - kTouchPriorityBase);
+        setTouchPriority(TouchPriority::fromLayout(value->getIntValue()));
     } else if (strcmp(name, "baseScale") == 0) {
         // A scale of 0 or less would make the button vanish when pressed.
         const float scale = value->getFloatValue();

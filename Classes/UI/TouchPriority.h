@@ -2,6 +2,8 @@
 // The screen framework's touch priorities. A lower number is asked first, and a single touch
 // that a swallowing layer claims goes no further, so each entry covers everything above it in
 // this list.
+#include <climits>
+
 namespace N_UI {
 
 struct TouchPriority {
@@ -27,8 +29,9 @@ struct TouchPriority {
     // The host scene itself.
     static constexpr int kHostScene = 2;
 
-    // The priority a layout's "touchPriority" value stands for.
-    static constexpr int fromLayout(int value) { return value + kLayoutBase; }
+    // The priority a layout's "touchPriority" value stands for; a downloaded layout's value near
+    // INT_MIN stops there rather than overflow.
+    static constexpr int fromLayout(int value) { return value < INT_MIN - kLayoutBase ? INT_MIN : value + kLayoutBase; }
 };
 
 }  // namespace N_UI

@@ -1,9 +1,17 @@
 // Binary layout files: the document reader (a document it reads is written and read back to the
-// same document) and the node builder over the same bytes.
+// same document) and the node builder over the same bytes, with the screens' library: the engine's
+// loaders, the framework's widgets and lists, so custom properties reach the nodes that read them.
 #include <cstdlib>
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "UI/BatchNodeLoader.h"
+#include "UI/GaugeSpriteLoader.h"
+#include "UI/ItemScrollView.h"
+#include "UI/ItemTableView.h"
+#include "UI/ItemView.h"
+#include "UI/LoaderInfo.h"
+#include "UI/ShieldLayerLoader.h"
 #include "engine/base/Object.h"
 #include "engine/device/GLView.h"
 #include "engine/layout/LayoutFileReader.h"
@@ -33,7 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    LayoutNodeLoaderLibrary* library = LayoutNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
+    LayoutNodeLoaderLibrary* library = N_UI::newDefaultCCNodeLoaderLibrary();
+    library->registerCCNodeLoader("ShieldLayer", N_UI::ShieldLayerLoader::loader());
+    library->registerCCNodeLoader("GaugeSprite", N_UI::GaugeSpriteLoader::loader());
+    library->registerCCNodeLoader("BatchNode", N_UI::BatchNodeLoader::loader());
+    library->registerCCNodeLoader("ItemView", N_UI::ItemViewLoader::loader());
+    library->registerCCNodeLoader("ItemScrollView", N_UI::ItemScrollViewLoader::loader());
+    library->registerCCNodeLoader("ItemTableView", N_UI::ItemTableViewLoader::loader());
     library->retain();
     auto* reader = new LayoutReader(library);
     reader->readNodeGraphFromBytes(data, size, nullptr, Size(320, 480));

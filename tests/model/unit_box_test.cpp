@@ -75,7 +75,8 @@ TEST_F(UnitBoxTest, ServerListKeepsItsFlagsAddedUnitsGetDefaults) {
 
 TEST_F(UnitBoxTest, BuffedValuesFromUnlockedAbilitiesAndTheAccessory) {
     sql("INSERT INTO u_collection (unit_id, level, ability_1, ability_2, ability_3) VALUES ('1', '1', '1', '0', '1');"
-        "INSERT INTO u_accessory (accessory_uid, accessory_id, unit_uid, unit_id) VALUES ('70', '7', '5', '1');");
+        "INSERT INTO u_accessory (accessory_uid, accessory_id, unit_uid, unit_id) VALUES ('70', '7', '5', '1'),"
+        "('4294967296', '7', '11', '1');");
     struct Case {
         const char* uid;
         const char* kind;
@@ -92,6 +93,7 @@ TEST_F(UnitBoxTest, BuffedValuesFromUnlockedAbilitiesAndTheAccessory) {
         {"8", "1", "71", "110", "1050", "2"},   // an accessory the box does not hold
         {"9", "2", "0", "100", "1000", "1.5"},  // nothing unlocked: own values, the master's speed
         {"10", "99", "70", "100", "1000", "0"},  // a kind the master does not know
+        {"11", "1", "4294967296", "130", "1050", "3"},  // a uid whose low 32 bits are 0 is still one
     };
     for (const Case& c : cases) {
         Dictionary* u = unit(c.uid, c.kind);
@@ -215,6 +217,18 @@ TEST_F(UnitBoxTest, FlagsAreWrittenOnlyWhenTheyChange) {
     EXPECT_EQ(text(box->getUnitItem("1", false), "is_using"), "0");
     EXPECT_EQ(text(box->getUnitItem("2", false), "is_using"), "0");
     EXPECT_EQ(text(box->getUnitItem("3", false), "is_using"), "0");
+}
+
+TEST_F(UnitBoxTest, DeckUidsPastIntAreWholeUnits) {
+    // Low 32 bits 0 and 1: atoi would read the first as an empty slot.
+    box->addItems(rows({unit("4294967296", "1"), unit("4294967297", "1")}));
+    Dictionary* deck = row({{"deck_id", "1"}, {"unit_uid_1", "4294967296"}, {"unit_uid_2", "4294967297"},
+                            {"unit_uid_3", ""}, {"unit_uid_4", "0"}, {"unit_uid_5", ""}});
+    box->switchUsingFlagWithDeck(deck, true);
+    EXPECT_EQ(text(box->getUnitItem("4294967296", false), "is_using"), "1");
+    EXPECT_EQ(text(box->getUnitItem("4294967297", false), "is_using"), "1");
+    box->switchUsingFlagWithDeck(deck, false);
+    EXPECT_EQ(text(box->getUnitItem("4294967296", false), "is_using"), "0");
 }
 
 TEST_F(UnitBoxTest, SalePriceLeaderSkillAndSearches) {

@@ -141,9 +141,10 @@ void StartConfItem::load(Dictionary* page, const LoaderInfo2*) {
     int unitCount = 0;
     ::UnitBox* box = ::UnitBox::getInstance();
     for (int i = 1; i <= kUnits; ++i) {
-        const std::string uid = RowValue::text(deck, "unit_uid_" + std::to_string(i));
+        const std::string key = "unit_uid_" + std::to_string(i);
+        const std::string uid = RowValue::text(deck, key);
         // A slot whose unit the box lacks counts as empty.
-        Dictionary* row = std::atoi(uid.c_str()) != 0 && box ? box->getUnitItem(uid, true) : nullptr;
+        Dictionary* row = RowValue::int64Of(deck, key) != 0 && box ? box->getUnitItem(uid, true) : nullptr;
         if (row) {
             row = copyOf(row);
             levelSum += RowValue::intOf(row, "level");

@@ -1,8 +1,29 @@
 #include "engine/layout/LayoutCustomValue.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine {
+
+namespace {
+// Downloaded layouts may hold any number; out of int's range a value stops at its ends and NaN
+// reads as 0, as the percentages of a keyframe do.
+int boundedInt(double v) {
+    if (std::isnan(v)) return 0;
+    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+    if (v >= static_cast<double>(INT_MAX) + 1.0) return INT_MAX;
+    return static_cast<int>(v);
+}
+
+// atoi's reading (leading blanks, a sign, digits; 0 without any), bounded the same way.
+int textInt(const std::string& text) {
+    const long long v = std::strtoll(text.c_str(), nullptr, 10);
+    if (v < INT_MIN) return INT_MIN;
+    if (v > INT_MAX) return INT_MAX;
+    return static_cast<int>(v);
+}
+}  // namespace
 
 LayoutCustomValue* LayoutCustomValue::create(const LayoutProperty& property) {
     LayoutCustomValue* v = nullptr;
@@ -18,8 +39,8 @@ LayoutCustomValue* LayoutCustomValue::create(const LayoutProperty& property) {
 }
 
 int LayoutCustomValue::getIntValue() const {
-    if (m_type == kString) return atoi(m_text.c_str());
-    return static_cast<int>(m_number);
+    if (m_type == kString) return textInt(m_text);
+    return boundedInt(m_number);
 }
 
 float LayoutCustomValue::getFloatValue() const {
@@ -28,7 +49,7 @@ float LayoutCustomValue::getFloatValue() const {
 }
 
 bool LayoutCustomValue::getBoolValue() const {
-    if (m_type == kString) return atoi(m_text.c_str()) != 0;
+    if (m_type == kString) return textInt(m_text) != 0;
     return m_number != 0;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The value of a custom property as handed to the node that carries it: an integer, a float,
 // a flag or a text. Each getter converts from the stored kind (a text reads as a number the
-// way atoi/atof read it; a number reads as an empty text).
+// way atoi/atof read it; a number reads as an empty text). An integer reading past int's range
+// stops at INT_MIN / INT_MAX, and NaN reads as 0.
 #include <string>
 
 #include "engine/base/Object.h"

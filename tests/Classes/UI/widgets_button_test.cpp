@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "widgets_fixture.h"
 
 #include "engine/device/GLView.h"
@@ -207,6 +209,13 @@ TEST_F(WidgetsTest, ButtonCustomPropertiesAnswerAsTheReaderExpects) {
     EXPECT_TRUE(b->onAssignCCBCustomProperty(b, "baseScale", value(LayoutProperty::kFloat, 0)));
     EXPECT_FLOAT_EQ(0.9f, b->getBaseScale());
     EXPECT_FALSE(b->onAssignCCBMemberVariable(b, "btnOk", other));
+    // A downloaded layout's numbers at and past int's ends stop there.
+    EXPECT_TRUE(b->onAssignCCBCustomProperty(b, "touchPriority", value(LayoutProperty::kInteger, INT_MIN)));
+    EXPECT_EQ(INT_MIN, b->getTouchPriority());
+    EXPECT_TRUE(b->onAssignCCBCustomProperty(b, "touchPriority", value(LayoutProperty::kFloat, 1e30)));
+    EXPECT_EQ(INT_MAX - 128, b->getTouchPriority());
+    EXPECT_TRUE(b->onAssignCCBCustomProperty(b, "zOrder", value(LayoutProperty::kFloat, -1e30)));
+    EXPECT_EQ(INT_MIN, b->getZOrder());
 }
 
 TEST_F(WidgetsTest, ButtonWithTrueTypeTitlesKeepsThemInTheRoundedFont) {

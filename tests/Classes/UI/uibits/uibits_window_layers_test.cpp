@@ -1,5 +1,7 @@
 #include "UibitsFixture.h"
 
+#include <climits>
+
 #include "UI/ModalLayer.h"
 #include "UI/Pointer.h"
 #include "UI/ShieldLayer.h"
@@ -243,7 +245,8 @@ TEST_F(ShieldTest, DefaultsAndTheLayoutPriority) {
     struct Case {
         int value, priority;
     };
-    for (const Case& c : {Case{0, -128}, Case{-1, -129}, Case{-10, -138}, Case{130, 2}}) {
+    for (const Case& c : {Case{0, -128}, Case{-1, -129}, Case{-10, -138}, Case{130, 2},
+                          Case{INT_MIN + 128, INT_MIN}, Case{INT_MIN, INT_MIN}, Case{INT_MAX, INT_MAX - 128}}) {
         engine::LayoutProperty p;
         p.type = engine::LayoutProperty::kInteger;
         p.value.ints[0] = c.value;

@@ -1,6 +1,9 @@
 // Custom property values keep their kind and convert sensibly when read as another kind.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/layout/LayoutCustomValue.h"
 
@@ -43,6 +46,48 @@ TEST(LayoutCustomValue, EachKindReadsAsEveryOther) {
         EXPECT_STREQ(v->getStringValue(), c.asText);
     }
     EXPECT_EQ(LayoutCustomValue::create(prop(LayoutProperty::kPosition, 1, 0, "")), nullptr);
+    AutoreleasePool::current()->drain();
+}
+
+TEST(LayoutCustomValue, IntegerReadingsStayInsideInt) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float value;
+        int asInt;
+    } const floats[] = {
+        {1e30f, INT_MAX}, {-1e30f, INT_MIN}, {inf, INT_MAX}, {-inf, INT_MIN},
+        {std::numeric_limits<float>::quiet_NaN(), 0}, {2147483648.0f, INT_MAX}, {-2147483648.0f, INT_MIN},
+        {2147483520.0f, 2147483520}, {-7.9f, -7}, {0.5f, 0},
+    };
+    for (const auto& c : floats) {
+        SCOPED_TRACE(c.value);
+        LayoutProperty p;
+        p.name = "touchPriority";
+        p.type = LayoutProperty::kFloat;
+        p.value.floats[0] = c.value;
+        LayoutCustomValue* v = LayoutCustomValue::create(p);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->getIntValue(), c.asInt);
+    }
+    struct Text {
+        const char* text;
+        int asInt;
+        bool asBool;
+    } const texts[] = {
+        {"99999999999", INT_MAX, true}, {"-99999999999", INT_MIN, true}, {"4294967296", INT_MAX, true},
+        {"999999999999999999999999", INT_MAX, true}, {" -12abc", -12, true}, {"nan", 0, false},
+    };
+    for (const auto& c : texts) {
+        SCOPED_TRACE(c.text);
+        LayoutProperty p;
+        p.name = "zOrder";
+        p.type = LayoutProperty::kString;
+        p.value.strings[0] = c.text;
+        LayoutCustomValue* v = LayoutCustomValue::create(p);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->getIntValue(), c.asInt);
+        EXPECT_EQ(v->getBoolValue(), c.asBool);
+    }
     AutoreleasePool::current()->drain();
 }
 

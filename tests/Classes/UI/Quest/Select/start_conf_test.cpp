@@ -140,6 +140,22 @@ TEST_F(StartConfTest, ThePagesShowTheDecksWithTheHelperCappedAtTheAverage) {
     EXPECT_FALSE(screen->page(1)->member("friendLabel")->isVisible());
 }
 
+TEST_F(StartConfTest, AUidWhoseLow32BitsAreZeroIsAUnitNotAnEmptySlot) {
+    unit(4294967296LL, 10, 20);
+    sql("UPDATE u_deck SET unit_uid_1 = '4294967296', unit_uid_2 = '1' WHERE deck_id = '3';");
+    StartConf* screen = open();
+    ASSERT_NE(screen, nullptr);
+    StartConfItem* page = screen->page(2);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->getUnitList()->count(), 5u);
+    auto* first = dynamic_cast<engine::Dictionary*>(page->getUnitList()->objectAtIndex(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(RowValue::text(first, "unit_uid"), "4294967296");
+    EXPECT_EQ(RowValue::text(first, "level"), "20");
+    // Levels 20 and 10: the helper of 30 is capped at their average.
+    EXPECT_EQ(RowValue::text(page->getHelperUnit(), "level"), "15");
+}
+
 TEST_F(StartConfTest, PagingByTheThirtyPercentRule) {
     StartConf* screen = open();
     ASSERT_NE(screen, nullptr);
