@@ -1,5 +1,6 @@
 #include "UI/ListLoading.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -52,7 +53,11 @@ Item* readListItem(LayoutNodeLoaderLibrary* library, Data* bytes, const char* wh
 bool assignListProperty(const ListGeometry& fields, const char* name, LayoutCustomValue* value) {
     if (!name || !value) return false;
     if (fields.numRow && std::strcmp(name, "numRow") == 0) {
-        *fields.numRow = value->getIntValue();
+        // A downloaded layout decides it: the lists multiply it into pool and row counts, so a
+        // number no screen could show is held to kMaxItemsPerRow.
+        const int wanted = value->getIntValue();
+        *fields.numRow = std::min(wanted, kMaxItemsPerRow);
+        if (wanted > kMaxItemsPerRow) engine::log("numRow %d is more than a list shows; %d used", wanted, kMaxItemsPerRow);
         return true;
     }
     const std::pair<const char*, float*> floats[] = {{"topMargin", fields.topMargin}, {"bottomMargin", fields.bottomMargin},

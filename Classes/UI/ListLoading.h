@@ -33,6 +33,8 @@ struct ListGeometry {
     float* spaceX;
     float* spaceY;
 };
+// The most items a row of a list holds; a larger "numRow" is held to it.
+constexpr int kMaxItemsPerRow = 64;
 bool assignListProperty(const ListGeometry& fields, const char* name, engine::LayoutCustomValue* value);
 
 }  // namespace N_UI

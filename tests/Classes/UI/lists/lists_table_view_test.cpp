@@ -1,6 +1,9 @@
 #include "ListsDescriptors.h"
 #include "ListsFixture.h"
 #include "UI/ItemTableView.h"
+#include "UI/ListLoading.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/layout/LayoutCustomValue.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 
@@ -163,4 +166,26 @@ TEST_F(TableViewTest, ADragScrollsTheListAndTapsNothing) {
     EXPECT_FALSE(t->isDragging());
     EXPECT_EQ(t->getTouches()->count(), 0u);
     release(Point(60, 130));
+}
+
+// "numRow" comes from a downloaded layout and is multiplied into the pool and row counts: a number
+// past what a row can hold is held to the limit, so a table never builds millions of items.
+TEST(ListGeometryTest, ItemsPerRowAreHeldToWhatARowHolds) {
+    struct Case {
+        float value;
+        int numRow;
+    } const cases[] = {{5, 5}, {64, 64}, {65, N_UI::kMaxItemsPerRow}, {1e30f, N_UI::kMaxItemsPerRow}, {0, 0}, {-3, -3}};
+    for (const Case& c : cases) {
+        engine::LayoutProperty p;
+        p.name = "numRow";
+        p.type = engine::LayoutProperty::kFloat;
+        p.value.floats[0] = c.value;
+        engine::LayoutCustomValue* v = engine::LayoutCustomValue::create(p);
+        ASSERT_NE(v, nullptr);
+        int numRow = 1;
+        float margin = 0;
+        EXPECT_TRUE(N_UI::assignListProperty({&numRow, &margin, &margin, &margin, &margin, &margin}, "numRow", v));
+        EXPECT_EQ(numRow, c.numRow) << c.value;
+    }
+    engine::AutoreleasePool::current()->drain();
 }
