@@ -6,6 +6,7 @@
 #include "StartupRun.h"
 #include "engine/device/GLView.h"
 #include "engine/device/HostLoop.h"
+#include "engine/device/MissingFiles.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -108,5 +109,9 @@ int main(int argc, char** argv) {
             return badUsage(std::string("--run needs a number of seconds between 0 and 3600, not '") + run + "'");
         return runFrames(seconds);
     }
-    return StartupRun().run(options);
+    const int code = StartupRun().run(options);
+    // What the roads asked for and did not find, each once (the host tests read these lines).
+    for (const std::string& f : engine::MissingFiles::files()) std::fprintf(stderr, "vosk_host: no file %s\n", f.c_str());
+    for (const std::string& f : engine::MissingFiles::frames()) std::fprintf(stderr, "vosk_host: no frame %s\n", f.c_str());
+    return code;
 }
