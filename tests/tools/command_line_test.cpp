@@ -18,11 +18,12 @@ const char* const kMakeFixtureDb = "tools/make_fixture_db";
 const char* const kLayoutCompile = "tools/layout/layout_compile";
 const char* const kStandin = "tests/server/standin_server_app";
 const char* const kBattle = "vosk_battle";
+const char* const kStandinMake = "tools/standin/standin_make";
 
 }  // namespace
 
 TEST(ToolCommandLines, EachAnswersHelpAndNamesAnUnknownOption) {
-    for (const char* path : {kMakeFixtureDb, kLayoutCompile, kStandin, kBattle}) {
+    for (const char* path : {kMakeFixtureDb, kLayoutCompile, kStandin, kBattle, kStandinMake}) {
         SCOPED_TRACE(path);
         testsupport::expectHelpAndBadOption(program(path), std::filesystem::path(path).filename().string());
     }
@@ -45,6 +46,7 @@ TEST(ToolCommandLines, WrongArgumentsAreNamedBeforeTheUsage) {
         {kBattle, "", "vosk_battle: no hand-off file given"},
         {kBattle, "a.json --seed", "vosk_battle: --seed needs a value"},
         {kBattle, "a.json b.json", "vosk_battle: unexpected argument 'b.json' (one hand-off file only)"},
+        {kStandinMake, "list.txt", "standin_make: needs two arguments, LIST and OUTDIR"},
     };
     testsupport::TempDir tmp;
     for (const Case& c : cases) {

@@ -353,15 +353,32 @@ void run(const std::string& list, const std::string& out) {
     close();
 }
 
+const char* kUsage =
+    "usage: standin_make LIST OUTDIR\n"
+    "Writes the stand-in sheets, pictures, animations, particle files and fonts the content list\n"
+    "names into OUTDIR (laid out like the packaged assets).\n";
+
+int wrong(const std::string& why) {
+    std::fprintf(stderr, "standin_make: %s\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || argv[1][0] == '-' || argv[2][0] == '-') {
-        std::fprintf(stderr, "usage: standin_make LIST OUTDIR\n");
-        return 2;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (!a.empty() && a[0] == '-') return wrong("unknown option '" + a + "'");
+        files.push_back(a);
     }
+    if (files.size() != 2) return wrong("needs two arguments, LIST and OUTDIR");
     try {
-        run(argv[1], argv[2]);
+        run(files[0], files[1]);
     } catch (const Fail& f) {
         std::fprintf(stderr, "standin_make: %s\n", f.why.c_str());
         return 1;
