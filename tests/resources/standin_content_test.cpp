@@ -29,6 +29,7 @@
 namespace {
 
 std::string apps() { return testsupport::builtPath("resources/apps/"); }
+std::string standin() { return testsupport::builtPath("resources/standin/"); }
 
 // The files each line of the content list stands for (paths below apps/).
 std::vector<std::string> listedFiles() {
@@ -51,7 +52,7 @@ class StandinContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         reset();
-        const std::string a = apps();
+        const std::string a = standin();
         engine::FileUtils::getInstance()->setSearchPaths({a + "battle/lh/sh/", a + "etc/particle/", a});
         engine::MissingFiles::clear();
     }
@@ -81,7 +82,7 @@ TEST_F(StandinContentTest, EveryListedFileIsBuiltAndPacked) {
     zip_t* archive = zip_open((apps() + "apps.cpk").c_str(), ZIP_RDONLY, &error);
     ASSERT_NE(nullptr, archive) << "apps.cpk does not open";
     for (const std::string& f : files) {
-        EXPECT_GT(std::filesystem::file_size(apps() + f), 0u) << f;
+        EXPECT_GT(std::filesystem::file_size(standin() + f), 0u) << f;
         EXPECT_GE(zip_name_locate(archive, f.c_str(), 0), 0) << f << " is not in apps.cpk";
     }
     zip_close(archive);

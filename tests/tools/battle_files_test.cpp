@@ -49,12 +49,16 @@ TEST(BattleFiles, EveryFixturePresentedFindsEachFileAndFrameItAsksFor) {
 
 // A file that is not there is named once, however often the battle asks for it.
 TEST(BattleFiles, APresentedRunNamesEachMissingFileOnce) {
-    testsupport::TempDir assets;
-    ASSERT_EQ(0, ProgramRun::shell("cp -r " + testsupport::builtPath("resources/apps/.") + " " + assets.path()).exitCode);
-    ASSERT_EQ(0, ProgramRun::shell("rm " + assets.path() + "etc/particle/spell_effect.plist " + assets.path() +
-                                   "battle/lh/sh/gamelayer_obj_etc.plist")
+    // A copy of the built resources: the packaged folder and our stand-ins beside it.
+    testsupport::TempDir copy;
+    ASSERT_EQ(0, ProgramRun::shell("cp -r " + testsupport::builtPath("resources/apps") + " " +
+                                   testsupport::builtPath("resources/standin") + " " + copy.path())
                      .exitCode);
-    const ProgramRun run = ProgramRun::shell("VOSK_ASSETS_DIR=" + assets.path() + " " +
+    ASSERT_EQ(0, ProgramRun::shell("rm " + copy.path() + "standin/etc/particle/spell_effect.plist " + copy.path() +
+                                   "standin/battle/lh/sh/gamelayer_obj_etc.plist")
+                     .exitCode);
+    const std::string assets = copy.path() + "apps/";
+    const ProgramRun run = ProgramRun::shell("VOSK_ASSETS_DIR=" + assets + " " +
                                              testsupport::builtPath("vosk_battle") + " " + testsupport::sourceDir() +
                                              "/tools/battle/fixtures/quest_simple.json --seed 5 --bot --seconds 60 --presented");
     EXPECT_EQ(0, run.exitCode);
@@ -66,7 +70,7 @@ TEST(BattleFiles, APresentedRunNamesEachMissingFileOnce) {
     EXPECT_EQ(1, flame) << run.err;
     EXPECT_EQ(1, sheet) << run.err;
     // The rules-only run reports nothing: what it leaves out it leaves out on purpose.
-    const ProgramRun rules = ProgramRun::shell("VOSK_ASSETS_DIR=" + assets.path() + " " +
+    const ProgramRun rules = ProgramRun::shell("VOSK_ASSETS_DIR=" + assets + " " +
                                                testsupport::builtPath("vosk_battle") + " " + testsupport::sourceDir() +
                                                "/tools/battle/fixtures/quest_simple.json --seed 5 --bot --seconds 60");
     EXPECT_EQ(std::string::npos, rules.err.find("vosk_battle: no ")) << rules.err;

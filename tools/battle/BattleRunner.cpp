@@ -274,9 +274,11 @@ void BattleRunner::setUp(const Options& options) {
         testsupport::writeFile(m_assets->path() + name, std::string("image of ") + name);
     const std::string apps = packagedAssetsDir();
     std::vector<std::string> paths = {apps + "battle/ccb/ccbi/", apps, m_assets->path()};
+    // Our stand-in content lies beside the packaged folder, in the same sub-folders.
+    const std::string standin = apps + "../standin/";
     if (options.presented)
         paths.insert(paths.begin() + 1, {apps + "battle/ccb/ccbResources/", apps + "battle/lh/sh/", apps + "battle/ui/",
-                                         apps + "etc/particle/"});
+                                         standin + "battle/lh/sh/", standin + "etc/particle/", standin});
     engine::FileUtils::getInstance()->setSearchPaths(paths);
     engine::FileUtils::getInstance()->setWritablePath(m_writable->path());
     // The app's splash loads the common sheet long before any battle; the battle's dialogs take
