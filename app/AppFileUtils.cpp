@@ -5,6 +5,7 @@
 #include <new>
 
 #include "archive/Binder.h"
+#include "engine/device/MissingFiles.h"
 #include "java/JavaVM.h"
 #include "java/JniHelper.h"
 
@@ -125,8 +126,10 @@ bool AppFileUtils::isFileExist(const std::string& path) {
     if (path.empty()) return false;
     std::string disk = diskPath(path);
     if (!disk.empty()) return isRegularFile(disk);
-    if (!m_binder) return false;
-    return m_binder->holds(fullPathForFilename(path)) || m_binder->isPackagedAsset(path);
+    if (m_binder && (m_binder->holds(fullPathForFilename(path)) || m_binder->isPackagedAsset(path))) return true;
+    // A game resource no archive holds: content the caller lacks.
+    engine::MissingFiles::noteFile(path);
+    return false;
 }
 
 bool AppFileUtils::getFileData(const std::string& path, std::vector<unsigned char>& out) {
@@ -135,8 +138,12 @@ bool AppFileUtils::getFileData(const std::string& path, std::vector<unsigned cha
     std::string disk = diskPath(path);
     if (!disk.empty()) return readFileOnDisk(disk, out);
     unsigned long size = 0;
-    unsigned char* bytes = getFileDataFromCPK(fullPathForFilename(path).c_str(), "rb", &size);
-    if (!bytes) return false;
+    const std::string full = fullPathForFilename(path);
+    unsigned char* bytes = getFileDataFromCPK(full.c_str(), "rb", &size);
+    if (!bytes) {
+        if (!m_binder || !m_binder->holds(full)) engine::MissingFiles::noteFile(path);
+        return false;
+    }
     out.assign(bytes, bytes + size);
     delete[] bytes;
     return true;

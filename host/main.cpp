@@ -8,6 +8,7 @@
 #include "StartupRun.h"
 #include "engine/device/GLView.h"
 #include "engine/device/HostLoop.h"
+#include "engine/device/MissingFiles.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -124,6 +125,9 @@ int main(int argc, char** argv) {
         fprintf(stderr, "vosk_host: %s\n", e.what());
         return 1;
     }
+    // What the roads asked for and did not find, each once (the host tests read these lines).
+    for (const std::string& f : engine::MissingFiles::files()) std::fprintf(stderr, "vosk_host: no file %s\n", f.c_str());
+    for (const std::string& f : engine::MissingFiles::frames()) std::fprintf(stderr, "vosk_host: no frame %s\n", f.c_str());
     // Stopped by a signal: once the work folder is gone, end as that signal ends a program.
     if (const int signal = StartupRun::stopSignal()) {
         fflush(stdout);

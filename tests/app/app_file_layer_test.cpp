@@ -11,6 +11,7 @@
 #include "archive/Binder.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/device/MissingFiles.h"
 #include "engine/draw/Texture2D.h"
 #include "engine/draw/TextureCache.h"
 #include "server/PackageBuilder.h"
@@ -151,3 +152,24 @@ TEST_F(FileLayerTest, PicturesLoadFromTheArchives) {
 }
 
 }  // namespace
+
+// The engine's record of what was asked for and not found holds the game resources no archive
+// holds, once each; the writable directory's files and the packaged archive itself are not on it.
+TEST_F(FileLayerTest, TheMissingRecordHoldsTheResourcesNoArchiveHolds) {
+    loginOnly();
+    writePackageArchive("resources-C.cpk", "ccbi/two.ccbi", "from C");
+    ASSERT_EQ(2, GameApp::bind());
+    AppFileUtils* files = AppFileUtils::getInstance();
+    files->setSearchPaths(GameApp::searchPathsFor(1280));
+    engine::MissingFiles::clear();
+    EXPECT_EQ("from C", read("two.ccbi"));
+    EXPECT_TRUE(files->isFileExist("two.ccbi"));
+    EXPECT_TRUE(files->isFileExist("apps.cpk"));
+    EXPECT_FALSE(files->isFileExist(writable() + "absent.dat"));
+    EXPECT_EQ("<none>", read(writable() + "absent.dat"));
+    EXPECT_FALSE(files->isFileExist(files->fullPathForFilename("none.png")));
+    EXPECT_EQ("<none>", read("none.png"));
+    EXPECT_EQ(nullptr, files->createDictionaryWithContentsOfFile(files->fullPathForFilename("sheet.plist")));
+    EXPECT_EQ((std::vector<std::string>{"none.png", "sheet.plist"}), engine::MissingFiles::files());
+    engine::MissingFiles::clear();
+}

@@ -19,11 +19,12 @@ const char* const kLayoutCompile = "tools/layout/layout_compile";
 const char* const kStandin = "tests/server/standin_server_app";
 const char* const kBattle = "vosk_battle";
 const char* const kSsbaWrite = "tools/ssba/ssba_write";
+const char* const kStandinMake = "tools/standin/standin_make";
 
 }  // namespace
 
 TEST(ToolCommandLines, EachAnswersHelpAndNamesAnUnknownOption) {
-    for (const char* path : {kMakeFixtureDb, kLayoutCompile, kStandin, kBattle, kSsbaWrite}) {
+    for (const char* path : {kMakeFixtureDb, kLayoutCompile, kStandin, kBattle, kSsbaWrite, kStandinMake}) {
         SCOPED_TRACE(path);
         testsupport::expectHelpAndBadOption(program(path), std::filesystem::path(path).filename().string());
     }
@@ -48,6 +49,7 @@ TEST(ToolCommandLines, WrongArgumentsAreNamedBeforeTheUsage) {
         {kBattle, "a.json b.json", "vosk_battle: unexpected argument 'b.json' (one hand-off file only)"},
         {kSsbaWrite, "in.txt", "ssba_write: needs two files, IN.txt and OUT.ssba"},
         {kSsbaWrite, "a b c", "ssba_write: needs two files, IN.txt and OUT.ssba"},
+        {kStandinMake, "list.txt", "standin_make: needs two arguments, LIST and OUTDIR"},
     };
     testsupport::TempDir tmp;
     for (const Case& c : cases) {

@@ -29,6 +29,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
+#include "engine/device/MissingFiles.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Scheduler.h"
@@ -355,10 +356,16 @@ void BattleRunner::setUp(const Options& options) {
         testsupport::writeFile(m_assets->path() + name, std::string("image of ") + name);
     const std::string apps = packagedAssetsDir();
     std::vector<std::string> paths = {apps + "battle/ccb/ccbi/", apps, m_assets->path()};
+    // Our stand-in content lies beside the packaged folder, in the same sub-folders.
+    const std::string standin = apps + "../standin/";
     if (options.presented)
-        paths.insert(paths.begin() + 1, {apps + "battle/ccb/ccbResources/", apps + "battle/lh/sh/", apps + "battle/ui/"});
+        paths.insert(paths.begin() + 1, {apps + "battle/ccb/ccbResources/", apps + "battle/lh/sh/", apps + "battle/ui/",
+                                         standin + "battle/lh/sh/", standin + "etc/particle/", standin});
     engine::FileUtils::getInstance()->setSearchPaths(paths);
     engine::FileUtils::getInstance()->setWritablePath(m_writable->path());
+    // The app's splash loads the common sheet long before any battle; the battle's dialogs take
+    // frames from it.
+    if (options.presented) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("00_common_atls.plist");
     engine::UserDefault* ud = engine::UserDefault::getInstance();
     ud->setIntegerForKey("qEffC", options.effects ? 1 : 0);
     ud->setIntegerForKey("qHighThr", options.fps >= 60 ? 1 : 0);
@@ -429,10 +436,18 @@ uint64_t BattleRunner::checksum(BattleMain* b) {
     return c.value();
 }
 
+std::string BattleRunner::missingReport() {
+    std::string out;
+    for (const std::string& f : engine::MissingFiles::files()) out += "vosk_battle: no file " + f + "\n";
+    for (const std::string& f : engine::MissingFiles::frames()) out += "vosk_battle: no frame " + f + "\n";
+    return out;
+}
+
 bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const Options& options, Outcome& out,
                        std::string* why) {
     if (!builtFilesPresent(options.presented, why)) return false;
     tearDown();
+    engine::MissingFiles::clear();
     setUp(options);
     BattleDataManager::setHarnessSeed(true, options.seed);
     engine::Dictionary* dict = engine::Dictionary::create();

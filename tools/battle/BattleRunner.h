@@ -58,6 +58,9 @@ public:
     // manifest; presented, the presentation's folders): without them it would play another
     // battle. False with the missing path. The folder is VOSK_ASSETS_DIR, else the build's.
     static bool builtFilesPresent(bool presented, std::string* why);
+    // The files and sprite frames the last run asked for and did not find, one line each
+    // ("vosk_battle: no file NAME" / "vosk_battle: no frame NAME"), each once.
+    static std::string missingReport();
 
 private:
     void setUp(const Options& options);

@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (o.presented) std::fputs(battlerun::BattleRunner::missingReport().c_str(), stderr);
     for (size_t i = 0; i < out.checksums.size(); ++i) std::printf("second %zu %016" PRIx64 "\n", i + 1, out.checksums[i]);
     std::printf("%s", out.result.c_str());
     // The battle went on without them, finishing each of their steps at once.

@@ -20,6 +20,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/base/Value.h"
+#include "engine/device/MissingFiles.h"
 
 namespace engine {
 
@@ -438,13 +439,18 @@ std::string FileUtils::fullPathOnDisk(const std::string& filename) {
 void FileUtils::purgeCachedEntries() { m_fullPathCache.clear(); }
 
 bool FileUtils::isFileExist(const std::string& path) {
-    return isRegularFile(isAbsolutePath(path) ? path : fullPathForFilename(path));
+    if (isRegularFile(isAbsolutePath(path) ? path : fullPathForFilename(path))) return true;
+    // A name no search path holds is content the caller lacks; absolute paths are its own files.
+    if (!isAbsolutePath(path)) MissingFiles::noteFile(path);
+    return false;
 }
 
 bool FileUtils::getFileData(const std::string& path, std::vector<unsigned char>& out) {
     out.clear();
     if (path.empty()) return false;
-    return readFileOnDisk(fullPathForFilename(path), out);
+    if (readFileOnDisk(fullPathForFilename(path), out)) return true;
+    if (!isAbsolutePath(path)) MissingFiles::noteFile(path);
+    return false;
 }
 
 bool FileUtils::readFileOnDisk(const std::string& full, std::vector<unsigned char>& out) {

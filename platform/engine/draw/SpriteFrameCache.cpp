@@ -6,6 +6,7 @@
 #include "engine/device/FileUtils.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Log.h"
+#include "engine/device/MissingFiles.h"
 #include "engine/device/PlistValues.h"
 #include "engine/draw/SpriteFrame.h"
 #include "engine/draw/Texture2D.h"
@@ -153,6 +154,7 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) {
     }
     if (it == m_frames.end()) {
         log("SpriteFrameCache: frame '%s' not found", name.c_str());
+        MissingFiles::noteFrame(name);
         return nullptr;
     }
     return it->second;

@@ -1,0 +1,387 @@
+// Writes our own stand-in content (sheets, pictures, frame animations, particle files, bitmap
+// fonts) from the content list into a folder laid out like the packaged assets.
+//   standin_make LIST OUTDIR
+// The list is line-oriented; '#' starts a comment, indentation is free:
+//   sheet PATH                     PATH.plist and PATH.png, one frame per following line:
+//     frame NAME W H
+//   image PATH W H                 a plain picture
+//   animations PATH                frame animations, one per following line:
+//     animation NAME DELAY FRAME...
+//   particle PATH [count=N] [duration=S] [life=S]   PATH and its texture beside it (PATH.png)
+//   font PATH SIZE                 PATH.fnt and PATH.png: printable ASCII, SIZE pixels high
+//   unit PATH FRAMES               a unit animation of FRAMES frames at 30 per second over the
+//                                  picture "body.png" beside it (listed on its own)
+//   blob PATH                      a small file that only has to exist
+// Sizes are points at scale 1 and must be 1 to 4096.
+#include <png.h>
+
+#include "SsbaText.h"
+#include "SsbaWriter.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+struct Frame {
+    std::string name;
+    int w = 0, h = 0, x = 0, y = 0;
+};
+
+struct Fail {
+    std::string why;
+};
+
+unsigned hashOf(const std::string& s) {
+    unsigned h = 2166136261u;
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+void makeParents(const std::string& path) {
+    for (size_t i = 1; i < path.size(); ++i)
+        if (path[i] == '/') {
+            std::string dir = path.substr(0, i);
+            if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) throw Fail{"cannot create " + dir};
+        }
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    makeParents(path);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) throw Fail{"cannot write " + path};
+}
+
+// RGBA rows, written as a PNG.
+void writePng(const std::string& path, int w, int h, const std::vector<unsigned char>& rgba) {
+    makeParents(path);
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) throw Fail{"cannot write " + path};
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        throw Fail{"cannot encode " + path};
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 9);
+    png_write_info(png, info);
+    for (int y = 0; y < h; ++y) png_write_row(png, const_cast<unsigned char*>(&rgba[static_cast<size_t>(y) * w * 4]));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    if (std::fclose(f) != 0) throw Fail{"cannot write " + path};
+}
+
+// A box of the name's own colour with a darker one-pixel border, so that frames tell apart.
+void paint(std::vector<unsigned char>& rgba, int stride, const Frame& fr) {
+    const unsigned c = hashOf(fr.name);
+    const unsigned char r = 64 + (c & 0x7f), g = 64 + ((c >> 8) & 0x7f), b = 64 + ((c >> 16) & 0x7f);
+    for (int y = 0; y < fr.h; ++y)
+        for (int x = 0; x < fr.w; ++x) {
+            const bool edge = x == 0 || y == 0 || x == fr.w - 1 || y == fr.h - 1;
+            unsigned char* p = &rgba[(static_cast<size_t>(fr.y + y) * stride + fr.x + x) * 4];
+            p[0] = edge ? r / 2 : r;
+            p[1] = edge ? g / 2 : g;
+            p[2] = edge ? b / 2 : b;
+            p[3] = 255;
+        }
+}
+
+// Shelf packing in rows no wider than 2048 (or the widest frame).
+void pack(std::vector<Frame>& frames, int& width, int& height) {
+    int limit = 2048;
+    for (const Frame& f : frames) limit = std::max(limit, f.w);
+    int x = 0, y = 0, row = 0;
+    width = 1;
+    for (Frame& f : frames) {
+        if (x > 0 && x + f.w > limit) {
+            x = 0;
+            y += row;
+            row = 0;
+        }
+        f.x = x;
+        f.y = y;
+        x += f.w;
+        row = std::max(row, f.h);
+        width = std::max(width, x);
+    }
+    height = std::max(1, y + row);
+}
+
+std::string rectText(int x, int y, int w, int h) {
+    return "{{" + std::to_string(x) + "," + std::to_string(y) + "},{" + std::to_string(w) + "," + std::to_string(h) + "}}";
+}
+
+const char* kPlistHead =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+    "<plist version=\"1.0\">\n<dict>\n";
+const char* kPlistTail = "</dict>\n</plist>\n";
+
+std::string xmlEscaped(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else out += c;
+    }
+    return out;
+}
+
+std::string baseName(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void writeSheet(const std::string& out, const std::string& path, std::vector<Frame> frames) {
+    if (frames.empty()) throw Fail{"sheet " + path + " has no frames"};
+    int w = 0, h = 0;
+    pack(frames, w, h);
+    std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4, 0);
+    for (const Frame& f : frames) paint(rgba, w, f);
+    writePng(out + "/" + path + ".png", w, h, rgba);
+    std::string t = kPlistHead;
+    t += "\t<key>frames</key>\n\t<dict>\n";
+    for (const Frame& f : frames) {
+        t += "\t\t<key>" + xmlEscaped(f.name) + "</key>\n\t\t<dict>\n";
+        t += "\t\t\t<key>frame</key>\n\t\t\t<string>" + rectText(f.x, f.y, f.w, f.h) + "</string>\n";
+        t += "\t\t\t<key>offset</key>\n\t\t\t<string>{0,0}</string>\n";
+        t += "\t\t\t<key>rotated</key>\n\t\t\t<false/>\n";
+        t += "\t\t\t<key>sourceSize</key>\n\t\t\t<string>{" + std::to_string(f.w) + "," + std::to_string(f.h) +
+             "}</string>\n\t\t</dict>\n";
+    }
+    t += "\t</dict>\n\t<key>metadata</key>\n\t<dict>\n\t\t<key>format</key>\n\t\t<integer>2</integer>\n";
+    t += "\t\t<key>textureFileName</key>\n\t\t<string>" + xmlEscaped(baseName(path)) + ".png</string>\n";
+    t += "\t\t<key>size</key>\n\t\t<string>{" + std::to_string(w) + "," + std::to_string(h) + "}</string>\n\t</dict>\n";
+    t += kPlistTail;
+    writeText(out + "/" + path + ".plist", t);
+}
+
+void writeImage(const std::string& out, const std::string& path, int w, int h) {
+    std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4, 0);
+    Frame f;
+    f.name = baseName(path);
+    f.w = w;
+    f.h = h;
+    paint(rgba, w, f);
+    writePng(out + "/" + path, w, h, rgba);
+}
+
+struct Anim {
+    std::string name, delay;
+    std::vector<std::string> frames;
+};
+
+void writeAnimations(const std::string& out, const std::string& path, const std::vector<Anim>& anims) {
+    if (anims.empty()) throw Fail{"animations " + path + " has none"};
+    std::string t = kPlistHead;
+    t += "\t<key>animations</key>\n\t<dict>\n";
+    for (const Anim& a : anims) {
+        t += "\t\t<key>" + xmlEscaped(a.name) + "</key>\n\t\t<dict>\n\t\t\t<key>delay</key>\n\t\t\t<real>" + a.delay +
+             "</real>\n\t\t\t<key>frames</key>\n\t\t\t<array>\n";
+        for (const std::string& f : a.frames) t += "\t\t\t\t<string>" + xmlEscaped(f) + "</string>\n";
+        t += "\t\t\t</array>\n\t\t</dict>\n";
+    }
+    t += "\t</dict>\n";
+    t += kPlistTail;
+    writeText(out + "/" + path, t);
+}
+
+void writeParticle(const std::string& out, const std::string& path, const std::map<std::string, std::string>& kv) {
+    auto value = [&](const char* key, const char* fallback) {
+        auto it = kv.find(key);
+        return it == kv.end() ? std::string(fallback) : it->second;
+    };
+    const std::string texture = baseName(path) + ".png";
+    writeImage(out, path + ".png", 8, 8);
+    std::string t = kPlistHead;
+    auto real = [&](const char* key, const std::string& v) {
+        t += "\t<key>" + std::string(key) + "</key>\n\t<real>" + v + "</real>\n";
+    };
+    t += "\t<key>maxParticles</key>\n\t<integer>" + value("count", "30") + "</integer>\n";
+    real("duration", value("duration", "1"));
+    real("particleLifespan", value("life", "0.5"));
+    real("particleLifespanVariance", "0.1");
+    t += "\t<key>emitterType</key>\n\t<integer>0</integer>\n";
+    for (const char* p : {"startColor", "finishColor"})
+        for (const char* c : {"Red", "Green", "Blue", "Alpha"}) real((std::string(p) + c).c_str(), "1");
+    for (const char* c : {"Red", "Green", "Blue", "Alpha"}) real((std::string("startColorVariance") + c).c_str(), "0");
+    real("sourcePositionx", "0");
+    real("sourcePositiony", "0");
+    t += "\t<key>textureFileName</key>\n\t<string>" + xmlEscaped(texture) + "</string>\n";
+    t += kPlistTail;
+    writeText(out + "/" + path, t);
+}
+
+void writeFont(const std::string& out, const std::string& path, int size) {
+    const int cell = size, first = 32, last = 126, perRow = 16;
+    const int count = last - first + 1, rows = (count + perRow - 1) / perRow;
+    const int w = cell * perRow, h = cell * rows;
+    std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4, 0);
+    std::ostringstream t;
+    const std::string name = baseName(path);
+    t << "info face=\"" << name << "\" size=" << size << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=0,0\n";
+    t << "common lineHeight=" << size << " base=" << size * 4 / 5 << " scaleW=" << w << " scaleH=" << h << " pages=1 packed=0\n";
+    t << "page id=0 file=\"" << name << ".png\"\n";
+    t << "chars count=" << count << "\n";
+    for (int i = 0; i < count; ++i) {
+        Frame f;
+        f.name = name + std::to_string(i);
+        f.x = (i % perRow) * cell;
+        f.y = (i / perRow) * cell;
+        f.w = cell * 3 / 5;
+        f.h = cell;
+        if (i > 0) paint(rgba, w, f);  // the space stays empty
+        t << "char id=" << first + i << " x=" << f.x << " y=" << f.y << " width=" << f.w << " height=" << f.h
+          << " xoffset=0 yoffset=0 xadvance=" << f.w + 1 << " page=0 chnl=15\n";
+    }
+    writePng(out + "/" + path + ".png", w, h, rgba);
+    writeText(out + "/" + path + ".fnt", t.str());
+}
+
+void writeUnitAnimation(const std::string& out, const std::string& path, int frames) {
+    std::string t = "flags 8\nfps 30\nimage body.png\npart root -1 -1\npart body 0 0\n";
+    for (int i = 0; i < frames; ++i) t += "frame\nentry part=1 src=0,0,16,16 pos=0," + std::to_string(i % 4) + "\n";
+    ssba::Animation a;
+    std::string why;
+    if (!ssba::parseText(t, a, &why)) throw Fail{path + ": " + why};
+    makeParents(out + "/" + path);
+    if (!ssba::writeFile(a, out + "/" + path)) throw Fail{"cannot write " + out + "/" + path};
+}
+
+int size(const std::string& text, const std::string& where) {
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || errno != 0 || *end != 0 || v < 1 || v > 4096) throw Fail{where + ": bad size '" + text + "'"};
+    return static_cast<int>(v);
+}
+
+// A relative path of plain names: nothing may land outside the output folder.
+void checkPath(const std::string& path, const std::string& where) {
+    if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos || path.find('\\') != std::string::npos)
+        throw Fail{where + ": bad path '" + path + "'"};
+}
+
+void run(const std::string& list, const std::string& out) {
+    std::ifstream in(list);
+    if (!in) throw Fail{"cannot read the content list " + list};
+    enum { None, Sheet, Animations } open = None;
+    std::string openPath;
+    std::vector<Frame> frames;
+    std::vector<Anim> anims;
+    auto close = [&] {
+        if (open == Sheet) writeSheet(out, openPath, frames);
+        if (open == Animations) writeAnimations(out, openPath, anims);
+        open = None;
+        frames.clear();
+        anims.clear();
+    };
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const std::string where = list + ":" + std::to_string(number);
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty()) continue;
+        const std::string& kind = w[0];
+        if (kind == "frame") {
+            if (open != Sheet || w.size() != 4) throw Fail{where + ": 'frame NAME W H' belongs under a sheet"};
+            Frame f;
+            f.name = w[1];
+            f.w = size(w[2], where);
+            f.h = size(w[3], where);
+            for (const Frame& g : frames)
+                if (g.name == f.name) throw Fail{where + ": frame " + f.name + " twice"};
+            frames.push_back(f);
+            continue;
+        }
+        if (kind == "animation") {
+            if (open != Animations || w.size() < 4) throw Fail{where + ": 'animation NAME DELAY FRAME...' belongs under animations"};
+            char* end = nullptr;
+            const double d = std::strtod(w[2].c_str(), &end);
+            if (*end != 0 || !(d > 0 && d < 60)) throw Fail{where + ": bad delay '" + w[2] + "'"};
+            anims.push_back({w[1], w[2], std::vector<std::string>(w.begin() + 3, w.end())});
+            continue;
+        }
+        close();
+        if (w.size() < 2) throw Fail{where + ": '" + kind + "' needs a path"};
+        checkPath(w[1], where);
+        if (kind == "sheet" && w.size() == 2) {
+            open = Sheet;
+            openPath = w[1];
+        } else if (kind == "animations" && w.size() == 2) {
+            open = Animations;
+            openPath = w[1];
+        } else if (kind == "image" && w.size() == 4) {
+            writeImage(out, w[1], size(w[2], where), size(w[3], where));
+        } else if (kind == "unit" && w.size() == 3) {
+            const int frames = size(w[2], where);
+            writeUnitAnimation(out, w[1], frames);
+        } else if (kind == "blob" && w.size() == 2) {
+            writeText(out + "/" + w[1], "stand-in " + baseName(w[1]) + "\n");
+        } else if (kind == "font" && w.size() == 3) {
+            writeFont(out, w[1], size(w[2], where));
+        } else if (kind == "particle") {
+            std::map<std::string, std::string> kv;
+            for (size_t i = 2; i < w.size(); ++i) {
+                const size_t eq = w[i].find('=');
+                const std::string key = w[i].substr(0, eq);
+                if (eq == std::string::npos || (key != "count" && key != "duration" && key != "life"))
+                    throw Fail{where + ": unknown particle setting '" + w[i] + "'"};
+                kv[key] = w[i].substr(eq + 1);
+            }
+            writeParticle(out, w[1], kv);
+        } else {
+            throw Fail{where + ": cannot read '" + line + "'"};
+        }
+    }
+    close();
+}
+
+const char* kUsage =
+    "usage: standin_make LIST OUTDIR\n"
+    "Writes the stand-in sheets, pictures, animations, particle files and fonts the content list\n"
+    "names into OUTDIR (laid out like the packaged assets).\n";
+
+int wrong(const std::string& why) {
+    std::fprintf(stderr, "standin_make: %s\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (!a.empty() && a[0] == '-') return wrong("unknown option '" + a + "'");
+        files.push_back(a);
+    }
+    if (files.size() != 2) return wrong("needs two arguments, LIST and OUTDIR");
+    try {
+        run(files[0], files[1]);
+    } catch (const Fail& f) {
+        std::fprintf(stderr, "standin_make: %s\n", f.why.c_str());
+        return 1;
+    }
+    return 0;
+}
