@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "UI/BaseScene.h"
@@ -85,5 +86,11 @@ private:
 
 // A label's text, or "<none>" when the node is no label.
 std::string labelText(engine::Node* node);
+
+// The dynamic type of *p: typeid of a call's result would run the call inside typeid.
+template <class T>
+const std::type_info& dynamicType(const T* p) {
+    return typeid(*p);
+}
 
 }  // namespace testsupport
