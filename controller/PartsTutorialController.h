@@ -23,6 +23,7 @@ public:
     bool load(engine::Object* target, engine::SEL_CallFuncO selector) override;
     // "partstutorial": the whole list.
     bool info(engine::Object* target, engine::SEL_CallFuncO selector);
+    using engine::Object::update;
     // "partstutorial/update" with the two targets.
     bool update(engine::Object* target, engine::SEL_CallFuncO selector);
     void onCompleted(engine::Object* answer);

@@ -49,6 +49,7 @@ public:
     // Rows whose column is one of the values (integers as numbers, texts as texts); caller releases.
     virtual engine::Array* query(const std::string& table, const std::string& column, engine::Array* values,
                                  const std::string& columns);
+    using engine::Object::update;
     // "REPLACE INTO table(columns) VALUES (values)": columns plain names, values quoted literals or
     // numbers only (anything else is refused). 0 on success.
     virtual int update(const std::string& table, const std::string& columns, const std::string& values);

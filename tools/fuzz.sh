@@ -3,7 +3,8 @@
 # build-fuzz/ and runs each for SECONDS (default 60), all at once; prints per target the
 # executions, the coverage reached and the findings. Fails when a target finds something.
 # Each run starts from the target's seeds in tests/fuzz/corpus/<target>/ and works in a scratch
-# copy; findings land in build-fuzz/findings/<target>/. VOSK_FUZZ_ONLY="a_fuzz b_fuzz" runs only those.
+# copy; findings land in build-fuzz/findings/<target>/. VOSK_FUZZ_ONLY="a_fuzz b_fuzz" runs only those;
+# VOSK_WERROR=ON builds with warnings as errors (CI does).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
@@ -11,7 +12,7 @@ out="${VOSK_FUZZ_BUILD:-$root/build-fuzz}"
 source "$root/tools/jobs.sh"
 jobs="$vosk_jobs"
 CC=clang CXX=clang++ cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSK_FUZZ=ON \
-  -DVOSK_SANITIZE=address,undefined >/dev/null
+  -DVOSK_SANITIZE=address,undefined -DVOSK_WERROR="${VOSK_WERROR:-OFF}" >/dev/null
 only="${VOSK_FUZZ_ONLY:-}"
 if [ -n "$only" ]; then
   cmake --build "$out" -j"$jobs" --target $only

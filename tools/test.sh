@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds everything and runs the whole test suite, both with VOSK_JOBS
-# parallel jobs (default: every core).
+# Installs the dependencies (through sudo when not root), then builds everything and runs the whole
+# test suite as the calling user, both with VOSK_JOBS parallel jobs (default: every core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/tools/jobs.sh"
+source "$root/tools/as-user.sh"
 bash "$root/tools/install-deps.sh"
-bash "$root/tools/build.sh"
+as_user bash "$root/tools/build.sh"
 cd "$root/build"
-ctest --output-on-failure -j"$vosk_jobs"
+as_user ctest --output-on-failure -j"$vosk_jobs"

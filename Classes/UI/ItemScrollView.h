@@ -42,6 +42,7 @@ public:
     bool onAssignCCBCustomProperty(engine::Object* target, const char* name, engine::LayoutCustomValue* value) override;
     void initialize(int kind) override { m_kind = kind; }
     void load(engine::Dictionary* data, const LoaderInfo2* info) override;
+    using DataObject::load;
     void load(engine::Dictionary* data, const LoaderInfo2* info, const char* key);
     void onLongTapped(int index) override;
     virtual ItemScrollViewDelegate* getItemScrollViewDelegate() const { return m_delegate; }

@@ -77,7 +77,7 @@ ItemTableView* ItemTableView::create() {
 }
 
 bool ItemTableView::init() {
-    if (!initWithViewSize(Size(200, 200), nullptr)) return false;
+    if (!initWithViewSize(Size(200, 200), static_cast<NetworkLayer*>(nullptr))) return false;
     updateInset();
     return true;
 }

@@ -71,6 +71,7 @@ public:
     ~ItemTableView() override;
     static ItemTableView* create();
     bool init() override;
+    using engine::TableView::initWithViewSize;
     bool initWithViewSize(const engine::Size& size, NetworkLayer* owner);
 
     void scrollViewDidZoom(engine::ScrollView*) override {}

@@ -37,6 +37,7 @@ public:
                           engine::Object* target);
     bool init() override;
 
+    using DataObject::initialize;
     // Player lists relabel choices 0 and 1; current outside 0-8 marks choice 0.
     void initialize(int type, int current, int order);
     void setSelectListener(engine::SEL_CallFuncI selector, engine::Object* target) {

@@ -175,7 +175,7 @@ TEST_F(UnitBoxControllerTest, SortedViewsKeepTheirOrder) {
     engine::Dictionary* r = controller->getSortedUnitBox("level", true);
     EXPECT_EQ("3", text(r, "unit_count"));
     EXPECT_EQ("11", text(controller->getUnitItem(0), "unit_uid"));
-    controller->getSortedUnitBox({"u_unitbox.level"}, {false});
+    controller->getSortedUnitBox(std::vector<std::string>{"u_unitbox.level"}, std::vector<bool>{false});
     EXPECT_EQ("12", text(controller->getUnitItem(0), "unit_uid"));
     EXPECT_EQ(nullptr, controller->getUnitItem(3));
     EXPECT_EQ("剣士", text(controller->getUnitItemFromUnitUid(10), "name"));

@@ -83,6 +83,7 @@ public:
     void pressedLimitShop() override {}
     void pressedGacha() override;
 
+    using DataObject::load;
     // The start-up sequence.
     void load();
     void startLogin();

@@ -45,6 +45,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Object* target, const char* name) override;
     bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
 
+    using DataLayer::setData;
     void setData();
     void dlgCallback();
     // A sub-quest notice closed (its button is not read).

@@ -36,6 +36,7 @@ public:
     void replaceScene() override;
     void dialogCallback(int button) override;
 
+    using DataObject::load;
     // Starts the load of controller number index (mode 2).
     void load();
     // The resume dialog's answer: non-zero resumes the battle, zero reports it lost.

@@ -42,6 +42,7 @@ public:
     void didPan(engine::Object* pan);
     void moveDragon(int direction);
     void unitMoveEnd();
+    using DataLayer::setData;
     void setData(int index);
     void okPressed(engine::Object* sender, unsigned int event);
     void resultModalClosed(int answer);

@@ -30,6 +30,7 @@ public:
     bool init() override;
 
     bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
+    using DataObject::load;
     // {"data": rows of "village_type", "village_type_id", "name", "grade"}.
     void load(engine::Dictionary* data);
     void setFrm(int count);

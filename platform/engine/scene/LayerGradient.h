@@ -9,6 +9,7 @@ public:
     static LayerGradient* create();
     static LayerGradient* create(const Color4B& start, const Color4B& end);
     static LayerGradient* create(const Color4B& start, const Color4B& end, const Point& vector);
+    using LayerColor::initWithColor;
     virtual bool initWithColor(const Color4B& start, const Color4B& end, const Point& vector);
     bool init() override { return initWithColor(Color4B(0, 0, 0, 255), Color4B(0, 0, 0, 255), Point(0, -1)); }
 

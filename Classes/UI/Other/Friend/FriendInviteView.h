@@ -34,6 +34,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    using DataLayer::setData;
     void setData(engine::Dictionary* data);
     void btnPressed(engine::Object* sender, unsigned int event);
     void btnCopy(engine::Object* sender, unsigned int event);

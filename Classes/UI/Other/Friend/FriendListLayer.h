@@ -52,6 +52,7 @@ public:
     void getFriendList();
     void onControllerCompleted(engine::Object* reply) override;
     void redraw();
+    using DataObject::load;
     void load();
     void itemPressed(int index);
     void onLongTapped(int index) override;

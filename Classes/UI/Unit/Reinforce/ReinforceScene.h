@@ -58,6 +58,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Object* target, const char* name) override;
     bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
 
+    using DataObject::load;
     void load();
     void setPict(int unitId);
     void setInitDisp();

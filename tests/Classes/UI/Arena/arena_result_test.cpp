@@ -90,7 +90,7 @@ protected:
             return dynamic_cast<ColosseumResult*>(top());
         }();
         EXPECT_NE(nullptr, screen) << "host " << N_UI::BaseScene::get() << " top " << top()
-                                   << (top() ? typeid(*top()).name() : "");
+                                   << (top() ? testsupport::dynamicType(top()).name() : "");
         return screen;
     }
     // Frames until no scene transition runs.

@@ -73,7 +73,7 @@ TEST_F(FriendSearchTest, ASearchOpensTheResultWithTheReply) {
     ASSERT_EQ(1u, requestsTo("friend/search").size());
     EXPECT_EQ("77", RowValue::text(paramsOf(requestsTo("friend/search")[0]), "user_id"));
     ASSERT_NE(nullptr, top());
-    EXPECT_TRUE(typeid(*top()) == typeid(N_UI::FriendSearchResultLayer));
+    EXPECT_TRUE(testsupport::dynamicType(top()) == typeid(N_UI::FriendSearchResultLayer));
     auto* found = dynamic_cast<engine::Dictionary*>(s->getController()->getSelectedItem("search"));
     ASSERT_NE(nullptr, found);
     EXPECT_EQ("50", RowValue::text(found, "friend_max"));
@@ -102,7 +102,7 @@ TEST_F(FriendSearchTest, InvitedPlayersSeeNoCodeButtonAndTheWaysOut) {
     ASSERT_NE(nullptr, again);
     again->prevPressed(nullptr, 0);
     settleHost();
-    EXPECT_TRUE(typeid(*top()) == typeid(N_UI::FriendScene));
+    EXPECT_TRUE(testsupport::dynamicType(top()) == typeid(N_UI::FriendScene));
     EXPECT_EQ(layers, N_UI::BaseScene::get()->layerCount());
 }
 

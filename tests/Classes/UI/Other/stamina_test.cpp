@@ -165,7 +165,7 @@ TEST_F(StaminaTest, TagZeroPushesShakeToMatch) {
     tagged(s, 0);
     settleHost();
     ASSERT_NE(nullptr, top());
-    EXPECT_TRUE(typeid(*top()) == typeid(N_UI::FliFliLayer));
+    EXPECT_TRUE(testsupport::dynamicType(top()) == typeid(N_UI::FliFliLayer));
 }
 
 }  // namespace

@@ -441,7 +441,7 @@ TEST_F(QuestResultsTest, FirstClearRewardsPlaceIconsAddValuesAndLeadToTheAbility
 
     EXPECT_TRUE(first->isTouchEnabled());
     touch();
-    EXPECT_NE(first, top()) << typeid(*top()).name();
+    EXPECT_NE(first, top()) << testsupport::dynamicType(top()).name();
     N_UI::EffectGetAvility* effect = nullptr;
     for (int i = 0; i < 60 && !effect; ++i) {
         frames(1);
@@ -546,7 +546,7 @@ TEST_F(QuestResultsTest, TheRoadRunsFromTheBattleResultBackToTheQuestMap) {
     std::string names;
     for (const std::string& n : seen) names += n + " ";
     ASSERT_NE(nullptr, map) << seen.size() << " screens: " << names << " top "
-                            << (top() ? typeid(*top()).name() : "none") << " dialog " << host->modalDlgCount();
+                            << (top() ? testsupport::dynamicType(top()).name() : "none") << " dialog " << host->modalDlgCount();
     const std::vector<std::string> road = {typeid(N_UI::PlayerExp).name(), typeid(N_UI::UnitExp).name()};
     ASSERT_GE(seen.size(), 4u);
     EXPECT_EQ(road[0], seen[0]);

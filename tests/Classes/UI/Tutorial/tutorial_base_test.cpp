@@ -149,7 +149,7 @@ TEST_P(AcceptedNameTest, IsStoredSentAndLeadsThroughTheFirstDownloadToStoryOne) 
     })) << [this] { std::string all; for (auto& l : logs) all += l + "\n"; return all; }();
     EXPECT_EQ("1", stored("checkpoint")) << "the reply's checkpoint";
     AssetDownLoader::getInstance()->setState(kDownloadComplete);
-    ASSERT_TRUE(waitFor([this] {
+    ASSERT_TRUE(waitFor([] {
         N_UI::BaseScene* h = N_UI::BaseScene::get();
         return h && dynamic_cast<N_UI::TutorialStory*>(h->_topLayer()) != nullptr;
     }));

@@ -1,30 +1,12 @@
 #include "Classes/UI/Unit/UnitFixture.h"
 
-#include <chrono>
-#include <thread>
-
 #include "SsbaText.h"
 #include "SsbaWriter.h"
-#include "UI/CCBAnimationLayer.h"
-#include "UI/LoadAnim.h"
-#include "UI/QZTextureAtlasMgr.h"
-#include "UI/SoundManager.h"
 #include "UI/Unit/Team/TeamInfo.h"
 #include "UI/Unit/UnitItem.h"
-#include "audio/Audio.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/Dictionary.h"
-#include "engine/base/Log.h"
 #include "engine/device/FileUtils.h"
-#include "engine/device/GLView.h"
-#include "engine/device/HttpClient.h"
-#include "engine/device/JsonReader.h"
 #include "engine/device/UserDefault.h"
-#include "engine/draw/SpriteFrameCache.h"
 #include "engine/draw/TextureCache.h"
-#include "engine/scene/Scene.h"
-#include "engine/text/LabelProtocol.h"
-#include "lib/SSBaLoader.h"
 #include "model/Accessory.h"
 #include "model/Campaign.h"
 #include "model/Collection.h"
@@ -40,17 +22,10 @@
 #include "model/UnitMaster.h"
 #include "model/User.h"
 #include "model/UserLevelMaster.h"
-#include "services/DataManager.h"
-#include "services/HttpManager.h"
-#include "services/JsonBridge.h"
-#include "support/DatabaseFixture.h"
-#include "support/ScreenState.h"
 
 namespace unittest {
 
-namespace {
-
-void dropModels() {
+void UnitFixture::dropModels() {
     Player::dispose();
     User::exec(3);
     UserLevelMaster::exec(3);
@@ -68,66 +43,19 @@ void dropModels() {
     Campaign::exec(3);
 }
 
-}  // namespace
-
-std::string labelText(engine::Node* node) {
-    auto* label = dynamic_cast<engine::LabelProtocol*>(node);
-    return label ? label->getString() : "<none>";
+void UnitFixture::releaseReaders() {
+    ScreenFixture::releaseReaders();
+    N_UI::TeamInfo::deleteReader();
 }
 
 void UnitFixture::SetUp() {
-    resetStage();
-    HttpManager::destroyInstance();
-    CCBAnimationLayer::releaseLoadedSpriteSheets();
-    SoundManager::releaseInstance();
-    SSBaLoader::releaseInstance();
-    testsupport::resetScreenState();
-    dropModels();
-    clock.setSeconds(1700000000);
-    m_previousClock = engine::Clock::source();
-    engine::Clock::setSource(&clock);
-    engine::FileUtils::getInstance()->setWritablePath(m_dir.path());
-    engine::FileUtils::getInstance()->setSearchPaths({m_dir.path(), testsupport::builtPath("resources/apps/")});
-    director()->setFrameSize(640, 960);
-    director()->getOpenGLView()->setDesignResolutionSize(320, 480, engine::kResolutionShowAll);
-    engine::Log::setSink([this](const std::string& line) { logs.push_back(line); });
-    for (const char* name : {"vosk.acf", "vosk_bgm.acb", "vosk_se.acb"})
-        testsupport::writeFile(m_dir.path() + name, std::string("image of ") + name);
-    audio::startSoundOutput();
-    SoundManager::getInstance();
-    QZTextureAtlasMgr::setup();
-    N_UI::LoadAnim::setup();
-    db = testsupport::DatabaseFixture::openClean();
+    ScreenFixture::SetUp();
     sql("INSERT INTO m_user_levelup_param (level, exp, stamina, battle_cost_rate) VALUES (1, 0, 20, 1);"
         "INSERT INTO m_unit_leader_skill (leader_skill_id, name, description) VALUES (1, 'LS', 'LS effect');"
         "INSERT INTO m_unit_growth_level_pattern (pattern, level, exp) VALUES (1, 2, 100), (1, 3, 200), "
         "(1, 4, 250), (1, 5, 300), (1, 6, 500);");
     setUnitNum(100);
-    N_UI::BaseScene::sInitScene = 0;
-    N_UI::BaseScene::sInitLayer = 0;
-    N_UI::BaseScene::sIsShowH = true;
-    N_UI::BaseScene::sIsShowF = true;
 }
-
-void UnitFixture::TearDown() {
-    settle();
-    releaseKept();
-    director()->reset();
-    engine::AutoreleasePool::current()->drain();
-    HttpManager::destroyInstance();
-    dropModels();
-    N_UI::UnitItem::deleteReader();
-    N_UI::TeamInfo::deleteReader();
-    SSBaLoader::releaseInstance();
-    SoundManager::releaseInstance();
-    N_UI::LoadAnim::dispose();
-    testsupport::resetScreenState();
-    engine::Log::setSink({});
-    engine::Clock::setSource(m_previousClock);
-    clearStage();
-}
-
-void UnitFixture::sql(const std::string& statements) { ASSERT_EQ(db->insert(statements.c_str()), 0) << statements; }
 
 void UnitFixture::kind(int unitId, const std::string& name, int rarity, int race, int type, int maxLevel) {
     const std::string id = std::to_string(unitId);
@@ -168,13 +96,6 @@ void UnitFixture::picture(const std::string& name, unsigned int w, unsigned int 
     testsupport::writeBlankPng(m_dir.path() + name, w, h);
 }
 
-void UnitFixture::sheet(const std::string& plist, const std::vector<std::string>& frames) {
-    const std::string png = plist.substr(0, plist.rfind('.')) + ".png";
-    testsupport::writeBlankPng(m_dir.path() + png, 8 * static_cast<unsigned int>(frames.size()), 8);
-    testsupport::writeSheet(m_dir.path() + plist, png, frames);
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist);
-}
-
 void UnitFixture::animations(int unitId) {
     engine::FileUtils::createDirectory(m_dir.path() + "battle/sss");
     picture("battle/sss/body.png", 16, 16);
@@ -192,68 +113,6 @@ void UnitFixture::animations(int unitId) {
     }
 }
 
-void UnitFixture::frames(int n) { loop.stepFrames(n); }
-
-void UnitFixture::seconds(float s) { loop.stepSeconds(s); }
-
-bool UnitFixture::waitFor(const std::function<bool()>& cond, double secondsReal) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondsReal);
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        loop.stepFrames(1);
-        if (!cond()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
-N_UI::BaseScene* UnitFixture::enter(int scene, int layer) {
-    N_UI::BaseScene::sInitScene = scene;
-    N_UI::BaseScene::sInitLayer = layer;
-    engine::Scene* s = N_UI::BaseScene::scene();
-    if (director()->getRunningScene()) director()->replaceScene(s);
-    else director()->runWithScene(s);
-    frames(2);
-    settleHost();
-    return N_UI::BaseScene::get();
-}
-
-N_UI::DataLayer* UnitFixture::top() const {
-    N_UI::BaseScene* host = N_UI::BaseScene::get();
-    return host ? host->_topLayer() : nullptr;
-}
-
-void UnitFixture::settleHost() {
-    N_UI::BaseScene* host = N_UI::BaseScene::get();
-    for (int i = 0; host && i < 240 && host->getIsTransition(); ++i) frames(1);
-    frames(1);
-}
-
-void UnitFixture::press(const engine::Point& p, int id) {
-    director()->getOpenGLView()->touchBegin(id, p);
-    frames(1);
-}
-
-void UnitFixture::move(const engine::Point& p, int id) {
-    director()->getOpenGLView()->touchMove(id, p);
-    frames(1);
-}
-
-void UnitFixture::release(const engine::Point& p, int id) {
-    director()->getOpenGLView()->touchEnd(id, p);
-    frames(1);
-}
-
-void UnitFixture::tap(const engine::Point& p) {
-    press(p);
-    release(p);
-    seconds(0.1f);
-}
-
-engine::Point UnitFixture::centre(engine::Node* node) {
-    const engine::Size& s = node->getContentSize();
-    return node->convertToWorldSpace(engine::Point(s.width / 2, s.height / 2));
-}
-
 engine::Node* UnitFixture::findTag(engine::Node* root, int tag) {
     if (!root) return nullptr;
     if (root->getTag() == tag) return root;
@@ -261,25 +120,6 @@ engine::Node* UnitFixture::findTag(engine::Node* root, int tag) {
         for (engine::Object* o : root->getChildren()->objects())
             if (engine::Node* found = findTag(dynamic_cast<engine::Node*>(o), tag)) return found;
     return nullptr;
-}
-
-std::vector<standin::ReceivedRequest> UnitFixture::requestsTo(const std::string& func) const {
-    std::vector<standin::ReceivedRequest> out;
-    if (!m_server) return out;
-    for (const auto& r : m_server->requests())
-        if (r.func == func) out.push_back(r);
-    return out;
-}
-
-engine::Dictionary* UnitFixture::paramsOf(const standin::ReceivedRequest& r) {
-    engine::JsonNode* root = engine::JsonReader::parse(r.json);
-    engine::Dictionary* params = nullptr;
-    if (root) {
-        auto* whole = dynamic_cast<engine::Dictionary*>(JsonBridge::JSONObjectWithJson(root));
-        params = whole ? dynamic_cast<engine::Dictionary*>(whole->objectForKey("params")) : nullptr;
-        engine::JsonReader::dispose(root);
-    }
-    return params ? params : engine::Dictionary::create();
 }
 
 bool UnitFixture::logged(const std::string& part) const {

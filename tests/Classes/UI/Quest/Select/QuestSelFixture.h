@@ -12,8 +12,6 @@ class Node;
 
 namespace unittest {
 
-std::string labelText(engine::Node* node);
-
 class QuestSelFixture : public UnitFixture {
 protected:
     void SetUp() override;

@@ -201,7 +201,7 @@ TEST_F(QuestAreaTest, PressingRows) {
     settleHost();
     EXPECT_EQ(RowValue::text(send, "stage_id"), "101");
     ASSERT_NE(host->_topLayer(), nullptr);
-    EXPECT_EQ(typeid(*host->_topLayer()), typeid(N_UI::HelperLayer));
+    EXPECT_EQ(testsupport::dynamicType(host->_topLayer()), typeid(N_UI::HelperLayer));
     EXPECT_TRUE(host->member("header")->isVisible());
     EXPECT_TRUE(host->member("footer")->isVisible());
     // Popping back keeps the lists.

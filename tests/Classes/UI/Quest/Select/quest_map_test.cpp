@@ -281,7 +281,7 @@ TEST_F(QuestMapTest, BoxFullAlertLeadsToShopOrUnits) {
         map->expandOrSell(c.button);
         settleHost();
         ASSERT_NE(host->_topLayer(), nullptr);
-        EXPECT_EQ(typeid(*host->_topLayer()), c.screen);
+        EXPECT_EQ(testsupport::dynamicType(host->_topLayer()), c.screen);
         EXPECT_EQ(host->getSelectedButton(), c.footer);
         if (c.button) {
             EXPECT_EQ(static_cast<N_UI::Shop*>(host->_topLayer())->getDlgType(), 1);

@@ -78,7 +78,7 @@ TEST_F(QuestSpecialTest, TheFullBoxAnswersLeadToTheShopOrTheUnitMenu) {
         list->expandOrSell(c.answer);
         settleHost();
         ASSERT_NE(top(), nullptr);
-        EXPECT_STREQ(typeid(*top()).name(), c.screen);
+        EXPECT_STREQ(testsupport::dynamicType(top()).name(), c.screen);
         EXPECT_EQ(host->getSelectedButton(), c.button);
         EXPECT_EQ(host->layerCount(), 1);
         director()->reset();
@@ -219,7 +219,7 @@ TEST_F(QuestSpecialTest, StagesWriteTheSendDictionary) {
         EXPECT_EQ(RowValue::text(send, "stage_id"), "401");
         EXPECT_EQ(RowValue::text(send, "area_id"), "900");
         EXPECT_EQ(RowValue::text(send, "world_id"), "900");
-        EXPECT_EQ(typeid(*host->_topLayer()), typeid(N_UI::HelperLayer));
+        EXPECT_EQ(testsupport::dynamicType(host->_topLayer()), typeid(N_UI::HelperLayer));
         EXPECT_EQ(host->_topLayer()->getSendDictionary(), nullptr);
         EXPECT_EQ(host->getSendDictionary(true), send);
         director()->reset();
@@ -261,7 +261,7 @@ TEST_F(QuestSpecialTest, DetailDialogShowsTheStageAndReportsItsTag) {
         EXPECT_EQ(host->modalDlgCount(), 0u);
         EXPECT_EQ(host->_topLayer() == stages, tag == 0);
         if (tag == 1) {
-            EXPECT_EQ(typeid(*host->_topLayer()), typeid(N_UI::HelperLayer));
+            EXPECT_EQ(testsupport::dynamicType(host->_topLayer()), typeid(N_UI::HelperLayer));
         }
     }
 }

@@ -1,0 +1,220 @@
+#include "support/ScreenFixture.h"
+
+#include <chrono>
+#include <thread>
+
+#include "UI/CCBAnimationLayer.h"
+#include "UI/LoadAnim.h"
+#include "UI/QZTextureAtlasMgr.h"
+#include "UI/SoundManager.h"
+#include "UI/Unit/UnitItem.h"
+#include "audio/Audio.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
+#include "engine/device/FileUtils.h"
+#include "engine/device/GLView.h"
+#include "engine/device/HttpClient.h"
+#include "engine/device/JsonReader.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/LabelProtocol.h"
+#include "lib/SSBaLoader.h"
+#include "model/Player.h"
+#include "model/User.h"
+#include "services/DataManager.h"
+#include "services/HttpManager.h"
+#include "services/JsonBridge.h"
+#include "support/DatabaseFixture.h"
+#include "support/ScreenState.h"
+
+namespace testsupport {
+
+std::string labelText(engine::Node* node) {
+    auto* label = dynamic_cast<engine::LabelProtocol*>(node);
+    return label ? label->getString() : "<none>";
+}
+
+void ScreenFixture::SetUp() {
+    resetStage();
+    HttpManager::destroyInstance();
+    CCBAnimationLayer::releaseLoadedSpriteSheets();
+    SoundManager::releaseInstance();
+    SSBaLoader::releaseInstance();
+    resetScreenState();
+    dropModels();
+    clock.setSeconds(kNow);
+    m_previousClock = engine::Clock::source();
+    engine::Clock::setSource(&clock);
+    engine::FileUtils::getInstance()->setWritablePath(m_dir.path());
+    engine::FileUtils::getInstance()->setSearchPaths({m_dir.path(), builtPath("resources/apps/")});
+    director()->setFrameSize(640, 960);
+    director()->getOpenGLView()->setDesignResolutionSize(320, 480, engine::kResolutionShowAll);
+    engine::Log::setSink([this](const std::string& line) { logs.push_back(line); });
+    for (const char* name : {"vosk.acf", "vosk_bgm.acb", "vosk_se.acb"})
+        writeFile(m_dir.path() + name, std::string("image of ") + name);
+    audio::startSoundOutput();
+    SoundManager::getInstance();
+    QZTextureAtlasMgr::setup();
+    N_UI::LoadAnim::setup();
+    db = DatabaseFixture::openClean();
+    N_UI::BaseScene::sInitScene = 0;
+    N_UI::BaseScene::sInitLayer = 0;
+    N_UI::BaseScene::sIsShowH = true;
+    N_UI::BaseScene::sIsShowF = true;
+}
+
+void ScreenFixture::TearDown() {
+    settle();
+    releaseKept();
+    director()->reset();
+    engine::AutoreleasePool::current()->drain();
+    HttpManager::destroyInstance();
+    dropModels();
+    releaseReaders();
+    SSBaLoader::releaseInstance();
+    SoundManager::releaseInstance();
+    N_UI::LoadAnim::dispose();
+    resetScreenState();
+    engine::Log::setSink({});
+    engine::Clock::setSource(m_previousClock);
+    clearStage();
+}
+
+void ScreenFixture::releaseReaders() { N_UI::UnitItem::deleteReader(); }
+
+void ScreenFixture::sql(const std::string& statements) { ASSERT_EQ(db->insert(statements.c_str()), 0) << statements; }
+
+void ScreenFixture::setUser(const std::vector<std::pair<std::string, std::string>>& values) {
+    engine::Dictionary* base = engine::Dictionary::create();
+    base->setObject(engine::String::create("1"), "level");
+    base->setObject(engine::String::create("0"), "exp");
+    for (const auto& v : values) base->setObject(engine::String::create(v.second), v.first);
+    User* user = User::getInstance();
+    user->setUserBase(base);
+    User::destroyInstance();
+    // The host scene's header keeps the player: refresh it in place once it exists.
+    if (!Player::get()) Player::setup();
+    Player::get()->setParams();
+}
+
+void ScreenFixture::serveData(const std::string& func, const std::string& dataJson) {
+    if (!m_server) startServer();
+    m_server->setStandingAnswer(func, standin::ScriptedAnswer::raw("{\"result\":\"OK\",\"data\":" + dataJson + "}"));
+}
+
+void ScreenFixture::sheet(const std::string& plist, const std::vector<std::string>& frameNames) {
+    const std::string png = plist.substr(0, plist.rfind('.')) + ".png";
+    writeBlankPng(m_dir.path() + png, 8 * static_cast<unsigned int>(frameNames.size()), 8);
+    writeSheet(m_dir.path() + plist, png, frameNames);
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist);
+}
+
+void ScreenFixture::frames(int n) { loop.stepFrames(n); }
+
+void ScreenFixture::seconds(float s) { loop.stepSeconds(s); }
+
+bool ScreenFixture::waitFor(const std::function<bool()>& cond, double secondsReal) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondsReal);
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        loop.stepFrames(1);
+        if (!cond()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+N_UI::BaseScene* ScreenFixture::enterHost(int scene, int layer) {
+    N_UI::BaseScene::sInitScene = scene;
+    N_UI::BaseScene::sInitLayer = layer;
+    engine::Scene* s = N_UI::BaseScene::scene();
+    if (director()->getRunningScene()) director()->replaceScene(s);
+    else director()->runWithScene(s);
+    frames(2);
+    settleHost();
+    return N_UI::BaseScene::get();
+}
+
+void ScreenFixture::push(N_UI::DataLayer* screen) {
+    N_UI::BaseScene::get()->pushLayer(screen, true, true);
+    settleHost();
+}
+
+N_UI::DataLayer* ScreenFixture::top() const {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    return host ? host->_topLayer() : nullptr;
+}
+
+void ScreenFixture::settleHost() {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    for (int i = 0; host && i < 240 && host->getIsTransition(); ++i) frames(1);
+    frames(1);
+}
+
+void ScreenFixture::waitIdle() {
+    waitFor([this] {
+        N_UI::BaseScene* host = N_UI::BaseScene::get();
+        N_UI::DataLayer* screen = top();
+        return engine::HttpClient::getInstance()->pendingRequestCount() == 0 && (!screen || !screen->getLoading()) &&
+               (!host || !host->getIsTransition());
+    });
+    frames(3);
+}
+
+void ScreenFixture::press(const engine::Point& p, int id) {
+    director()->getOpenGLView()->touchBegin(id, p);
+    frames(1);
+}
+
+void ScreenFixture::move(const engine::Point& p, int id) {
+    director()->getOpenGLView()->touchMove(id, p);
+    frames(1);
+}
+
+void ScreenFixture::release(const engine::Point& p, int id) {
+    director()->getOpenGLView()->touchEnd(id, p);
+    frames(1);
+}
+
+void ScreenFixture::tap(const engine::Point& p) {
+    press(p);
+    release(p);
+    seconds(0.1f);
+}
+
+engine::Point ScreenFixture::centre(engine::Node* node) {
+    const engine::Size& s = node->getContentSize();
+    return node->convertToWorldSpace(engine::Point(s.width / 2, s.height / 2));
+}
+
+std::vector<standin::ReceivedRequest> ScreenFixture::requestsTo(const std::string& func) const {
+    std::vector<standin::ReceivedRequest> out;
+    if (!m_server) return out;
+    for (const auto& r : m_server->requests())
+        if (r.func == func) out.push_back(r);
+    return out;
+}
+
+engine::Dictionary* ScreenFixture::paramsOf(const standin::ReceivedRequest& r) {
+    engine::JsonNode* root = engine::JsonReader::parse(r.json);
+    engine::Dictionary* params = nullptr;
+    if (root) {
+        auto* whole = dynamic_cast<engine::Dictionary*>(JsonBridge::JSONObjectWithJson(root));
+        params = whole ? dynamic_cast<engine::Dictionary*>(whole->objectForKey("params")) : nullptr;
+        engine::JsonReader::dispose(root);
+    }
+    return params ? params : engine::Dictionary::create();
+}
+
+std::vector<engine::Node*> ScreenFixture::hostDialogs() {
+    std::vector<engine::Node*> out;
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    engine::Layer* holder = host ? host->getDialogHolder() : nullptr;
+    if (!holder || !holder->getParent()) return out;
+    for (unsigned int i = 0; i < holder->getChildrenCount(); ++i)
+        out.push_back(static_cast<engine::Node*>(holder->getChildren()->objectAtIndex(i)));
+    return out;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,113 @@
+// Who runs which step of the install-build-test scripts: only the package step needs root; under
+// sudo the build and the tests run as the user who called it, so build/ stays theirs. The
+// scripts run in a scratch copy of tools/ with stand-in commands (id, sudo, apt-get, dpkg-query,
+// the build and ctest) first on the PATH, each logging how it was called.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/ProgramRun.h"
+#include "support/TestSupport.h"
+
+using testsupport::ProgramRun;
+
+namespace {
+
+class InstallSteps : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(m_dir.path() + "bin");
+        std::filesystem::create_directories(m_dir.path() + "tree/tools");
+        std::filesystem::create_directories(m_dir.path() + "tree/build");
+        // FAKE_UID is the caller's uid; sudo logs its words and runs what follows its options.
+        stub("id", "[ \"$1\" = -u ] && echo \"${FAKE_UID}\"");
+        stub("sudo", "echo \"sudo $*\" >>\"$LOG\"; while [ \"$1\" != -- ] && [ \"${1#-}\" != \"$1\" ]; do\n"
+                     "  case \"$1\" in -u) shift 2 ;; *) shift ;; esac\ndone\n[ \"$1\" = -- ] && shift\nexec \"$@\"");
+        stub("apt-get", "echo \"apt-get $* as ${FAKE_UID} DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-}\" >>\"$LOG\"");
+        stub("dpkg-query", "for p in $FAKE_INSTALLED; do [ \"$p\" = \"${!#}\" ] && { echo 'install ok installed'; exit 0; }; done\n"
+                           "exit 1");
+        stub("ctest", "echo \"ctest $*\" >>\"$LOG\"");
+        for (const char* script : {"install-deps.sh", "test.sh", "run.sh", "jobs.sh", "as-user.sh"})
+            std::filesystem::copy_file(testsupport::sourceDir() + "/tools/" + script,
+                                       m_dir.path() + "tree/tools/" + script);
+        testsupport::writeFile(m_dir.path() + "tree/tools/debian-packages.txt", "# the list\nlibfoo\n\nlibbar\n");
+    }
+
+    void stub(const std::string& name, const std::string& body) {
+        const std::string path = m_dir.path() + "bin/" + name;
+        testsupport::writeFile(path, "#!/usr/bin/env bash\n" + body + "\n");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    }
+
+    // Runs `bash tree/tools/<script>` with the stand-ins and the given environment words.
+    ProgramRun run(const std::string& env, const std::string& script) {
+        return ProgramRun::shell("cd " + m_dir.path() + " && env -u SUDO_USER PATH=" + m_dir.path() + "bin:$PATH LOG=" +
+                                 m_dir.path() + "log " + env + " bash tree/tools/" + script + " 2>&1");
+    }
+
+    std::string log() const { return testsupport::readFile(m_dir.path() + "log"); }
+
+    testsupport::TempDir m_dir;
+};
+
+TEST_F(InstallSteps, PackagesAreInstalledThroughSudoOnlyWhenNotRootAndOnlyWhenMissing) {
+    struct Case {
+        const char* env;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"FAKE_UID=1000 FAKE_INSTALLED=libbar",
+         "sudo env DEBIAN_FRONTEND=noninteractive apt-get update\n"
+         "apt-get update as 1000 DEBIAN_FRONTEND=noninteractive\n"
+         "sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends libfoo\n"
+         "apt-get install -y --no-install-recommends libfoo as 1000 DEBIAN_FRONTEND=noninteractive\n"},
+        {"FAKE_UID=0 FAKE_INSTALLED=",
+         "apt-get update as 0 DEBIAN_FRONTEND=noninteractive\n"
+         "apt-get install -y --no-install-recommends libfoo libbar as 0 DEBIAN_FRONTEND=noninteractive\n"},
+        // Nothing missing: no root needed at all, so no password asked.
+        {"FAKE_UID=1000 FAKE_INSTALLED='libfoo libbar'", ""},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(m_dir.path() + "log");
+        testsupport::writeFile(m_dir.path() + "log", "");
+        ProgramRun r = run(c.env, "install-deps.sh");
+        EXPECT_EQ(0, r.exitCode) << c.env << "\n" << r.out;
+        EXPECT_EQ(c.expected, log()) << c.env;
+    }
+}
+
+TEST_F(InstallSteps, UnderSudoTheBuildTestsAndHostRunAsTheCallingUser) {
+    // The package step logs who runs it; the build is the stand-in tree's own.
+    testsupport::writeFile(m_dir.path() + "tree/tools/install-deps.sh", "echo \"install-deps\" >>\"$LOG\"\n");
+    testsupport::writeFile(m_dir.path() + "tree/tools/build.sh", "echo \"build\" >>\"$LOG\"\n");
+    std::filesystem::create_directories(m_dir.path() + "tree/build/host");
+    stub("../tree/build/host/vosk_host", "echo \"vosk_host $*\" >>\"$LOG\"");
+    const std::string tree = m_dir.path() + "tree";
+    struct Case {
+        const char* env;
+        const char* script;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"FAKE_UID=0 SUDO_USER=alice VOSK_JOBS=3", "test.sh",
+         "install-deps\nsudo -H -E -u alice -- bash " + tree + "/tools/build.sh\nbuild\n"
+         "sudo -H -E -u alice -- ctest --output-on-failure -j3\nctest --output-on-failure -j3\n"},
+        {"FAKE_UID=0 SUDO_USER=alice", "run.sh --returning",
+         "install-deps\nsudo -H -E -u alice -- bash " + tree + "/tools/build.sh\nbuild\n"
+         "sudo -H -E -u alice -- " + tree + "/build/host/vosk_host --returning\nvosk_host --returning\n"},
+        // Root itself, or a user without sudo: every step as it is.
+        {"FAKE_UID=0 VOSK_JOBS=3", "test.sh", "install-deps\nbuild\nctest --output-on-failure -j3\n"},
+        {"FAKE_UID=0 SUDO_USER=root VOSK_JOBS=3", "test.sh", "install-deps\nbuild\nctest --output-on-failure -j3\n"},
+        {"FAKE_UID=1000 VOSK_JOBS=3", "test.sh", "install-deps\nbuild\nctest --output-on-failure -j3\n"},
+        {"FAKE_UID=1000", "run.sh", "install-deps\nbuild\nvosk_host \n"},
+    };
+    for (const Case& c : cases) {
+        testsupport::writeFile(m_dir.path() + "log", "");
+        ProgramRun r = run(c.env, c.script);
+        EXPECT_EQ(0, r.exitCode) << c.env << " " << c.script << "\n" << r.out;
+        EXPECT_EQ(c.expected, log()) << c.env << " " << c.script;
+    }
+}
+
+}  // namespace
