@@ -72,8 +72,12 @@ protected:
     std::vector<standin::ReceivedRequest> requestsTo(const std::string& func) const;
     // The "params" member of a request as sent (autoreleased; empty when none).
     static engine::Dictionary* paramsOf(const standin::ReceivedRequest& r);
-    // The host's modal dialogs, oldest first.
+
+public:
+    // The host's modal dialogs, oldest first (the shop's stage reads them too).
     static std::vector<engine::Node*> hostDialogs();
+
+protected:
 
     DataManager* db = nullptr;
     engine::ManualClock clock;

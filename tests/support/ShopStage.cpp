@@ -29,6 +29,7 @@
 #include "services/HttpManager.h"
 #include "store/StoreMarket.h"
 #include "support/DatabaseFixture.h"
+#include "support/ScreenFixture.h"
 
 namespace testsupport {
 
@@ -167,15 +168,7 @@ void ShopStage::tap(engine::Node* node) {
     frames(1);
 }
 
-std::vector<engine::Node*> ShopStage::hostDialogs() {
-    std::vector<engine::Node*> out;
-    N_UI::BaseScene* host = N_UI::BaseScene::get();
-    engine::Layer* holder = host ? host->getDialogHolder() : nullptr;
-    if (!holder || !holder->getParent()) return out;
-    for (unsigned int i = 0; i < holder->getChildrenCount(); ++i)
-        out.push_back(static_cast<engine::Node*>(holder->getChildren()->objectAtIndex(i)));
-    return out;
-}
+std::vector<engine::Node*> ShopStage::hostDialogs() { return ScreenFixture::hostDialogs(); }
 
 N_UI::ModalDlg* ShopStage::topModal() {
     std::vector<engine::Node*> open = hostDialogs();

@@ -1,5 +1,6 @@
 #include "engine/device/MissingFiles.h"
 
+#include <mutex>
 #include <unordered_set>
 
 namespace engine {
@@ -15,6 +16,12 @@ struct Record {
     }
 };
 
+// The package worker asks the file layer too.
+std::mutex& recordLock() {
+    static auto* m = new std::mutex();
+    return *m;
+}
+
 Record& fileRecord() {
     static auto* r = new Record();
     return *r;
@@ -27,12 +34,28 @@ Record& frameRecord() {
 
 }  // namespace
 
-void MissingFiles::noteFile(const std::string& name) { fileRecord().note(name); }
-void MissingFiles::noteFrame(const std::string& name) { frameRecord().note(name); }
-const std::vector<std::string>& MissingFiles::files() { return fileRecord().order; }
-const std::vector<std::string>& MissingFiles::frames() { return frameRecord().order; }
+void MissingFiles::noteFile(const std::string& name) {
+    std::lock_guard<std::mutex> hold(recordLock());
+    fileRecord().note(name);
+}
+
+void MissingFiles::noteFrame(const std::string& name) {
+    std::lock_guard<std::mutex> hold(recordLock());
+    frameRecord().note(name);
+}
+
+std::vector<std::string> MissingFiles::files() {
+    std::lock_guard<std::mutex> hold(recordLock());
+    return fileRecord().order;
+}
+
+std::vector<std::string> MissingFiles::frames() {
+    std::lock_guard<std::mutex> hold(recordLock());
+    return frameRecord().order;
+}
 
 void MissingFiles::clear() {
+    std::lock_guard<std::mutex> hold(recordLock());
     fileRecord() = Record();
     frameRecord() = Record();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The record of what was asked for and not found: files (a relative name no search path holds)
 // and sprite frames (a name no loaded sheet holds). Each name is kept once, in the order first
-// asked for, so that a program or a test can report what its content lacks. Main thread only.
+// asked for, so that a program or a test can report what its content lacks. Any thread may note.
 #include <string>
 #include <vector>
 
@@ -12,8 +12,8 @@ public:
     static void noteFile(const std::string& name);
     static void noteFrame(const std::string& name);
     // A name found later (a download arrived) stays on the record: it was missing when asked for.
-    static const std::vector<std::string>& files();
-    static const std::vector<std::string>& frames();
+    static std::vector<std::string> files();
+    static std::vector<std::string> frames();
     static void clear();
 };
 
