@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <dirent.h>
+#include <dlfcn.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -31,6 +32,33 @@
 #include "store/VirtualCurrencyPack.h"
 
 using namespace store;
+
+// The file calls of this program, seen on their way to the C library: a rename, then an fsync of
+// a folder, in order.
+namespace {
+std::vector<std::string> g_fileCalls;
+bool g_noting = false;
+std::string pathOfFd(int fd) {
+    char link[64], target[4096];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, target, sizeof target - 1);
+    return n > 0 ? std::string(target, static_cast<size_t>(n)) : std::string();
+}
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    static auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    struct stat st {};
+    if (g_noting && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) g_fileCalls.push_back("fsync folder " + pathOfFd(fd));
+    return real(fd);
+}
+
+extern "C" int rename(const char* from, const char* to) {
+    static auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    const int result = real(from, to);
+    if (g_noting && result == 0) g_fileCalls.push_back(std::string("rename to ") + to);
+    return result;
+}
 
 namespace {
 
@@ -457,6 +485,19 @@ TEST_F(DamagedStoreFileTest, AFileThatMayNotBeReadIsMovedAsideUnread) {
     chmod((StoreMarket::storageFile() + ".unreadable-1").c_str(), 0600);
     EXPECT_EQ(bytes, aside());
     EXPECT_EQ(std::vector<std::string>{"pack2 T-9 R-9"}, owned());
+}
+
+TEST_F(StoreTest, AChargeIsRenamedIntoPlaceAndItsFolderSyncedSoAPowerCutKeepsIt) {
+    start();
+    g_fileCalls.clear();
+    g_noting = true;
+    const bool charged = StoreMarket::completePurchase("pack1", "T-1", "R-1");
+    g_noting = false;
+    ASSERT_TRUE(charged);
+    char real[4096];
+    ASSERT_NE(nullptr, realpath(device.path().c_str(), real));
+    EXPECT_EQ((std::vector<std::string>{"rename to " + StoreMarket::storageFile(), "fsync folder " + std::string(real)}),
+              g_fileCalls);
 }
 
 TEST_F(StoreTest, TheFirstAccessAfterAStartRemovesWhatAnInterruptedWriteLeft) {

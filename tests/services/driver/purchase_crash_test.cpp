@@ -21,6 +21,7 @@
 #include "store/StorePurchase.h"
 #include "server/ShopLedger.h"
 #include "services/driver/DriverFixture.h"
+#include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 
 using namespace drivertest;
@@ -177,10 +178,11 @@ TEST_F(PurchaseCrashTest, KilledAtEachStepOfTheNextStartsRegistrationOfTwoPurcha
 }
 
 TEST_F(PurchaseCrashTest, TheChildRefusesABadCommandLine) {
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--kill-at", "nowhere"},
-                                                  std::vector<std::string>{"--what"}}) {
+    testsupport::expectHelpAndBadOption(m_program, "purchase_crash_child");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--kill-at", "nowhere"}, std::vector<std::string>{"--buy", "T-1"}}) {
         const ChildRun bad = run(args);
         EXPECT_EQ(2, bad.exitCode) << bad.out;
-        EXPECT_NE(std::string::npos, bad.out.find("purchase_crash_child: unknown")) << bad.out;
+        EXPECT_EQ(0u, bad.out.find("purchase_crash_child: ")) << bad.out;
     }
 }

@@ -53,9 +53,13 @@ std::atomic<bool> g_watchConsume{false};
     _exit(99);
 }
 
-int usage(const char* why) {
-    std::fprintf(stderr, "purchase_crash_child: %s\n", why);
-    std::fprintf(stderr, "usage: purchase_crash_child [--charge TID RECEIPT]... [--buy TID RECEIPT] [--kill-at STEP]\n");
+const char* const kUsage =
+    "usage: purchase_crash_child [--charge TID RECEIPT]... [--buy TID RECEIPT] [--kill-at STEP]\n"
+    "  steps: before-charge, charged, sent, arrived, consumed; the device is VOSK_WRITABLE_DIR,\n"
+    "  the server VOSK_SERVER_URL\n";
+
+int usage(const std::string& why) {
+    std::fprintf(stderr, "purchase_crash_child: %s\n%s", why.c_str(), kUsage);
     return 2;
 }
 
@@ -133,9 +137,14 @@ int main(int argc, char** argv) {
             static const char* const kSteps[] = {"before-charge", "charged", "sent", "arrived", "consumed"};
             bool known = false;
             for (const char* s : kSteps) known = known || killAt == s;
-            if (!known) return usage(("unknown step '" + killAt + "'").c_str());
+            if (!known) return usage("unknown step '" + killAt + "'");
+        } else if (a == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (a == "--charge" || a == "--buy" || a == "--kill-at") {
+            return usage("option '" + a + "' needs its values");
         } else {
-            return usage(("unknown option '" + a + "'").c_str());
+            return usage("unknown option '" + a + "'");
         }
     }
     const char* device = std::getenv("VOSK_WRITABLE_DIR");
