@@ -187,6 +187,8 @@ int main(int argc, char** argv) {
         engine::Director::getInstance()->mainLoop(1.0f / 60);  // the store's events
         ok = ok && pumpUntil(rested, killAt);
     }
+    // The watcher may be slower than the rest of the road: it has its time to act.
+    if (killAt == "consumed" && g_watchConsume) std::this_thread::sleep_for(std::chrono::seconds(5));
     User* user = User::getInstance();
     std::printf("state %d\nstones %s\nowned %u\n", AssetDownLoader::getInstance()->state(),
                 RowValue::text(user->getUserBase(), "magic_stone_num").c_str(),
