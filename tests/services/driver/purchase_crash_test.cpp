@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -55,18 +55,22 @@ protected:
         ChildRun result;
         if (pipe2(pipeFds, O_CLOEXEC) != 0) return result;
         const std::string device = writable(), server = m_server->baseUrl();
-        std::vector<std::string> argv{m_program};
+        // Everything the child needs is made before the fork: the server's threads run on here.
+        std::vector<std::string> argv{m_program}, env{"VOSK_WRITABLE_DIR=" + device, "VOSK_SERVER_URL=" + server};
         argv.insert(argv.end(), args.begin(), args.end());
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, "VOSK_WRITABLE_DIR=", 18) != 0 && std::strncmp(*e, "VOSK_SERVER_URL=", 16) != 0)
+                env.emplace_back(*e);
+        std::vector<char*> av, ev;
+        for (std::string& a : argv) av.push_back(a.data());
+        for (std::string& e : env) ev.push_back(e.data());
+        av.push_back(nullptr);
+        ev.push_back(nullptr);
         const pid_t pid = fork();
         if (pid == 0) {
             dup2(pipeFds[1], 1);
             dup2(pipeFds[1], 2);
-            setenv("VOSK_WRITABLE_DIR", device.c_str(), 1);
-            setenv("VOSK_SERVER_URL", server.c_str(), 1);
-            std::vector<char*> av;
-            for (std::string& a : argv) av.push_back(a.data());
-            av.push_back(nullptr);
-            execv(av[0], av.data());
+            execve(av[0], av.data(), ev.data());
             _exit(127);
         }
         close(pipeFds[1]);
