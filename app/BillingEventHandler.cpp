@@ -5,6 +5,9 @@
 
 #include "UI/BaseScene.h"
 #include "controller/ShopController.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Director.h"
+#include "services/AssetDownLoader.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -34,10 +37,11 @@ std::string textOf(engine::String* s) { return s ? s->str() : std::string(); }
 class BillingEventHandler::Registration : public engine::Object {
 public:
     Registration(BillingEventHandler* handler, const std::string& productId, const std::string& transactionId,
-                 const std::string& receipt, engine::Object* target, SEL_BillingListener operation)
+                 const std::string& receipt, engine::Object* target, SEL_BillingListener operation, bool quiet)
         : handler(handler), controller(new ShopController()), productId(productId), transactionId(transactionId),
           receipt(receipt), target(target), operation(operation) {
         controller->setBuyReceiver(this, callfuncO_selector(Registration::onBuyAnswered));
+        controller->setQuiet(quiet);
     }
     ~Registration() override {
         controller->setBuyReceiver(nullptr, nullptr);
@@ -63,8 +67,7 @@ public:
             handler->finish(this, body && isRefusal(body) ? kRefused : kPending, 0, nullptr);
             return;
         }
-        // The server holds it now: the store may let it go.
-        handler->consume(this);
+        // The server holds it now; the store lets it go once the stones it brought are saved.
         auto* data = dynamic_cast<engine::Dictionary*>(body->objectForKey("data"));
         if (data && isCount(data->objectForKey("total_balance"))) {
             handler->finish(this, kCredited, ValueUtil::toInt(data->objectForKey("total_balance")), data);
@@ -110,7 +113,30 @@ public:
 
 BillingEventHandler::BillingEventHandler() : m_shop(new ShopController()), m_stones(PointMagicStone::getInstance()) {}
 
+void BillingEventHandler::registerPendingAfterStart() {
+    // Only what the store held at the start: a purchase made meanwhile has its own registration.
+    m_heldAtStart.clear();
+    for (engine::Object* o : *store::StoreInventory::getUnconsumedPurchases())
+        m_heldAtStart.push_back(static_cast<store::StorePurchase*>(o)->getTransactionId());
+    if (m_heldAtStart.empty() || m_waitingForStart) return;
+    m_waitingForStart = true;
+    engine::Director::getInstance()->getScheduler()->scheduleSelector(
+        schedule_selector(BillingEventHandler::waitForStart), this, 0, false);
+}
+
+void BillingEventHandler::waitForStart(float) {
+    const int state = AssetDownLoader::getInstance()->state();
+    if (state == kDownloadLogin || state == kDownloadChecking) return;
+    engine::Director::getInstance()->getScheduler()->unscheduleSelector(
+        schedule_selector(BillingEventHandler::waitForStart), this);
+    m_waitingForStart = false;
+    std::vector<std::string> held;
+    held.swap(m_heldAtStart);
+    registerPending(true, &held);
+}
+
 BillingEventHandler::~BillingEventHandler() {
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
     for (Registration* r : m_registrations) r->release();
     m_registrations.clear();
     m_shop->release();
@@ -151,8 +177,17 @@ BillingEventHandler::Registration* BillingEventHandler::startRegistration(const 
                                                                           const std::string& transactionId,
                                                                           const std::string& receipt,
                                                                           engine::Object* target,
-                                                                          SEL_BillingListener operation) {
-    auto* registration = new Registration(this, productId, transactionId, receipt, target, operation);
+                                                                          SEL_BillingListener operation, bool quiet) {
+    // A registration the server must refuse would have it consumed unpaid-for: it stays with the store.
+    const char* missing = productId.empty() ? "no product id" : transactionId.empty() ? "no transaction id"
+                                                             : receipt.empty()       ? "no receipt"
+                                                                                     : nullptr;
+    if (missing) {
+        store::StoreLog::logException("BillingEventHandler", std::string("purchase kept, not registered: ") + missing);
+        if (target && operation) (target->*operation)(2, 0, 0);
+        return nullptr;
+    }
+    auto* registration = new Registration(this, productId, transactionId, receipt, target, operation, quiet);
     m_registrations.push_back(registration);
     if (!registration->send()) {
         finish(registration, kPending, 0, nullptr);
@@ -178,17 +213,18 @@ void BillingEventHandler::onMarketPurchase(store::VirtualItem* item, engine::Str
         }
         return;
     }
-    startRegistration(item ? item->getItemId() : std::string(), tid, textOf(receipt), target, operation);
+    startRegistration(item ? item->getItemId() : std::string(), tid, textOf(receipt), target, operation, false);
 }
 
-int BillingEventHandler::registerPending() {
+int BillingEventHandler::registerPending(bool atStart, const std::vector<std::string>* only) {
     int sent = 0;
     engine::Array* owned = store::StoreInventory::getUnconsumedPurchases();
     for (engine::Object* o : *owned) {
         auto* purchase = static_cast<store::StorePurchase*>(o);
         if (isRegistering(purchase->getTransactionId())) continue;
+        if (only && std::find(only->begin(), only->end(), purchase->getTransactionId()) == only->end()) continue;
         if (startRegistration(purchase->getItemId(), purchase->getTransactionId(), purchase->getReceipt(), nullptr,
-                              nullptr))
+                              nullptr, atStart))
             ++sent;
     }
     return sent;
@@ -211,7 +247,7 @@ void BillingEventHandler::finish(Registration* registration, Outcome outcome, in
     m_registrations.erase(it);
     // Released once the answer's delivery has unwound: the delivery runs inside its controller.
     registration->autorelease();
-    if (outcome == kRefused || outcome == kRegistered || outcome == kCredited) consume(registration);
+    if (outcome == kRefused || outcome == kRegistered) consume(registration);
 
     User* user = User::getInstance();
     const int before = RowValue::intOf(user->getUserBase(), "magic_stone_num");
@@ -225,6 +261,8 @@ void BillingEventHandler::finish(Registration* registration, Outcome outcome, in
                 user->setProperty(key.second, engine::String::create(RowValue::text(balances, key.first)));
         }
         user->save();
+        // Only now: a stop before this registers it again, and the repeat's answer has the stones.
+        consume(registration);
         syncCache(balance);
         // A purchase registered again after a start or a product list has no screen of its own
         // to show it; a listener's screen does that itself, from the stones held before.

@@ -67,8 +67,13 @@ public:
     // Purchase registrations under way.
     size_t registrationCount() const { return m_registrations.size(); }
     // Registers again every purchase the store still holds unconsumed that is not under way.
-    // Returns how many it sent.
-    int registerPending();
+    // Returns how many it sent. At a start (atStart) a failure shows nothing and leaves the start
+    // alone: the purchase waits for the next try.
+    int registerPending(bool atStart = false, const std::vector<std::string>* only = nullptr);
+    // The same at a start, once the start's own loading is over (done or failed), so that
+    // nothing it does (a silent new login, a failure) reaches the start.
+    void registerPendingAfterStart();
+    bool isWaitingForStart() const { return m_waitingForStart; }
     // Whether the purchase of that transaction id is being registered.
     bool isRegistering(const std::string& transactionId) const;
     // The stones' count (the data model).
@@ -88,13 +93,14 @@ private:
     // Sends a registration; null when it could not be handed over (the store keeps the purchase).
     Registration* startRegistration(const std::string& productId, const std::string& transactionId,
                                     const std::string& receipt, engine::Object* target,
-                                    SEL_BillingListener operation);
+                                    SEL_BillingListener operation, bool quiet);
     // Consumes the registration's purchase in the store, once.
     void consume(Registration* registration);
     // Credits balance (when credited), tells the registration's listener and drops it.
     void finish(Registration* registration, Outcome outcome, int balance, engine::Dictionary* balances);
     // Brings the store's cached balance to the server's.
     void syncCache(int balance);
+    void waitForStart(float);
     // Calls the listener, if any, and forgets it.
     void report(int kind, int balance, int amountAdded);
 
@@ -103,4 +109,6 @@ private:
     std::vector<Registration*> m_registrations;  // retained
     engine::Object* m_target = nullptr;  // not retained: the shop's item clears it when it goes
     SEL_BillingListener m_operation = nullptr;
+    bool m_waitingForStart = false;
+    std::vector<std::string> m_heldAtStart;  // transaction ids
 };

@@ -43,7 +43,7 @@ void BillingManager::init() {
     store::StoreServiceManager::setCommonParams(params);
     if (!store::StoreEventDispatcher::hasEventHandler(m_handler)) store::StoreEventDispatcher::addEventHandler(m_handler);
     // Purchases charged before and never registered (the app stopped, the answer never came).
-    m_handler->registerPending();
+    m_handler->registerPendingAfterStart();
 }
 
 void BillingManager::setupItems(BillingAssets* assets, int balance) {

@@ -8,6 +8,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/FaultInjection.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "model/ModelContainer.h"
 #include "model/Player.h"
@@ -135,7 +136,7 @@ void ShopController::onCompleted(engine::Object* object) {
     } else if (kind == kBuy) {
         if (engine::FaultInjection::shouldFail("answer parse")) {
             // An answer that cannot be read: the purchase stays with the store.
-            ControllerBase::errorProc(nullptr);
+            if (!m_quiet) ControllerBase::errorProc(nullptr);
             passToBuyReceiver(nullptr);
             return;
         }
@@ -172,6 +173,15 @@ void ShopController::passToBuyReceiver(engine::Object* answer) {
 }
 
 void ShopController::onControllerError(HttpManagerResponse* answer) {
+    const int answered = answer ? kindOfTag(answer->getTag()) : -1;
+    if (m_quiet && (answered == kBuy || answered == kBalances)) {
+        releaseRequest();
+        engine::JsonNode* json = answer->getJson();
+        engine::log("ShopController: a purchase registration failed (status %d, code %s); kept for the next try",
+                    answer->getStatus(), json ? json->memberString("code", "-1") : "-1");
+        passToBuyReceiver(answer);
+        return;
+    }
     ControllerBase::onControllerError(answer);
     // A registration without an answer is offered again by the retry dialog; every other
     // failure ends the purchase.

@@ -53,6 +53,9 @@ public:
     // answer that cannot be read): accepted, or failed once its dialog is shown (a failure that
     // offers a retry is not passed on).
     void setBuyReceiver(engine::Object* target, engine::SEL_CallFuncO callback);
+    // Registrations sent at a start: a failure shows no dialog, ends nothing and goes only to the
+    // buy receiver (which keeps the purchase for the next try).
+    void setQuiet(bool quiet) { m_quiet = quiet; }
 
     void onControllerError(HttpManagerResponse* answer) override;
     void errorProc(HttpManagerResponse* answer) override;
@@ -76,4 +79,5 @@ private:
     Shop* m_shop;
     engine::Object* m_buyTarget = nullptr;  // not retained: the owner outlives the controller
     engine::SEL_CallFuncO m_buyCallback = nullptr;
+    bool m_quiet = false;
 };

@@ -1,5 +1,15 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <plist/plist.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -210,25 +220,147 @@ VirtualItem* StoreInfo::getPackByProductId(const std::string& productId) {
 namespace {
 
 const char* const kPurchasesFile = "store_purchases.plist";
+const char* const kAsideSuffix = ".unreadable-";
 
-// The owned purchases as the file holds them (dictionaries of texts); empty when there is none.
-engine::Array* readOwned() {
-    engine::Array* out = engine::Array::create();
-    const std::string path = StoreMarket::storageFile();
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    if (!files->isFileExist(path)) return out;
-    engine::Array* stored = files->createArrayWithContentsOfFile(path);
-    if (!stored) {
-        StoreLog::logException("StoreInventory", "the owned purchases cannot be read");
-        return out;
+bool isRecord(engine::Object* o) {
+    auto* d = dynamic_cast<engine::Dictionary*>(o);
+    if (!d) return false;
+    for (const char* key : {"product_id", "item_id", "transaction_id", "receipt"})
+        if (!dynamic_cast<engine::String*>(d->objectForKey(key))) return false;
+    return true;
+}
+
+// One record from a plist dictionary node; null when it is not a whole record.
+engine::Dictionary* recordOfNode(plist_t node) {
+    if (!node || plist_get_node_type(node) != PLIST_DICT) return nullptr;
+    engine::Dictionary* record = engine::Dictionary::create();
+    for (const char* key : {"product_id", "item_id", "transaction_id", "receipt"}) {
+        plist_t item = plist_dict_get_item(node, key);
+        if (!item || plist_get_node_type(item) != PLIST_STRING) return nullptr;
+        char* text = nullptr;
+        plist_get_string_val(item, &text);
+        if (!text) return nullptr;
+        record->setObject(engine::String::create(text), key);
+        free(text);
     }
-    for (engine::Object* o : *stored)
-        if (auto* d = dynamic_cast<engine::Dictionary*>(o)) out->addObject(d);
+    return record;
+}
+
+// The whole records that can still be read in a damaged file: each "<dict>...</dict>" of it on
+// its own.
+engine::Array* recoverRecords(const std::string& bytes) {
+    engine::Array* out = engine::Array::create();
+    static const std::string kOpen = "<dict>", kClose = "</dict>";
+    for (size_t at = bytes.find(kOpen); at != std::string::npos; at = bytes.find(kOpen, at + 1)) {
+        const size_t end = bytes.find(kClose, at);
+        if (end == std::string::npos) break;
+        const std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" +
+                                bytes.substr(at, end + kClose.size() - at) + "</plist>";
+        plist_t root = nullptr;
+        plist_from_xml(doc.data(), static_cast<uint32_t>(doc.size()), &root);
+        if (engine::Dictionary* record = recordOfNode(root)) out->addObject(record);
+        if (root) plist_free(root);
+    }
     return out;
 }
 
-bool writeOwned(engine::Array* owned) {
-    if (engine::FileUtils::getInstance()->writeToFile(owned, StoreMarket::storageFile())) return true;
+std::string directoryOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+// What a killed write left beside the file (it may hold receipts): never a record.
+void removeTemporaries(const std::string& path) {
+    const std::string dir = directoryOf(path);
+    const std::string prefix = path.substr(path.rfind('/') + 1) + ".tmp-";
+    DIR* d = opendir(dir.c_str());
+    if (!d) return;
+    int removed = 0;
+    while (dirent* e = readdir(d)) {
+        if (std::strncmp(e->d_name, prefix.c_str(), prefix.size()) != 0) continue;
+        if (unlinkat(dirfd(d), e->d_name, 0) == 0) ++removed;
+    }
+    closedir(d);
+    if (removed > 0)
+        StoreLog::logDebug("StoreInventory", std::to_string(removed) + " unfinished write(s) of the owned purchases removed");
+}
+
+// Moves what stands at path to a name of its own that says it could not be read; the name, or
+// "" when it could not be moved.
+std::string moveAside(const std::string& path) {
+    for (int n = 1; n < 1000; ++n) {
+        const std::string aside = path + kAsideSuffix + std::to_string(n);
+        struct stat st {};
+        if (lstat(aside.c_str(), &st) == 0) continue;
+        if (engine::FaultInjection::shouldFail("file rename") || rename(path.c_str(), aside.c_str()) != 0) return "";
+        return aside;
+    }
+    return "";
+}
+
+struct Owned {
+    engine::Array* records;
+    bool writable;  // false: a record that could not be read is still in the file's place
+};
+
+// The owned purchases as the file holds them. A file that does not read whole is moved aside
+// (never written over); what can still be read of it comes back and is written anew.
+Owned readOwned() {
+    StoreState& s = StoreState::get();
+    const std::string path = StoreMarket::storageFile();
+    if (s.openedFile != path) {
+        removeTemporaries(path);
+        s.openedFile = path;
+    }
+    Owned owned{engine::Array::create(), true};
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 && errno == ENOENT) return owned;
+
+    std::string bytes;
+    bool read = false;
+    if (S_ISREG(st.st_mode)) {
+        if (FILE* f = std::fopen(path.c_str(), "rb")) {
+            char buf[65536];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+            read = !std::ferror(f);
+            std::fclose(f);
+        }
+    }
+    if (read && !bytes.empty()) {
+        if (engine::Array* stored = engine::FileUtils::getInstance()->createArrayWithContentsOfFile(path)) {
+            bool whole = true;
+            for (engine::Object* o : *stored) whole = whole && isRecord(o);
+            if (whole) {
+                owned.records = stored;
+                return owned;
+            }
+        }
+    }
+    engine::Array* recovered = read ? recoverRecords(bytes) : engine::Array::create();
+    const std::string aside = moveAside(path);
+    if (aside.empty()) {
+        StoreLog::logException("StoreInventory", "the owned purchases cannot be read and cannot be moved aside: " +
+                                                     std::string(std::strerror(errno)));
+        owned.records = recovered;
+        owned.writable = false;
+        return owned;
+    }
+    StoreLog::logException("StoreInventory", "the owned purchases cannot be read: moved to " +
+                                                 aside.substr(aside.rfind('/') + 1) + ", " +
+                                                 std::to_string(recovered->count()) + " recovered");
+    owned.records = recovered;
+    if (recovered->count() > 0 && !engine::FileUtils::getInstance()->writeToFile(recovered, path))
+        StoreLog::logException("StoreInventory", "the recovered purchases cannot be written");
+    return owned;
+}
+
+bool writeOwned(const Owned& owned) {
+    if (!owned.writable) {
+        StoreLog::logException("StoreInventory", "the owned purchases are not written over a file that cannot be read");
+        return false;
+    }
+    if (engine::FileUtils::getInstance()->writeToFile(owned.records, StoreMarket::storageFile())) return true;
     StoreLog::logException("StoreInventory", "the owned purchases cannot be written");
     return false;
 }
@@ -251,7 +383,7 @@ std::string StoreMarket::storageFile() {
 
 engine::Array* StoreInventory::getUnconsumedPurchases() {
     engine::Array* out = engine::Array::create();
-    for (engine::Object* o : *readOwned()) {
+    for (engine::Object* o : *readOwned().records) {
         auto* d = static_cast<engine::Dictionary*>(o);
         out->addObject(StorePurchase::create(field(d, "product_id"), field(d, "item_id"), field(d, "transaction_id"),
                                              field(d, "receipt")));
@@ -261,11 +393,11 @@ engine::Array* StoreInventory::getUnconsumedPurchases() {
 
 void StoreInventory::consumePurchase(const std::string& transactionId, StoreError* error) {
     if (error) *error = StoreError();
-    engine::Array* owned = readOwned();
-    for (unsigned int i = 0; i < owned->count(); ++i) {
-        auto* d = static_cast<engine::Dictionary*>(owned->objectAtIndex(i));
+    Owned owned = readOwned();
+    for (unsigned int i = 0; !transactionId.empty() && i < owned.records->count(); ++i) {
+        auto* d = static_cast<engine::Dictionary*>(owned.records->objectAtIndex(i));
         if (field(d, "transaction_id") != transactionId) continue;
-        owned->removeObjectAtIndex(i);
+        owned.records->removeObjectAtIndex(i);
         if (!writeOwned(owned) && error) {
             error->code = StoreError::kStorageFailed;
             error->message = "the consumption cannot be recorded";
@@ -359,22 +491,28 @@ bool StoreMarket::completePurchase(const std::string& productId, const char* tra
         StoreLog::logException("StoreMarket", "purchase of unknown product " + productId);
         return false;
     }
-    const bool hasTransaction = transactionId != nullptr, hasReceipt = receipt != nullptr;
+    const bool hasReceipt = receipt != nullptr;
     const std::string tid = transactionId ? transactionId : "", rec = receipt ? receipt : "";
+    // A purchase without a transaction id could never be registered nor told from another.
+    if (tid.empty()) {
+        StoreLog::logException("StoreMarket", "purchase of " + productId + " without a transaction id not charged");
+        unexpectedError();
+        return false;
+    }
     // Owned before anything is said of it: a purchase the device cannot keep is not charged.
-    engine::Array* owned = readOwned();
+    Owned owned = readOwned();
     engine::Dictionary* record = engine::Dictionary::create();
     record->setObject(engine::String::create(productId), "product_id");
     record->setObject(engine::String::create(pack->getItemId()), "item_id");
     record->setObject(engine::String::create(tid), "transaction_id");
     record->setObject(engine::String::create(rec), "receipt");
-    owned->addObject(record);
+    owned.records->addObject(record);
     if (!writeOwned(owned)) {
         unexpectedError();
         return false;
     }
     postItemEvent("MarketPurchase", pack, [=](StoreEventHandler* h, VirtualItem* item) {
-        h->onMarketPurchase(item, hasTransaction ? engine::String::create(tid) : nullptr,
+        h->onMarketPurchase(item, engine::String::create(tid),
                             hasReceipt ? engine::String::create(rec) : nullptr);
     });
     if (VirtualCurrency* currency = currencyFor(pack->getCurrencyItemId(), nullptr))
@@ -436,6 +574,7 @@ void StoreMarket::reset() {
     s.purchases.clear();
     s.refuseNext = false;
     s.refuseMessage.clear();
+    s.openedFile.clear();
 }
 
 }  // namespace store

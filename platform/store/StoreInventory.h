@@ -4,6 +4,11 @@
 //
 // A purchase the market charged stays owned, in the store's file on the device, until the app
 // consumes it: it outlives a stop of the app, and a start asks for it again.
+//
+// A file that cannot be read whole is never written over nor removed: it is moved aside as
+// "store_purchases.plist.unreadable-N" and the records still readable in it are kept. When it
+// cannot be moved, nothing is charged or consumed until it can. The first access after a start
+// removes the temporaries an interrupted write left.
 #include <string>
 
 #include "engine/base/Array.h"
@@ -24,8 +29,8 @@ public:
     // The owned purchases not yet consumed (StorePurchase), oldest first; they need no started
     // store. Autoreleased.
     static engine::Array* getUnconsumedPurchases();
-    // Consumes the owned purchase of that transaction id. An unknown id, or a file that cannot
-    // be written (the purchase then stays owned), is an error.
+    // Consumes the owned purchase of that transaction id. An unknown or empty id, or a file that
+    // cannot be written (the purchase then stays owned), is an error.
     static void consumePurchase(const std::string& transactionId, StoreError* error);
 };
 

@@ -17,7 +17,7 @@ public:
     // the pack and the pack's amount credited (onCurrencyBalanceChanged). Null texts go to the
     // handlers as null. False, with an exception-log line and no event, for a product the store
     // does not sell; false with onUnexpectedErrorInStore, and nothing charged, when the owned
-    // record cannot be written.
+    // record cannot be written or the transaction id is null or empty.
     static bool completePurchase(const std::string& productId, const char* transactionId, const char* receipt);
     // onMarketPurchaseCancelled for the pack; false for an unknown product.
     static bool cancelPurchase(const std::string& productId);

@@ -32,6 +32,8 @@ struct StoreState {
     std::vector<std::string> purchases;
     // Where the owned purchases' file is ("" the writable directory); kept by a reset.
     std::string storageDir;
+    // The file whose leftovers were cleared since the last reset (a start of the app).
+    std::string openedFile;
     bool refuseNext = false;
     std::string refuseMessage;
     // Bumped by a reset, so that events queued before it are dropped.

@@ -276,8 +276,6 @@ TEST_F(StoreTest, TheServersAnswerDecidesWhetherTheStoreLetsThePurchaseGo) {
         bool kept;  // still with the store for a later registration
     } cases[] = {
         {"product the server does not sell", false, {}, "T-1", "R", "2 0 0", false},
-        {"no receipt from the market", false, {}, "T-2", nullptr, "2 0 0", false},
-        {"no transaction id from the market", false, {}, nullptr, "R", "2 0 0", false},
         {"transaction registered before", false, {}, "T-0", "R", "0 160 0", false},
         {"no balance in the answer", true, ScriptedAnswer::ok("{}"), "T-3", "R", "0 160 0", false},
         {"balance as text", true, ScriptedAnswer::ok(R"({"total_balance":"abc"})"), "T-4", "R", "0 160 0", false},
@@ -320,6 +318,34 @@ TEST_F(StoreTest, TheServersAnswerDecidesWhetherTheStoreLetsThePurchaseGo) {
             EXPECT_TRUE(store::StoreInventory::getUnconsumedPurchases()->count() == 0);
         }
     }
+}
+
+// What the market gave too little for is never sent for the server to refuse, and so never
+// consumed: the store keeps it and the log says why.
+TEST_F(StoreTest, APurchaseThatCannotBeRegisteredProperlyIsKeptNotConsumed) {
+    BillingManager* bm = startStore(0, 100);
+    m_server->shop().setBalance(100);
+    m_server->shop().setProduct("com.vosk.stone60", 60);
+    buy(1);
+    EXPECT_FALSE(store::StoreMarket::completePurchase("com.vosk.stone60", nullptr, "R"));  // not charged
+    pumpUntil([&] { return !buyer->calls.empty(); });
+    EXPECT_EQ(Calls{"2 0 0"}, buyer->calls);
+    buyer->calls.clear();
+    buy(1);
+    ASSERT_TRUE(store::StoreMarket::completePurchase("com.vosk.stone60", "T-2", nullptr));
+    pumpUntil([&] { return !buyer->calls.empty(); });
+    settle();
+    EXPECT_EQ(Calls{"2 0 0"}, buyer->calls);
+    EXPECT_EQ(0u, buyRequests().size());
+    EXPECT_EQ(1u, store::StoreInventory::getUnconsumedPurchases()->count());
+    EXPECT_EQ(0, bm->getEventHandler()->registerPending());
+    settle();
+    EXPECT_EQ(0u, buyRequests().size());
+    EXPECT_EQ(1u, store::StoreInventory::getUnconsumedPurchases()->count());
+    const auto& lines = store::StoreLog::lines();
+    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(),
+                                     "E BillingEventHandler purchase kept, not registered: no receipt"));
+    EXPECT_EQ(100, stones());
 }
 
 TEST_F(StoreTest, CancelStoreErrorsAndBadIndexes) {

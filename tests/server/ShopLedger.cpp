@@ -114,7 +114,30 @@ std::string ShopLedger::balancesJson() const {
     return "\"total_balance\":" + q(m_paid + m_free) + ",\"pay_stone\":" + q(m_paid) + ",\"free_stone\":" + q(m_free);
 }
 
+void ShopLedger::setAfterCredit(std::function<void(const std::string&)> call) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_afterCredit = std::move(call);
+}
+
 ScriptedAnswer ShopLedger::answerBuy(const std::string& requestJson) {
+    bool credited = false;
+    ScriptedAnswer answer = answerBuyLocked(requestJson, credited);
+    std::function<void(const std::string&)> after;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        after = m_afterCredit;
+    }
+    if (credited && after) {
+        cJSON* root = nullptr;
+        cJSON* params = paramsOf(requestJson, &root);
+        const std::string transactionId = textOf(params, "transaction_id");
+        cJSON_Delete(root);
+        after(transactionId);
+    }
+    return answer;
+}
+
+ScriptedAnswer ShopLedger::answerBuyLocked(const std::string& requestJson, bool& credited) {
     cJSON* root = nullptr;
     cJSON* params = paramsOf(requestJson, &root);
     const std::string productId = textOf(params, "product_id");
@@ -139,6 +162,7 @@ ScriptedAnswer ShopLedger::answerBuy(const std::string& requestJson) {
             return ScriptedAnswer::error(t.refusal, "purchase not confirmed");
         }
         t.credits = 1;
+        credited = true;
         m_paid += product->second;
         auto price = m_prices.find(productId);
         if (m_remaining >= 0 && price != m_prices.end()) m_remaining = std::max(0, m_remaining - price->second);

@@ -14,6 +14,7 @@
 // with kBadReceiptCode.
 // "player/stamina" and "player/colosseum_stamina" take 3 stones, free ones first (1110202 when
 // fewer are held); "player/update_profile" answers the name and comment sent.
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -65,6 +66,10 @@ public:
     void setBuyAnswer(bool withTotal, bool withParts);
     void clear();
 
+    // Called with the transaction id once a "shop/buy" credited it, before the answer goes out
+    // (on the server's thread); null for none.
+    void setAfterCredit(std::function<void(const std::string&)> call);
+
     // Answers to requests whose unsealed request JSON is requestJson.
     ScriptedAnswer answerBuy(const std::string& requestJson);
     ScriptedAnswer answerList();
@@ -74,6 +79,8 @@ public:
 
 private:
     std::string balancesJson() const;  // the caller holds the lock
+    // answerBuy under the lock; credited tells whether this one credited.
+    ScriptedAnswer answerBuyLocked(const std::string& requestJson, bool& credited);
 
     mutable std::mutex m_mutex;
     std::map<std::string, int> m_products;
@@ -94,6 +101,7 @@ private:
     std::string m_time = "1401591600";
     bool m_buyWithTotal = true;
     bool m_buyWithParts = true;
+    std::function<void(const std::string&)> m_afterCredit;
 };
 
 }  // namespace standin

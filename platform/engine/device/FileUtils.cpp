@@ -507,8 +507,16 @@ bool FileUtils::writeFile(const std::string& path, const std::vector<unsigned ch
     if (!ok) {
         log("FileUtils: cannot write %s (%s)", path.c_str(), strerror(errno));
         unlink(tmp.c_str());
+        return false;
     }
-    return ok;
+    // The rename lives in the folder: a power cut before the folder reaches the disk may undo it.
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    // The file is in place either way, so a failure here is only logged.
+    int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0 || fsync(dirFd) != 0) log("FileUtils: cannot sync the folder of %s (%s)", path.c_str(), strerror(errno));
+    if (dirFd >= 0) close(dirFd);
+    return true;
 }
 
 Dictionary* FileUtils::createDictionaryWithContentsOfFile(const std::string& path) {

@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <dirent.h>
+#include <dlfcn.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -26,6 +32,33 @@
 #include "store/VirtualCurrencyPack.h"
 
 using namespace store;
+
+// The file calls of this program, seen on their way to the C library: a rename, then an fsync of
+// a folder, in order.
+namespace {
+std::vector<std::string> g_fileCalls;
+bool g_noting = false;
+std::string pathOfFd(int fd) {
+    char link[64], target[4096];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, target, sizeof target - 1);
+    return n > 0 ? std::string(target, static_cast<size_t>(n)) : std::string();
+}
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    static auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    struct stat st {};
+    if (g_noting && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) g_fileCalls.push_back("fsync folder " + pathOfFd(fd));
+    return real(fd);
+}
+
+extern "C" int rename(const char* from, const char* to) {
+    static auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    const int result = real(from, to);
+    if (g_noting && result == 0) g_fileCalls.push_back(std::string("rename to ") + to);
+    return result;
+}
 
 namespace {
 
@@ -244,23 +277,44 @@ TEST_F(StoreTest, RestartingKeepsBalancesAndLeavesOutBadItems) {
 TEST_F(StoreTest, AChargedPurchaseStaysOwnedAcrossAStopUntilConsumed) {
     start();
     ASSERT_TRUE(StoreMarket::completePurchase("pack2", "T-1", "R-1"));
-    ASSERT_TRUE(StoreMarket::completePurchase("pack1", nullptr, nullptr));
+    ASSERT_TRUE(StoreMarket::completePurchase("pack1", "T-2", nullptr));
     // The app stops before it hears of them: the store's memory goes, the device keeps them.
     StoreMarket::reset();
     EXPECT_FALSE(StoreController::isInitialized());
-    EXPECT_EQ((std::vector<std::string>{"pack2 T-1 R-1", "pack1  "}), owned());
+    EXPECT_EQ((std::vector<std::string>{"pack2 T-1 R-1", "pack1 T-2 "}), owned());
     auto* first = static_cast<StorePurchase*>(StoreInventory::getUnconsumedPurchases()->objectAtIndex(0));
     EXPECT_EQ("pack2", first->getItemId());
 
     StoreError error;
     StoreInventory::consumePurchase("T-1", &error);
     EXPECT_FALSE(error);
-    EXPECT_EQ((std::vector<std::string>{"pack1  "}), owned());
+    EXPECT_EQ((std::vector<std::string>{"pack1 T-2 "}), owned());
     StoreInventory::consumePurchase("T-1", &error);
     EXPECT_EQ(StoreError::kNotOwned, error.code);
-    StoreInventory::consumePurchase("", &error);
+    StoreInventory::consumePurchase("T-2", &error);
     EXPECT_FALSE(error);
     EXPECT_TRUE(owned().empty());
+}
+
+TEST_F(StoreTest, NothingIsChargedWithoutATransactionIdAndNothingConsumedByAnEmptyOne) {
+    start();
+    for (const char* tid : {static_cast<const char*>(nullptr), ""}) {
+        EXPECT_FALSE(StoreMarket::completePurchase("pack1", tid, "R"));
+        frames(1);
+        EXPECT_EQ(std::vector<std::string>{"error"}, handler.log);
+        handler.log.clear();
+    }
+    EXPECT_TRUE(owned().empty());
+    EXPECT_EQ(0, StoreInventory::getItemBalance("magic_stone", nullptr));
+
+    // A record without one, from an older file, is never taken for an empty id.
+    testsupport::writeFile(StoreMarket::storageFile(), R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><array><dict><key>product_id</key><string>pack1</string><key>item_id</key><string>pack1</string>
+<key>transaction_id</key><string></string><key>receipt</key><string>R</string></dict></array></plist>)");
+    StoreError error;
+    StoreInventory::consumePurchase("", &error);
+    EXPECT_EQ(StoreError::kNotOwned, error.code);
+    EXPECT_EQ(std::vector<std::string>{"pack1  R"}, owned());
 }
 
 TEST_F(StoreTest, APurchaseTheDeviceCannotRecordIsNotChargedAndAFailedConsumeKeepsIt) {
@@ -281,10 +335,181 @@ TEST_F(StoreTest, APurchaseTheDeviceCannotRecordIsNotChargedAndAFailedConsumeKee
     engine::FaultInjection::disarm();
     EXPECT_EQ(StoreError::kStorageFailed, error.code);
     EXPECT_EQ(std::vector<std::string>{"pack1 T-2 R"}, owned());
+}
 
-    // A file that does not read holds nothing, and says so.
-    testsupport::writeFile(StoreMarket::storageFile(), "not a list");
-    EXPECT_TRUE(owned().empty());
-    const auto& lines = StoreLog::lines();
-    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "E StoreInventory the owned purchases cannot be read"));
+namespace {
+
+std::string recordXml(const std::string& tid, const std::string& receipt) {
+    return "<dict><key>product_id</key><string>pack1</string><key>item_id</key><string>pack1</string>"
+           "<key>transaction_id</key><string>" + tid + "</string><key>receipt</key><string>" + receipt +
+           "</string></dict>";
+}
+const std::string kHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<array>\n";
+
+struct DamagedFile {
+    const char* name;
+    std::string bytes;              // what the file holds; "(dir)" a folder in its place
+    std::vector<std::string> kept;  // what can still be read of it
+};
+void PrintTo(const DamagedFile& d, std::ostream* os) { *os << d.name; }
+
+class DamagedStoreFileTest : public StoreTest, public ::testing::WithParamInterface<DamagedFile> {
+protected:
+    std::vector<std::string> entries() const {
+        std::vector<std::string> out;
+        if (DIR* d = opendir(device.path().c_str())) {
+            while (dirent* e = readdir(d))
+                if (e->d_name[0] != '.') out.push_back(e->d_name);
+            closedir(d);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    void place(const DamagedFile& file) {
+        if (file.bytes == "(dir)") {
+            ASSERT_EQ(0, mkdir(StoreMarket::storageFile().c_str(), 0700));
+            testsupport::writeFile(StoreMarket::storageFile() + "/inside", "x");
+        } else {
+            testsupport::writeFile(StoreMarket::storageFile(), file.bytes);
+        }
+    }
+    // What stands at the aside name, as read back.
+    std::string aside() const {
+        const std::string path = StoreMarket::storageFile() + ".unreadable-1";
+        struct stat st {};
+        if (stat(path.c_str(), &st) != 0) return "(none)";
+        return S_ISDIR(st.st_mode) ? "(dir)" : testsupport::readFile(path);
+    }
+    static bool logged(const std::string& needle) {
+        for (const std::string& line : StoreLog::lines())
+            if (line.find(needle) != std::string::npos) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_P(DamagedStoreFileTest, IsMovedAsideWhatStillReadsIsKeptAndTheNextChargeWritesNothingOverIt) {
+    const DamagedFile& file = GetParam();
+    place(file);
+    start();
+    EXPECT_EQ(file.kept, owned());
+    EXPECT_EQ(file.bytes, aside()) << "the damaged file is kept as it was";
+    EXPECT_TRUE(logged("the owned purchases cannot be read: moved to store_purchases.plist.unreadable-1, " +
+                       std::to_string(file.kept.size()) + " recovered"));
+    for (const std::string& line : StoreLog::lines()) EXPECT_EQ(std::string::npos, line.find("SECRET")) << line;
+
+    ASSERT_TRUE(StoreMarket::completePurchase("pack2", "T-9", "R-9"));
+    std::vector<std::string> expected = file.kept;
+    expected.push_back("pack2 T-9 R-9");
+    StoreMarket::reset();
+    EXPECT_EQ(expected, owned());
+    EXPECT_EQ(file.bytes, aside());
+    EXPECT_EQ((std::vector<std::string>{"store_purchases.plist", "store_purchases.plist.unreadable-1"}), entries());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedStoreFileTest,
+    ::testing::Values(
+        DamagedFile{"Truncated", kHead + recordXml("T-1", "SECRET-1") + "\n" + recordXml("T-2", "SECRET-2") + "\n<dict><key>pro",
+                    {"pack1 T-1 SECRET-1", "pack1 T-2 SECRET-2"}},
+        DamagedFile{"Empty", "", {}},
+        DamagedFile{"Garbage", "\x01\x02 not a list \xff", {}},
+        DamagedFile{"AnOddEntryAmongRecords", kHead + recordXml("T-1", "SECRET-1") + "<string>odd</string></array></plist>",
+                    {"pack1 T-1 SECRET-1"}},
+        DamagedFile{"AFolderInItsPlace", "(dir)", {}}),
+    [](const ::testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
+
+TEST_F(DamagedStoreFileTest, AFileThatCannotBeMovedAsideRefusesChargesAndConsumesUntilItCan) {
+    const std::string bytes = kHead + recordXml("T-1", "SECRET-1") + "<dict>";
+    testsupport::writeFile(StoreMarket::storageFile(), bytes);
+    start();
+    engine::FaultInjection::arm(1);  // the move aside
+    EXPECT_EQ(std::vector<std::string>{"pack1 T-1 SECRET-1"}, owned());
+    engine::FaultInjection::disarm();
+    EXPECT_TRUE(logged("cannot be read and cannot be moved aside"));
+    engine::FaultInjection::arm(1);
+    EXPECT_FALSE(StoreMarket::completePurchase("pack2", "T-9", "R-9"));
+    engine::FaultInjection::disarm();
+    frames(1);
+    EXPECT_EQ(std::vector<std::string>{"error"}, handler.log);
+    EXPECT_EQ(bytes, testsupport::readFile(StoreMarket::storageFile())) << "not written over";
+    EXPECT_EQ(0, StoreInventory::getItemBalance("magic_stone", nullptr));
+    // Once it moves, the readable record is kept.
+    EXPECT_EQ(std::vector<std::string>{"pack1 T-1 SECRET-1"}, owned());
+    EXPECT_EQ(bytes, aside());
+}
+
+namespace {
+
+// Root reads a file of mode 000 anyway; without the two capabilities that let it, it may not.
+class WithoutReadOverride {
+public:
+    WithoutReadOverride() {
+        if (geteuid() != 0) {
+            m_ok = true;
+            return;
+        }
+        m_header.version = _LINUX_CAPABILITY_VERSION_3;
+        if (syscall(SYS_capget, &m_header, m_saved) != 0) return;
+        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_ok = syscall(SYS_capset, &m_header, lowered) == 0;
+        m_lowered = m_ok;
+    }
+    ~WithoutReadOverride() {
+        if (m_lowered) syscall(SYS_capset, &m_header, m_saved);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    __user_cap_header_struct m_header{};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_ok = false, m_lowered = false;
+};
+
+}  // namespace
+
+TEST_F(DamagedStoreFileTest, AFileThatMayNotBeReadIsMovedAsideUnread) {
+    const std::string bytes = kHead + recordXml("T-1", "SECRET-1") + "</array></plist>";
+    testsupport::writeFile(StoreMarket::storageFile(), bytes);
+    ASSERT_EQ(0, chmod(StoreMarket::storageFile().c_str(), 0));
+    start();
+    {
+        WithoutReadOverride unprivileged;
+        if (!unprivileged.ok()) GTEST_SKIP() << "running as root and the read override cannot be dropped";
+        EXPECT_TRUE(owned().empty());
+        EXPECT_TRUE(logged("moved to store_purchases.plist.unreadable-1, 0 recovered"));
+        ASSERT_TRUE(StoreMarket::completePurchase("pack2", "T-9", "R-9"));
+    }
+    chmod((StoreMarket::storageFile() + ".unreadable-1").c_str(), 0600);
+    EXPECT_EQ(bytes, aside());
+    EXPECT_EQ(std::vector<std::string>{"pack2 T-9 R-9"}, owned());
+}
+
+TEST_F(StoreTest, AChargeIsRenamedIntoPlaceAndItsFolderSyncedSoAPowerCutKeepsIt) {
+    start();
+    g_fileCalls.clear();
+    g_noting = true;
+    const bool charged = StoreMarket::completePurchase("pack1", "T-1", "R-1");
+    g_noting = false;
+    ASSERT_TRUE(charged);
+    char real[4096];
+    ASSERT_NE(nullptr, realpath(device.path().c_str(), real));
+    EXPECT_EQ((std::vector<std::string>{"rename to " + StoreMarket::storageFile(), "fsync folder " + std::string(real)}),
+              g_fileCalls);
+}
+
+TEST_F(StoreTest, TheFirstAccessAfterAStartRemovesWhatAnInterruptedWriteLeft) {
+    start();
+    ASSERT_TRUE(StoreMarket::completePurchase("pack1", "T-1", "R-1"));
+    const std::string left = StoreMarket::storageFile() + ".tmp-AbC123";
+    testsupport::writeFile(left, kHead + recordXml("T-2", "R-2"));
+    const std::string other = device.path() + "/other.tmp-AbC123";
+    testsupport::writeFile(other, "x");
+    StoreMarket::reset();
+    EXPECT_EQ(std::vector<std::string>{"pack1 T-1 R-1"}, owned());
+    struct stat st {};
+    EXPECT_NE(0, stat(left.c_str(), &st));
+    EXPECT_EQ(0, stat(other.c_str(), &st)) << "only the store's own";
 }

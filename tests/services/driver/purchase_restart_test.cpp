@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "StartScene.h"
+#include "UI/NetworkModalDlg.h"
+#include "engine/scene/Scene.h"
 #include "app/BillingAssets.h"
 #include "app/BillingManager.h"
 #include "app/GameApp.h"
@@ -37,6 +39,15 @@ using namespace drivertest;
 using standin::ScriptedAnswer;
 
 namespace {
+
+bool hasDialog(engine::Node* node) {
+    if (!node) return false;
+    if (dynamic_cast<N_UI::NetworkModalDlg*>(node)) return true;
+    if (engine::Array* children = node->getChildren())
+        for (engine::Object* o : *children)
+            if (hasDialog(dynamic_cast<engine::Node*>(o))) return true;
+    return false;
+}
 
 class Buyer : public engine::Object {
 public:
@@ -69,6 +80,7 @@ protected:
         pumpUntil([] {
             return AssetDownLoader::getInstance()->state() == kDownloadComplete &&
                    engine::HttpClient::getInstance()->pendingRequestCount() == 0 &&
+                   !BillingManager::getInstance()->getEventHandler()->isWaitingForStart() &&
                    BillingManager::getInstance()->getEventHandler()->registrationCount() == 0;
         });
         settle();
@@ -158,6 +170,52 @@ protected:
         EXPECT_EQ("160", stones());
     }
 };
+
+// A registration at the start that fails, whatever the failure: the start goes on to its end
+// without an error state, a dialog or another scene, and the purchase waits for the next try.
+TEST_F(PurchaseRestartTest, AFailedRegistrationAtTheStartLeavesTheStartAloneAndKeepsThePurchase) {
+    const struct {
+        const char* what;
+        ScriptedAnswer answer;
+    } cases[] = {
+        {"HTTP 401", ScriptedAnswer::http(401)},     {"HTTP 500", ScriptedAnswer::http(500)},
+        {"HTTP 503", ScriptedAnswer::http(503)},     {"HTTP 408", ScriptedAnswer::http(408)},
+        {"code 100014", ScriptedAnswer::error("100014", "session")},
+        {"code 109999", ScriptedAnswer::error("109999", "server")},
+    };
+    chargeAndStop(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_server->setStandingAnswer("shop/buy", c.answer);
+        engine::Scene* before = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(before);
+        settle();
+        std::vector<int> states;
+        GameApp::login();
+        pumpUntil([&] {
+            const int state = AssetDownLoader::getInstance()->state();
+            if (states.empty() || states.back() != state) states.push_back(state);
+            return state >= kDownloadComplete && engine::HttpClient::getInstance()->pendingRequestCount() == 0 &&
+                   !BillingManager::getInstance()->getEventHandler()->isWaitingForStart() &&
+                   BillingManager::getInstance()->getEventHandler()->registrationCount() == 0;
+        });
+        settle();
+        EXPECT_EQ(kDownloadComplete, AssetDownLoader::getInstance()->state());
+        for (int state : states) EXPECT_LE(state, kDownloadComplete) << "passed through state " << state;
+        EXPECT_EQ(before, engine::Director::getInstance()->getRunningScene()) << "the start was sent elsewhere";
+        EXPECT_FALSE(hasDialog(engine::Director::getInstance()->getRunningScene()));
+        EXPECT_EQ(1u, owned());
+        EXPECT_EQ(0, m_server->shop().credits("T-1"));
+        size_t tried = 0;
+        for (const auto& r : m_server->requests()) tried += r.func == "shop/buy";
+        EXPECT_GE(tried, 1u) << "it was tried";
+        m_server->clearRequests();
+        stopApp();
+    }
+    m_server->clearScripts();
+    setUpReturningPlayer();
+    expectRegisteredAfterRestart(1);
+}
 
 TEST_F(PurchaseRestartTest, StoppedBeforeTheAppHeardOfThePurchase) {
     chargeAndStop(false);

@@ -1,0 +1,199 @@
+// The app on one device in a process of its own, for the test that kills it at each step of a
+// purchase and of the next start. It starts as a returning player (the login and what follows,
+// with the registration of what the store still holds) and then, with --buy, buys one pack.
+//
+//   purchase_crash_child [--charge TID RECEIPT]... [--buy TID RECEIPT] [--kill-at STEP]
+//
+// --charge: the market charges the pack and the app stops before hearing of it (no start).
+// --kill-at: the process kills itself (SIGKILL) at that step: before-charge, charged (the
+// purchase is owned, unreported), sent (its registration on the wire), arrived (the server's
+// answer on the device, unread), consumed (the store let it go).
+// The device is VOSK_WRITABLE_DIR, the server VOSK_SERVER_URL. At the end it prints
+// "state N", "stones N" and "owned N"; exit 0 when the start ended complete, 1 when not, 2 for a
+// bad command line.
+#include <signal.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/BillingAssets.h"
+#include "app/BillingManager.h"
+#include "app/GameApp.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/device/FileUtils.h"
+#include "engine/device/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "model/RowValue.h"
+#include "model/User.h"
+#include "services/AssetDownLoader.h"
+#include "store/StoreController.h"
+#include "store/StoreInventory.h"
+#include "store/StoreMarket.h"
+
+namespace {
+
+const char* const kProduct = "com.vosk.stone60";
+std::atomic<bool> g_watchConsume{false};
+
+[[noreturn]] void die() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    raise(SIGKILL);
+    _exit(99);
+}
+
+const char* const kUsage =
+    "usage: purchase_crash_child [--charge TID RECEIPT]... [--buy TID RECEIPT] [--kill-at STEP]\n"
+    "  steps: before-charge, charged, sent, arrived, consumed; the device is VOSK_WRITABLE_DIR,\n"
+    "  the server VOSK_SERVER_URL\n";
+
+int usage(const std::string& why) {
+    std::fprintf(stderr, "purchase_crash_child: %s\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
+engine::Array* products() {
+    engine::Array* list = engine::Array::create();
+    engine::Dictionary* row = engine::Dictionary::create();
+    row->setObject(engine::String::create(kProduct), "product_id");
+    row->setObject(engine::String::create("魔石60個"), "title");
+    row->setObject(engine::String::create("1200"), "price");
+    row->setObject(engine::String::create("60"), "magic_stone");
+    list->addObject(row);
+    return list;
+}
+
+BillingEventHandler* handler() { return BillingManager::getInstance()->getEventHandler(); }
+
+// Frames in real time until cond holds; each frame first looks whether this is the step to die at.
+bool pumpUntil(const std::function<bool()>& cond, const std::string& killAt, double seconds = 10) {
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        const bool registering = handler()->registrationCount() > 0;
+        if (registering && killAt == "consumed") g_watchConsume = true;
+        if (registering && client->pendingRequestCount() > 0) {
+            if (killAt == "sent") die();
+            if (killAt == "arrived") {
+                // No frame from here: the answer lands and waits for the main thread.
+                while (client->arrivedResponseCount() == 0 && std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                die();
+            }
+        }
+        engine::Director::getInstance()->mainLoop(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Dies the moment the store's file is replaced once a registration is under way.
+void watchTheStore(const std::string& dir) {
+    const int fd = inotify_init1(IN_CLOEXEC);
+    if (fd < 0 || inotify_add_watch(fd, dir.c_str(), IN_MOVED_TO) < 0) {
+        std::fprintf(stderr, "purchase_crash_child: cannot watch %s\n", dir.c_str());
+        _exit(3);
+    }
+    std::thread([fd] {
+        alignas(inotify_event) char buf[4096];
+        for (;;) {
+            const ssize_t n = read(fd, buf, sizeof buf);
+            if (n <= 0) continue;
+            for (ssize_t at = 0; at < n;) {
+                auto* e = reinterpret_cast<inotify_event*>(buf + at);
+                if (g_watchConsume && e->len && std::strcmp(e->name, "store_purchases.plist") == 0) die();
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+    }).detach();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::pair<std::string, std::string>> charges;
+    std::pair<std::string, std::string> buy;
+    std::string killAt;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if ((a == "--charge" || a == "--buy") && i + 2 < argc) {
+            if (a == "--charge") charges.emplace_back(argv[i + 1], argv[i + 2]);
+            else buy = {argv[i + 1], argv[i + 2]};
+            i += 2;
+        } else if (a == "--kill-at" && i + 1 < argc) {
+            killAt = argv[++i];
+            static const char* const kSteps[] = {"before-charge", "charged", "sent", "arrived", "consumed"};
+            bool known = false;
+            for (const char* s : kSteps) known = known || killAt == s;
+            if (!known) return usage("unknown step '" + killAt + "'");
+        } else if (a == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (a == "--charge" || a == "--buy" || a == "--kill-at") {
+            return usage("option '" + a + "' needs its values");
+        } else {
+            return usage("unknown option '" + a + "'");
+        }
+    }
+    const char* device = std::getenv("VOSK_WRITABLE_DIR");
+    if (!device || !*device || !std::getenv("VOSK_SERVER_URL")) return usage("VOSK_WRITABLE_DIR and VOSK_SERVER_URL must be set");
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setSearchPaths({files->getWritablePath()});
+    engine::Director::getInstance()->setFrameSize(640, 1136);
+    engine::HttpClient::getInstance()->setTimeoutForConnect(2);
+    engine::HttpClient::getInstance()->setTimeoutForRead(5);
+
+    if (!charges.empty()) {
+        // The market's side alone: charged, and the app gone before it heard.
+        store::StoreController::initialize(BillingAssets::create(products()), nullptr);
+        for (const auto& c : charges)
+            if (!store::StoreMarket::completePurchase(kProduct, c.first.c_str(), c.second.c_str())) return 1;
+        std::printf("owned %u\n", store::StoreInventory::getUnconsumedPurchases()->count());
+        std::fflush(stdout);
+        _exit(0);
+    }
+    if (killAt == "consumed") watchTheStore(files->getWritablePath());
+
+    GameApp::loadPlugins();
+    GameApp::login();
+    auto rested = [] {
+        return AssetDownLoader::getInstance()->state() >= kDownloadComplete && !handler()->isWaitingForStart() &&
+               handler()->registrationCount() == 0 && engine::HttpClient::getInstance()->pendingRequestCount() == 0;
+    };
+    bool ok = pumpUntil(rested, killAt);
+    if (ok && !buy.first.empty()) {
+        User* user = User::getInstance();
+        const int held = RowValue::intOf(user->getUserBase(), "magic_stone_num");
+        User::destroyInstance();
+        BillingManager::getInstance()->setupItems(BillingAssets::create(products()), held);
+        pumpUntil(rested, killAt);
+        BillingManager::getInstance()->buyItem(0, nullptr, nullptr);
+        if (killAt == "before-charge") die();
+        ok = store::StoreMarket::completePurchase(kProduct, buy.first.c_str(), buy.second.c_str());
+        if (killAt == "charged") die();
+        engine::Director::getInstance()->mainLoop(1.0f / 60);  // the store's events
+        ok = ok && pumpUntil(rested, killAt);
+    }
+    // The watcher may be slower than the rest of the road: it has its time to act.
+    if (killAt == "consumed" && g_watchConsume) std::this_thread::sleep_for(std::chrono::seconds(5));
+    User* user = User::getInstance();
+    std::printf("state %d\nstones %s\nowned %u\n", AssetDownLoader::getInstance()->state(),
+                RowValue::text(user->getUserBase(), "magic_stone_num").c_str(),
+                store::StoreInventory::getUnconsumedPurchases()->count());
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(ok && AssetDownLoader::getInstance()->state() == kDownloadComplete ? 0 : 1);
+}
