@@ -125,7 +125,9 @@ TEST_F(HelperLayerTest, ATapSendsTheHelperAndTheReturnKeepsTheList) {
     EXPECT_EQ(N_UI::BaseScene::get()->modalDlgCount(), 0u);
     N_UI::Item* first = screen->getScroll()->getItem(0);
     screen->itemPressed(0);  // rank order: the stranger of rank 9 first
-    settleHost();
+    // The departure page asks the server for its own data: wait for the answer, not only the
+    // transition, or a loaded machine finds the page still loading when it goes back.
+    waitIdle();
     EXPECT_EQ(sent("helper_id"), "3");
     EXPECT_EQ(sent("helper_unit_id"), "10");
     EXPECT_EQ(sent("helper_unit_lv"), "30");
@@ -133,7 +135,7 @@ TEST_F(HelperLayerTest, ATapSendsTheHelperAndTheReturnKeepsTheList) {
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(RowValue::text(start->getHelperRow(), "user_id"), "3");
     start->prevPressed(nullptr, 0);
-    settleHost();
+    waitIdle();
     EXPECT_EQ(top(), screen);
     EXPECT_EQ(screen->getScroll()->getItem(0), first) << "the list is not rebuilt";
     EXPECT_EQ(requestsTo("quest/get_helperlist").size(), 1u);
