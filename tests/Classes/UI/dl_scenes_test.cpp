@@ -167,9 +167,7 @@ class MainDlSceneTest : public StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        startServer();
-        setTutorial(10, true);
-        engine::UserDefault::getInstance()->setStringForKey("user_id", "1000001");
+        startReturningPlayer();
         engine::Dictionary* hashes = engine::Dictionary::create();
         hashes->setObject(engine::String::create("h1"), "resources-home.zip");
         ASSERT_TRUE(engine::FileUtils::getInstance()->writeToFile(hashes, dir.path() + "voskdhd.dat"));

@@ -55,9 +55,7 @@ class StartPurchaseTest : public StartupTest, public ::testing::WithParamInterfa
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        startServer();
-        setTutorial(10, true);
-        engine::UserDefault::getInstance()->setStringForKey("user_id", "1000001");
+        startReturningPlayer();
         // A returning player's device: every package the server names is here.
         engine::Dictionary* hashes = engine::Dictionary::create();
         for (const auto& p : kPackages) {

@@ -95,6 +95,12 @@ void StartupTest::pressOk(N_UI::NetworkDialog* dialog) {
     modal->btnPressed(modal->getBtnOK(), 0);
 }
 
+void StartupTest::startReturningPlayer() {
+    startServer();
+    setTutorial(10, true);
+    engine::UserDefault::getInstance()->setStringForKey("user_id", "1000001");
+}
+
 void StartupTest::startServer() {
     engine::HttpClient::getInstance()->setTimeoutForConnect(2);
     engine::HttpClient::getInstance()->setTimeoutForRead(5);

@@ -54,6 +54,9 @@ protected:
 
     // The stand-in server, its key beside the settings, the session pointed at it.
     void startServer();
+    // The stand-in server and a returning player on this device: the tutorial finished, the user id
+    // the server's account has.
+    void startReturningPlayer();
     // Real-time frames until cond holds.
     bool pumpUntil(const std::function<bool()>& cond, double seconds = 10.0);
     std::vector<std::string> funcs() const;
