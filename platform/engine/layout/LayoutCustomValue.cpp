@@ -1,21 +1,13 @@
 #include "engine/layout/LayoutCustomValue.h"
 
 #include <climits>
-#include <cmath>
 #include <cstdlib>
+
+#include "engine/layout/LayoutUnits.h"
 
 namespace engine {
 
 namespace {
-// Downloaded layouts may hold any number; out of int's range a value stops at its ends and NaN
-// reads as 0, as the percentages of a keyframe do.
-int boundedInt(double v) {
-    if (std::isnan(v)) return 0;
-    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-    if (v >= static_cast<double>(INT_MAX) + 1.0) return INT_MAX;
-    return static_cast<int>(v);
-}
-
 // atoi's reading (leading blanks, a sign, digits; 0 without any), bounded the same way.
 int textInt(const std::string& text) {
     const long long v = std::strtoll(text.c_str(), nullptr, 10);
@@ -40,7 +32,8 @@ LayoutCustomValue* LayoutCustomValue::create(const LayoutProperty& property) {
 
 int LayoutCustomValue::getIntValue() const {
     if (m_type == kString) return textInt(m_text);
-    return boundedInt(m_number);
+    // Downloaded layouts may hold any number: held to int as the percentages of a layout are.
+    return LayoutUnits::wholeValue(m_number);
 }
 
 float LayoutCustomValue::getFloatValue() const {

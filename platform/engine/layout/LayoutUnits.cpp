@@ -17,13 +17,16 @@ bool percentFits(float whole, float percent) {
 }
 
 float percentOf(float whole, float percent) {
-    const float v = whole * percent / 100.0f;
-    if (std::isnan(v)) return 0.0f;
-    if (v <= -kIntBound) return static_cast<float>(std::numeric_limits<int>::min());
-    if (v >= kIntBound) return static_cast<float>(std::numeric_limits<int>::max());
-    return static_cast<float>(static_cast<int>(v));
+    return static_cast<float>(LayoutUnits::wholeValue(whole * percent / 100.0f));
 }
 }  // namespace
+
+int LayoutUnits::wholeValue(double v) {
+    if (std::isnan(v)) return 0;
+    if (v <= -static_cast<double>(kIntBound)) return std::numeric_limits<int>::min();
+    if (v >= static_cast<double>(kIntBound)) return std::numeric_limits<int>::max();
+    return static_cast<int>(v);
+}
 
 Point LayoutUnits::position(float x, float y, int type, const Size& parent, float resolutionScale) {
     switch (type) {

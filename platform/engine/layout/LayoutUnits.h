@@ -18,6 +18,8 @@ public:
     // not a number): files carrying one are refused. Such values are clamped where met anyway.
     static bool positionFits(float x, float y, int type, const Size& parent);
     static bool sizeFits(float width, float height, int type, const Size& parent);
+    // A number a file gave as a whole value: cut towards 0, held to int's ends, NaN as 0.
+    static int wholeValue(double v);
 };
 
 }  // namespace engine
