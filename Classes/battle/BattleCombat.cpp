@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "UI/SoundManager.h"
-#include "battle/BattleData.h"
 #include "battle/BattleDataManager.h"
 #include "battle/BattleFunc.h"
 #include "battle/BattleGDLabel.h"
@@ -550,7 +549,6 @@ void BattleMain::logicAttack(UnitSprite* unit, float dt) {
                 }
                 engine::NotificationCenter::getInstance()->postNotification("btnotificationatttackedtotower", unit);
             }
-            if (unit->isDie()) break;
         }
         unit->resetAttackDelay(-1);
     }
@@ -806,8 +804,8 @@ bool BattleMain::damageTower(engine::Node* tower, float damage, bool) {
             } else {
                 rate = dm()->decEnemyTowerHP(static_cast<int>(whole));
             }
-            BattleData* b = dm()->getCurrentBattleData();
-            const int no = b ? b->enemy_tower_no : 1;
+            // The look the tower was placed with (an arena opponent's own tower).
+            const int no = dm()->getEnemyTowerNo();
             if (rate < 0.3f) {
                 m_game_layer->setEnemyTower(no, 3);
                 if (rate == 0) {

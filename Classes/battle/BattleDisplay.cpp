@@ -21,6 +21,7 @@
 #include "engine/actions/JumpBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RepeatForever.h"
+#include "engine/actions/ScaleBy.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Show.h"
 #include "engine/actions/Animate.h"
@@ -115,7 +116,7 @@ void BattleMain::landDrop(engine::Node* node, bool unit) {
     const engine::Point to = target->getParent() ? target->getParent()->convertToWorldSpace(target->getPosition()) : target->getPosition();
     std::vector<engine::FiniteTimeAction*> flight{
         engine::JumpBy::create(0.5f, engine::Point(0, 0), 100, 1),
-        engine::Sequence::createWithTwoActions(engine::ScaleTo::create(0.25f, 2 * s), engine::ScaleTo::create(0.25f, s / 2)),
+        engine::Sequence::createWithTwoActions(engine::ScaleBy::create(0.25f, 2 * s), engine::ScaleTo::create(0.25f, s / 2)),
         engine::MoveTo::create(0.5f, engine::Point(to.x, to.y - 12))};
     node->runAction(engine::Sequence::create(std::vector<engine::FiniteTimeAction*>{
         engine::Spawn::create(flight), engine::FadeOut::create(0.25f),

@@ -9,6 +9,7 @@
 #include "UI/Quest/QuestMenu.h"
 #include "model/QuestStage.h"
 #include "UI/SoundManager.h"
+#include "app/NativeCodeLauncher.h"
 #include "battle/BattleAssetManifest.h"
 #include "battle/BattleData.h"
 #include "battle/BattleDataManager.h"
@@ -59,15 +60,6 @@ namespace {
 
 const float kHudHeight = 245;
 
-std::function<void(bool)>& statusBarHook() {
-    static std::function<void(bool)> hook;
-    return hook;
-}
-
-void setStatusBarHidden(bool hidden) {
-    if (statusBarHook()) statusBarHook()(hidden);
-}
-
 BattleDataManager* dm() { return BattleDataManager::getInstance(); }
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
@@ -82,8 +74,6 @@ const char* const BattleMain::kObservedNames[9] = {
     "btuinotificationflickcard",   "btuinotificationtaplevelup", "btuinotificationtapzoom",
     "btuinotificationtapmenu",     "btuinotificationtapff",      "OnVoskEventComeToBackground",
 };
-
-void BattleMain::setStatusBarHook(std::function<void(bool)> hook) { statusBarHook() = std::move(hook); }
 
 engine::Scene* BattleMain::scene() {
     engine::Scene* s = engine::Scene::create();
@@ -125,7 +115,7 @@ void BattleMain::onEnter() { Layer::onEnter(); }
 void BattleMain::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
     engine::TextureCache::getInstance()->removeUnusedTextures();
-    setStatusBarHidden(true);
+    NativeCodeLauncher::setStatusBarHidden(true);
     engine::Director* d = engine::Director::getInstance();
     d->setContentScaleFactor(1);
     d->setAnimationInterval(dm()->getSPF());
@@ -326,7 +316,7 @@ void BattleMain::onExit() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
     CCBAnimationLayer::releaseLoadedSpriteSheets();
     releaseLoadedSpriteSheets();
-    setStatusBarHidden(false);
+    NativeCodeLauncher::setStatusBarHidden(false);
 }
 
 void BattleMain::callbackAppComeBackground(engine::Object*) { menu(); }
@@ -576,7 +566,10 @@ void BattleMain::callbackTapLevelUp(engine::Object*) {
     SoundManager::getInstance()->playSe(44);
 }
 void BattleMain::callbackTapZoom(engine::Object*) {}
-void BattleMain::callbackTapMenu(engine::Object*) { menu(); }
+void BattleMain::callbackTapMenu(engine::Object*) {
+    menu();
+    SoundManager::getInstance()->playSe(1);
+}
 void BattleMain::menu() {
     if (m_dialog_open || dm()->isTutorial() || getChildByTag(kTagResultLayer) || isPausedGame()) return;
     pauseCCBaLayerWithTag(kTagSkillEffect, true);
@@ -700,10 +693,7 @@ UnitSprite* BattleMain::addEnemyUnit(int deckIndex) {
         unit->setDieType(kDieBoss);
         if (standing) addUnitSerif(unit, record->serif[0], true, 32);
     }
-    if (standing) {
-        BattleData* b = dm()->getCurrentBattleData();
-        m_game_layer->beginBrightTower(kCtrlEnemy, b ? b->enemy_tower_no : 1);
-    }
+    if (standing) m_game_layer->beginBrightTower(kCtrlEnemy, dm()->getEnemyTowerNo());
     return unit;
 }
 

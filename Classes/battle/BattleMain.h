@@ -6,7 +6,6 @@
 // them; their rules come with the rest of the battle.
 #include <climits>
 #include <cfloat>
-#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <map>
@@ -261,8 +260,6 @@ public:
     static std::vector<engine::LayoutSequence> pacedTimelines(const std::string& file,
                                                               std::initializer_list<const char*> timelines);
 
-    // Hides or shows the device's status bar (set by the app; none headless).
-    static void setStatusBarHook(std::function<void(bool)> hook);
     static const std::set<std::string>& loadedSheets() { return _sheets_list; }
     static const char* const kObservedNames[9];
 
@@ -273,6 +270,7 @@ private:
     void beginCutIn(UnitData* record, const char* file);
     void beginDrop(bool unit, const engine::Point& p, int rarity, float delay, float angle, float hold);
     void landDrop(engine::Node* node, bool unit);
+    void beginDrainEffect(UnitSprite* hit, UnitSprite* attacker);
     // The field by side (0 player, 1 enemy, 2 all), null when no unit stands on it.
     void loadField(const std::vector<UnitSprite*>& units);
     // Gives back the hold the frame took on its units.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "UI/HSound.h"
 #include "UI/SoundManager.h"
 #include "battle/BattleBuffAtk.h"
 #include "battle/BattleBuffAtkSpd.h"
@@ -19,7 +20,17 @@
 #include "battle/GameLayer.h"
 #include "battle/UnitData.h"
 #include "battle/UnitSprite.h"
+#include "engine/actions/EaseBackIn.h"
+#include "engine/actions/EaseIn.h"
+#include "engine/actions/EaseOut.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/JumpBy.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
 #include "engine/base/Array.h"
+#include "engine/draw/Sprite.h"
 #include "model/UnitAbility.h"
 #include "model/UnitAbilityContainer.h"
 #include "model/UnitAbilityEffect.h"
@@ -42,6 +53,12 @@ void eachUnit(engine::Array* units, F f) {
     if (!units) return;
     for (engine::Object* o : *units)
         if (auto* u = dynamic_cast<UnitSprite*>(o)) f(u);
+}
+
+// A unit's position raised by three quarters of its unit height.
+engine::Point raisedPosition(UnitSprite* u) {
+    const float height = u->getBaseData() ? u->getBaseData()->getUnitCCSize().height : 0;
+    return u->getPosition() + engine::Point(0, height * 0.75f);
 }
 
 bool passesFilter(UnitSprite* u, int filter) {
@@ -275,6 +292,21 @@ void BattleMain::doAbility(UnitAbilityEffectContainer* effect, engine::Array* ta
     }
 }
 
+// The life flies from the one hit to the one who drained it, to its chest.
+void BattleMain::beginDrainEffect(UnitSprite* hit, UnitSprite* attacker) {
+    auto* shown = dynamic_cast<engine::Sprite*>(m_game_layer->beginDispUnitEffect(hit->getPosition(), 6));
+    if (!shown) return;
+    shown->setOpacity(0);
+    shown->setScale(0.25f);
+    const float height = (2 * dm()->presentationRandom().rand_0_1() - 1) * 32;
+    shown->runAction(engine::Spawn::create(std::vector<engine::FiniteTimeAction*>{
+        engine::EaseBackIn::create(engine::MoveTo::create(0.75f, raisedPosition(attacker))),
+        engine::JumpBy::create(0.75f, engine::Point(0, 0), height, 1), engine::FadeIn::create(0.05f),
+        engine::Sequence::createWithTwoActions(engine::EaseOut::create(engine::ScaleTo::create(0.5f, 1.25f), 2),
+                                               engine::EaseIn::create(engine::ScaleTo::create(0.2f, 0.25f), 2)),
+        HSound::createCv(33)}));
+}
+
 void BattleMain::doAttackAbility(UnitSprite* attacker, UnitSprite* hit, int damage) {
     if (!attacker) return;
     firingAbilities(attacker->getBaseData(), 1, [&](UnitAbilityContainer* a) {
@@ -284,8 +316,7 @@ void BattleMain::doAttackAbility(UnitSprite* attacker, UnitSprite* hit, int dama
                                       : getTargets(attacker->getCtrlType(), e->getBTTargetType(), e->getTargetFilter(), attacker);
             if (!list || list->count() == 0) return;
             doAbility(e, list, attacker, damage);
-            if (list->objectAtIndex(0) == attacker && e->getUnitAbiType() == 2 && hit)
-                m_game_layer->beginDispUnitEffect(hit->getPosition(), 6);
+            if (list->objectAtIndex(0) == attacker && e->getUnitAbiType() == 2 && hit) beginDrainEffect(hit, attacker);
         });
     });
 }
@@ -311,7 +342,8 @@ void BattleMain::doDefendAbility(UnitSprite* hit, UnitSprite* attacker, int dama
             });
             if (list->count() == 0) return;
             if (counter) {
-                m_game_layer->beginDispUnitEffect(hit->getPosition(), 7);
+                if (auto* shown = dynamic_cast<engine::Sprite*>(m_game_layer->beginDispUnitEffect(raisedPosition(hit), 7)))
+                    shown->setColor(engine::Color3B(175, 239, 255));
                 playSe(5);
             }
             doAbility(e, list, hit, damage);

@@ -716,6 +716,22 @@ void BattleUILayer::setLabelBattleSeq(int current, int total) {
     m_battleSeq = s;
 }
 
+void BattleUILayer::setDispBattleSeq(bool show) {
+    m_showBattleSeq = show;
+    if (show) beginSlideCurtainAnimation();
+}
+
+void BattleUILayer::beginSlideCurtainAnimation() {
+    if (!m_slideCurtain) return;
+    auto* mgr = dynamic_cast<engine::LayoutAnimationManager*>(m_slideCurtain->getUserObject());
+    if (!mgr) return;
+    for (const engine::LayoutSequence& seq : mgr->getSequences())
+        if (seq.name == "curtain") {
+            mgr->runAnimationsForSequenceNamed("curtain");
+            return;
+        }
+}
+
 void BattleUILayer::setCountdown(int seconds) {
     m_countdown = seconds;
     if (!m_labCountdown) return;

@@ -67,6 +67,7 @@ public:
     engine::LayerColor* getCurtain() const { return m_curtain; }
     engine::Node* getSkillDetailNode() const { return m_skillDetail; }
     engine::Node* getSubMapNode() const { return m_subMapNode; }
+    engine::Node* getSlideCurtainNode() const { return m_slideCurtain; }
     engine::Layer* getHurryUpFrame() const { return m_hurryUpFrm; }
     engine::Node* getUnitDropNode() const { return m_getUnitRarity; }
     engine::LabelBMFont* getCountdownLabel() const { return m_labCountdown; }
@@ -129,7 +130,10 @@ public:
     // Timers, curtains, drops and the sub-map.
     void setLabelBattleSeq(int current, int total);
     const std::string& getLabelBattleSeq() const { return m_battleSeq; }
-    void setDispBattleSeq(bool show) { m_showBattleSeq = show; }
+    // Showing it also slides the curtain across, between two battles of a stage.
+    void setDispBattleSeq(bool show);
+    // The slide curtain's "curtain" timeline, when the curtain and the timeline are there.
+    void beginSlideCurtainAnimation();
     void setCountdown(int seconds);
     int getCountdown() const { return m_countdown; }
     void beginCautionTimelimit();

@@ -1,5 +1,6 @@
 // Who enters the field besides the player's taps: the conditional entries of the enemy time
 // table, the boss with its entry and defeat, the helper unit, and the arena opponent's logic.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -351,6 +352,30 @@ TEST_F(Drops, ADropWaitsMovesLiesStillAndLeavesTheField) {
     frames(12);
     EXPECT_NE(b->getGameLayer()->getEtcNode(), drop->getParent()) << "landed after 0.5 + 0.8 + 1.5 s";
     drop->release();
+}
+
+TEST_F(Drops, ALandedTreasureSwellsByTwiceItsScaleAndShrinksToHalfOnItsWayToTheHud) {
+    ASSERT_NE(nullptr, (b = enter()));
+    pictures();
+    b->beginDropTreasure(engine::Point(400, 40), 1, 0, 90, 0);
+    ASSERT_EQ(1u, onField(911, 911).size());
+    engine::Node* flying = nullptr;
+    for (int i = 0; i < 120 && !flying; ++i) {
+        frames(1);
+        flying = b->getChildByTag(911);
+    }
+    ASSERT_NE(nullptr, flying) << "landed and on its way";
+    const float start = b->getGameLayer()->getScale() * 0.76f;
+    EXPECT_FLOAT_EQ(start, flying->getScale()) << "the battlefield's zoom, a treasure smaller";
+    flying->retain();
+    float largest = 0;
+    for (int i = 0; i < 30; ++i) {
+        frames(1);
+        largest = std::max(largest, flying->getScale());
+    }
+    EXPECT_NEAR(2 * start, largest, 0.02f) << "by the factor 2, not to the size 2";
+    EXPECT_FLOAT_EQ(0.5f, flying->getScale());
+    flying->release();
 }
 
 TEST_F(Drops, CoinsBounceAndFadeAway) {

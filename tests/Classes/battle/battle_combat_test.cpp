@@ -9,8 +9,10 @@
 #include "UI/HomingLineSprite.h"
 #include "UI/Quest/Continue.h"
 #include "UI/Quest/QuestMenu.h"
+#include "audio/AudioLog.h"
 #include "battle/BattleDataManager.h"
 #include "battle/BattleFunc.h"
+#include "battle/BattleIntercept.h"
 #include "battle/BattleMain.h"
 #include "battle/BattleShield.h"
 #include "battle/BattleUILayer.h"
@@ -23,6 +25,9 @@
 #include "engine/base/Array.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/String.h"
+#include "engine/device/FileUtils.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteFrameCache.h"
 #include "model/QuestStage.h"
 #include "engine/base/Value.h"
 
@@ -360,6 +365,38 @@ TEST_F(Combat, TowerStagesGaugeRecoveryAndAssistance) {
     EXPECT_EQ(100, b->getAssistDamageLeft()) << "an assistance call, then the step afresh";
 }
 
+TEST_F(Combat, AnArenaOpponentsTowerShowsItsOwnDamageAndFlash) {
+    const std::string apps = testsupport::builtPath("resources/apps/");
+    engine::FileUtils::getInstance()->setSearchPaths({apps + "battle/ccb/ccbi/", apps + "battle/lh/sh/", apps, assets.path()});
+    input = arena;
+    ASSERT_NE(nullptr, (b = enter()));
+    ASSERT_EQ(2, dm()->getEnemyTowerNo()) << "the opponent's own tower";
+    GameLayer* g = b->getGameLayer();
+    engine::Sprite* tower = g->getLhEnemyTower();
+    ASSERT_NE(nullptr, tower);
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    struct Case {
+        float damage;
+        const char* picture;
+    } cases[] = {{400, "target_02_2"}, {200, "target_02_3"}};
+    for (const Case& c : cases) {
+        EXPECT_TRUE(b->damageTower(tower, c.damage, false));
+        ASSERT_FALSE(g->shownLog().empty());
+        EXPECT_EQ(c.picture, g->shownLog().back()) << c.damage;
+        ASSERT_TRUE(frames->hasSpriteFrame(c.picture)) << "packaged";
+        EXPECT_TRUE(tower->isFrameDisplayed(frames->spriteFrameByName(c.picture))) << c.damage;
+    }
+    // An opponent's unit coming out makes its tower flash.
+    ASSERT_NE(nullptr, b->addEnemyUnit(0));
+    ASSERT_GT(tower->getChildrenCount(), 0u);
+    auto* flash = dynamic_cast<engine::Sprite*>(tower->getChildren()->objectAtIndex(0));
+    ASSERT_NE(nullptr, flash);
+    ASSERT_TRUE(frames->hasSpriteFrame("target_02_bright"));
+    EXPECT_TRUE(flash->isFrameDisplayed(frames->spriteFrameByName("target_02_bright")));
+    EXPECT_EQ(1u, flash->numberOfRunningActions()) << "fading in and out";
+    for (const std::string& shown : g->shownLog()) EXPECT_EQ(std::string::npos, shown.find("_00_")) << shown;
+}
+
 TEST_F(Combat, AGaugePassingAHalfFliesALineToItsCardThenOneParticlePlays) {
     testsupport::writeBlankPng(assets.path() + "laser.png", 8, 20);
     testsupport::writeBlankPng(assets.path() + "getfinish_dot.png", 4, 4);
@@ -496,6 +533,60 @@ TEST_F(Combat, ThePauseMenuResumesOrGivesUp) {
     ASSERT_NE(nullptr, menuOf()) << "going to the background pauses too";
     b->menuClosed(1);  // the give-up's answer
     EXPECT_TRUE(b->isClosed());
+}
+
+TEST_F(Combat, AnInterceptionThatKillsAnAttackerOfManyTargetsLetsTheStrikeHitThemAll) {
+    ASSERT_NE(nullptr, field("[" + unit(1, 10, "\"hp\":\"100\",\"atk\":\"100\",\"atk_range\":\"3000\",\"knockback_hp\":\"0.5\"") + "]",
+                             "[" + enemy(100, 20, "\"hp\":\"1000\"") + "]"));
+    UnitData* record = dm()->getUnitDataByPlayerDeckIdx(0);
+    for (int type : {1, 5}) {
+        record->atk_type = type;
+        record->damageDealt = 0;
+        UnitSprite* p = b->addPlayerUnit(0, 0);
+        UnitSprite* near = at(b->addEnemyUnit(0), 1000);
+        UnitSprite* far = at(b->addEnemyUnit(0), 900);
+        b->updateArrivalUnits(kCtrlEnemy);
+        // The first target sends five times the damage back: far more than the attacker has.
+        near->addUnitEffect(BattleIntercept::create(near, 9, 5.0f, 1.0f));
+        p->setMovingStat(kMovingAttacking);
+        p->setAttackingStat(kAttackSwing);
+        p->resetAttackDelay(0);
+        b->logicAttack(p, 1.0f / 60);
+        EXPECT_TRUE(p->isDie()) << type;
+        EXPECT_EQ(kMovingDead, p->getMovingStat()) << type << ": a dead attacker is not set standing";
+        EXPECT_LT(near->getHp(), 1000) << type;
+        EXPECT_LT(far->getHp(), 1000) << type << ": the later target is hit too";
+        EXPECT_EQ(static_cast<unsigned int>((1000 - near->getHp()) + (1000 - far->getHp())), record->damageDealt) << type;
+        for (UnitSprite* e : {near, far}) b->dieUnit(e, nullptr);
+        frames(30);
+    }
+}
+
+TEST_F(Combat, TheMenuTapSoundsWhetherOrNotTheMenuOpens) {
+    ASSERT_NE(nullptr, field("[" + unit(1, 10, kWalker) + "]", "[" + enemy(100, 20, kWalker) + "]"));
+    auto menuShown = [this] {
+        for (engine::Object* o : *b->getChildren())
+            if (dynamic_cast<N_UI::QuestMenu*>(o)) return true;
+        return false;
+    };
+    auto taps = [] {
+        int n = 0;
+        for (const audio::PlayerEvent& e : audio::AudioLog::started()) n += e.cueId == 1001;
+        return n;
+    };
+    audio::AudioLog::clearLogs();
+    b->pauseGame();
+    engine::NotificationCenter::getInstance()->postNotification("btuinotificationtapmenu", nullptr);
+    EXPECT_FALSE(menuShown()) << "no menu while paused";
+    EXPECT_EQ(1, taps()) << "but the tap is heard";
+    b->resumeGame();
+    frames(6);
+    engine::NotificationCenter::getInstance()->postNotification("btuinotificationtapmenu", nullptr);
+    EXPECT_TRUE(menuShown());
+    EXPECT_EQ(2, taps());
+    frames(6);
+    engine::NotificationCenter::getInstance()->postNotification("OnVoskEventComeToBackground", nullptr);
+    EXPECT_EQ(2, taps()) << "going to the background is silent";
 }
 
 TEST_F(Combat, AWonBattleLeadsToTheNextAfterFourSecondsAndTheLastEndsTheStage) {

@@ -2,6 +2,7 @@
 // effect node at the random point on the unit or tower, the hit and heal effects at that same
 // point, the death's spaced coin sounds; and the two rules of the field's edges in time and
 // space: a dead unit stays for its death action's time, a pushed unit may go behind its tower.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -16,6 +17,7 @@
 #include "battle/GameLayer.h"
 #include "battle/UnitSprite.h"
 #include "engine/base/Array.h"
+#include "engine/draw/Sprite.h"
 #include "engine/device/FileUtils.h"
 #include "engine/draw/SpriteFrameCache.h"
 #include "support/TestSupport.h"
@@ -202,6 +204,61 @@ TEST_F(FieldNumbers, AHitShowsItsNumberItsWordAndItsEffectAtOnePointOnTheTarget)
     EXPECT_EQ(201, death->getZOrder());
     EXPECT_FLOAT_EQ(0.22f, death->getScale());
     EXPECT_EQ(0, e->getHp());
+}
+
+TEST_F(FieldNumbers, DrainedLifeFliesToTheDrainerAndACounterFlashesOverTheOneHit) {
+    sql("INSERT INTO m_unit_ability (ability_id, trigger_type, trigger_rate, effect_ids) VALUES (1, 1, 1, '11'), (2, 2, 1, '12')");
+    sql("INSERT INTO m_unit_ability_effect (ability_effect_id, ability_type, target_type, target_filter, element, duration, "
+        "force, variance, reserve) VALUES (11, 2, 4, 0, -1, 0, 0.3, 0, 0), (12, 1, 0, 0, -1, 0, 0, 0, 40)");
+    ASSERT_NE(nullptr, field("[" + unit(1, 10, kSturdy + ",\"unit_size\":\"80\",\"ability\":[\"1\"]") + "]",
+                             "[" + enemy(100, 20, kSturdy + ",\"unit_size\":\"60\",\"ability\":[\"2\"]") + "]"));
+    GameLayer* g = b->getGameLayer();
+    UnitSprite* p = b->addPlayerUnit(0, 0);
+    UnitSprite* e = b->addEnemyUnit(0);
+    ASSERT_TRUE(p && e);
+    p->setPosX(g->getTowerRangeX() - 300);
+    b->logicMove(p, 0);
+    e->setPosX(200);
+    b->logicMove(e, 0);
+    b->updateArrivalUnits(kCtrlPlayer);
+
+    const size_t sounds = audio::AudioLog::started().size();
+    const Point chest = p->getPosition() + Point(0, 60);
+    b->doAttackAbility(p, e, 100);
+    engine::Array* shown = g->getEffectBatch()->getChildren();
+    ASSERT_GT(shown->count(), 0u);
+    auto* drain = dynamic_cast<engine::Sprite*>(shown->objectAtIndex(shown->count() - 1));
+    ASSERT_NE(nullptr, drain);
+    drain->retain();
+    EXPECT_EQ(e->getPosition(), drain->getPosition()) << "it starts at the one hit";
+    EXPECT_FLOAT_EQ(0.25f, drain->getScale());
+    EXPECT_EQ(0, drain->getOpacity()) << "transparent";
+    frames(1);
+    EXPECT_EQ(1u, startsOf(2033, sounds).size()) << "voice 33";
+    float largest = 0;
+    for (int i = 0; i < 46; ++i) {
+        frames(1);
+        largest = std::max(largest, drain->getScale());
+    }
+    EXPECT_EQ(255, drain->getOpacity());
+    EXPECT_NEAR(1.25f, largest, 0.02f);
+    EXPECT_FLOAT_EQ(0.25f, drain->getScale());
+    EXPECT_NEAR(chest.x, drain->getPositionX(), 1e-3) << "at the drainer, three quarters of its height up";
+    EXPECT_NEAR(chest.y, drain->getPositionY(), 1e-3);
+    drain->release();
+
+    // The enemy answers the hit: the counter stands over it, tinted.
+    const unsigned int before = g->getHitBatch()->getChildrenCount();
+    b->doDefendAbility(e, p, 50);
+    engine::Array* hits = g->getHitBatch()->getChildren();
+    ASSERT_GT(hits->count(), before) << "the counter, then the hit it deals";
+    auto* counter = dynamic_cast<engine::Sprite*>(hits->objectAtIndex(before));
+    ASSERT_NE(nullptr, counter);
+    EXPECT_EQ(e->getPosition() + Point(0, 45), counter->getPosition());
+    const engine::Color3B tint = counter->getColor();
+    EXPECT_EQ(175, tint.r);
+    EXPECT_EQ(239, tint.g);
+    EXPECT_EQ(255, tint.b);
 }
 
 TEST_F(FieldNumbers, ATowerHitShowsItsNumberUnlessItTakesEverything) {

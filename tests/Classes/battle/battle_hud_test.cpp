@@ -515,5 +515,28 @@ TEST_F(Hud, TimersCurtainsDropsAndTheSubMap) {
     EXPECT_EQ(1u, ui->getSubMapNode()->getChildrenCount());
 }
 
+TEST_F(Hud, ShowingTheBattleNumberSlidesTheCurtainAcross) {
+    BattleUILayer* ui = hud();
+    ASSERT_NE(nullptr, ui);
+    frames(1);
+    engine::Node* curtain = ui->getSlideCurtainNode();
+    ASSERT_NE(nullptr, curtain);
+    auto* mgr = dynamic_cast<engine::LayoutAnimationManager*>(curtain->getUserObject());
+    ASSERT_NE(nullptr, mgr);
+    ASSERT_EQ(1u, curtain->getChildrenCount());
+    engine::Node* cloth = static_cast<engine::Node*>(curtain->getChildren()->objectAtIndex(0));
+    EXPECT_EQ(nullptr, mgr->getRunningSequenceName()) << "still before a battle is won";
+    ui->setDispBattleSeq(false);
+    EXPECT_EQ(nullptr, mgr->getRunningSequenceName());
+    ui->setDispBattleSeq(true);
+    EXPECT_STREQ("curtain", mgr->getRunningSequenceName());
+    frames(30);
+    EXPECT_NEAR(0, cloth->getPositionX(), 12) << "across the HUD half-way";
+    frames(35);
+    EXPECT_FLOAT_EQ(320, cloth->getPositionX()) << "and away at the end";
+    ui->beginSlideCurtainAnimation();
+    EXPECT_STREQ("curtain", mgr->getRunningSequenceName()) << "it can run again";
+}
+
 }  // namespace
 }  // namespace battletest

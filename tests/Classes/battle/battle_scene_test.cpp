@@ -35,6 +35,9 @@
 #include "engine/draw/ShaderCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "java/JavaCall.h"
+#include "java/JavaVM.h"
+#include "java/JniHelper.h"
 
 using namespace voskbattle;
 using battletest::enemy;
@@ -94,6 +97,30 @@ TEST_F(BattleScene, EnteringSetsTheStageUp) {
     frames(2);
     EXPECT_FALSE(engine::NotificationCenter::getInstance()->hasObserver(b, "btuinotificationtapcard"));
     b->release();
+}
+
+TEST_F(BattleScene, TheStatusBarIsHiddenWhileTheBattleIsShown) {
+    // The activity hears of it on a 9:16 screen.
+    struct Activity {
+        Activity() : was(java::JniHelper::getJavaVM()) {
+            java::JniHelper::setJavaVM(java::JavaVM::shared());
+            java::JavaVM::shared()->clearCalls();
+        }
+        ~Activity() { java::JniHelper::setJavaVM(was); }
+        java::JavaVM* was;
+        std::vector<std::string> asked() const {
+            std::vector<std::string> out;
+            for (const java::JavaCall& c : java::JavaVM::shared()->callsTo("setStatusBarHidden")) out.push_back(c.describe());
+            return out;
+        }
+    } activity;
+    engine::Director::getInstance()->setFrameSize(720, 1280);
+    ASSERT_NE(nullptr, enter());
+    EXPECT_EQ(std::vector<std::string>({"setStatusBarHidden(true)"}), activity.asked());
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    frames(2);
+    EXPECT_EQ(nullptr, battle());
+    EXPECT_EQ(std::vector<std::string>({"setStatusBarHidden(true)", "setStatusBarHidden(false)"}), activity.asked());
 }
 
 TEST_F(BattleScene, AFailedLoadIsNeverEntered) {
