@@ -6,6 +6,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/scene/TouchDispatcher.h"
 #include "engine/scene/TransitionFade.h"
+#include "engine/scene/TransitionFadeTR.h"
 
 using namespace engine;
 
@@ -105,6 +106,47 @@ TEST_F(DirectorScenesTest, FadeTransitionOrdersTheMomentsAndLastsItsDuration) {
     EXPECT_EQ(director()->getSceneStackDepth(), 1u);
 }
 
+TEST_F(DirectorScenesTest, FadeFromTheTopRightSweepsItsTilesToTheBottomLeft) {
+    view()->setDesignResolutionSize(320, 480, kResolutionShowAll);
+    LoggedScene* a = LoggedScene::create(&log, "a");
+    director()->runWithScene(a);
+    frames(1);
+    log.clear();
+    LoggedScene* b = LoggedScene::create(&log, "b");
+    TransitionFadeTR* fade = TransitionFadeTR::create(1.0f, b);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(12, fade->getColumns());
+    EXPECT_EQ(18, fade->getRows()) << "square tiles on 320 x 480";
+    const int right = fade->getColumns() - 1, top = fade->getRows() - 1;
+    director()->replaceScene(fade);
+    frames(1, 0.1f);
+    EXPECT_EQ(director()->getRunningScene(), fade);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.exitStart", "b.enter"}));
+    EXPECT_FALSE(director()->getTouchDispatcher()->isDispatchEvents());
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(255, fade->getTileOpacity(0, 0));
+    int f = 0;
+    while (fade->getProgress() < 0.5f && f < 100) {
+        frames(1, 0.1f);
+        ++f;
+    }
+    EXPECT_EQ(0, fade->getTileOpacity(right, top)) << "the top right gone first";
+    EXPECT_EQ(255, fade->getTileOpacity(0, 0)) << "the bottom left still there";
+    EXPECT_GT(fade->getTileOpacity(0, top), fade->getTileOpacity(right, top));
+    EXPECT_EQ(fade->getTileOpacity(right - 1, top), fade->getTileOpacity(right, top - 1)) << "as far from the corner";
+    EXPECT_EQ(0, fade->getTileOpacity(right + 1, top)) << "outside the grid";
+    while (director()->getRunningScene() != b && f < 100) {
+        frames(1, 0.1f);
+        ++f;
+    }
+    EXPECT_EQ(director()->getRunningScene(), b);
+    EXPECT_GE(f, 10);
+    EXPECT_LE(f, 12);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.exitStart", "b.enter", "a.exit", "b.finish", "a.cleanup"}));
+    EXPECT_TRUE(director()->getTouchDispatcher()->isDispatchEvents());
+    EXPECT_EQ(director()->getSceneStackDepth(), 1u);
+}
+
 TEST_F(DirectorScenesTest, BadScenesAndTransitionsAreRefused) {
     director()->runWithScene(nullptr);
     director()->replaceScene(nullptr);
@@ -115,6 +157,8 @@ TEST_F(DirectorScenesTest, BadScenesAndTransitionsAreRefused) {
     EXPECT_EQ(TransitionFade::create(1, nullptr), nullptr);
     Scene* running = runScene();
     EXPECT_EQ(TransitionFade::create(1, running), nullptr);
+    EXPECT_EQ(TransitionFadeTR::create(1, nullptr), nullptr);
+    EXPECT_EQ(TransitionFadeTR::create(1, running), nullptr);
 }
 
 TEST_F(DirectorScenesTest, ScreenMetrics) {
