@@ -127,8 +127,10 @@ TEST_F(WorkshopTourTest, TheStepsAcrossTheListTheConfirmationAndTheEffect) {
     EXPECT_EQ("0", std::string(c->getNeedMana()->getString()));
     EXPECT_TRUE(c->getPointer()->isVisible());
     EXPECT_EQ(N_UI::PartsTouchPointer::kDown, c->getPointer()->getPointerDirection());
-    EXPECT_FALSE(c->getBtnPrev()->isEnabled());
+    EXPECT_TRUE(c->getBtnPrev()->isEnabled()) << "deaf, not greyed";
+    EXPECT_FALSE(c->getBtnPrev()->isTouchEnabled());
     loop.backKey();
+    tapOn(c->getBtnPrev());
     c->prevPressed(nullptr, 0);
     step(3);
     ASSERT_EQ(c, confirmation());
