@@ -214,8 +214,8 @@ void TutoUnitExpLayer::update(float) {
         const std::string n = num(i);
         Slot& s = m_slots[i];
         R::setVisible(member("upLight" + n), false);
-        // Checked before this frame's amount is added: the gauge shows full for a frame, then
-        // starts the next level empty. A missing threshold (0) levels up at once.
+        // The top is checked before this frame's amount is added, so a filled gauge levels up on
+        // the next frame and starts that level empty. A missing threshold (0) levels up at once.
         if (s.counter >= s.top) {
             s.counter = 0;
             s.top = m_reinforcement ? std::atoi(m_reinforcement->getNextLevelExp(s.pattern, s.level).c_str()) : 0;
