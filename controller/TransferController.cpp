@@ -91,9 +91,9 @@ void TransferController::onCompleted(engine::Object* answer) {
     }
     if (kind == kMigrate) {
         const std::string accepted = ControllerReply::stringOf(data, "result", "ERROR");
-        const std::string userId = ControllerReply::stringOf(data, "user_id", "");
-        if (accepted != "OK" || userId.empty()) {
-            // Not a transfer: nothing is wiped and the session stays, as for a refused entry.
+        if (accepted != "OK") {
+            // The server refused the transfer: nothing is wiped and the session stays, as for a
+            // refused entry. An accepted one needs no user ID: the next login names the account.
             engine::log("TransferController: migrate not accepted");
             toTitleDialog(4, ControllerReply::stringOf(data, "code", "500"));
             return;
@@ -102,7 +102,7 @@ void TransferController::onCompleted(engine::Object* answer) {
         inner->setObject(ControllerReply::text("execute_transfer"), "request");
         inner->setObject(ControllerReply::text(accepted), "result");
         inner->setObject(ControllerReply::textOf(data, "code", "500"), "code");
-        inner->setObject(ControllerReply::text(userId), "user_id");
+        inner->setObject(ControllerReply::textOf(data, "user_id", ""), "user_id");
         result->setObject(ControllerReply::text("dictionary"), "data-type");
         result->setObject(inner, "data");
         result->setObject(engine::Integer::create(1), "tag");

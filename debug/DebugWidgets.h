@@ -11,8 +11,8 @@ struct Size;
 
 namespace debugscene {
 
-// The integer of the text's leading decimal digits (an optional sign first); 0 when there are
-// none; clamped to the int range.
+// The integer of the text's leading decimal digits; 0 when there are none (a sign counts as
+// none); at most the int maximum.
 int leadingInt(const std::string& text);
 
 // A numeric "done" box of black text over the sprite frame "00_frm_id_wh.png" (an empty

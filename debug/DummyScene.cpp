@@ -16,7 +16,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Touch.h"
-#include "engine/scene/TransitionFade.h"
+#include "engine/scene/TransitionFadeTR.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
@@ -140,7 +140,7 @@ void DummyScene::onControllerCompleted(Object* result) {
 }
 
 void DummyScene::menuCloseCallback(Object*) {
-    Director::getInstance()->replaceScene(TransitionFade::create(0.5f, SelectScene::scene()));
+    Director::getInstance()->replaceScene(TransitionFadeTR::create(0.5f, SelectScene::scene()));
 }
 
 void DummyScene::ccTouchesMoved(Set* touches, Event*) {

@@ -4,6 +4,7 @@
 #include "UI/LoadAnim.h"
 #include "UI/NetworkDialog.h"
 #include "UI/QZTextureAtlasMgr.h"
+#include "StartScene.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
@@ -117,6 +118,9 @@ void AccountTest::SetUp() {
     N_UI::BaseScene::sInitLayer = 0;
     N_UI::BaseScene::sIsShowH = true;
     N_UI::BaseScene::sIsShowF = true;
+    // A title scene made here is the process's first: a later one would log in anew, dropping
+    // the database and the session this stage set up.
+    N_UI::StartScene::mInit = false;
     engine::Scene* scene = keep(engine::Scene::create());
     director->runWithScene(scene);
     frames(1);
@@ -139,6 +143,7 @@ void AccountTest::TearDown() {
     engine::SpriteFrameCache::purgeSharedSpriteFrameCache();
     engine::TextureCache::purgeSharedTextureCache();
     clearStage();
+    N_UI::StartScene::mInit = false;
     engine::Log::setSink({});
 }
 

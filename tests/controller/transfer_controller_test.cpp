@@ -144,25 +144,37 @@ TEST_F(TransferTest, AcceptedMigrateWipesTheOldAccountAndTheNextRequestLogsInFir
     EXPECT_EQ(before + 1, logins()) << "logged in before the next request";
 }
 
-TEST_F(TransferTest, AFailedDataResultOrAMissingUserChangesNothing) {
-    for (const char* fixture : {"migrate_refused.json", "migrate_no_user.json"}) {
-        SCOPED_TRACE(fixture);
-        oldAccount();
-        serve("migrate", fixture);
-        title->changeDlg(0);
-        title->startLoadingAnime(false);
-        ASSERT_TRUE(transfer->migrate(title, Recorder::selector(), entered()));
-        const std::string cookie = HttpManager::getInstance()->getCookie();
-        ASSERT_TRUE(waitFor([&] { return title->getDlgType() == 4; }));
-        settle();
-        EXPECT_FALSE(title->getLoading());
-        EXPECT_TRUE(exists("voskdhd.dat"));
-        EXPECT_TRUE(exists("savbatdat.dat"));
-        EXPECT_EQ("5001", settings()->getStringForKey("user_id", ""));
-        EXPECT_TRUE(settings()->getBoolForKey("fEvo", false));
-        EXPECT_FALSE(HttpManager::getInstance()->getCookie().empty()) << "the session stays";
-        EXPECT_TRUE(screen->results.empty());
-    }
+TEST_F(TransferTest, AnAcceptedMigrateWithoutAUserIdIsStillATransfer) {
+    oldAccount();
+    serve("migrate", "migrate_no_user.json");
+    ASSERT_TRUE(transfer->migrate(screen, Recorder::selector(), entered()));
+    ASSERT_TRUE(waitFor([&] { return screen->results.size() == 1; }));
+    engine::Dictionary* result = screen->last();
+    EXPECT_EQ("1", text(result, "tag"));
+    EXPECT_EQ("OK", text(dict(result, "data"), "result"));
+    EXPECT_EQ("", text(dict(result, "data"), "user_id"));
+    EXPECT_EQ("500", text(dict(result, "data"), "code"));
+    EXPECT_FALSE(exists("voskdhd.dat"));
+    EXPECT_FALSE(exists("savbatdat.dat"));
+    EXPECT_EQ("", settings()->getStringForKey("user_id", "x"));
+    EXPECT_EQ("", HttpManager::getInstance()->getCookie());
+}
+
+TEST_F(TransferTest, AFailedDataResultChangesNothing) {
+    oldAccount();
+    serve("migrate", "migrate_refused.json");
+    title->changeDlg(0);
+    title->startLoadingAnime(false);
+    ASSERT_TRUE(transfer->migrate(title, Recorder::selector(), entered()));
+    ASSERT_TRUE(waitFor([&] { return title->getDlgType() == 4; }));
+    settle();
+    EXPECT_FALSE(title->getLoading());
+    EXPECT_TRUE(exists("voskdhd.dat"));
+    EXPECT_TRUE(exists("savbatdat.dat"));
+    EXPECT_EQ("5001", settings()->getStringForKey("user_id", ""));
+    EXPECT_TRUE(settings()->getBoolForKey("fEvo", false));
+    EXPECT_FALSE(HttpManager::getInstance()->getCookie().empty()) << "the session stays";
+    EXPECT_TRUE(screen->results.empty());
 }
 
 TEST_F(TransferTest, TitleSceneCodesAndTheCommonDialog) {

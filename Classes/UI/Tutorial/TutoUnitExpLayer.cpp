@@ -24,6 +24,7 @@
 #include "engine/scene/RGBAProtocol.h"
 #include "model/ModelContainer.h"
 #include "model/QuestStage.h"
+#include "model/Reinforcement.h"
 #include "model/UnitAbility.h"
 #include "model/UnitMaster.h"
 
@@ -62,7 +63,10 @@ const LoaderInfo TutoUnitExpLayer::kLoaderInfo = {4, TutoUnitExpLayer::kClassNam
 
 TutoUnitExpLayer* TutoUnitExpLayer::create() { return createNode<TutoUnitExpLayer>(); }
 
-TutoUnitExpLayer::TutoUnitExpLayer() : m_controller(new TutorialController()) {}
+TutoUnitExpLayer::TutoUnitExpLayer()
+    : m_controller(new TutorialController()),
+      m_reinforceCtl(new ReinforcementController()),
+      m_reinforcement(Reinforcement::getInstance()) {}
 
 bool TutoUnitExpLayer::init() {
     if (!AnimDataLayer::init()) return false;
@@ -74,6 +78,8 @@ TutoUnitExpLayer::~TutoUnitExpLayer() {
     for (auto& e : m_nodes) safeRelease(e.second);
     safeRelease(m_record);
     safeRelease(m_controller);
+    safeRelease(m_reinforceCtl);
+    Reinforcement::destroyInstance();
 }
 
 bool TutoUnitExpLayer::onAssignCCBMemberVariable(Object* target, const char* name, Node* node) {
@@ -108,20 +114,11 @@ void TutoUnitExpLayer::load(Dictionary* record, const LoaderInfo2*) {
     }
 }
 
-int TutoUnitExpLayer::runOf(const Slot& s) const {
-    auto from = s.thresholds.find(num(s.level));
-    auto to = s.thresholds.find(num(s.level + 1));
-    if (to == s.thresholds.end()) return 0;
-    const int base = from == s.thresholds.end() ? 0 : std::atoi(from->second.c_str());
-    return std::max(0, std::atoi(to->second.c_str()) - base);
-}
-
 void TutoUnitExpLayer::initialize(int stage) {
     m_stage = stage;
     Array* before = rotated(m_controller->getActiveDeckUnits(true, "1"));
     Array* after = rotated(m_controller->getActiveDeckUnits(true, "31"));
     m_used = std::min<int>(kSlots, static_cast<int>(before->count()));
-    ReinforcementController* reinforce = new ReinforcementController();
     for (int i = 0; i < m_used; ++i) {
         const std::string n = num(i);
         Dictionary* was = at(before, i);
@@ -145,17 +142,16 @@ void TutoUnitExpLayer::initialize(int stage) {
         hint(i, R::text(now, "unit_id"), R::integer(now, "level"));
 
         Slot& s = m_slots[i];
-        s.level = std::max(1, R::integer(was, "level"));
-        s.levelAfter = std::max(s.level, R::integer(now, "level"));
+        s.level = R::integer(was, "level");
+        s.levelAfter = R::integer(now, "level");
         s.pattern = R::text(was, "growth_pattern_id");
         s.thresholds.clear();
-        for (auto& e : reinforce->getNextLevelupInfo(s.pattern, num(s.level), num(s.levelAfter - s.level + 2)))
+        for (auto& e : m_reinforceCtl->getNextLevelupInfo(s.pattern, num(s.level + 1), num(s.levelAfter - s.level + 1)))
             s.thresholds[e.first] = e.second;
-        auto base = s.thresholds.find(num(s.level));
-        s.counter = std::max(0, R::integer(was, "exp") - (base == s.thresholds.end() ? 0 : std::atoi(base->second.c_str())));
-        s.top = runOf(s);
+        auto first = s.thresholds.find(num(s.level + 1));
+        s.top = first == s.thresholds.end() ? 0 : std::atoi(first->second.c_str());
+        s.counter = R::integer(was, "exp");
     }
-    reinforce->release();
 }
 
 void TutoUnitExpLayer::hint(int slot, const std::string& unitId, int levelAfter) {
@@ -218,18 +214,19 @@ void TutoUnitExpLayer::update(float) {
         const std::string n = num(i);
         Slot& s = m_slots[i];
         R::setVisible(member("upLight" + n), false);
-        s.counter += amount;
-        // Levels rise per level's own span and never past the after-level the status page shows.
-        while (s.top > 0 && s.counter >= s.top && s.level < s.levelAfter) {
-            s.counter -= s.top;
+        // The top is checked before this frame's amount is added, so a filled gauge levels up on
+        // the next frame and starts that level empty. A missing threshold (0) levels up at once.
+        if (s.counter >= s.top) {
+            s.counter = 0;
+            s.top = m_reinforcement ? std::atoi(m_reinforcement->getNextLevelExp(s.pattern, s.level).c_str()) : 0;
             s.level += 1;
-            s.top = runOf(s);
             R::setVisible(member("upPict" + n), true);
             R::setVisible(member("upLight" + n), true);
             if (animMgr()) animMgr()->runAnimationsForSequenceNamed("levelup");
             SoundManager::getInstance()->playSe(44);
         }
-        float ratio = s.top > 0 ? static_cast<float>(s.counter) / s.top : 1.0f;
+        s.counter += amount;
+        const float ratio = s.top > 0 ? static_cast<float>(s.counter) / s.top : 1.0f;
         if (auto* g = dynamic_cast<GaugeSprite*>(member("expImage" + n))) g->updateDispRect(std::min(1.0f, ratio));
     }
     R::setLabel(member("unitGetExp"), num(m_expShown));

@@ -10,6 +10,8 @@
 #include "UI/LoaderInfo.h"
 #include "engine/layout/LayoutMemberVariableAssigner.h"
 
+class Reinforcement;
+class ReinforcementController;
 class TutorialController;
 
 namespace engine {
@@ -45,6 +47,8 @@ public:
     engine::Node* member(const std::string& name) const;
     int slotsUsed() const { return m_used; }
     int slotLevel(int slot) const { return m_slots[slot].level; }
+    int slotCounter(int slot) const { return m_slots[slot].counter; }
+    int slotTop(int slot) const { return m_slots[slot].top; }
 
     static const char* const kClassName[];
     static const LoadFunc kLoadFunc[];
@@ -56,14 +60,14 @@ private:
         std::string pattern;
         std::map<std::string, std::string> thresholds;
     };
-    // The experience from the slot's level to the next, 0 when unknown.
-    int runOf(const Slot& s) const;
     // The slot's sub-quest hint: levels to the first unlock above the after-level and its ability.
     void hint(int slot, const std::string& unitId, int levelAfter);
 
     std::map<std::string, engine::Node*> m_nodes;
     engine::Dictionary* m_record = nullptr;
     TutorialController* m_controller = nullptr;
+    ReinforcementController* m_reinforceCtl = nullptr;
+    Reinforcement* m_reinforcement = nullptr;
     Slot m_slots[kSlots];
     int m_used = 0;
     int m_touches = 0;

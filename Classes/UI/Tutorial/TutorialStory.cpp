@@ -36,11 +36,6 @@ namespace {
 
 const char* const kSource = "Classes/UI/Tutorial/UI_TutorialStory";
 
-std::string& fontSetting() {
-    static std::string font = "rounded-mplus-1p-bold.ttf";
-    return font;
-}
-
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
 // A sprite of the picture, or an empty one (logged) when the picture is missing.
@@ -73,10 +68,6 @@ TutorialStory::~TutorialStory() {
     engine::safeRelease(m_textArea);
     engine::safeRelease(m_pending);
 }
-
-const std::string& TutorialStory::storyFont() { return fontSetting(); }
-
-void TutorialStory::setStoryFont(const std::string& font) { fontSetting() = font; }
 
 bool TutorialStory::init() {
     if (!AnimDataLayer::init()) return false;
@@ -171,7 +162,7 @@ void TutorialStory::replaceUserName() {
 void TutorialStory::replaceChildText(engine::Node* node) {
     if (!node) return;
     if (auto* label = dynamic_cast<engine::LabelTTF*>(node)) {
-        label->setFontName(storyFont().c_str());
+        label->setFontName(kStoryFont);
         const std::string name = usernameOf();
         if (!name.empty()) label->setString(StringUtil::replace(label->getString(), kNameMarker, name).c_str());
         return;

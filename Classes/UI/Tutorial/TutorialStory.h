@@ -47,9 +47,8 @@ public:
     // Pushes story number `story` over the host scene; when its file cannot be read its end action
     // runs at once instead, so that the tutorial never stops there. True when the story is shown.
     static bool play(int story);
-    // The font every story text gets (a font name the font lookup resolves).
-    static const std::string& storyFont();
-    static void setStoryFont(const std::string& font);
+    // The font every story text gets: the game's font in the app's files, as on every screen.
+    static constexpr const char* kStoryFont = "/data/data/com.orvo.zelmora/files/rounded-mplus-1p-bold.ttf";
 
     void initialize(int story) override { m_story = story; }
     void onEnter() override;

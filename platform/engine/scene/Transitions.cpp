@@ -3,11 +3,15 @@
 #include "engine/base/Log.h"
 #include "engine/scene/TouchDispatcher.h"
 #include "engine/scene/TransitionFade.h"
+#include "engine/scene/TransitionFadeTR.h"
 #include "engine/scene/TransitionScene.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/Sequence.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -129,6 +133,58 @@ void TransitionFade::onEnter() {
 void TransitionFade::onExit() {
     TransitionScene::onExit();
     removeChildByTag(kSceneFadeTag, false);
+}
+
+TransitionFadeTR* TransitionFadeTR::create(float duration, Scene* scene) {
+    TransitionFadeTR* t = new TransitionFadeTR();
+    if (!t->initWithDuration(duration, scene)) {
+        delete t;
+        return nullptr;
+    }
+    t->autorelease();
+    return t;
+}
+
+bool TransitionFadeTR::initWithDuration(float duration, Scene* scene) {
+    if (!TransitionScene::initWithDuration(duration, scene)) return false;
+    const Size win = Director::getInstance()->getWinSize();
+    m_rows = win.width > 0 ? std::max(1, static_cast<int>(std::lround(kColumns * win.height / win.width))) : 1;
+    return true;
+}
+
+void TransitionFadeTR::onEnter() {
+    TransitionScene::onEnter();
+    m_elapsed = 0;
+    m_inScene->setVisible(true);
+    scheduleUpdate();
+}
+
+void TransitionFadeTR::update(float dt) {
+    m_elapsed += dt > 0 ? dt : 0;
+    if (m_elapsed < m_duration) return;
+    unscheduleUpdate();
+    finish();
+}
+
+void TransitionFadeTR::draw() {
+    m_inScene->visit();
+    if (m_outScene && getProgress() < 1) m_outScene->visit();
+}
+
+float TransitionFadeTR::getProgress() const {
+    if (!(m_duration > 0)) return 1;
+    return std::min(1.0f, m_elapsed / m_duration);
+}
+
+unsigned char TransitionFadeTR::getTileOpacity(int column, int row) const {
+    if (column < 0 || column >= kColumns || row < 0 || row >= m_rows) return 0;
+    // 0 at the top-right tile, 1 at the bottom-left one; each tile fades over a quarter of the
+    // time, the later the farther it lies from the top right.
+    const int span = (kColumns - 1) + (m_rows - 1);
+    const float distance = span > 0 ? static_cast<float>((kColumns - 1 - column) + (m_rows - 1 - row)) / span : 0;
+    const float start = distance * 0.75f;
+    const float faded = std::min(1.0f, std::max(0.0f, (getProgress() - start) / 0.25f));
+    return static_cast<unsigned char>(std::lround(255 * (1 - faded)));
 }
 
 }  // namespace engine

@@ -53,7 +53,7 @@ TEST(DebugNumbers, TextIsReadByItsLeadingDigits) {
     const struct {
         const char* text;
         int value;
-    } cases[] = {{"12ab", 12}, {"", 0}, {"ab", 0}, {"007", 7}, {"-3", -3}, {"99999999999", 2147483647}};
+    } cases[] = {{"12ab", 12}, {"", 0}, {"ab", 0}, {"007", 7}, {"-3", 0}, {"+4", 0}, {" 5", 0}, {"99999999999", 2147483647}};
     for (const auto& c : cases) EXPECT_EQ(c.value, debugscene::leadingInt(c.text)) << c.text;
 }
 

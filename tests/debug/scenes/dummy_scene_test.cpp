@@ -13,7 +13,7 @@
 #include "engine/device/FileUtils.h"
 #include "engine/device/GLView.h"
 #include "engine/scene/Touch.h"
-#include "engine/scene/TransitionScene.h"
+#include "engine/scene/TransitionFadeTR.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
@@ -132,7 +132,9 @@ TEST_F(DummySceneTest, CloseFadesBackToTheDebugMenu) {
     DummyScene* s = open();
     s->menuCloseCallback(nullptr);
     frames(1);
-    EXPECT_NE(nullptr, dynamic_cast<TransitionScene*>(director()->getRunningScene()));
+    auto* fade = dynamic_cast<TransitionFadeTR*>(director()->getRunningScene());
+    ASSERT_NE(nullptr, fade) << "a fade from the top right";
+    EXPECT_FLOAT_EQ(0.5f, fade->getDuration());
     frames(40);
     EXPECT_NE(nullptr, top<SelectScene>());
 }

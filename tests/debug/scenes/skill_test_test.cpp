@@ -69,7 +69,7 @@ TEST_F(SkillTestTest, BoxesShowTheLoadedBattleAndTheStartWritesThemByLeadingDigi
 
     type(t, 10, "12ab");
     type(t, 11, "");
-    type(t, 12, "9");
+    type(t, 12, "-3");
     type(t, 1, "");
     type(t, 0, "30");
     type(t, 2, "77");  // no unit there
@@ -77,7 +77,7 @@ TEST_F(SkillTestTest, BoxesShowTheLoadedBattleAndTheStartWritesThemByLeadingDigi
     BattleDataManager* manager = BattleDataManager::getInstance();
     EXPECT_EQ(12, manager->getStageData()->bg_no);
     EXPECT_EQ(0, manager->getStageData()->bgm_id);
-    EXPECT_EQ(9, manager->getStageData()->boss_bgm_id);
+    EXPECT_EQ(0, manager->getStageData()->boss_bgm_id) << "a sign is no leading digit";
     EXPECT_EQ(30, manager->getUnitDataByPlayerDeckIdx(0)->unit_skill_effect_id);
     EXPECT_EQ(0, manager->getUnitDataByPlayerDeckIdx(1)->unit_skill_effect_id);
     frames(1);

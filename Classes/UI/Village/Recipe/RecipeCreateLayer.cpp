@@ -179,7 +179,8 @@ void RecipeCreateLayer::enterTransFinished() {
         host->shieldFooder(true);
         host->setBtnEnable(false);
     }
-    if (m_btnPrev) m_btnPrev->setEnabled(false);
+    // Deaf, not disabled: the button keeps its normal look while the tutorial runs.
+    if (m_btnPrev) m_btnPrev->setTouchEnabled(false);
 }
 
 void RecipeCreateLayer::createPressed(Object*, unsigned int) {

@@ -84,7 +84,7 @@ void RecipeLayer::onEnter() {
     if (m_noItem) m_noItem->setVisible(false);
     if (m_tutorialCtl->checkTutorial(RecipeTutorialParts::kTutorialId, 1)) {
         m_showStatus = kShowNormal;
-        if (m_btnPrev) m_btnPrev->setEnabled(true);
+        if (m_btnPrev) m_btnPrev->setTouchEnabled(true);
     } else {
         m_showStatus = kShowTutorial;
     }
@@ -127,7 +127,8 @@ void RecipeLayer::onEnter() {
         host->shieldFooder(true);
         host->setBtnEnable(false);
     }
-    if (m_btnPrev) m_btnPrev->setEnabled(false);
+    // Deaf, not disabled: the button keeps its normal look while the tutorial runs.
+    if (m_btnPrev) m_btnPrev->setTouchEnabled(false);
 }
 
 void RecipeLayer::enterTransFinished() {

@@ -126,7 +126,7 @@ TEST_F(TutorialStoryTest, TheNameGoesIntoEveryLabelAndResumeTurnsByItself) {
         SCOPED_TRACE(c.name);
         TutorialStory* s = play("TutorialStory_0009.ccbi", 9, 7, c.name);
         ASSERT_NE(nullptr, s);
-        EXPECT_EQ(TutorialStory::storyFont(), label(s, 1)->getFontName());
+        EXPECT_EQ(std::string("/data/data/com.orvo.zelmora/files/rounded-mplus-1p-bold.ttf"), label(s, 1)->getFontName());
         for (int page = 1; page <= 2; ++page) {
             untilPageEnds(s);
             tapScreen();

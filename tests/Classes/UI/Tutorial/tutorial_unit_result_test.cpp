@@ -1,6 +1,7 @@
 // The tutorial's unit result after battle 3: the unit experience counted in steps of a thirtieth,
-// the slots levelling per level up to the after-level, the status and information pages, and the
-// third touch: the clear reward after a drop, else the checkpoint save and the next story.
+// each slot's gauge from the unit's experience against the next level's threshold, the status and
+// information pages, and the third touch: the clear reward after a drop, else the checkpoint save
+// and the next story.
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ protected:
     static int number(engine::Node* n) { return std::stoi("0" + text(n)); }
 };
 
-TEST_F(TutoUnitResultTest, CountsInThirtiethsAndLevelsUpToTheAfterLevel) {
+TEST_F(TutoUnitResultTest, CountsInThirtiethsAndTheGaugeRestartsEmptyAtEachLevelUp) {
     // Every team unit: a first sub-quest unlocked at level 2 (reached), a second at level 5.
     for (const char* unit : {"101", "102", "201", "202"})
         sql(std::string("INSERT INTO m_quest_reward (stage_id, item_type, item_id, quantity) VALUES (9001, 6, ") +
@@ -67,23 +68,41 @@ TEST_F(TutoUnitResultTest, CountsInThirtiethsAndLevelsUpToTheAfterLevel) {
 
     int shown = number(layer->member("unitGetExp"));
     if (shown == 100) shown = 0;  // the stage's total stands until the first step
+    EXPECT_EQ(1 + shown, layer->slotCounter(0)) << "from the unit's exp";
+    EXPECT_EQ(30, layer->slotTop(0)) << "the threshold of level 2";
     std::vector<int> deltas;
-    bool levelledUp = false;
+    struct LevelUp {
+        int level, counter, top;
+    };
+    std::vector<LevelUp> ups;
+    int level = layer->slotLevel(0);
     for (int f = 0; f < 100 && !layer->isTouchEnabled(); ++f) {
         frames(1);
         const int now = number(layer->member("unitGetExp"));
         if (now != shown) deltas.push_back(now - shown);
         shown = now;
-        levelledUp = levelledUp || layer->member("upPict0")->isVisible();
+        if (layer->slotLevel(0) != level) {
+            level = layer->slotLevel(0);
+            ups.push_back({level, layer->slotCounter(0), layer->slotTop(0)});
+            EXPECT_TRUE(layer->member("upPict0")->isVisible());
+        }
     }
     ASSERT_TRUE(layer->isTouchEnabled());
     EXPECT_EQ("100", text(layer->member("unitGetExp"))) << "the last step moves the one point left";
     ASSERT_FALSE(deltas.empty());
     EXPECT_EQ(1, deltas.back());
     for (size_t i = 0; i + 1 < deltas.size(); ++i) EXPECT_EQ(3, deltas[i]) << i;
-    EXPECT_TRUE(levelledUp);
-    for (int i = 0; i < layer->slotsUsed(); ++i)
-        EXPECT_EQ(number(layer->member("afterLevel" + std::to_string(i))), layer->slotLevel(i)) << "never past the after-level the status page shows, slot " << i;
+    // 1 + 3 x 10 reaches 30 and levels up the frame after; the new top is the next level's
+    // experience as the growth table's query for the slot's level gives it (30, then 100).
+    ASSERT_EQ(2u, ups.size());
+    EXPECT_EQ(2, ups[0].level);
+    EXPECT_EQ(3, ups[0].counter) << "restarted empty, then this frame's step";
+    EXPECT_EQ(30, ups[0].top);
+    EXPECT_EQ(3, ups[1].level);
+    EXPECT_EQ(3, ups[1].counter);
+    EXPECT_EQ(100, ups[1].top);
+    EXPECT_EQ("1", text(layer->member("level0"))) << "the labels keep the levels read at the start";
+    EXPECT_EQ("2", text(layer->member("afterLevel0")));
 
     effects();
     tapScreen();
@@ -106,7 +125,8 @@ TEST_F(TutoUnitResultTest, WithoutADropTheThirdTouchSavesFiveAndPlaysStoryFour) 
     ASSERT_NE(nullptr, layer);
     ASSERT_TRUE(waitFor([layer] { return layer->isTouchEnabled(); }));
     EXPECT_EQ("45", text(layer->member("unitGetExp")));
-    EXPECT_EQ(2, layer->slotLevel(0)) << "46 passes the 30 of level 2";
+    EXPECT_EQ(2, layer->slotLevel(0)) << "1 + 29 reaches the 30 of level 2";
+    EXPECT_EQ(16, layer->slotCounter(0)) << "the 15 steps after the level-up on an empty gauge";
     tapScreen();
     tapScreen();
     EXPECT_EQ("新たに開放されるサブクエストはありません", text(layer->member("subQuestInfo0"))) << "no sub-quest stages";
@@ -118,6 +138,23 @@ TEST_F(TutoUnitResultTest, WithoutADropTheThirdTouchSavesFiveAndPlaysStoryFour) 
     auto* story = waitTop<N_UI::TutorialStory>();
     ASSERT_NE(nullptr, story);
     EXPECT_TRUE(host->member("underShield")->isVisible()) << "the footer shielded";
+}
+
+TEST_F(TutoUnitResultTest, AMissingThresholdLevelsUpOnTheFirstFrame) {
+    sql("DELETE FROM m_unit_growth_level_pattern WHERE level = 2;");
+    TutoUnitExpLayer* layer = open("45", "0");
+    ASSERT_NE(nullptr, layer);
+    EXPECT_EQ(0, layer->slotTop(0));
+    ASSERT_TRUE(waitFor([&] { return text(layer->member("unitGetExp")) == "1"; })) << "the first counting frame";
+    EXPECT_EQ(2, layer->slotLevel(0));
+    EXPECT_EQ(0, layer->slotTop(0)) << "level 2 has no row either";
+    frames(1);
+    EXPECT_EQ(3, layer->slotLevel(0));
+    EXPECT_EQ(100, layer->slotTop(0)) << "then the next level's threshold";
+    EXPECT_EQ(1, layer->slotCounter(0));
+    ASSERT_TRUE(waitFor([layer] { return layer->isTouchEnabled(); }));
+    EXPECT_EQ(3, layer->slotLevel(0));
+    EXPECT_EQ(44, layer->slotCounter(0));
 }
 
 TEST_F(TutoUnitResultTest, WithoutTheStoryFileTheSaveLeadsOnToTheMainDownloadOnce) {

@@ -126,6 +126,14 @@ TEST_F(RecipeListTest, BackKeyReturnsToTheVillage) {
     EXPECT_TRUE(waitTop<N_UI::VillageScene>());
 }
 
+TEST_F(RecipeListTest, TheBackButtonTakesTouchesOutsideTheTutorial) {
+    ASSERT_NE(nullptr, openRecipeList());
+    ASSERT_EQ(N_UI::RecipeLayer::kShowNormal, recipeList()->getShowStatus());
+    EXPECT_TRUE(recipeList()->getBtnPrev()->isTouchEnabled());
+    tapOn(recipeList()->getBtnPrev());
+    EXPECT_TRUE(waitTop<N_UI::VillageScene>());
+}
+
 }  // namespace
 
 namespace {

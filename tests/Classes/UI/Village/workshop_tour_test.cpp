@@ -81,7 +81,9 @@ TEST_F(WorkshopTourTest, TheStepsAcrossTheListTheConfirmationAndTheEffect) {
     EXPECT_EQ("1", RowValue::text(first, "can_create"));
     EXPECT_EQ("0", RowValue::text(first, "need_mana"));
     EXPECT_EQ("0", RowValue::text(second, "can_create")) << "recipe 7 needs nothing, yet only the first row is free";
-    EXPECT_FALSE(list->getBtnPrev()->isEnabled());
+    EXPECT_TRUE(list->getBtnPrev()->isEnabled()) << "deaf, not greyed";
+    EXPECT_EQ(engine::kControlStateNormal, list->getBtnPrev()->getState());
+    EXPECT_FALSE(list->getBtnPrev()->isTouchEnabled());
     EXPECT_FALSE(list->getScrollView()->isTouchEnabled());
 
     N_UI::RecipeTutorialParts* t = listTour();
@@ -105,8 +107,9 @@ TEST_F(WorkshopTourTest, TheStepsAcrossTheListTheConfirmationAndTheEffect) {
     EXPECT_TRUE(list->getScrollView()->isTouchEnabled());
     EXPECT_TRUE(footerShielded());
 
-    // The back key and any row but the first do nothing.
+    // The back key, the back button and any row but the first do nothing.
     loop.backKey();
+    tapOn(list->getBtnPrev());
     list->selectedRecipePressed(1, 1, nullptr, nullptr);
     step(3);
     ASSERT_EQ(list, recipeList());
@@ -124,8 +127,10 @@ TEST_F(WorkshopTourTest, TheStepsAcrossTheListTheConfirmationAndTheEffect) {
     EXPECT_EQ("0", std::string(c->getNeedMana()->getString()));
     EXPECT_TRUE(c->getPointer()->isVisible());
     EXPECT_EQ(N_UI::PartsTouchPointer::kDown, c->getPointer()->getPointerDirection());
-    EXPECT_FALSE(c->getBtnPrev()->isEnabled());
+    EXPECT_TRUE(c->getBtnPrev()->isEnabled()) << "deaf, not greyed";
+    EXPECT_FALSE(c->getBtnPrev()->isTouchEnabled());
     loop.backKey();
+    tapOn(c->getBtnPrev());
     c->prevPressed(nullptr, 0);
     step(3);
     ASSERT_EQ(c, confirmation());

@@ -6,6 +6,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/scene/TouchDispatcher.h"
 #include "engine/scene/TransitionFade.h"
+#include "engine/scene/TransitionFadeTR.h"
 
 using namespace engine;
 
@@ -36,7 +37,39 @@ private:
 
 class DirectorScenesTest : public SceneFixture {
 protected:
+    // Scene "a" running, scene "b" made for a transition of 1 s to come.
+    void prepare() {
+        m_from = LoggedScene::create(&log, "a");
+        director()->runWithScene(m_from);
+        frames(1);
+        log.clear();
+        m_to = LoggedScene::create(&log, "b");
+    }
+    // The transition's first frame: the old scene's exit started, the new one entered, touches off.
+    void start(TransitionScene* transition) {
+        director()->replaceScene(transition);
+        frames(1, 0.1f);
+        EXPECT_EQ(director()->getRunningScene(), transition);
+        EXPECT_EQ(log, (std::vector<std::string>{"a.exitStart", "b.enter"}));
+        EXPECT_FALSE(director()->getTouchDispatcher()->isDispatchEvents());
+    }
+    // Steps frames of 0.1 s until "b" runs: about ten, plus the frame that hands over (f counts
+    // those stepped already).
+    void expectHandOver(int f) {
+        while (director()->getRunningScene() != m_to && f < 100) {
+            frames(1, 0.1f);
+            ++f;
+        }
+        EXPECT_EQ(director()->getRunningScene(), m_to);
+        EXPECT_GE(f, 10);
+        EXPECT_LE(f, 12);
+        EXPECT_EQ(log, (std::vector<std::string>{"a.exitStart", "b.enter", "a.exit", "b.finish", "a.cleanup"}));
+        EXPECT_TRUE(director()->getTouchDispatcher()->isDispatchEvents());
+        EXPECT_EQ(director()->getSceneStackDepth(), 1u);
+    }
     std::vector<std::string> log;
+    LoggedScene* m_from = nullptr;
+    LoggedScene* m_to = nullptr;
 };
 
 TEST_F(DirectorScenesTest, RunAndPlainReplaceTakeEffectAtTheNextFrame) {
@@ -79,30 +112,35 @@ TEST_F(DirectorScenesTest, PushKeepsTheSceneBelowUntilPop) {
 }
 
 TEST_F(DirectorScenesTest, FadeTransitionOrdersTheMomentsAndLastsItsDuration) {
-    LoggedScene* a = LoggedScene::create(&log, "a");
-    director()->runWithScene(a);
-    frames(1);
-    log.clear();
-    LoggedScene* b = LoggedScene::create(&log, "b");
-    TransitionFade* fade = TransitionFade::create(1.0f, b);
+    prepare();
+    TransitionFade* fade = TransitionFade::create(1.0f, m_to);
     ASSERT_NE(fade, nullptr);
-    director()->replaceScene(fade);
-    frames(1, 0.1f);
-    EXPECT_EQ(director()->getRunningScene(), fade);
-    EXPECT_EQ(log, (std::vector<std::string>{"a.exitStart", "b.enter"}));
-    EXPECT_FALSE(director()->getTouchDispatcher()->isDispatchEvents());
+    start(fade);
+    expectHandOver(0);
+}
+
+TEST_F(DirectorScenesTest, FadeFromTheTopRightSweepsItsTilesToTheBottomLeft) {
+    view()->setDesignResolutionSize(320, 480, kResolutionShowAll);
+    prepare();
+    TransitionFadeTR* fade = TransitionFadeTR::create(1.0f, m_to);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(12, fade->getColumns());
+    EXPECT_EQ(18, fade->getRows()) << "square tiles on 320 x 480";
+    const int right = fade->getColumns() - 1, top = fade->getRows() - 1;
+    start(fade);
+    EXPECT_TRUE(m_to->isVisible()) << "under the old scene's tiles";
+    EXPECT_EQ(255, fade->getTileOpacity(0, 0));
     int f = 0;
-    while (director()->getRunningScene() != b && f < 100) {
+    while (fade->getProgress() < 0.5f && f < 100) {
         frames(1, 0.1f);
         ++f;
     }
-    EXPECT_EQ(director()->getRunningScene(), b);
-    // About ten frames of 0.1 s, plus the frame that hands over.
-    EXPECT_GE(f, 10);
-    EXPECT_LE(f, 12);
-    EXPECT_EQ(log, (std::vector<std::string>{"a.exitStart", "b.enter", "a.exit", "b.finish", "a.cleanup"}));
-    EXPECT_TRUE(director()->getTouchDispatcher()->isDispatchEvents());
-    EXPECT_EQ(director()->getSceneStackDepth(), 1u);
+    EXPECT_EQ(0, fade->getTileOpacity(right, top)) << "the top right gone first";
+    EXPECT_EQ(255, fade->getTileOpacity(0, 0)) << "the bottom left still there";
+    EXPECT_GT(fade->getTileOpacity(0, top), fade->getTileOpacity(right, top));
+    EXPECT_EQ(fade->getTileOpacity(right - 1, top), fade->getTileOpacity(right, top - 1)) << "as far from the corner";
+    EXPECT_EQ(0, fade->getTileOpacity(right + 1, top)) << "outside the grid";
+    expectHandOver(f);
 }
 
 TEST_F(DirectorScenesTest, BadScenesAndTransitionsAreRefused) {
@@ -115,6 +153,8 @@ TEST_F(DirectorScenesTest, BadScenesAndTransitionsAreRefused) {
     EXPECT_EQ(TransitionFade::create(1, nullptr), nullptr);
     Scene* running = runScene();
     EXPECT_EQ(TransitionFade::create(1, running), nullptr);
+    EXPECT_EQ(TransitionFadeTR::create(1, nullptr), nullptr);
+    EXPECT_EQ(TransitionFadeTR::create(1, running), nullptr);
 }
 
 TEST_F(DirectorScenesTest, ScreenMetrics) {
