@@ -161,11 +161,11 @@ TEST(ToolInputFiles, TheBattleProgramSaysWhatIsWrongWithAHandOff) {
 // system's reason, exit 1.
 TEST(ToolInputFiles, AnOutputPlaceThatCannotBeUsedIsNamedWithTheSystemsReason) {
     testsupport::TempDir tmp;
-    const std::string file = tmp.path() + "file", taken = tmp.path() + "taken/";
+    const std::string file = tmp.path() + "file", taken = tmp.path() + "taken";
     testsupport::writeFile(file, "a file");
     testsupport::writeFile(tmp.path() + "list.txt", "image x.png 4 4\n");
-    std::filesystem::create_directories(taken + "x.png");
-    std::filesystem::create_directories(taken + "vosk_public");
+    std::filesystem::create_directories(taken + "/x.png");
+    std::filesystem::create_directories(taken + "/vosk_public");
     const std::string make = program("tools/standin/standin_make") + " " + tmp.path() + "list.txt ";
     const std::string server = program("tests/server/standin_server_app") + " --key-dir ";
     struct Case {
