@@ -230,6 +230,8 @@ TEST(ToolInputFiles, WhatAMessageQuotesOfAGarbageFileIsPrintable) {
          "standin_make: " + garbage + ":1: cannot read '" + shown + "'\n"},
         {program("tools/ssba/ssba_write") + " " + garbage + " " + tmp.path() + "out.ssba",
          garbage + ": line 1: unknown line '\\x01\\x02\\xff\\xfe\\x1b[31m'\n"},
+        {program("tools/layout/layout_compile") + " " + garbage + " " + tmp.path() + "out.ccbi",
+         garbage + ": line 1: unknown statement '\\x01\\x02\\xff\\xfe\\x1b[31m'\n"},
         {program("tools/make_fixture_db") + " " + tmp.path() + "db --master-sql " + garbage,
          "make_fixture_db: " + garbage + ": unrecognized token: \"\\x01\"\n"},
     };
