@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "support/ProgramRun.h"
 #include "support/TestSupport.h"
@@ -15,6 +16,21 @@ namespace {
 
 std::string program(const char* path) { return testsupport::builtPath(path); }
 
+struct Refusal {
+    std::string command;
+    std::string message;
+};
+
+// Each command exits with 1, its message alone on standard error and nothing on standard output.
+void expectRefusals(const std::vector<Refusal>& refusals) {
+    for (const Refusal& r : refusals) {
+        ProgramRun run = ProgramRun::shell(r.command);
+        EXPECT_EQ(1, run.exitCode) << r.command;
+        EXPECT_EQ(r.message, run.err) << r.command;
+        EXPECT_EQ("", run.out) << r.command;
+    }
+}
+
 }  // namespace
 
 TEST(ToolInputFiles, AFolderOrAMissingFileIsRefusedWithTheSystemsReason) {
@@ -22,11 +38,7 @@ TEST(ToolInputFiles, AFolderOrAMissingFileIsRefusedWithTheSystemsReason) {
     const std::string folder = tmp.path() + "in";
     std::filesystem::create_directory(folder);
     const std::string none = tmp.path() + "none";
-    struct Case {
-        std::string command;
-        std::string message;
-    };
-    const Case cases[] = {
+    expectRefusals({
         {program("tools/layout/layout_compile") + " " + folder + " " + tmp.path() + "out.ccbi",
          folder + ": cannot read: Is a directory\n"},
         {program("tools/layout/layout_compile") + " --print " + folder, folder + ": cannot read: Is a directory\n"},
@@ -44,13 +56,7 @@ TEST(ToolInputFiles, AFolderOrAMissingFileIsRefusedWithTheSystemsReason) {
          "standin_make: cannot read the content list " + folder + ": Is a directory\n"},
         {program("tools/standin/standin_make") + " " + none + " " + tmp.path() + "out",
          "standin_make: cannot read the content list " + none + ": No such file or directory\n"},
-    };
-    for (const Case& c : cases) {
-        ProgramRun run = ProgramRun::shell(c.command);
-        EXPECT_EQ(1, run.exitCode) << c.command;
-        EXPECT_EQ(c.message, run.err) << c.command;
-        EXPECT_EQ("", run.out) << c.command;
-    }
+    });
     // Nothing was written: no output file, no fixture folder, no temporary file.
     EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(tmp.path()), std::filesystem::directory_iterator()));
 }
@@ -168,24 +174,14 @@ TEST(ToolInputFiles, AnOutputPlaceThatCannotBeUsedIsNamedWithTheSystemsReason) {
     std::filesystem::create_directories(taken + "/vosk_public");
     const std::string make = program("tools/standin/standin_make") + " " + tmp.path() + "list.txt ";
     const std::string server = program("tests/server/standin_server_app") + " --key-dir ";
-    struct Case {
-        std::string command;
-        std::string message;
-    };
-    const Case cases[] = {
+    expectRefusals({
         {make + file + "/out", "standin_make: cannot create " + file + "/out: Not a directory\n"},
         {make + taken, "standin_make: cannot write " + taken + "/x.png: Is a directory\n"},
         {server + tmp.path() + "none",
          "standin_server_app: cannot use the key folder " + tmp.path() + "none: No such file or directory\n"},
         {server + file, "standin_server_app: cannot use the key folder " + file + ": Not a directory\n"},
         {server + taken, "standin_server_app: cannot write " + taken + "/vosk_public: Is a directory\n"},
-    };
-    for (const Case& c : cases) {
-        ProgramRun run = ProgramRun::shell(c.command);
-        EXPECT_EQ(1, run.exitCode) << c.command;
-        EXPECT_EQ(c.message, run.err) << c.command;
-        EXPECT_EQ("", run.out) << c.command;
-    }
+    });
 }
 
 // The player refuses an animation without a part or a frame, so the writer does too: an empty
@@ -221,11 +217,7 @@ TEST(ToolInputFiles, WhatAMessageQuotesOfAGarbageFileIsPrintable) {
     const std::string line = "\x01\x02\xff\xfe\x1b[31m\t\xe3\x83\xb4\xc3" + std::string(300, 'A');
     testsupport::writeFile(garbage, line + "\n\x7f\x80\n");
     const std::string shown = "\\x01\\x02\\xff\\xfe\\x1b[31m\\t\xe3\x83\xb4\\xc3" + std::string(49, 'A') + "...";
-    struct Case {
-        std::string command;
-        std::string message;
-    };
-    const Case cases[] = {
+    expectRefusals({
         {program("tools/standin/standin_make") + " " + garbage + " " + tmp.path() + "out",
          "standin_make: " + garbage + ":1: cannot read '" + shown + "'\n"},
         {program("tools/ssba/ssba_write") + " " + garbage + " " + tmp.path() + "out.ssba",
@@ -234,12 +226,7 @@ TEST(ToolInputFiles, WhatAMessageQuotesOfAGarbageFileIsPrintable) {
          garbage + ": line 1: unknown statement '\\x01\\x02\\xff\\xfe\\x1b[31m'\n"},
         {program("tools/make_fixture_db") + " " + tmp.path() + "db --master-sql " + garbage,
          "make_fixture_db: " + garbage + ": unrecognized token: \"\\x01\"\n"},
-    };
-    for (const Case& c : cases) {
-        ProgramRun run = ProgramRun::shell(c.command);
-        EXPECT_EQ(1, run.exitCode) << c.command;
-        EXPECT_EQ(c.message, run.err) << c.command;
-    }
+    });
     EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(tmp.path()), std::filesystem::directory_iterator()))
         << "a refused input left a file";
 }
