@@ -31,11 +31,14 @@ public:
 
     // The body of a benchmark main: runs what the command line picks, then hands the times to report.
     // An unknown option ends it with 2 before anything runs; a case that erred, or a filter that
-    // picked none, with 1.
-    static int runMain(int argc, char** argv, const std::function<void(RatioReporter&)>& report) {
+    // picked none, with 1. before, when given, runs once the command line is taken.
+    static int runMain(int argc, char** argv, const std::function<void(RatioReporter&)>& report,
+                       const std::function<void()>& before = nullptr) {
         const OutputOptions options = outputOptions(argc, argv);
         benchmark::Initialize(&argc, argv);
         if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+        if (before) before();
+        std::fflush(stdout);
         RatioReporter reporter(options);
         const size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
         std::printf("\n");

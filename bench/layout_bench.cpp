@@ -1,18 +1,22 @@
 // Reading the largest published layout 1,000 times: checked and indexed into the view the node
 // reader builds from, filled into the plain document model, and built into a node tree (with its
 // sub-files, then dropped), against reading its bytes from the file into memory 1,000 times in
-// the same run (one open and one read each); the ratios are printed at the end.
+// the same run (one open and one read each); the ratios are printed at the end. Without the
+// published files (a fresh clone has none) the largest packaged layout of the build stands in,
+// and the run says so first.
 #include <benchmark/benchmark.h>
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "UI/LoaderInfo.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -28,25 +32,74 @@ namespace {
 
 constexpr int kRepeats = 1000;
 
-std::string largestLayout() {
-    std::string dir = testsupport::sharedFixturesDir();
-    if (dir.empty()) return "";
-    dir += "/ccbi/";
+// The largest ".ccbi" under dir (and its sub-folders when deep), or "".
+std::string largestIn(const std::string& dir, bool deep) {
     std::string best;
-    off_t bestSize = -1;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d)) {
-            std::string n = e->d_name;
-            struct stat st {};
-            if (n.size() > 5 && n.compare(n.size() - 5, 5, ".ccbi") == 0 && stat((dir + n).c_str(), &st) == 0 &&
-                st.st_size > bestSize) {
-                bestSize = st.st_size;
-                best = dir + n;
-            }
+    std::uintmax_t bestSize = 0;
+    std::error_code ec;
+    auto consider = [&](const std::filesystem::directory_entry& e) {
+        std::error_code sizeError;
+        const std::uintmax_t size = e.is_regular_file(sizeError) ? e.file_size(sizeError) : 0;
+        if (!sizeError && e.path().extension() == ".ccbi" && (best.empty() || size > bestSize)) {
+            bestSize = size;
+            best = e.path().string();
         }
-        closedir(d);
-    }
+    };
+    if (deep)
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec)) consider(e);
+    else
+        for (const auto& e : std::filesystem::directory_iterator(dir, ec)) consider(e);
     return best;
+}
+
+std::string packagedLayoutsDir() { return testsupport::binaryDir() + "/resources/apps/"; }
+
+struct Layout {
+    std::string path;
+    bool packaged = false;
+};
+
+// The published layout when there is one, else the packaged one; chosen once.
+const Layout& layout() {
+    static const Layout chosen = [] {
+        Layout l;
+        const std::string shared = testsupport::layoutFixtureDir();
+        if (!shared.empty()) l.path = largestIn(shared, false);
+        if (l.path.empty()) {
+            l.path = largestIn(packagedLayoutsDir(), true);
+            l.packaged = !l.path.empty();
+        }
+        return l;
+    }();
+    return chosen;
+}
+
+std::string layoutOrSkip(benchmark::State& state) {
+    const std::string& path = layout().path;
+    if (path.empty())
+        state.SkipWithError(("no layout files: " + testsupport::layoutFixturesAbsent() + ", none packaged in " +
+                             packagedLayoutsDir() + " (build the runtime_files target)")
+                                .c_str());
+    return path;
+}
+
+// Every class the packaged layouts name that the screens' library lacks stands as a layer: the
+// benchmark measures the reader, not the game's screens.
+void registerPackagedClasses(engine::LayoutNodeLoaderLibrary* library) {
+    std::error_code ec;
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(packagedLayoutsDir(), ec)) {
+        if (e.path().extension() != ".ccbi") continue;
+        const std::string bytes = testsupport::readFile(e.path().string());
+        std::string why;
+        engine::LayoutDocumentView view;
+        if (!engine::LayoutFileReader::read(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), view,
+                                            why))
+            continue;
+        for (const auto& node : view.nodes()) names.insert(std::string(view.text(node.className)));
+    }
+    for (const std::string& name : names)
+        if (!library->getCCNodeLoader(name)) library->registerCCNodeLoader(name.c_str(), engine::LayoutLayerLoader::loader());
 }
 
 // The baseline: one open, one size query and one read of the whole file.
@@ -70,11 +123,8 @@ std::vector<unsigned char> loadBytes(const std::string& path) {
 }
 
 void BM_LoadBytesIntoMemory(benchmark::State& state) {
-    std::string path = largestLayout();
-    if (path.empty()) {
-        state.SkipWithError("no layout fixtures under ../shared/fixtures/ccbi");
-        return;
-    }
+    const std::string path = layoutOrSkip(state);
+    if (path.empty()) return;
     for (auto _ : state) {
         for (int i = 0; i < kRepeats; ++i) {
             std::vector<unsigned char> bytes = loadBytes(path);
@@ -85,11 +135,8 @@ void BM_LoadBytesIntoMemory(benchmark::State& state) {
 }
 
 void BM_ReadLayout(benchmark::State& state) {
-    std::string path = largestLayout();
-    if (path.empty()) {
-        state.SkipWithError("no layout fixtures under ../shared/fixtures/ccbi");
-        return;
-    }
+    const std::string path = layoutOrSkip(state);
+    if (path.empty()) return;
     std::vector<unsigned char> bytes = loadBytes(path);
     for (auto _ : state) {
         for (int i = 0; i < kRepeats; ++i) {
@@ -108,11 +155,8 @@ void BM_ReadLayout(benchmark::State& state) {
 // What the node reader uses: the file checked once and indexed, pointing into its own copy of
 // the bytes, values decoded as nodes are built.
 void BM_ReadLayoutView(benchmark::State& state) {
-    std::string path = largestLayout();
-    if (path.empty()) {
-        state.SkipWithError("no layout fixtures under ../shared/fixtures/ccbi");
-        return;
-    }
+    const std::string path = layoutOrSkip(state);
+    if (path.empty()) return;
     std::vector<unsigned char> bytes = loadBytes(path);
     for (auto _ : state) {
         for (int i = 0; i < kRepeats; ++i) {
@@ -129,14 +173,15 @@ void BM_ReadLayoutView(benchmark::State& state) {
 }
 
 void BM_ReadLayoutIntoNodes(benchmark::State& state) {
-    std::string path = largestLayout();
-    if (path.empty()) {
-        state.SkipWithError("no layout fixtures under ../shared/fixtures/ccbi");
-        return;
-    }
+    const std::string path = layoutOrSkip(state);
+    if (path.empty()) return;
     // The published files' own root classes, as layers; their pictures are absent, so quiet.
     engine::Log::setEnabled(false);
     engine::LayoutNodeLoaderLibrary* library = engine::LayoutNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
+    if (layout().packaged) {
+        library = N_UI::newDefaultCCNodeLoaderLibrary();
+        registerPackagedClasses(library);
+    }
     for (const char* name : {"TestAnimationsLayer", "TestButtonsLayer", "TestHeaderLayer", "TestLabelsLayer",
                              "TestMenusLayer", "TestParticleSystemsLayer", "TestScrollViewsLayer", "TestSpritesLayer",
                              "TimelineCallbackTestLayer"})
@@ -167,6 +212,11 @@ BENCHMARK(BM_ReadLayoutIntoNodes)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto saySo = [] {
+        if (layout().packaged)
+            std::printf("layout_bench: %s; measuring the largest packaged layout, %s, instead\n\n",
+                        testsupport::layoutFixturesAbsent().c_str(), layout().path.c_str());
+    };
     return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
         reporter.printRatio("reading layouts (the view) / reading their bytes", "BM_ReadLayoutView",
                             "BM_LoadBytesIntoMemory", "at most 2x");
@@ -174,5 +224,5 @@ int main(int argc, char** argv) {
                             "BM_LoadBytesIntoMemory");
         reporter.printRatio("building node trees / reading the bytes", "BM_ReadLayoutIntoNodes",
                             "BM_LoadBytesIntoMemory");
-    });
+    }, saySo);
 }

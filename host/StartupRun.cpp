@@ -58,6 +58,7 @@
 #include "services/CacheManager.h"
 #include "services/DataManager.h"
 #include "services/HttpManager.h"
+#include "tools/InputFile.h"
 
 namespace {
 
@@ -94,13 +95,22 @@ std::string loginAnswer(const std::string& resourceBase, const std::vector<Fixtu
 // The packaged archive the app ships with, with the stand-in server's public key added.
 bool packagedAssets(const std::string& built, const std::string& dir, const std::string& keyFile, std::string& error) {
     const std::string source = built + "apps.cpk";
-    std::filesystem::create_directories(dir);
+    const char* named = std::getenv("VOSK_ASSETS_DIR");
+    const std::string whose = named && *named ? " (VOSK_ASSETS_DIR names its folder)" : " (build the project first)";
+    if (const std::string problem = InputFile::folderProblem(built); !problem.empty()) {
+        error = "cannot use the packaged assets' folder " + built + ": " + problem + whose;
+        return false;
+    }
     std::error_code ec;
+    // Copying a folder would fail with a reason that names nothing ("Invalid argument").
+    if (std::filesystem::is_directory(source, ec)) {
+        error = "cannot read the packaged archive " + source + ": " + std::strerror(EISDIR);
+        return false;
+    }
+    std::filesystem::create_directories(dir);
     std::filesystem::copy_file(source, dir + "apps.cpk", std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) {
-        const char* named = std::getenv("VOSK_ASSETS_DIR");
-        error = "cannot copy the packaged archive " + source + ": " + ec.message() +
-                (named && *named ? " (VOSK_ASSETS_DIR names its folder)" : " (build the project first)");
+        error = "cannot copy the packaged archive " + source + ": " + ec.message() + whose;
         return false;
     }
     int code = 0;

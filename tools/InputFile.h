@@ -1,6 +1,7 @@
 #pragma once
 // Reads the whole of a tool's input file. A folder or a failed read is refused with the system's
-// reason, never taken for an empty file.
+// reason, never taken for an empty file. Also what the tools share about their input: whether a
+// folder is one, and input text made fit to quote in a message.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -26,10 +27,64 @@ public:
         return error ? fail(error, out, why) : true;
     }
 
+    // Empty when path is a folder; else the system's reason ("No such file or directory",
+    // "Not a directory" for a file, ...).
+    static std::string folderProblem(const std::string& path) {
+        struct stat st {};
+        if (stat(path.c_str(), &st) != 0) return std::strerror(errno);
+        return S_ISDIR(st.st_mode) ? "" : std::strerror(ENOTDIR);
+    }
+
+    // Input text as a message may quote it: printable ASCII and whole UTF-8 characters stay, tab and
+    // line ends become \t, \n, \r and every other byte \xNN; past limit columns (a character one, an
+    // escape its length) it ends in "...".
+    // A garbage file then neither garbles the terminal nor floods it.
+    static std::string printable(const std::string& text, size_t limit = 80) {
+        std::string out;
+        size_t shown = 0;
+        for (size_t i = 0; i < text.size();) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            std::string piece;
+            size_t length = 1;
+            if (c >= 0x20 && c < 0x7f) piece.assign(1, static_cast<char>(c));
+            else if (c == '\t') piece = "\\t";
+            else if (c == '\n') piece = "\\n";
+            else if (c == '\r') piece = "\\r";
+            else if ((length = utf8Length(text, i)) > 0) piece = text.substr(i, length);
+            else {
+                static const char hex[] = "0123456789abcdef";
+                piece = std::string("\\x") + hex[c >> 4] + hex[c & 15];
+                length = 1;
+            }
+            const size_t width = length > 1 ? 1 : piece.size();
+            if (shown + width > limit) return out + "...";
+            out += piece;
+            shown += width;
+            i += length;
+        }
+        return out;
+    }
+
 private:
     static bool fail(int error, std::string& out, std::string& why) {
         out.clear();
         why = std::strerror(error);
         return false;
+    }
+
+    // The length of the printable UTF-8 character (U+00A0 and above) that starts at i, or 0.
+    static size_t utf8Length(const std::string& s, size_t i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const size_t n = c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return 0;
+        unsigned long code = c & (0x7f >> n);
+        for (size_t k = 1; k < n; ++k) {
+            const unsigned char d = static_cast<unsigned char>(s[i + k]);
+            if ((d & 0xc0) != 0x80) return 0;
+            code = (code << 6) | (d & 0x3f);
+        }
+        const unsigned long least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < least[n] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff) || code < 0xa0) return 0;
+        return n;
     }
 };

@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
                  FixtureDatabase::createFile(userTemp, key, "u_", &error);
     for (auto [file, sql, target] : {std::tuple{masterFile, &masterSql, &masterTemp}, std::tuple{userFile, &userSql, &userTemp}})
         if (built && !sql->empty() && !FixtureDatabase::execute(*target, key, *sql, &error)) {
-            error = std::string(file) + ": " + error;
+            // The database quotes the file's text (near "...": syntax error), which may be any bytes.
+            error = std::string(file) + ": " + InputFile::printable(error, 200);
             built = false;
         }
     if (built && std::rename(masterTemp.c_str(), master.c_str()) != 0) {
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
         std::remove(masterTemp.c_str());
         std::remove(userTemp.c_str());
         if (!folderWasThere) std::filesystem::remove(dir, made);
-        fprintf(stderr, "make_fixture_db: %s\n", error.c_str());
+        fprintf(stderr, "make_fixture_db: %s\n", InputFile::printable(error, std::string::npos).c_str());
         return 1;
     }
     printf("%smaster.db\n%suser.db\n", dir.c_str(), dir.c_str());

@@ -1,14 +1,17 @@
 // The stand-in game server as a program: serves on a free loopback port, prints
 // "port <n>" on standard output, writes the sealed key file "vosk_public" into the directory
 // given with --key-dir, and runs until standard input closes or a signal arrives.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <unistd.h>
 
 #include "server/StandinServer.h"
 #include "services/AppConfig.h"
+#include "tools/InputFile.h"
 
 namespace {
 volatile std::sig_atomic_t s_stop = 0;
@@ -48,13 +51,24 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The key folder is checked before the server starts, so a wrong one costs no port.
+    if (!keyDir.empty()) {
+        const std::string problem = InputFile::folderProblem(keyDir);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "standin_server_app: cannot use the key folder %s: %s\n", keyDir.c_str(),
+                         problem.c_str());
+            return 1;
+        }
+    }
     standin::StandinServer server(AppConfig::instance().protocolKey());
     if (!server.start()) {
-        std::fprintf(stderr, "standin: cannot bind a port on 127.0.0.1\n");
+        std::fprintf(stderr, "standin_server_app: cannot bind a port on 127.0.0.1\n");
         return 1;
     }
+    errno = 0;
     if (!keyDir.empty() && !server.writeKeyFile(keyDir)) {
-        std::fprintf(stderr, "standin: cannot write %s/vosk_public\n", keyDir.c_str());
+        std::fprintf(stderr, "standin_server_app: cannot write %s/vosk_public: %s\n", keyDir.c_str(),
+                     errno ? std::strerror(errno) : "short write");
         return 1;
     }
     std::printf("port %d\n", server.port());

@@ -101,8 +101,12 @@ TEST(ToolCommandLines, TheBattleProgramTakesOnlyTheValuesItsUsageNames) {
 TEST(ToolCommandLines, ABenchmarkRefusesUnknownOptionsAndFailsWhenACaseErred) {
     const std::string bench = program("layout_bench");
     if (!std::filesystem::exists(bench)) GTEST_SKIP() << "no benchmarks in this build (" << bench << ")";
-    // Without the shared layout files every case of this benchmark errs, at once.
-    const std::string erring = "VOSK_SHARED_FIXTURES=/nonexistent " + bench + " --benchmark_filter=BM_LoadBytesIntoMemory";
+    // A damaged published layout makes the reading case err, at once.
+    testsupport::TempDir fixtures;
+    std::filesystem::create_directory(fixtures.path() + "ccbi");
+    testsupport::writeFile(fixtures.path() + "ccbi/damaged.ccbi", "not a layout");
+    const std::string erring =
+        "VOSK_SHARED_FIXTURES=" + fixtures.path() + " " + bench + " --benchmark_filter=BM_ReadLayoutView";
 
     ProgramRun misspelt = ProgramRun::shell(erring + " --benchmark_repetition=5");
     EXPECT_EQ(2, misspelt.exitCode);
@@ -112,7 +116,7 @@ TEST(ToolCommandLines, ABenchmarkRefusesUnknownOptionsAndFailsWhenACaseErred) {
 
     ProgramRun erred = ProgramRun::shell(erring);
     EXPECT_EQ(1, erred.exitCode);
-    EXPECT_NE(std::string::npos, erred.out.find("BM_LoadBytesIntoMemory ERROR OCCURRED")) << erred.out;
+    EXPECT_NE(std::string::npos, erred.out.find("BM_ReadLayoutView ERROR OCCURRED")) << erred.out;
     EXPECT_NE(std::string::npos, erred.err.find(bench + ": 1 run erred\n")) << erred.err;
     EXPECT_EQ(std::string::npos, erred.out.find('\x1b')) << "colour codes in a pipe";
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "support/ProgramRun.h"
 #include "support/TestSupport.h"
@@ -15,6 +16,21 @@ namespace {
 
 std::string program(const char* path) { return testsupport::builtPath(path); }
 
+struct Refusal {
+    std::string command;
+    std::string message;
+};
+
+// Each command exits with 1, its message alone on standard error and nothing on standard output.
+void expectRefusals(const std::vector<Refusal>& refusals) {
+    for (const Refusal& r : refusals) {
+        ProgramRun run = ProgramRun::shell(r.command);
+        EXPECT_EQ(1, run.exitCode) << r.command;
+        EXPECT_EQ(r.message, run.err) << r.command;
+        EXPECT_EQ("", run.out) << r.command;
+    }
+}
+
 }  // namespace
 
 TEST(ToolInputFiles, AFolderOrAMissingFileIsRefusedWithTheSystemsReason) {
@@ -22,11 +38,7 @@ TEST(ToolInputFiles, AFolderOrAMissingFileIsRefusedWithTheSystemsReason) {
     const std::string folder = tmp.path() + "in";
     std::filesystem::create_directory(folder);
     const std::string none = tmp.path() + "none";
-    struct Case {
-        std::string command;
-        std::string message;
-    };
-    const Case cases[] = {
+    expectRefusals({
         {program("tools/layout/layout_compile") + " " + folder + " " + tmp.path() + "out.ccbi",
          folder + ": cannot read: Is a directory\n"},
         {program("tools/layout/layout_compile") + " --print " + folder, folder + ": cannot read: Is a directory\n"},
@@ -40,13 +52,11 @@ TEST(ToolInputFiles, AFolderOrAMissingFileIsRefusedWithTheSystemsReason) {
          "make_fixture_db: cannot read " + folder + ": Is a directory\n"},
         {program("vosk_battle") + " " + folder, "vosk_battle: cannot read " + folder + ": Is a directory\n"},
         {program("vosk_battle") + " " + none, "vosk_battle: cannot read " + none + ": No such file or directory\n"},
-    };
-    for (const Case& c : cases) {
-        ProgramRun run = ProgramRun::shell(c.command);
-        EXPECT_EQ(1, run.exitCode) << c.command;
-        EXPECT_EQ(c.message, run.err) << c.command;
-        EXPECT_EQ("", run.out) << c.command;
-    }
+        {program("tools/standin/standin_make") + " " + folder + " " + tmp.path() + "out",
+         "standin_make: cannot read the content list " + folder + ": Is a directory\n"},
+        {program("tools/standin/standin_make") + " " + none + " " + tmp.path() + "out",
+         "standin_make: cannot read the content list " + none + ": No such file or directory\n"},
+    });
     // Nothing was written: no output file, no fixture folder, no temporary file.
     EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(tmp.path()), std::filesystem::directory_iterator()));
 }
@@ -150,5 +160,107 @@ TEST(ToolInputFiles, TheBattleProgramSaysWhatIsWrongWithAHandOff) {
         EXPECT_EQ(1, run.exitCode) << c.text;
         EXPECT_EQ("", run.out) << c.text;
         EXPECT_EQ("vosk_battle: " + c.message + "\n", run.err) << c.text;
+    }
+}
+
+// An output folder that is missing, a file, or where the file to write is a folder: named with the
+// system's reason, exit 1.
+TEST(ToolInputFiles, AnOutputPlaceThatCannotBeUsedIsNamedWithTheSystemsReason) {
+    testsupport::TempDir tmp;
+    const std::string file = tmp.path() + "file", taken = tmp.path() + "taken";
+    testsupport::writeFile(file, "a file");
+    testsupport::writeFile(tmp.path() + "list.txt", "image x.png 4 4\n");
+    std::filesystem::create_directories(taken + "/x.png");
+    std::filesystem::create_directories(taken + "/vosk_public");
+    const std::string make = program("tools/standin/standin_make") + " " + tmp.path() + "list.txt ";
+    const std::string server = program("tests/server/standin_server_app") + " --key-dir ";
+    expectRefusals({
+        {make + file + "/out", "standin_make: cannot create " + file + "/out: Not a directory\n"},
+        {make + taken, "standin_make: cannot write " + taken + "/x.png: Is a directory\n"},
+        {server + tmp.path() + "none",
+         "standin_server_app: cannot use the key folder " + tmp.path() + "none: No such file or directory\n"},
+        {server + file, "standin_server_app: cannot use the key folder " + file + ": Not a directory\n"},
+        {server + taken, "standin_server_app: cannot write " + taken + "/vosk_public: Is a directory\n"},
+    });
+}
+
+// The player refuses an animation without a part or a frame, so the writer does too: an empty
+// text is no animation.
+TEST(ToolInputFiles, TheAnimationWriterRefusesATextWithoutPartsOrFrames) {
+    testsupport::TempDir tmp;
+    const std::string in = tmp.path() + "in.txt", out = tmp.path() + "out.ssba";
+    const std::string frame = "frame\n", part = "image body.png\npart root -1 0\n";
+    struct Case {
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "no part and no frame"},
+        {"# only a comment\n\nflags 8\n", "no part and no frame"},
+        {part, "no frame"},
+        {frame + frame, "no part"},
+    };
+    for (const Case& c : cases) {
+        testsupport::writeFile(in, c.text);
+        ProgramRun run = ProgramRun::shell(program("tools/ssba/ssba_write") + " " + in + " " + out);
+        EXPECT_EQ(1, run.exitCode) << c.text;
+        EXPECT_EQ(in + ": " + c.message + ": an animation needs at least one of each\n", run.err) << c.text;
+        EXPECT_FALSE(std::filesystem::exists(out)) << c.text;
+    }
+}
+
+// A file of garbage is named with what is wrong, and what the message quotes of it is printable:
+// control bytes and bytes that are no UTF-8 escaped, a long run cut short, Japanese text kept.
+TEST(ToolInputFiles, WhatAMessageQuotesOfAGarbageFileIsPrintable) {
+    testsupport::TempDir tmp;
+    const std::string garbage = tmp.path() + "garbage";
+    const std::string line = "\x01\x02\xff\xfe\x1b[31m\t\xe3\x83\xb4\xc3" + std::string(300, 'A');
+    testsupport::writeFile(garbage, line + "\n\x7f\x80\n");
+    const std::string shown = "\\x01\\x02\\xff\\xfe\\x1b[31m\\t\xe3\x83\xb4\\xc3" + std::string(49, 'A') + "...";
+    expectRefusals({
+        {program("tools/standin/standin_make") + " " + garbage + " " + tmp.path() + "out",
+         "standin_make: " + garbage + ":1: cannot read '" + shown + "'\n"},
+        {program("tools/ssba/ssba_write") + " " + garbage + " " + tmp.path() + "out.ssba",
+         garbage + ": line 1: unknown line '\\x01\\x02\\xff\\xfe\\x1b[31m'\n"},
+        {program("tools/layout/layout_compile") + " " + garbage + " " + tmp.path() + "out.ccbi",
+         garbage + ": line 1: unknown statement '\\x01\\x02\\xff\\xfe\\x1b[31m'\n"},
+        {program("tools/make_fixture_db") + " " + tmp.path() + "db --master-sql " + garbage,
+         "make_fixture_db: " + garbage + ": unrecognized token: \"\\x01\"\n"},
+    });
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(tmp.path()), std::filesystem::directory_iterator()))
+        << "a refused input left a file";
+}
+
+// VOSK_ASSETS_DIR naming no folder, or a folder where the packaged archive should be, is named as
+// such, not as a file the folder lacks.
+TEST(ToolInputFiles, APackagedAssetsPlaceThatIsNoFolderOrNoArchiveIsNamed) {
+    testsupport::TempDir tmp, work;
+    const std::string none = tmp.path() + "none", file = tmp.path() + "file", folder = tmp.path() + "assets/";
+    testsupport::writeFile(file, "a file");
+    std::filesystem::create_directories(folder + "apps.cpk");
+    const std::string battle =
+        program("vosk_battle") + " " + testsupport::sourceDir() + "/tools/battle/fixtures/quest_simple.json";
+    const std::string host = "TMPDIR=" + work.path() + " " + program("host/vosk_host");
+    struct Case {
+        std::string dir;
+        std::string command;
+        std::string message;
+    };
+    const Case cases[] = {
+        {none, battle,
+         "vosk_battle: cannot use the folder " + none + "/ that VOSK_ASSETS_DIR names: No such file or directory\n"},
+        {file, battle, "vosk_battle: cannot use the folder " + file + "/ that VOSK_ASSETS_DIR names: Not a directory\n"},
+        {none, host,
+         "vosk_host: cannot use the packaged assets' folder " + none +
+             "/: No such file or directory (VOSK_ASSETS_DIR names its folder)\n"},
+        {file, host,
+         "vosk_host: cannot use the packaged assets' folder " + file + "/: Not a directory (VOSK_ASSETS_DIR names its folder)\n"},
+        {folder, host, "vosk_host: cannot read the packaged archive " + folder + "apps.cpk: Is a directory\n"},
+    };
+    for (const Case& c : cases) {
+        ProgramRun run = ProgramRun::shell("VOSK_ASSETS_DIR=" + c.dir + " " + c.command);
+        EXPECT_EQ(1, run.exitCode) << c.command;
+        EXPECT_NE(std::string::npos, run.err.find(c.message)) << run.err;
+        EXPECT_EQ(std::string::npos, run.out.find("scene ")) << run.out;
     }
 }

@@ -118,6 +118,7 @@ TEST(StandinMake, AListItCannotReadIsNamedByItsLine) {
     testsupport::TempDir dir;
     const ProgramRun missing = ProgramRun::shell(tool() + " " + dir.path() + "none.txt " + dir.path() + "out");
     EXPECT_EQ(1, missing.exitCode);
-    EXPECT_EQ("standin_make: cannot read the content list " + dir.path() + "none.txt\n", missing.err);
+    EXPECT_EQ("standin_make: cannot read the content list " + dir.path() + "none.txt: No such file or directory\n",
+              missing.err);
     EXPECT_FALSE(std::filesystem::exists(dir.path() + "out"));
 }

@@ -193,6 +193,12 @@ std::string packagedAssetsDir() {
 
 bool BattleRunner::builtFilesPresent(bool presented, std::string* why) {
     const std::string apps = packagedAssetsDir();
+    const char* set = std::getenv("VOSK_ASSETS_DIR");
+    const bool named = set && *set;
+    if (const std::string problem = InputFile::folderProblem(apps); named && !problem.empty()) {
+        if (why) *why = "cannot use the folder " + apps + " that VOSK_ASSETS_DIR names: " + problem;
+        return false;
+    }
     std::vector<std::string> needed = {"battle/ccb/ccbi/ui.ccbi", "battle/battle_manifest.txt"};
     if (presented) needed.insert(needed.end(), {"battle/ccb/ccbResources/", "battle/lh/sh/", "battle/ui/"});
     for (const std::string& rel : needed) {
@@ -200,10 +206,9 @@ bool BattleRunner::builtFilesPresent(bool presented, std::string* why) {
         const bool there = rel.back() == '/' ? std::filesystem::is_directory(apps + rel, ec)
                                              : std::filesystem::is_regular_file(apps + rel, ec);
         if (there) continue;
-        const char* set = std::getenv("VOSK_ASSETS_DIR");
         if (why)
             *why = "missing " + apps + rel +
-                   (set && *set ? ": the folder named by VOSK_ASSETS_DIR lacks it"
+                   (named ? ": the folder named by VOSK_ASSETS_DIR lacks it"
                                 : ": the packaged resources are not built (build the runtime_files target)");
         return false;
     }

@@ -28,6 +28,9 @@ void usage(FILE* out) {
             "       layout_compile --help               prints this text\n");
 }
 
+// What a message quotes of the input (a token, a name) may be any bytes.
+std::string quoted(const std::string& error) { return InputFile::printable(error, 200); }
+
 // A wrong command line: what was wrong, then the usage, on standard error.
 int badUsage(const std::string& what) {
     fprintf(stderr, "layout_compile: %s\n", what.c_str());
@@ -66,19 +69,19 @@ int main(int argc, char** argv) {
     if (print) {
         std::vector<unsigned char> bytes(input.begin(), input.end());
         if (!engine::LayoutFileReader::read(bytes, doc, error)) {
-            fprintf(stderr, "%s: %s\n", inPath, error.c_str());
+            fprintf(stderr, "%s: %s\n", inPath, quoted(error).c_str());
             return 1;
         }
         fputs(engine::LayoutText::print(doc).c_str(), stdout);
         return 0;
     }
     if (!engine::LayoutText::parse(input, doc, error)) {
-        fprintf(stderr, "%s: %s\n", inPath, error.c_str());
+        fprintf(stderr, "%s: %s\n", inPath, quoted(error).c_str());
         return 1;
     }
     std::vector<unsigned char> bytes;
     if (!engine::LayoutFileWriter::write(doc, bytes, error)) {
-        fprintf(stderr, "%s: %s\n", inPath, error.c_str());
+        fprintf(stderr, "%s: %s\n", inPath, quoted(error).c_str());
         return 1;
     }
     std::string outPath = files[1];

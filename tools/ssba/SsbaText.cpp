@@ -5,9 +5,14 @@
 #include <sstream>
 #include <vector>
 
+#include "InputFile.h"
+
 namespace ssba {
 
 namespace {
+
+// Input text as it may stand in a message.
+std::string quoted(const std::string& text) { return "'" + InputFile::printable(text) + "'"; }
 
 bool toLong(const std::string& s, long lo, long hi, long& out) {
     if (s.empty()) return false;
@@ -94,8 +99,8 @@ bool parseEntry(std::istringstream& in, Entry& e, std::string& why) {
                     e.flags |= colorBits[i];
                 }
         }
-        if (!known) { why = "unknown key '" + key + "'"; return false; }
-        if (!ok) { why = "bad value in '" + tok + "'"; return false; }
+        if (!known) { why = "unknown key " + quoted(key); return false; }
+        if (!ok) { why = "bad value in " + quoted(tok); return false; }
     }
     if (!havePart || !haveSrc || !havePos) { why = "an entry needs part=, src= and pos="; return false; }
     return true;
@@ -121,8 +126,8 @@ bool parseUser(std::istringstream& in, UserDatum& d, std::string& why) {
             if (ok) { d.point[0] = int32_t(v[0]); d.point[1] = int32_t(v[1]); }
             d.kinds |= kUserPoint;
         } else if (key == "str") { ok = true; d.str = val; d.kinds |= kUserString; }
-        else { why = "unknown key '" + key + "'"; return false; }
-        if (!ok) { why = "bad value in '" + tok + "'"; return false; }
+        else { why = "unknown key " + quoted(key); return false; }
+        if (!ok) { why = "bad value in " + quoted(tok); return false; }
     }
     if (!havePart) { why = "user data needs part="; return false; }
     return true;
@@ -165,7 +170,7 @@ bool parseText(const std::string& text, Animation& out, std::string* error) {
             while (in >> a) {
                 if (a.rfind("hidden=", 0) == 0 && toLong(a.substr(7), -32768, 32767, n)) p.hidden = int16_t(n);
                 else if (a.rfind("blend=", 0) == 0 && toLong(a.substr(6), -32768, 32767, n)) p.alphaBlend = int16_t(n);
-                else return fail("unknown part option '" + a + "'");
+                else return fail("unknown part option " + quoted(a));
             }
             out.parts.push_back(p);
         } else if (word == "frame") {
@@ -183,7 +188,7 @@ bool parseText(const std::string& text, Animation& out, std::string* error) {
                 out.frames.back().userData.push_back(d);
             }
         } else {
-            return fail("unknown line '" + word + "'");
+            return fail("unknown line " + quoted(word));
         }
     }
     return true;
@@ -197,7 +202,7 @@ bool checkReferences(const Animation& a, std::string* error) {
     const std::string partCount = std::to_string(a.parts.size()) + (a.parts.size() == 1 ? " part" : " parts");
     for (size_t i = 0; i < a.parts.size(); ++i) {
         const Part& p = a.parts[i];
-        const std::string name = "part " + std::to_string(i) + " '" + p.name + "'";
+        const std::string name = "part " + std::to_string(i) + " " + quoted(p.name);
         if (p.parent != -1 && (p.parent < 0 || static_cast<size_t>(p.parent) >= i))
             return fail(name + ": parent " + std::to_string(p.parent) + " is neither -1 nor a lower-numbered part");
         if (p.image != -1 && (p.image < 0 || static_cast<size_t>(p.image) >= a.images.size()))
@@ -215,6 +220,12 @@ bool checkReferences(const Animation& a, std::string* error) {
                 return fail(frame + ", user datum " + std::to_string(u + 1) + ": part " +
                             std::to_string(a.frames[f].userData[u].part) + " is not one of the " + partCount);
     }
+    // The player refuses a file without either (an empty text would otherwise pass).
+    if (a.parts.empty() || a.frames.empty())
+        return fail(std::string(a.parts.empty() && a.frames.empty() ? "no part and no frame"
+                                : a.parts.empty()                   ? "no part"
+                                                                    : "no frame") +
+                    ": an animation needs at least one of each");
     return true;
 }
 

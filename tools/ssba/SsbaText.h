@@ -22,7 +22,8 @@ namespace ssba {
 bool parseText(const std::string& text, Animation& out, std::string* error);
 
 // False with what is wrong when a part's parent or image, or an entry's or a user datum's part,
-// names nothing: a parent is -1 or a lower-numbered part, an image -1 (none) or one of the images.
+// names nothing: a parent is -1 or a lower-numbered part, an image -1 (none) or one of the images;
+// and when it has no part or no frame, which the player refuses.
 bool checkReferences(const Animation& animation, std::string* error);
 
 }  // namespace ssba

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     }
     ssba::Animation animation;
     if (!ssba::parseText(text, animation, &error) || !ssba::checkReferences(animation, &error)) {
-        std::fprintf(stderr, "%s: %s\n", files[0], error.c_str());
+        std::fprintf(stderr, "%s: %s\n", files[0], InputFile::printable(error, std::string::npos).c_str());
         return 1;
     }
     errno = 0;

@@ -15,6 +15,7 @@
 // Sizes are points at scale 1 and must be 1 to 4096.
 #include <png.h>
 
+#include "InputFile.h"
 #include "SsbaText.h"
 #include "SsbaWriter.h"
 
@@ -22,7 +23,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -40,6 +40,12 @@ struct Fail {
     std::string why;
 };
 
+// What failed on path, with the system's reason.
+Fail systemFail(const std::string& what, int error) { return Fail{what + ": " + std::strerror(error)}; }
+
+// Input text as it may stand in a message.
+std::string quoted(const std::string& text) { return "'" + InputFile::printable(text) + "'"; }
+
 unsigned hashOf(const std::string& s) {
     unsigned h = 2166136261u;
     for (unsigned char c : s) h = (h ^ c) * 16777619u;
@@ -50,22 +56,24 @@ void makeParents(const std::string& path) {
     for (size_t i = 1; i < path.size(); ++i)
         if (path[i] == '/') {
             std::string dir = path.substr(0, i);
-            if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) throw Fail{"cannot create " + dir};
+            if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) throw systemFail("cannot create " + dir, errno);
         }
 }
 
 void writeText(const std::string& path, const std::string& text) {
     makeParents(path);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) throw Fail{"cannot write " + path};
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) throw systemFail("cannot write " + path, errno);
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    const int error = errno;
+    if (std::fclose(f) != 0 || !written) throw systemFail("cannot write " + path, written ? errno : error);
 }
 
 // RGBA rows, written as a PNG.
 void writePng(const std::string& path, int w, int h, const std::vector<unsigned char>& rgba) {
     makeParents(path);
     FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) throw Fail{"cannot write " + path};
+    if (!f) throw systemFail("cannot write " + path, errno);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info || setjmp(png_jmpbuf(png))) {
@@ -81,7 +89,7 @@ void writePng(const std::string& path, int w, int h, const std::vector<unsigned 
     for (int y = 0; y < h; ++y) png_write_row(png, const_cast<unsigned char*>(&rgba[static_cast<size_t>(y) * w * 4]));
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
-    if (std::fclose(f) != 0) throw Fail{"cannot write " + path};
+    if (std::fclose(f) != 0) throw systemFail("cannot write " + path, errno);
 }
 
 // A box of the name's own colour with a darker one-pixel border, so that frames tell apart.
@@ -259,26 +267,29 @@ void writeUnitAnimation(const std::string& out, const std::string& path, int fra
     std::string why;
     if (!ssba::parseText(t, a, &why)) throw Fail{path + ": " + why};
     makeParents(out + "/" + path);
-    if (!ssba::writeFile(a, out + "/" + path)) throw Fail{"cannot write " + out + "/" + path};
+    errno = 0;
+    if (!ssba::writeFile(a, out + "/" + path))
+        throw Fail{"cannot write " + out + "/" + path + ": " + (errno ? std::strerror(errno) : "short write")};
 }
 
 int size(const std::string& text, const std::string& where) {
     char* end = nullptr;
     errno = 0;
     const long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || errno != 0 || *end != 0 || v < 1 || v > 4096) throw Fail{where + ": bad size '" + text + "'"};
+    if (text.empty() || errno != 0 || *end != 0 || v < 1 || v > 4096) throw Fail{where + ": bad size " + quoted(text)};
     return static_cast<int>(v);
 }
 
 // A relative path of plain names: nothing may land outside the output folder.
 void checkPath(const std::string& path, const std::string& where) {
     if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos || path.find('\\') != std::string::npos)
-        throw Fail{where + ": bad path '" + path + "'"};
+        throw Fail{where + ": bad path " + quoted(path)};
 }
 
 void run(const std::string& list, const std::string& out) {
-    std::ifstream in(list);
-    if (!in) throw Fail{"cannot read the content list " + list};
+    std::string text, why;
+    if (!InputFile::read(list, text, why)) throw Fail{"cannot read the content list " + list + ": " + why};
+    std::istringstream in(text);
     enum { None, Sheet, Animations } open = None;
     std::string openPath;
     std::vector<Frame> frames;
@@ -306,7 +317,7 @@ void run(const std::string& list, const std::string& out) {
             f.w = size(w[2], where);
             f.h = size(w[3], where);
             for (const Frame& g : frames)
-                if (g.name == f.name) throw Fail{where + ": frame " + f.name + " twice"};
+                if (g.name == f.name) throw Fail{where + ": frame " + InputFile::printable(f.name) + " twice"};
             frames.push_back(f);
             continue;
         }
@@ -314,12 +325,12 @@ void run(const std::string& list, const std::string& out) {
             if (open != Animations || w.size() < 4) throw Fail{where + ": 'animation NAME DELAY FRAME...' belongs under animations"};
             char* end = nullptr;
             const double d = std::strtod(w[2].c_str(), &end);
-            if (*end != 0 || !(d > 0 && d < 60)) throw Fail{where + ": bad delay '" + w[2] + "'"};
+            if (*end != 0 || !(d > 0 && d < 60)) throw Fail{where + ": bad delay " + quoted(w[2])};
             anims.push_back({w[1], w[2], std::vector<std::string>(w.begin() + 3, w.end())});
             continue;
         }
         close();
-        if (w.size() < 2) throw Fail{where + ": '" + kind + "' needs a path"};
+        if (w.size() < 2) throw Fail{where + ": " + quoted(kind) + " needs a path"};
         checkPath(w[1], where);
         if (kind == "sheet" && w.size() == 2) {
             open = Sheet;
@@ -342,12 +353,12 @@ void run(const std::string& list, const std::string& out) {
                 const size_t eq = w[i].find('=');
                 const std::string key = w[i].substr(0, eq);
                 if (eq == std::string::npos || (key != "count" && key != "duration" && key != "life"))
-                    throw Fail{where + ": unknown particle setting '" + w[i] + "'"};
+                    throw Fail{where + ": unknown particle setting " + quoted(w[i])};
                 kv[key] = w[i].substr(eq + 1);
             }
             writeParticle(out, w[1], kv);
         } else {
-            throw Fail{where + ": cannot read '" + line + "'"};
+            throw Fail{where + ": cannot read " + quoted(line)};
         }
     }
     close();
@@ -380,7 +391,8 @@ int main(int argc, char** argv) {
     try {
         run(files[0], files[1]);
     } catch (const Fail& f) {
-        std::fprintf(stderr, "standin_make: %s\n", f.why.c_str());
+        // Paths from the list may hold any byte too.
+        std::fprintf(stderr, "standin_make: %s\n", InputFile::printable(f.why, std::string::npos).c_str());
         return 1;
     }
     return 0;
