@@ -52,7 +52,7 @@ TEST(BattleFiles, EveryFixturePresentedFindsEachFileAndFrameItAsksFor) {
     }
 }
 
-// A file that is not there is named once, however often the battle asks for it.
+// A file or frame that is not there is named once, however often the battle asks or checks for it.
 TEST(BattleFiles, APresentedRunNamesEachMissingFileOnce) {
     // A copy of the built resources: the packaged folder and our stand-ins beside it.
     testsupport::TempDir copy;
@@ -67,13 +67,16 @@ TEST(BattleFiles, APresentedRunNamesEachMissingFileOnce) {
                                              testsupport::builtPath("vosk_battle") + " " + testsupport::sourceDir() +
                                              "/tools/battle/fixtures/quest_simple.json --seed 5 --bot --seconds 60 --presented");
     EXPECT_EQ(0, run.exitCode);
-    int flame = 0, sheet = 0;
+    int flame = 0, sheet = 0, checked = 0;
     for (const std::string& line : testsupport::linesOf(run.err)) {
         flame += line == "vosk_battle: no file spell_effect.plist";
         sheet += line == "vosk_battle: no file gamelayer_obj_etc.plist";
+        // The coin's turn only checks for its later frames before it leaves them out.
+        checked += line == "vosk_battle: no frame coin_02";
     }
     EXPECT_EQ(1, flame) << run.err;
     EXPECT_EQ(1, sheet) << run.err;
+    EXPECT_EQ(1, checked) << run.err;
     // The rules-only run reports nothing: what it leaves out it leaves out on purpose.
     const ProgramRun rules = ProgramRun::shell("VOSK_ASSETS_DIR=" + assets + " " +
                                                testsupport::builtPath("vosk_battle") + " " + testsupport::sourceDir() +
