@@ -133,6 +133,16 @@ TEST(BattleProgram, AMissingBuiltFileIsNamedAndTheRunFails) {
     }
 }
 
+// A copy of the packaged battle folder with one layout removed, or written over with what is no layout.
+bool spoiledLayout(const testsupport::TempDir& assets, const std::string& layout, bool corrupt) {
+    std::filesystem::copy(testsupport::builtPath("resources/apps/battle"), assets.path() + "battle",
+                          std::filesystem::copy_options::recursive);
+    const std::string file = assets.path() + "battle/ccb/ccbi/" + layout + ".ccbi";
+    if (!corrupt) return std::filesystem::remove(file);
+    testsupport::writeFile(file, "not a layout");
+    return true;
+}
+
 // A paced layout that cannot be used (missing, or not a layout) is decided alike with and without
 // the picture: the step it paces finishes at once in both runs, and the program names it.
 TEST(BattleProgram, AnUnusablePacedLayoutIsDecidedAlikeAndNamed) {
@@ -152,13 +162,7 @@ TEST(BattleProgram, AnUnusablePacedLayoutIsDecidedAlikeAndNamed) {
         for (const bool corrupt : {false, true}) {
             SCOPED_TRACE(std::string(c.layout) + (corrupt ? " corrupt" : " missing"));
             testsupport::TempDir assets;
-            std::filesystem::copy(testsupport::builtPath("resources/apps/battle"), assets.path() + "battle",
-                                  std::filesystem::copy_options::recursive);
-            const std::string file = assets.path() + "battle/ccb/ccbi/" + c.layout + ".ccbi";
-            if (corrupt)
-                testsupport::writeFile(file, "not a layout");
-            else
-                ASSERT_TRUE(std::filesystem::remove(file));
+            ASSERT_TRUE(spoiledLayout(assets, c.layout, corrupt));
             for (const auto& run : c.runs) {
                 const std::string args = run.second.empty() ? argsOf(run.first) : run.second;
                 SCOPED_TRACE(run.first + " " + args);
@@ -204,13 +208,7 @@ TEST(BattleProgram, AnUnusableHudLayoutIsNamedAndStopsTheBattleOnlyWhenItCannotG
             if (!corrupt && std::string(c.layout) == "ui") continue;
             SCOPED_TRACE(std::string(c.layout) + (corrupt ? " corrupt" : " missing"));
             testsupport::TempDir assets;
-            std::filesystem::copy(testsupport::builtPath("resources/apps/battle"), assets.path() + "battle",
-                                  std::filesystem::copy_options::recursive);
-            const std::string file = assets.path() + "battle/ccb/ccbi/" + c.layout + ".ccbi";
-            if (corrupt)
-                testsupport::writeFile(file, "not a layout");
-            else
-                ASSERT_TRUE(std::filesystem::remove(file));
+            ASSERT_TRUE(spoiledLayout(assets, c.layout, corrupt));
             const std::string command =
                 "VOSK_ASSETS_DIR=" + assets.path() + " " + program() + " " + fixtures() + "arena.json " + c.args;
             const testsupport::ProgramRun rules = testsupport::ProgramRun::shell(command);
