@@ -126,8 +126,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // What the roads asked for and did not find, each once (the host tests read these lines).
-    for (const std::string& f : engine::MissingFiles::files()) std::fprintf(stderr, "vosk_host: no file %s\n", f.c_str());
-    for (const std::string& f : engine::MissingFiles::frames()) std::fprintf(stderr, "vosk_host: no frame %s\n", f.c_str());
+    std::fputs(engine::MissingFiles::report("vosk_host").c_str(), stderr);
     // Stopped by a signal: once the work folder is gone, end as that signal ends a program.
     if (const int signal = StartupRun::stopSignal()) {
         fflush(stdout);

@@ -308,6 +308,8 @@ void BattleMain::beginCorvane(float duration) {
         layer->setPosition(engine::Point(0, 245));
         addChild(layer, 7, kTagCorvaneStart);
         layer->beginAnimationAndRemoveSelf();
+    } else {
+        noteUnusableLayout("corvane_start.ccbi", false);
     }
 }
 

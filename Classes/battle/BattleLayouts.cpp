@@ -48,9 +48,18 @@ std::vector<std::string>& unusable() {
     return u;
 }
 
-std::string judge(const char* file, CCBAnimationLayer* read, std::initializer_list<const char*> timelines) {
+std::vector<BattleMain::UnusableLayout>& unusableOthers() {
+    static std::vector<BattleMain::UnusableLayout> u;
+    return u;
+}
+
+bool missing(const std::string& file) {
     engine::FileUtils* fu = engine::FileUtils::getInstance();
-    if (!fu->isFileExist(fu->fullPathForFilename(file))) return "missing";
+    return !fu->isFileExist(fu->fullPathForFilename(file));
+}
+
+std::string judge(const char* file, CCBAnimationLayer* read, std::initializer_list<const char*> timelines) {
+    if (missing(file)) return "missing";
     engine::LayoutAnimationManager* mgr = read ? read->getAnimMgr() : nullptr;
     if (!mgr) return "cannot be read as a layout";
     for (const char* name : timelines)
@@ -62,9 +71,27 @@ std::string judge(const char* file, CCBAnimationLayer* read, std::initializer_li
 
 const std::vector<std::string>& BattleMain::unusablePacedLayouts() { return unusable(); }
 
+const std::vector<BattleMain::UnusableLayout>& BattleMain::unusableLayouts() { return unusableOthers(); }
+
+void BattleMain::noteUnusableLayout(const std::string& file, bool required, const std::string& why) {
+    const std::string head = file + ": ";
+    for (const UnusableLayout& known : unusableOthers())
+        if (known.text.compare(0, head.size(), head) == 0) return;
+    const std::string reason = !why.empty() ? why : missing(file) ? "missing" : "cannot be read as a layout";
+    unusableOthers().push_back({head + reason, required});
+}
+
+void BattleMain::judgeAnimationLayout(const char* file) {
+    if (CCBAnimationLayer* read = CCBAnimationLayer::createWithCCBI(file, false))
+        read->cleanup();
+    else
+        noteUnusableLayout(file, false);
+}
+
 void BattleMain::forgetPacedLayouts() {
     verdicts().clear();
     unusable().clear();
+    unusableOthers().clear();
 }
 
 CCBAnimationLayer* BattleMain::createPacedLayout(const char* file, bool modal,

@@ -191,12 +191,16 @@ bool BattleMain::initStage() {
     auto* reader = new engine::LayoutReader(library);
     engine::Node* root = reader->readNodeGraphFromFile("ui.ccbi");
     for (const std::string& sheet : reader->getLoadedSpriteSheet()) _sheets_list.insert(sheet);
-    reader->release();
     m_ui_layer = dynamic_cast<BattleUILayer*>(root);
-    if (m_ui_layer)
+    if (m_ui_layer) {
         addChild(m_ui_layer, 5, kTagUILayer);
-    else
+    } else {
+        // Without the HUD no card can be played: which of its files failed is worth naming.
         engine::log("BattleMain: \"ui.ccbi\" gave no BattleUILayer");
+        if (root) noteUnusableLayout("ui.ccbi", true, "holds no BattleUILayer");
+        else noteUnusableLayout(reader->getFailedFile().empty() ? "ui.ccbi" : reader->getFailedFile(), true);
+    }
+    reader->release();
 
     m_game_layer = GameLayer::create();
     StageData* stage = dm()->getStageData();
@@ -213,6 +217,8 @@ bool BattleMain::initStage() {
         banner->setPosition(engine::Point(0, kHudHeight));
         banner->setVisible(false);
         addChild(banner, 7, kTagBossBanner);
+    } else {
+        noteUnusableLayout("boss_appear.ccbi", false);
     }
 
     m_effect_node = engine::Node::create();
@@ -446,7 +452,12 @@ void BattleMain::subUpdate(float dt) {
     }
 
     if (left < 60) {
-        if (m_caution_time == 0 && shown) shown->beginCautionTimelimit();
+        if (m_caution_time == 0 && shown) {
+            shown->beginCautionTimelimit();
+        } else if (m_caution_time == 0 && m_ui_layer) {
+            // Nothing is shown without the picture, but the alert's file is judged alike.
+            judgeAnimationLayout("remainingtime_alert.ccbi");
+        }
         m_caution_time += dt;
     } else {
         m_caution_time = 0;

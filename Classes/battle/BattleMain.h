@@ -256,6 +256,18 @@ public:
     static CCBAnimationLayer* createPacedLayout(const char* file, bool modal, std::initializer_list<const char*> timelines);
     // The paced layouts the current (or last) battle could not use, "FILE: why", first asked first.
     static const std::vector<std::string>& unusablePacedLayouts();
+    // The other layouts the battle reads (the HUD and its parts, the alerts and banners) that it
+    // could not use, "FILE: why", each once, first asked first; required when the battle cannot
+    // go on without it. Judged alike with and without the picture: both read the same files.
+    struct UnusableLayout {
+        std::string text;
+        bool required;
+    };
+    static void noteUnusableLayout(const std::string& file, bool required, const std::string& why = "");
+    static const std::vector<UnusableLayout>& unusableLayouts();
+    // Reads a timeline layout the picture would show, only to note it when it cannot be used.
+    static void judgeAnimationLayout(const char* file);
+    // Forgets both records (a new battle judges anew).
     static void forgetPacedLayouts();
     static std::vector<engine::LayoutSequence> pacedTimelines(const std::string& file,
                                                               std::initializer_list<const char*> timelines);

@@ -10,6 +10,7 @@
 
 #include "battle/BattleDataManager.h"
 #include "battle/BattleFunc.h"
+#include "battle/BattleMain.h"
 #include "battle/BattleUserData.h"
 #include "battle/EnemyTimeTableData.h"
 #include "UI/CCBAnimationLayer.h"
@@ -542,7 +543,10 @@ void BattleUILayer::setDispSkillDetail(bool on, int slot, bool atCard) {
         auto* reader = new engine::LayoutReader(library);
         panel = reader->readNodeGraphFromFile("skill_help.ccbi");
         reader->release();
-        if (!panel) return;
+        if (!panel) {
+            BattleMain::noteUnusableLayout("skill_help.ccbi", false);
+            return;
+        }
         addChild(panel, kTagSkillPanel, kTagSkillPanel);
     }
     panel->setPosition(at);
@@ -761,6 +765,8 @@ void BattleUILayer::beginCautionTimelimit() {
         alert->setPosition(engine::Point(0, 0));
         alert->beginAnimationAndRemoveSelf();
         addChild(alert, kTagTimeAlert, kTagTimeAlert);
+    } else {
+        BattleMain::noteUnusableLayout("remainingtime_alert.ccbi", false);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "battle/BattleAssetManifest.h"
 #include "battle/BattleDataManager.h"
 #include "battle/BattleEnter.h"
+#include "battle/BattleExit.h"
 #include "battle/BattleMain.h"
 #include "battle/BattleUILayer.h"
 #include "battle/BattleUserData.h"
@@ -44,6 +45,7 @@
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TransitionScene.h"
 #include "services/DataManager.h"
 #include "lib/SSBaLoader.h"
 #include "lib/SSPlayer.h"
@@ -273,6 +275,23 @@ std::string refusalOf(int code, const std::map<std::string, std::string>& handOf
     return what ? head + ": " + what : head;
 }
 
+const BattleMain::UnusableLayout* requiredLayoutUnusable() {
+    for (const BattleMain::UnusableLayout& l : BattleMain::unusableLayouts())
+        if (l.required) return &l;
+    return nullptr;
+}
+
+// The battle exit in the scene a closed battle fades to, taken out before it enters.
+void leaveExitOut(engine::Scene* scene) {
+    auto* fade = dynamic_cast<engine::TransitionScene*>(scene);
+    engine::Scene* next = fade ? fade->getInScene() : scene;
+    if (!next) return;
+    std::vector<engine::Node*> exits;
+    for (engine::Object* o : *next->getChildren())
+        if (auto* exit = dynamic_cast<BattleExit*>(o)) exits.push_back(exit);
+    for (engine::Node* exit : exits) exit->removeFromParentAndCleanup(true);
+}
+
 void pauseTree(engine::Node* node) {
     node->pauseSchedulerAndActions();
     for (engine::Object* o : *node->getChildren()) pauseTree(static_cast<engine::Node*>(o));
@@ -386,6 +405,8 @@ void BattleRunner::setUp(const Options& options) {
 void BattleRunner::tearDown() {
     if (!m_loop) return;
     engine::Director* d = engine::Director::getInstance();
+    // The closed battle's exit would report to the server and log in first; this program has none.
+    for (engine::Scene* s : {d->getRunningScene(), d->getNextScene()}) leaveExitOut(s);
     if (d->getRunningScene()) {
         d->replaceScene(engine::Scene::create());
         m_loop->stepFrames(2);
@@ -441,18 +462,15 @@ uint64_t BattleRunner::checksum(BattleMain* b) {
     return c.value();
 }
 
-std::string BattleRunner::missingReport() {
-    std::string out;
-    for (const std::string& f : engine::MissingFiles::files()) out += "vosk_battle: no file " + f + "\n";
-    for (const std::string& f : engine::MissingFiles::frames()) out += "vosk_battle: no frame " + f + "\n";
-    return out;
-}
+std::string BattleRunner::missingReport() { return engine::MissingFiles::report("vosk_battle"); }
 
 bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const Options& options, Outcome& out,
                        std::string* why) {
     if (!builtFilesPresent(options.presented, why)) return false;
     tearDown();
     engine::MissingFiles::clear();
+    // A verdict left by the last run must not end this one before its battle judges anew.
+    BattleMain::forgetPacedLayouts();
     setUp(options);
     BattleDataManager::setHarnessSeed(true, options.seed);
     engine::Dictionary* dict = engine::Dictionary::create();
@@ -472,9 +490,13 @@ bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const 
     m_loop->stepFrames(1);
     BattleEnter::doEnterBattleScene();
     // The battle counts from its set-up: entering may take more or fewer frames on a slower build.
-    m_loop->stepUntil([] { return runningBattle() && runningBattle()->getUILayer(); }, 2400);
+    m_loop->stepUntil([] { return (runningBattle() && runningBattle()->getUILayer()) || requiredLayoutUnusable(); }, 2400);
     BattleMain* b = runningBattle();
-    if (!b) {
+    if (const BattleMain::UnusableLayout* needed = requiredLayoutUnusable()) {
+        if (why) *why = "could not use the layout battle/ccb/ccbi/" + needed->text + "; the battle cannot go on without it";
+        return false;
+    }
+    if (!b || !b->getUILayer()) {
         if (why) *why = "the battle scene did not appear";
         return false;
     }
@@ -529,6 +551,11 @@ bool BattleRunner::run(const std::map<std::string, std::string>& handOff, const 
     out.seconds = static_cast<float>(out.frames) / static_cast<float>(options.fps);
     out.result = resultText(b);
     out.unusableLayouts = BattleMain::unusablePacedLayouts();
+    for (const BattleMain::UnusableLayout& l : BattleMain::unusableLayouts()) {
+        bool paced = false;
+        for (const std::string& p : out.unusableLayouts) paced = paced || p.compare(0, p.find(':'), l.text, 0, l.text.find(':')) == 0;
+        if (!paced) out.layoutsWentWithout.push_back(l.text);
+    }
     return true;
 }
 

@@ -41,6 +41,7 @@ struct Outcome {
     long frames = 0;
     double loopWallSeconds = 0;       // wall time of the frame loop alone (benchmarks)
     std::vector<std::string> unusableLayouts;  // paced layouts that could not be used, "FILE: why"
+    std::vector<std::string> layoutsWentWithout;  // other layouts the battle went on without, "FILE: why"
 };
 
 class BattleRunner {
@@ -58,8 +59,8 @@ public:
     // manifest; presented, the presentation's folders): without them it would play another
     // battle. False with the missing path. The folder is VOSK_ASSETS_DIR, else the build's.
     static bool builtFilesPresent(bool presented, std::string* why);
-    // The files and sprite frames the last run asked for and did not find, one line each
-    // ("vosk_battle: no file NAME" / "vosk_battle: no frame NAME"), each once.
+    // The files, sprite frames and animations the last run asked for and did not find, one line
+    // each ("vosk_battle: no file NAME" / "no frame NAME" / "no animation NAME"), each once.
     static std::string missingReport();
 
 private:

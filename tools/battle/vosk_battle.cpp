@@ -104,5 +104,8 @@ int main(int argc, char** argv) {
     for (const std::string& layout : out.unusableLayouts)
         std::fprintf(stderr, "vosk_battle: could not use the layout battle/ccb/ccbi/%s; its step finished at once\n",
                      layout.c_str());
+    for (const std::string& layout : out.layoutsWentWithout)
+        std::fprintf(stderr, "vosk_battle: could not use the layout battle/ccb/ccbi/%s; the battle went on without it\n",
+                     layout.c_str());
     return 0;
 }

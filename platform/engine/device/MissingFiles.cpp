@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <unordered_set>
+#include <utility>
 
 namespace engine {
 
@@ -32,6 +33,11 @@ Record& frameRecord() {
     return *r;
 }
 
+Record& animationRecord() {
+    static auto* r = new Record();
+    return *r;
+}
+
 }  // namespace
 
 void MissingFiles::noteFile(const std::string& name) {
@@ -44,6 +50,11 @@ void MissingFiles::noteFrame(const std::string& name) {
     frameRecord().note(name);
 }
 
+void MissingFiles::noteAnimation(const std::string& name) {
+    std::lock_guard<std::mutex> hold(recordLock());
+    animationRecord().note(name);
+}
+
 std::vector<std::string> MissingFiles::files() {
     std::lock_guard<std::mutex> hold(recordLock());
     return fileRecord().order;
@@ -54,10 +65,26 @@ std::vector<std::string> MissingFiles::frames() {
     return frameRecord().order;
 }
 
+std::vector<std::string> MissingFiles::animations() {
+    std::lock_guard<std::mutex> hold(recordLock());
+    return animationRecord().order;
+}
+
+std::string MissingFiles::report(const std::string& program) {
+    std::lock_guard<std::mutex> hold(recordLock());
+    std::string out;
+    const std::pair<const char*, const Record*> kinds[] = {
+        {"file", &fileRecord()}, {"frame", &frameRecord()}, {"animation", &animationRecord()}};
+    for (const auto& kind : kinds)
+        for (const std::string& name : kind.second->order) out += program + ": no " + kind.first + " " + name + "\n";
+    return out;
+}
+
 void MissingFiles::clear() {
     std::lock_guard<std::mutex> hold(recordLock());
     fileRecord() = Record();
     frameRecord() = Record();
+    animationRecord() = Record();
 }
 
 }  // namespace engine

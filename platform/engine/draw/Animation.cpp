@@ -7,6 +7,7 @@
 #include "engine/draw/AnimationFrame.h"
 #include "engine/base/Dictionary.h"
 #include "engine/device/FileUtils.h"
+#include "engine/device/MissingFiles.h"
 #include "engine/base/Log.h"
 #include "engine/device/PlistValues.h"
 #include "engine/draw/Sprite.h"
@@ -137,7 +138,9 @@ void AnimationCache::removeAnimationByName(const std::string& name) {
 
 Animation* AnimationCache::animationByName(const std::string& name) const {
     auto it = m_animations.find(name);
-    return it == m_animations.end() ? nullptr : it->second;
+    if (it != m_animations.end()) return it->second;
+    MissingFiles::noteAnimation(name);
+    return nullptr;
 }
 
 void AnimationCache::addAnimationsWithFile(const std::string& plist) {

@@ -19,7 +19,7 @@ public:
 
     void addAnimation(Animation* animation, const std::string& name);
     void removeAnimationByName(const std::string& name);
-    // Null when absent.
+    // Null when absent, and the name noted as missing.
     Animation* animationByName(const std::string& name) const;
     // Frames are looked up in the sprite-frame cache (format 2 first adds the sheets it names);
     // an animation none of whose frames exists is left out. A missing or malformed file adds nothing.

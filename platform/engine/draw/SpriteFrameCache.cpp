@@ -161,7 +161,10 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) {
 }
 
 bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const {
-    return m_frames.count(name) != 0 || m_aliases.count(name) != 0;
+    if (m_frames.count(name) != 0 || m_aliases.count(name) != 0) return true;
+    // A check that finds nothing is a frame the content lacks, as much as a failed fetch.
+    MissingFiles::noteFrame(name);
+    return false;
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {

@@ -30,6 +30,7 @@ public:
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // Null (with a log line) when no frame of that name or alias exists.
     SpriteFrame* spriteFrameByName(const std::string& name);
+    // A name found by neither lookup is noted as missing.
     bool hasSpriteFrame(const std::string& name) const;
     void removeSpriteFrameByName(const std::string& name);
     // Removes the frames that the sheet added.

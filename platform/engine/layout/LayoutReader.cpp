@@ -45,6 +45,7 @@ namespace {
 
 struct Failure {
     std::string message;
+    std::string file;  // the layout file at fault: the one that failed, or one that names a sub-file not there
 };
 
 bool endsWith(const std::string& s, const std::string& tail) {
@@ -97,6 +98,7 @@ LayoutReader::~LayoutReader() {
 
 void LayoutReader::reset(Object* owner) {
     m_error.clear();
+    m_failedFile.clear();
     m_depth = 0;
     m_currentClass.clear();
     m_owner = owner;
@@ -131,6 +133,7 @@ Node* LayoutReader::readNodeGraphFromFile(const char* fileName, Object* owner, c
         if (m_reading) return nullptr;
         reset(owner);
         m_error = "cannot read layout file '" + name + "'";
+        m_failedFile = baseName(name);
         log("LayoutReader: %s", m_error.c_str());
         return nullptr;
     }
@@ -161,8 +164,8 @@ Node* LayoutReader::read(const unsigned char* bytes, size_t size, const std::str
         top->folder = folderOf(path);
         top->label = path.empty() ? "layout bytes" : path;
         std::string error;
-        if (!bytes) throw Failure{top->label + ": no bytes"};
-        if (!LayoutFileReader::read(bytes, size, top->view, error)) throw Failure{top->label + ": " + error};
+        if (!bytes) throw Failure{top->label + ": no bytes", top->path};
+        if (!LayoutFileReader::read(bytes, size, top->view, error)) throw Failure{top->label + ": " + error, top->path};
         Document* doc = top.get();
         m_documents.push_back(std::move(top));
         std::vector<std::string> stack{identity(path)};
@@ -174,6 +177,7 @@ Node* LayoutReader::read(const unsigned char* bytes, size_t size, const std::str
     } catch (const Failure& failure) {
         reset(owner);
         m_error = failure.message;
+        m_failedFile = baseName(failure.file);
         log("LayoutReader: %s", m_error.c_str());
         root = nullptr;
     }
@@ -191,13 +195,13 @@ void LayoutReader::checkClasses(const Document& doc) {
     for (const auto& node : doc.view.nodes()) {
         const std::string className(doc.view.text(node.className));
         if (!m_library || !m_library->getCCNodeLoader(className))
-            throw Failure{doc.label + ": no node loader for class '" + className + "'"};
+            throw Failure{doc.label + ": no node loader for class '" + className + "'", doc.path};
     }
 }
 
 std::string LayoutReader::resolveSubFile(const Document& referrer, const std::string& name) {
     if (climbsOut(name))
-        throw Failure{referrer.label + ": sub-file name '" + name + "' leaves the layout folders"};
+        throw Failure{referrer.label + ": sub-file name '" + name + "' leaves the layout folders", referrer.path};
     std::string file = name;
     const size_t dot = file.find_last_of('.');
     const size_t slash = file.find_last_of('/');
@@ -211,7 +215,7 @@ std::string LayoutReader::resolveSubFile(const Document& referrer, const std::st
         const std::string bare = referrer.folder + baseName(file);
         if (fu->isFileExist(bare)) return bare;
     }
-    throw Failure{referrer.label + ": sub-file '" + name + "' not found"};
+    throw Failure{referrer.label + ": sub-file '" + name + "' not found", file};
 }
 
 void LayoutReader::loadSubFiles(Document& doc, std::vector<std::string>& stack) {
@@ -234,7 +238,7 @@ void LayoutReader::loadSubFiles(Document& doc, std::vector<std::string>& stack) 
                     std::string chain;
                     for (auto it = std::find(stack.begin(), stack.end(), key); it != stack.end(); ++it)
                         chain += baseName(*it) + " -> ";
-                    throw Failure{doc.label + ": sub-files include each other (" + chain + baseName(key) + ")"};
+                    throw Failure{doc.label + ": sub-files include each other (" + chain + baseName(key) + ")", doc.path};
                 }
                 auto known = m_byPath.find(key);
                 if (known != m_byPath.end()) {
@@ -242,7 +246,7 @@ void LayoutReader::loadSubFiles(Document& doc, std::vector<std::string>& stack) 
                     continue;
                 }
                 if (static_cast<int>(stack.size()) >= kMaxSubFileDepth)
-                    throw Failure{doc.label + ": sub-files nested too deeply at '" + name + "'"};
+                    throw Failure{doc.label + ": sub-files nested too deeply at '" + name + "'", doc.path};
                 auto sub = std::make_unique<Document>();
                 sub->path = path;
                 sub->folder = folderOf(path);
@@ -250,8 +254,8 @@ void LayoutReader::loadSubFiles(Document& doc, std::vector<std::string>& stack) 
                 std::vector<unsigned char> bytes;
                 std::string error;
                 if (!FileUtils::getInstance()->getFileData(path, bytes))
-                    throw Failure{doc.label + ": cannot read sub-file '" + path + "'"};
-                if (!LayoutFileReader::read(std::move(bytes), sub->view, error)) throw Failure{path + ": " + error};
+                    throw Failure{doc.label + ": cannot read sub-file '" + path + "'", path};
+                if (!LayoutFileReader::read(std::move(bytes), sub->view, error)) throw Failure{path + ": " + error, path};
                 Document* loaded = sub.get();
                 m_documents.push_back(std::move(sub));
                 m_byPath[key] = loaded;
@@ -308,17 +312,17 @@ Node* LayoutReader::buildNode(Scope& scope, uint32_t index, Node* parent) {
     const LayoutDocumentView& view = scope.doc->view;
     const LayoutDocumentView::Node& layoutNode = view.nodes()[index];
     const std::string className(view.text(layoutNode.className));
-    if (m_depth >= kMaxTreeDepth) throw Failure{scope.doc->label + ": node tree nested too deeply with its sub-files"};
+    if (m_depth >= kMaxTreeDepth) throw Failure{scope.doc->label + ": node tree nested too deeply with its sub-files", scope.doc->path};
     struct Deeper {
         int& depth;
         explicit Deeper(int& d) : depth(d) { ++depth; }
         ~Deeper() { --depth; }
     } deeper(m_depth);
     LayoutNodeLoader* loader = m_library->getCCNodeLoader(className);
-    if (!loader) throw Failure{scope.doc->label + ": no node loader for class '" + className + "'"};
+    if (!loader) throw Failure{scope.doc->label + ": no node loader for class '" + className + "'", scope.doc->path};
     m_currentClass = className;
     Node* node = loader->createCCNode(parent, this);
-    if (!node) throw Failure{scope.doc->label + ": the loader of class '" + className + "' made no node"};
+    if (!node) throw Failure{scope.doc->label + ": the loader of class '" + className + "' made no node", scope.doc->path};
     if (!scope.root) {
         scope.root = node;
         scope.manager->setRootNode(node);
@@ -420,12 +424,12 @@ void LayoutReader::applyProperty(Scope& scope, LayoutNodeLoader* loader, Node* n
     switch (p.type) {
         case LayoutProperty::kPosition:
             if (!LayoutUnits::positionFits(v.floats[0], v.floats[1], v.ints[0], parentSize))
-                throw Failure{scope.doc->label + ": percent position of '" + p.name + "' out of range"};
+                throw Failure{scope.doc->label + ": percent position of '" + p.name + "' out of range", scope.doc->path};
             loader->onHandlePropTypePosition(node, parent, name, LayoutUnits::position(v.floats[0], v.floats[1], v.ints[0], parentSize, res), this);
             break;
         case LayoutProperty::kSize:
             if (!LayoutUnits::sizeFits(v.floats[0], v.floats[1], v.ints[0], parentSize))
-                throw Failure{scope.doc->label + ": percent size of '" + p.name + "' out of range"};
+                throw Failure{scope.doc->label + ": percent size of '" + p.name + "' out of range", scope.doc->path};
             loader->onHandlePropTypeSize(node, parent, name, LayoutUnits::size(v.floats[0], v.floats[1], v.ints[0], parentSize, res), this);
             break;
         case LayoutProperty::kPoint: loader->onHandlePropTypePoint(node, parent, name, Point(v.floats[0], v.floats[1]), this); break;
@@ -500,7 +504,7 @@ void LayoutReader::applyProperty(Scope& scope, LayoutNodeLoader* loader, Node* n
             Node* root = nullptr;
             if (!v.strings[0].empty()) {
                 auto it = scope.doc->subFiles.find(v.strings[0]);
-                if (it == scope.doc->subFiles.end()) throw Failure{scope.doc->label + ": sub-file '" + v.strings[0] + "' was not loaded"};
+                if (it == scope.doc->subFiles.end()) throw Failure{scope.doc->label + ": sub-file '" + v.strings[0] + "' was not loaded", scope.doc->path};
                 const std::string saved = m_currentClass;
                 root = buildDocument(*it->second, parentSize);
                 m_currentClass = saved;

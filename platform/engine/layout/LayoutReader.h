@@ -68,6 +68,10 @@ public:
     Node* readNodeGraphFromBytes(const unsigned char* bytes, size_t size, Object* owner, const Size& parentSize);
 
     const std::string& getLastError() const { return m_error; }
+    // The layout file the last failed read could not use: the file read, a sub-file that is not
+    // there or does not read, or the file whose nodes could not be built; its name without folders
+    // (empty for bytes without a name, or when the last read succeeded).
+    const std::string& getFailedFile() const { return m_failedFile; }
     // The last read's root manager (retained by the reader until the next read).
     LayoutAnimationManager* getAnimationManager() const { return m_animationManager; }
     // The sprite sheets the last read put in (or found in) the frame cache, sub-files included.
@@ -111,6 +115,7 @@ private:
     int m_depth = 0;
 
     std::string m_error;
+    std::string m_failedFile;
     std::string m_currentClass;
     LayoutAnimationManager* m_animationManager = nullptr;
     LayoutResources m_resources;

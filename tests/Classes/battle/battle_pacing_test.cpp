@@ -28,6 +28,8 @@
 #include "engine/device/FileUtils.h"
 #include "engine/draw/ParticleSystemQuad.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteFrame.h"
+#include "engine/draw/SpriteFrameCache.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutSequence.h"
 #include "engine/scene/Director.h"
@@ -443,6 +445,54 @@ TEST_F(Pacing, TheEnemyTowerCollapsesAndTheCoinsRing) {
     ASSERT_EQ(6u, coins.size());
     const int64_t at[6] = {0, 200, 400, 1000, 1200, 1400};
     for (size_t i = 0; i < 6; ++i) EXPECT_NEAR(at[i], coins[i] - won, 20) << i;
+}
+
+// What the player sees of those coins: sprites of the packaged coin frames on the field, twelve
+// shown at once and the other twelve a second later.
+TEST_F(Pacing, TheWonStagesCoinsAreShownFromThePackagedCoinFrames) {
+    std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
+    paths.push_back(testsupport::builtPath("resources/standin/battle/lh/sh/"));
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
+    ASSERT_NE(nullptr, field());
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache->hasSpriteFrame("coin_01")) << "the packaged sheet is on the field";
+    std::vector<engine::SpriteFrame*> turns;
+    for (const char* name : {"coin_01", "coin_02", "coin_03", "coin_04"})
+        if (engine::SpriteFrame* f = cache->spriteFrameByName(name)) turns.push_back(f);
+    engine::Node* etc = b->getGameLayer()->getEtcNode();
+    auto coins = [&] {
+        std::vector<engine::Sprite*> out;
+        for (engine::Object* o : *etc->getChildren())
+            if (auto* s = dynamic_cast<engine::Sprite*>(o))
+                for (engine::SpriteFrame* f : turns)
+                    if (s->isFrameDisplayed(f)) {
+                        out.push_back(s);
+                        break;
+                    }
+        return out;
+    };
+    ASSERT_TRUE(coins().empty());
+    b->damageTower(b->getGameLayer()->getLhEnemyTower(), FLT_MAX, false);
+    frames(1);
+    std::vector<engine::Sprite*> later;
+    int shown = 0;
+    for (engine::Sprite* c : coins()) {
+        if (c->isVisible()) {
+            ++shown;
+        } else {
+            c->retain();
+            later.push_back(c);
+        }
+    }
+    EXPECT_EQ(12, shown);
+    EXPECT_EQ(12u, later.size());
+    frames(60);
+    int shownLater = 0;
+    for (engine::Sprite* c : later) {
+        shownLater += c->isVisible() && c->getParent() == etc;
+        c->release();
+    }
+    EXPECT_EQ(12, shownLater) << "a second later";
 }
 
 TEST_F(Pacing, AWonBattleSlidesTheFieldOutAndTheNextOneIn) {

@@ -133,6 +133,16 @@ TEST(BattleProgram, AMissingBuiltFileIsNamedAndTheRunFails) {
     }
 }
 
+// A copy of the packaged battle folder with one layout removed, or written over with what is no layout.
+bool spoiledLayout(const testsupport::TempDir& assets, const std::string& layout, bool corrupt) {
+    std::filesystem::copy(testsupport::builtPath("resources/apps/battle"), assets.path() + "battle",
+                          std::filesystem::copy_options::recursive);
+    const std::string file = assets.path() + "battle/ccb/ccbi/" + layout + ".ccbi";
+    if (!corrupt) return std::filesystem::remove(file);
+    testsupport::writeFile(file, "not a layout");
+    return true;
+}
+
 // A paced layout that cannot be used (missing, or not a layout) is decided alike with and without
 // the picture: the step it paces finishes at once in both runs, and the program names it.
 TEST(BattleProgram, AnUnusablePacedLayoutIsDecidedAlikeAndNamed) {
@@ -152,13 +162,7 @@ TEST(BattleProgram, AnUnusablePacedLayoutIsDecidedAlikeAndNamed) {
         for (const bool corrupt : {false, true}) {
             SCOPED_TRACE(std::string(c.layout) + (corrupt ? " corrupt" : " missing"));
             testsupport::TempDir assets;
-            std::filesystem::copy(testsupport::builtPath("resources/apps/battle"), assets.path() + "battle",
-                                  std::filesystem::copy_options::recursive);
-            const std::string file = assets.path() + "battle/ccb/ccbi/" + c.layout + ".ccbi";
-            if (corrupt)
-                testsupport::writeFile(file, "not a layout");
-            else
-                ASSERT_TRUE(std::filesystem::remove(file));
+            ASSERT_TRUE(spoiledLayout(assets, c.layout, corrupt));
             for (const auto& run : c.runs) {
                 const std::string args = run.second.empty() ? argsOf(run.first) : run.second;
                 SCOPED_TRACE(run.first + " " + args);
@@ -181,3 +185,44 @@ TEST(BattleProgram, AnUnusablePacedLayoutIsDecidedAlikeAndNamed) {
 }
 
 }  // namespace
+
+// The HUD's own layouts: without the HUD or one of its parts no card can be played, so both runs
+// stop, naming the file; without the time alert both play on alike and name it.
+TEST(BattleProgram, AnUnusableHudLayoutIsNamedAndStopsTheBattleOnlyWhenItCannotGoOn) {
+    struct Case {
+        const char* layout;
+        bool required;
+        std::string args;
+    };
+    const Case cases[] = {
+        {"ui", true, "--seed 7 --seconds 5"},
+        {"ui_getrarity", true, "--seed 7 --seconds 5"},
+        {"ui_lvupsoul", true, "--seed 7 --seconds 5"},
+        {"ui_slidecurtain", true, "--seed 7 --seconds 5"},
+        // Its caution starts with a minute of the arena's two left.
+        {"remainingtime_alert", false, "--seed 7 --bot --seconds 70"},
+    };
+    for (const Case& c : cases)
+        for (const bool corrupt : {false, true}) {
+            // A missing root is refused before any battle (see above).
+            if (!corrupt && std::string(c.layout) == "ui") continue;
+            SCOPED_TRACE(std::string(c.layout) + (corrupt ? " corrupt" : " missing"));
+            testsupport::TempDir assets;
+            ASSERT_TRUE(spoiledLayout(assets, c.layout, corrupt));
+            const std::string command =
+                "VOSK_ASSETS_DIR=" + assets.path() + " " + program() + " " + fixtures() + "arena.json " + c.args;
+            const testsupport::ProgramRun rules = testsupport::ProgramRun::shell(command);
+            const testsupport::ProgramRun presented = testsupport::ProgramRun::shell(command + " --presented");
+            const std::string named = "vosk_battle: could not use the layout battle/ccb/ccbi/" + std::string(c.layout) +
+                                      ".ccbi: " + (corrupt ? "cannot be read as a layout" : "missing") +
+                                      (c.required ? "; the battle cannot go on without it\n"
+                                                  : "; the battle went on without it\n");
+            for (const testsupport::ProgramRun* run : {&rules, &presented}) {
+                EXPECT_EQ(c.required ? 1 : 0, run->exitCode);
+                EXPECT_NE(std::string::npos, run->err.find(named)) << run->err;
+            }
+            EXPECT_EQ(rules.out, presented.out);
+            if (c.required) EXPECT_EQ("", rules.out);
+            else EXPECT_EQ(play("arena", c.args, nullptr), rules.out) << "the alert paces nothing";
+        }
+}

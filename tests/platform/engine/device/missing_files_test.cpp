@@ -1,4 +1,4 @@
-// The record of files and frames asked for and not found: what a road lacks, each name once,
+// The record of files, frames and animations asked for or checked for and not found: what a road lacks, each name once,
 // and nothing that was found or that lives outside the search paths.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/device/FileUtils.h"
 #include "engine/device/MissingFiles.h"
+#include "engine/draw/AnimationCache.h"
 #include "engine/draw/SpriteFrameCache.h"
 #include "support/TestSupport.h"
 
@@ -26,6 +27,7 @@ protected:
     void TearDown() override {
         MissingFiles::clear();
         SpriteFrameCache::purgeSharedSpriteFrameCache();
+        AnimationCache::purgeSharedAnimationCache();
         FileUtils::destroyInstance();
         AutoreleasePool::current()->drain();
     }
@@ -52,13 +54,25 @@ TEST_F(MissingFilesTest, EachNameAskedForAndNotFoundIsKeptOnceInItsOrder) {
     EXPECT_TRUE(MissingFiles::frames().empty());
 }
 
-TEST_F(MissingFilesTest, AFrameNoLoadedSheetHoldsIsKeptApartFromTheFiles) {
+// A check that finds nothing counts as much as a fetch: the caller then shows nothing in its place.
+TEST_F(MissingFilesTest, AFrameOrAnimationNotThereIsKeptApartFromTheFilesWhetherFetchedOrChecked) {
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
-    EXPECT_FALSE(frames->hasSpriteFrame("probe_only"));
+    EXPECT_FALSE(frames->hasSpriteFrame("02_icn_type_01"));
     EXPECT_EQ(nullptr, frames->spriteFrameByName("coin_01"));
     EXPECT_EQ(nullptr, frames->spriteFrameByName("coin_01"));
-    EXPECT_EQ(std::vector<std::string>{"coin_01"}, MissingFiles::frames());
+    EXPECT_FALSE(frames->hasSpriteFrame("coin_01"));
+    AnimationCache* animations = AnimationCache::getInstance();
+    EXPECT_EQ(nullptr, animations->animationByName("hit"));
+    EXPECT_EQ(nullptr, animations->animationByName("hit"));
+    EXPECT_EQ((std::vector<std::string>{"02_icn_type_01", "coin_01"}), MissingFiles::frames());
+    EXPECT_EQ(std::vector<std::string>{"hit"}, MissingFiles::animations());
     EXPECT_TRUE(MissingFiles::files().empty());
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(FileUtils::getInstance()->fullPathForFilename("a.plist")));
+    EXPECT_EQ("p: no file a.plist\np: no frame 02_icn_type_01\np: no frame coin_01\np: no animation hit\n",
+              MissingFiles::report("p"));
     MissingFiles::clear();
     EXPECT_TRUE(MissingFiles::frames().empty());
+    EXPECT_TRUE(MissingFiles::animations().empty());
+    EXPECT_EQ("", MissingFiles::report("p"));
 }
+

@@ -496,17 +496,19 @@ TEST_F(LayoutReaderTest, BadFilesAreRefusedWithAClearErrorBeforeAnyNodeIsOffered
     writeLayout(dir + "absolute.ccbi", tagged(1, "/etc/passwd"));
     writeLayout(dir + "missing.ccbi", tagged(1, "nowhere/none.ccb"));
     writeLayout(dir + "outside.ccbi", tagged(2));
+    // The file at fault: the one that failed, or the one naming a sub-file it cannot have.
     struct Case {
         std::string file;
         std::string error;
+        std::string failed;
     } cases[] = {
-        {"cycle_a.ccbi", "sub-files include each other (cycle_a.ccbi -> cycle_b.ccbi -> cycle_a.ccbi)"},
-        {"self_cycle.ccbi", "sub-files include each other (self_cycle.ccbi -> self_cycle.ccbi)"},
-        {"unknown_class.ccbi", "no node loader for class 'NoSuchClass'"},
-        {dir + "escape.ccbi", "sub-file name '../outside.ccb' leaves the layout folders"},
-        {dir + "absolute.ccbi", "sub-file name '/etc/passwd' leaves the layout folders"},
-        {dir + "missing.ccbi", "sub-file 'nowhere/none.ccb' not found"},
-        {"no_such_file.ccbi", "cannot read layout file 'no_such_file.ccbi'"},
+        {"cycle_a.ccbi", "sub-files include each other (cycle_a.ccbi -> cycle_b.ccbi -> cycle_a.ccbi)", "cycle_b.ccbi"},
+        {"self_cycle.ccbi", "sub-files include each other (self_cycle.ccbi -> self_cycle.ccbi)", "self_cycle.ccbi"},
+        {"unknown_class.ccbi", "no node loader for class 'NoSuchClass'", "unknown_class.ccbi"},
+        {dir + "escape.ccbi", "sub-file name '../outside.ccb' leaves the layout folders", "escape.ccbi"},
+        {dir + "absolute.ccbi", "sub-file name '/etc/passwd' leaves the layout folders", "absolute.ccbi"},
+        {dir + "missing.ccbi", "sub-file 'nowhere/none.ccb' not found", "none.ccbi"},
+        {"no_such_file.ccbi", "cannot read layout file 'no_such_file.ccbi'", "no_such_file.ccbi"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -514,6 +516,7 @@ TEST_F(LayoutReaderTest, BadFilesAreRefusedWithAClearErrorBeforeAnyNodeIsOffered
         m_logs.clear();
         EXPECT_EQ(m_reader->readNodeGraphFromFile(c.file.c_str(), nullptr, Size(100, 100)), nullptr);
         EXPECT_NE(m_reader->getLastError().find(c.error), std::string::npos) << m_reader->getLastError();
+        EXPECT_EQ(c.failed, m_reader->getFailedFile());
         EXPECT_EQ(m_reader->getAnimationManager(), nullptr);
         EXPECT_TRUE(g_events.empty());
         EXPECT_TRUE(logged(c.error));
@@ -530,6 +533,7 @@ TEST_F(LayoutReaderTest, BadFilesAreRefusedWithAClearErrorBeforeAnyNodeIsOffered
     bytes[0] = 'x';
     EXPECT_EQ(m_reader->readNodeGraphFromBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), nullptr, Size()), nullptr);
     EXPECT_NE(m_reader->getLastError().find("bad magic"), std::string::npos);
+    EXPECT_EQ("", m_reader->getFailedFile()) << "bytes have no name";
     EXPECT_EQ(m_reader->readNodeGraphFromData(nullptr, nullptr, Size()), nullptr);
 }
 
