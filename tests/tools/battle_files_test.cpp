@@ -3,7 +3,6 @@
 // pictures all exist as our own, and the battle, which has no server, asks for no server's key.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -31,13 +30,6 @@ const Played kRuns[] = {
     {"quest_targets", "--seed 8 --bot --seconds 90"},
 };
 
-// The arena's enemy tower is drawn with tower number 0, which no sheet holds: its flash and its
-// damage frames. Mended in the battle's enemy tower number; this allowance goes with that mend.
-bool expectedAbsent(const std::string& fixture, const std::string& line) {
-    static const std::regex tower("vosk_battle: no frame target_00_(bright|[0-9])");
-    return fixture == "arena" && std::regex_match(line, tower);
-}
-
 }  // namespace
 
 TEST(BattleFiles, EveryFixturePresentedFindsEachFileAndFrameItAsksFor) {
@@ -48,7 +40,7 @@ TEST(BattleFiles, EveryFixturePresentedFindsEachFileAndFrameItAsksFor) {
                                                  " --presented");
         EXPECT_EQ(0, run.exitCode);
         for (const std::string& line : testsupport::linesOf(run.err))
-            if (line.rfind("vosk_battle: no ", 0) == 0 && !expectedAbsent(r.fixture, line)) ADD_FAILURE() << line;
+            if (line.rfind("vosk_battle: no ", 0) == 0) ADD_FAILURE() << line;
     }
 }
 
