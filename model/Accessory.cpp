@@ -26,7 +26,7 @@ void Accessory::addAccessory(Dictionary* accessory) { addItem(accessory); }
 
 void Accessory::removeAccessory(const char* accessoryUid) { removeItem("accessory_uid", accessoryUid ? accessoryUid : ""); }
 
-void Accessory::removeAccessory(int accessoryUid) { removeItem("accessory_uid", std::to_string(accessoryUid)); }
+void Accessory::removeAccessory(long long accessoryUid) { removeItem("accessory_uid", std::to_string(accessoryUid)); }
 
 void Accessory::removeAccessory(Dictionary* accessory) { removeItem(accessory); }
 

@@ -25,7 +25,7 @@ public:
 
     void addAccessory(engine::Dictionary* accessory);
     void removeAccessory(const char* accessoryUid);
-    void removeAccessory(int accessoryUid);
+    void removeAccessory(long long accessoryUid);
     void removeAccessory(engine::Dictionary* accessory);
 
     // Clears the wearer of every accessory worn by that unit.

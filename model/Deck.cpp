@@ -66,7 +66,7 @@ void Deck::setDeck(unsigned int deckId, Dictionary* deck) {
     m_list->addObject(deck);
 }
 
-void Deck::joinUnit(unsigned int deckNo, unsigned int slot, unsigned int unitUid) {
+void Deck::joinUnit(unsigned int deckNo, unsigned int slot, long long unitUid) {
     if (count() == 0) createEmptyDecks(kDeckCount);
     if (deckNo == 0) return;
     Dictionary* deck = getItem(static_cast<int>(deckNo - 1));

@@ -30,7 +30,7 @@ public:
     // Stores the dictionary as deck deckId.
     void setDeck(unsigned int deckId, engine::Dictionary* deck);
     // Puts the unit into a slot of the deck at position deckNo - 1.
-    void joinUnit(unsigned int deckNo, unsigned int slot, unsigned int unitUid);
+    void joinUnit(unsigned int deckNo, unsigned int slot, long long unitUid);
     // Empties a slot; the leader slot stays where it is.
     void removeUnit(unsigned int deckId, unsigned int slot);
     // Resets the deck to an empty deck; nothing for a number without deck.

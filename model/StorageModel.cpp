@@ -40,8 +40,6 @@ ModelContainer* StorageModel::getList() { return m_list; }
 void StorageModel::removeAll() {
     Model::removeAll();
     save();
-    if (m_hasPropertyTable && SqlText::isName(m_tableName))
-        DataManager::getInstance()->execute(("DELETE FROM " + m_tableName + "_info").c_str(), {});
 }
 
 ModelContainer* StorageModel::load(const std::string& name, const std::string& key, const std::string& sortKey) {

@@ -17,8 +17,8 @@ public:
     // Model::setList, then save().
     void setList(engine::Array* array) override;
     ModelContainer* getList() override;
-    // Model::removeAll; a bound user table also loses its property row, so that the next
-    // instance starts with empty properties too.
+    // Model::removeAll, then save(), which writes nothing for the now empty properties: the
+    // property row stays in the database.
     void removeAll() override;
 
     // Binds the user table "u_" + name (an empty name keeps the table set before) with its

@@ -99,7 +99,7 @@ void UnitBox::mergeSql(const std::string&, std::string& sql) {
 
 void UnitBox::removeUnit(const char* unitUid) { Model::removeItem("unit_uid", unitUid ? unitUid : ""); }
 
-void UnitBox::removeUnit(int unitUid) { Model::removeItem("unit_uid", std::to_string(unitUid)); }
+void UnitBox::removeUnit(long long unitUid) { Model::removeItem("unit_uid", std::to_string(unitUid)); }
 
 void UnitBox::removeUnit(Dictionary* unit) { Model::removeItem(unit); }
 

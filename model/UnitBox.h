@@ -33,7 +33,7 @@ public:
     void mergeSql(const std::string& prefix, std::string& sql) override;
 
     void removeUnit(const char* unitUid);
-    void removeUnit(int unitUid);
+    void removeUnit(long long unitUid);
     void removeUnit(engine::Dictionary* unit);
     // Stored rows of a kind; empty when none.
     engine::Array* getUnitWithId(std::string unitId);

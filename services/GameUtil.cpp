@@ -219,7 +219,7 @@ std::vector<std::string> GameUtil::myUnitsAbilityIds(std::string unitUid) {
             if (RowValue::intOf(entry, key) != 0) ids.push_back(RowValue::text(master, key));
     }
     std::string accessoryUid = RowValue::text(unit, "accessory_uid");
-    if (std::atoi(accessoryUid.c_str()) != 0) {
+    if (RowValue::int64Of(unit, "accessory_uid") != 0) {
         engine::Dictionary* worn = accessories->getAccessoryInfoFromUid(accessoryUid);
         for (const std::string& piece : StringUtil::split(RowValue::text(worn, "ability_id"), ','))
             if (!piece.empty()) ids.push_back(piece);

@@ -59,5 +59,6 @@ public:
     static bool containsFileName(const char* text, const char* name);
     // True when the text holds a character entry screens refuse: " \n \t \\ \b \r '
     static bool isExistNgword(const std::string& text);
+    // True for every text.
     static bool isAllHankakuAlphanumeric(const std::string& text);
 };

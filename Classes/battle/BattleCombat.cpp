@@ -429,7 +429,7 @@ bool BattleMain::targetsInto(int side, int type, int filter, UnitSprite* unit, s
             if (boss == 0 && (filter & 1)) continue;
             if (boss == 2 && (filter & 2)) continue;
             if (boss == 1 && (filter & 4)) continue;
-            if (boss < 0 || boss > 2) engine::log("BattleMain: unit %d has boss flag %d", r->uid, boss);
+            if (boss < 0 || boss > 2) engine::log("BattleMain: unit %lld has boss flag %d", r->uid, boss);
         }
         out.push_back(u);
     }

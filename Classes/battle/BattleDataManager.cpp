@@ -300,7 +300,7 @@ bool BattleDataManager::loadDeck(const JsonNode* json, Array* deck) {
     if (BattleJson::arraySize(json) == 0) return false;
     int position = 0;
     for (const JsonNode* e = json->firstChild(); e; e = e->next(), ++position) {
-        const int uid = BattleJson::readInt(e, "uid", 0);
+        const long long uid = BattleJson::readInt64(e, "uid", 0);
         const int chara = BattleJson::readInt(e, "chara_id", 0);
         if (chara == 0 && uid != 0) return false;
         UnitData* u = UnitData::create();

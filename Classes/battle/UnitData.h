@@ -55,7 +55,7 @@ public:
     static bool sortTypeA(engine::Object* a, engine::Object* b);
     static bool sortTypeB(engine::Object* a, engine::Object* b);
 
-    int uid = 0;
+    long long uid = 0;  // a deck unit's uid, read whole
     int chara_id = 0;
     std::string name;
     float unit_size = 64.0f;

@@ -92,6 +92,11 @@ TEST_F(AccessoryTest, LookupsAndTheBox) {
     accessories->removeAccessory(11);
     accessories->removeAccessory(accessories->getItem("u_accessory.accessory_uid", "12"));
     EXPECT_EQ(wearers(), "13:");
+    // A number is the whole uid: 2^32 + 13 is not accessory 13.
+    accessories->addAccessory(row({{"accessory_uid", "4294967309"}, {"accessory_id", "3"}, {"unit_uid", ""}, {"unit_id", ""}}));
+    accessories->removeAccessory(4294967309LL);
+    EXPECT_EQ(accessories->getAccessoryInfoFromUid("4294967309"), nullptr);
+    EXPECT_EQ(wearers(), "13:");
     // An empty server list changes nothing.
     accessories->setList(Array::create());
     EXPECT_EQ(accessories->count(), 1u);

@@ -74,6 +74,8 @@ TEST_F(DeckTest, ActivationAndTheLeaderSlot) {
 
     deck->joinUnit(2, 3, 42);
     EXPECT_EQ(text(deck->getDeck(2), "unit_uid_3"), "42");
+    deck->joinUnit(2, 4, 4294967296LL);
+    EXPECT_EQ(text(deck->getDeck(2), "unit_uid_4"), "4294967296") << "the whole uid";
 
     // An emptied deck keeps the first deck's slot-1 unit.
     deck->removeDeck(4);

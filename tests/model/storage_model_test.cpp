@@ -116,7 +116,7 @@ TEST_F(StorageModelTest, HostilePropertyValuesRoundTrip) {
     }
 }
 
-TEST_F(StorageModelTest, SetListSavesAndRemoveAllEmptiesTableAndPropertyRow) {
+TEST_F(StorageModelTest, SetListSavesAndRemoveAllEmptiesTheTableButKeepsThePropertyRow) {
     Storage friends;
     friends.load("friend", "friend_user_id", "u_friend.friend_user_id");
     friends.setProperty("friend_new_count", String::create("2"));
@@ -136,7 +136,11 @@ TEST_F(StorageModelTest, SetListSavesAndRemoveAllEmptiesTableAndPropertyRow) {
     EXPECT_EQ(friends.count(), 1u) << "a non-empty list replaces every row";
     friends.reset();
     EXPECT_EQ(friends.count(), 0u);
-    EXPECT_EQ(dm->select_ar("SELECT * FROM u_friend_info")->count(), 0u);
+    EXPECT_EQ(dm->select_ar("SELECT * FROM u_friend")->count(), 0u);
+    EXPECT_EQ(friends.getProperties()->count(), 0u);
+    Array* kept = dm->select_ar("SELECT * FROM u_friend_info");
+    ASSERT_EQ(kept->count(), 1u) << "empty properties write nothing";
+    EXPECT_EQ(text(kept->objectAtIndex(0), "friend_new_count"), "2");
 }
 
 TEST_F(StorageModelTest, QueryForms) {

@@ -265,6 +265,11 @@ TEST_F(UnitBoxTest, SalePriceLeaderSkillAndSearches) {
     box->removeUnit(box->getUnitItem("3", false));
     EXPECT_EQ(box->getList()->count(), 1u);
     EXPECT_NE(box->getUnitItem("1", false), nullptr);
+    // A number is the whole uid: 2^32 + 1 is not unit 1.
+    box->addItems(rows({unit("4294967297", "1")}));
+    box->removeUnit(4294967297LL);
+    EXPECT_EQ(box->getUnitItem("4294967297", false), nullptr);
+    EXPECT_NE(box->getUnitItem("1", false), nullptr);
 }
 
 }  // namespace

@@ -309,7 +309,7 @@ TEST_F(TakeoverTest, TheButtonWorksOnlyAfterTheEndMarkAndSwitchesTheDialogs) {
     EXPECT_TRUE(s->getButton("btnTransfer")->isTouchEnabled());
 }
 
-TEST_F(TakeoverTest, TheInputMustBeTwoHalfWidthAlphanumericTexts) {
+TEST_F(TakeoverTest, TheInputIsTwoTextsWithoutForbiddenCharacters) {
     struct Case {
         const char* code;
         const char* pass;
@@ -319,8 +319,10 @@ TEST_F(TakeoverTest, TheInputMustBeTwoHalfWidthAlphanumericTexts) {
     const Case cases[] = {
         {"", "pass1", false, false},      {"abc", "", false, false},         {"abc123", "Pass99", true, false},
         {"ab\"c", "pass1", false, true},  {"abc", "pa'ss", false, true},     {"a\tb", "pass1", false, true},
-        {"abc", "pa\\ss", false, true},   {"ab cd", "pass1", false, true},   {"abc", "ｐａｓｓ", false, true},
-        {"ユーザ", "pass1", false, true}, {"abc-1", "pass1", false, true},
+        {"abc", "pa\\ss", false, true},
+        // Signs, blanks, full-width letters and kana are no forbidden characters.
+        {"ab cd", "pass1", true, false},  {"abc", "ｐａｓｓ", true, false},  {"ユーザ", "pass1", true, false},
+        {"abc-1", "pass1", true, false},  {"a_b", "pa-ss_1", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " / " + c.pass);
@@ -335,6 +337,22 @@ TEST_F(TakeoverTest, TheInputMustBeTwoHalfWidthAlphanumericTexts) {
         }
         EXPECT_EQ(c.code, s->getCodeText());
     }
+}
+
+TEST_F(TakeoverTest, ACodeWithSignsIsSentAsTyped) {
+    server->script("migrate", ScriptedAnswer::raw(R"({"result":"NG","code":"1170101"})"));
+    StartScene* s = begin();
+    toInput(s);
+    type(s, "ab-1_c", "pa-ss_2");
+    ASSERT_TRUE(dialogs().empty());
+    press(s, "okPressed", s->getButton("btnOk"));
+    pumpUntil([&] { return visible(s->getDialog(2)); }, 5);
+    ASSERT_TRUE(visible(s->getDialog(2)));
+    std::string sent;
+    for (const auto& r : server->requests())
+        if (r.func == "migrate") sent = r.json;
+    EXPECT_NE(std::string::npos, sent.find("\"code\":\"ab-1_c\"")) << sent;
+    EXPECT_NE(std::string::npos, sent.find("\"pass\":\"pa-ss_2\"")) << sent;
 }
 
 TEST_F(TakeoverTest, EachServerAnswerHasItsDialog) {

@@ -103,7 +103,7 @@ TEST_F(DriverTest, FirstStartIsANewUserAndKeepsTheOtherSettings) {
     EXPECT_EQ(1u, AnalyticsManager::getInstance()->events().size());
 }
 
-TEST_F(DriverTest, UserIdsAreComparedExactly) {
+TEST_F(DriverTest, ReceivedUserIdsAreComparedExactly) {
     struct Case {
         const char* stored;
         const char* answer;
@@ -115,7 +115,8 @@ TEST_F(DriverTest, UserIdsAreComparedExactly) {
         {"12345", R"({"result":"OK","user_id":"234"})", true, "234"},
         {"12345", R"({"result":"OK","user_id":"123456"})", true, "123456"},
         {"", R"({"result":"OK","user_id":""})", false, ""},
-        {"12345", R"({"result":"OK"})", true, ""},
+        {"12345", R"({"result":"OK"})", false, "12345"},
+        {"", R"({"result":"OK"})", false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.stored) + " / " + c.answer);
@@ -130,6 +131,28 @@ TEST_F(DriverTest, UserIdsAreComparedExactly) {
         EXPECT_EQ(c.newUser ? 1u : 0u, AnalyticsManager::getInstance()->events().size());
         EXPECT_EQ(c.storedAfter, engine::UserDefault::getInstance()->getStringForKey("user_id", "-"));
     }
+}
+
+TEST_F(DriverTest, AnAnswerWithoutUserIdKeepsWhatTheStoredUserHas) {
+    engine::UserDefault::getInstance()->setStringForKey("user_id", "12345");
+    writeHashList(writable() + "voskdhd.dat", {{"database-user.zip", "u1"}});
+    testsupport::writeFile(writable() + "savbatdat.dat", "x");
+    AppCacheData::GetInstance()->setDownloadHashs({{"database-master.zip", "m0"}});
+    RecordingView view;
+
+    m_server->script("/session/login", ScriptedAnswer::raw(R"({"result":"OK"})"));
+    loginWith(view);
+    // The same account on the next login, this time named by the server.
+    m_server->script("/session/login", ScriptedAnswer::raw(R"({"result":"OK","user_id":"12345"})"));
+    loginWith(view);
+
+    EXPECT_EQ((std::vector<std::string>{"success 1 12345", "success 1 12345"}), view.calls);
+    EXPECT_TRUE(exists(writable() + "voskdhd.dat"));
+    EXPECT_TRUE(exists(writable() + "savbatdat.dat"));
+    EXPECT_EQ(1u, AppCacheData::GetInstance()->getDownloadHashs().size());
+    EXPECT_TRUE(AnalyticsManager::getInstance()->events().empty());
+    EXPECT_EQ("12345", engine::UserDefault::getInstance()->getStringForKey("user_id", ""));
+    EXPECT_EQ("12345", NativeCodeLauncher::lastGuid());
 }
 
 TEST_F(DriverTest, LoginFailuresEndInTheirStates) {

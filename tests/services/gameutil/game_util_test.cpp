@@ -188,6 +188,11 @@ TEST_F(GameUtilTest, AbilityIdsOfAnOwnedUnit) {
     EXPECT_EQ(GameUtil::myUnitsAbilityIds("7"), (std::vector<std::string>{"31", "32"})) << "no collection entry";
     EXPECT_EQ(GameUtil::myUnitsAbilityIds("8"), (std::vector<std::string>{"11", "13", "31", "32"}));
     EXPECT_TRUE(GameUtil::myUnitsAbilityIds("99").empty());
+    // A uid is read whole: 2^32 has nothing in its low 32 bits and still names an accessory.
+    exec("INSERT INTO u_accessory (accessory_uid, accessory_id, unit_uid, unit_id) "
+         "VALUES ('4294967296', '501', '4294967297', '200')");
+    exec("INSERT INTO u_unitbox (unit_uid, unit_id, accessory_uid) VALUES ('4294967297', '200', '4294967296')");
+    EXPECT_EQ(GameUtil::myUnitsAbilityIds("4294967297"), (std::vector<std::string>{"31", "32"}));
 
     std::vector<std::string> out{"5"};
     GameUtil::makeAbilityIds("200", {"1", "true", "1"}, out);
