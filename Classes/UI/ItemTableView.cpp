@@ -20,6 +20,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/layout/LayoutCustomValue.h"
 #include "engine/layout/LayoutNodeLoaderLibrary.h"
+#include "engine/scene/Director.h"
 #include "engine/text/LabelBMFont.h"
 #include "engine/text/LabelTTF.h"
 #include "model/ModelContainer.h"
@@ -50,6 +51,10 @@ ItemTableViewCell* ItemTableViewCell::create() {
     cell->init();
     cell->autorelease();
     return cell;
+}
+
+Size ItemTableViewCell::cellSize() const {
+    return Size(Director::getInstance()->getVisibleSize().width, kHeight);
 }
 
 // ---- the list ------------------------------------------------------------------------------

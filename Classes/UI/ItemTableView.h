@@ -53,7 +53,10 @@ private:
 
 class ItemTableViewCell : public engine::TableViewCell {
 public:
+    static constexpr float kHeight = 80;
     static ItemTableViewCell* create();
+    // The screen's visible width by kHeight; the list sizes its cells from the item layout.
+    engine::Size cellSize() const;
 };
 
 class ItemTableView : public engine::TableView,

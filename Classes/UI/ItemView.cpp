@@ -1,5 +1,6 @@
 #include "UI/ItemView.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "UI/Item.h"
@@ -8,6 +9,7 @@
 #include "UI/SoundManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
 #include "engine/base/Set.h"
 #include "engine/layout/LayoutCustomValue.h"
 #include "engine/layout/LayoutNodeLoaderLibrary.h"
@@ -21,6 +23,7 @@ namespace N_UI {
 
 namespace {
 const int kTapSe = 2;
+const char* const kWhere = "ItemView::addItem";
 Touch* oneTouch(Set* touches) { return touches ? dynamic_cast<Touch*>(touches->anyObject()) : nullptr; }
 }  // namespace
 
@@ -53,21 +56,34 @@ bool ItemView::onAssignCCBCustomProperty(Object* target, const char* name, Layou
 
 void ItemView::addItem(int kind, int count, const LoaderInfo2* info) {
     if (count < 1 || !info || info->count < 1) return;
-    build(kind, count, newListLoaderLibrary(info), info->className[0]);
+    LayoutNodeLoaderLibrary* library = newListLoaderLibrary(info);
+    std::vector<Item*> built;
+    for (int i = 0; i < count; ++i) {
+        Item* item = readListItem(library, info->className[0], kWhere);
+        if (!item) break;
+        item->retain();
+        built.push_back(item);
+    }
+    place(kind, built);
 }
 
 void ItemView::addItem(int kind, int count, const LoaderInfo3* info) {
     if (count < 1 || !info || info->count < 1) return;
-    LayoutNodeLoaderLibrary* library = newListLoaderLibrary(nullptr);
-    registerLoaders(library, info->count, info->className, info->loadFunc);
-    build(kind, count, library, info->className[0]);
+    // The descriptor's cached reader builds them all: its layout is read from storage once.
+    std::vector<Item*> built(static_cast<size_t>(count), nullptr);
+    loadCCB(built.data(), count, *info);
+    const auto firstMissing = std::find(built.begin(), built.end(), nullptr);
+    if (firstMissing != built.end()) {
+        engine::log("%s: \"%s\" gave %d of %d list items", kWhere, info->className[0],
+                    static_cast<int>(firstMissing - built.begin()), count);
+        for (auto it = firstMissing; it != built.end(); ++it) engine::safeRelease(*it);
+        built.erase(firstMissing, built.end());
+    }
+    place(kind, built);
 }
 
-void ItemView::build(int kind, int count, LayoutNodeLoaderLibrary* library, const char* name) {
-    for (int i = 0; i < count; ++i) {
-        Item* item = readListItem(library, name, "ItemView::addItem");
-        if (!item) break;
-        item->retain();
+void ItemView::place(int kind, const std::vector<Item*>& built) {
+    for (Item* item : built) {
         item->initialize(kind);
         m_items.push_back(item);
     }

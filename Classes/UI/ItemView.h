@@ -11,10 +11,6 @@
 #include "engine/layout/LayoutLayerLoader.h"
 #include "engine/layout/LayoutMemberVariableAssigner.h"
 
-namespace engine {
-class LayoutNodeLoaderLibrary;
-}
-
 namespace N_UI {
 
 class Item;
@@ -68,7 +64,8 @@ public:
     void ccTouchesCancelled(engine::Set* touches, engine::Event* event) override;
 
 private:
-    void build(int kind, int count, engine::LayoutNodeLoaderLibrary* library, const char* name);
+    // Takes the built items (one reference each) and lays the view out.
+    void place(int kind, const std::vector<Item*>& built);
     void tapTimeLimit(float dt);
     bool inSelected(engine::Touch* touch);
     void loadRows(engine::Array* rows);

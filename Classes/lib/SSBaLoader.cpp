@@ -59,11 +59,7 @@ SSImageList* SSBaLoader::getSSImageListInstance(const std::string& name) {
 
 bool SSBaLoader::isSSBaExist(const std::string& name) {
     if (m_cache->objectForKey(name)) return true;
-    if (m_exists.count(name)) return true;
     const std::string path = std::string(kDirectory) + name + ".ssba";
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    const bool exists = files->isFileExist(files->fullPathForFilename(path));
-    // A missing file is asked again: its package may still arrive.
-    if (exists) m_exists.insert(name);
-    return exists;
+    return files->isFileExist(files->fullPathForFilename(path));
 }

@@ -2,7 +2,6 @@
 // The process-wide cache of unit animation files, loaded by name from "battle/sss/" (NAME.ssba)
 // with their textures. A cached file stays until releaseInstance(). Main thread only.
 #include <string>
-#include <unordered_set>
 
 namespace engine {
 class Dictionary;
@@ -26,7 +25,8 @@ public:
     // A new player (loop 0) on the cached file; null when there is none.
     SSPlayer* getSSPlayerInstance(const std::string& name);
     SSImageList* getSSImageListInstance(const std::string& name);
-    // Cached, or the file exists under "battle/sss/".
+    // Cached, or the file exists under "battle/sss/" now: an uncached name is asked of the file
+    // every time, since a clean-up may have removed it.
     bool isSSBaExist(const std::string& name);
 
     // Different for every loader made: what a caller kept from an earlier one is gone.
@@ -42,7 +42,4 @@ private:
 
     engine::Dictionary* m_cache;
     unsigned int m_generation;
-    // Files found on disk, remembered per loader (a battle's life): the question recurs with
-    // every change of a unit's animation. Missing ones are not remembered.
-    std::unordered_set<std::string> m_exists;
 };

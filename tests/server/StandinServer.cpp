@@ -341,6 +341,7 @@ struct StandinServer::Impl {
         if (entry == "/session/login") return ScriptedAnswer::raw("{\"result\":\"OK\",\"user_id\":\"1000001\"}");
         if (entry == "download/check") return catalog.answerCheck(requestJson);
         if (entry == "shop/buy") return shop.answerBuy(requestJson);
+        if (entry == "resource/delete_list") return ScriptedAnswer::raw(QuestDesk::fixture("resource_delete_list.json"));
         ScriptedAnswer desk;
         if (tutorial.answer(entry, requestJson, desk)) return desk;
         if (quests.answer(entry, requestJson, desk)) return desk;

@@ -9,6 +9,7 @@
 // player's stone requests from the shop ledger; the quest, arena and tutorial functions from the quest
 // desk's reply files, and any function whose file the reply set in use holds). A malformed battle
 // report ("quest/set_battledata") is refused before any script is looked at.
+// The resource clean-up list ("resource/delete_list") comes from its reply file in the fixtures.
 // Requests without a known session cookie get HTTP 401.
 // The asset host (assets()) answers HEAD and GET below "/Resources/production/".
 #include <map>

@@ -13,6 +13,7 @@
 #include "battle/BattleFunc.h"
 #include "controller/ColosseumController.h"
 #include "controller/QuestController.h"
+#include "controller/ResourceController.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -50,7 +51,7 @@ const LoadFunc MainDlScene::kLoadFunc[] = {&loaderFunc<MainDlSceneLoader>, &load
 const LoaderInfo MainDlScene::kLoaderInfo = {2, MainDlScene::kClassName, MainDlScene::kLoadFunc, true, true};
 
 MainDlScene::MainDlScene()
-    : m_questController(new QuestController()), m_arenaController(new ColosseumController()),
+    : m_resourceController(new ResourceController()), m_questController(new QuestController()), m_arenaController(new ColosseumController()),
       m_loadedControllers(engine::Array::create()) {
     m_loadedControllers->retain();
     setUnitList(Tutorial::getInstance()->getFirstDLUnits());
@@ -62,6 +63,7 @@ MainDlScene::~MainDlScene() {
     AssetDownLoader* loader = AssetDownLoader::getInstance();
     if (loader->getView() == this) loader->setView(nullptr);
     if (CacheManager::getInstance()->getDelegate() == this) CacheManager::getInstance()->setDelegate(nullptr);
+    engine::safeRelease(m_resourceController);
     engine::safeRelease(m_questController);
     engine::safeRelease(m_arenaController);
     engine::safeRelease(m_packages);
@@ -216,23 +218,23 @@ void MainDlScene::onControllerCompleted(engine::Object* result) {
                                   static_cast<engine::SEL_CallFuncI>(&MainDlScene::goBattle), this, "はい", "いいえ",
                                   false);
         } else {
-            dropSavedBattleAndGoHome();
+            voskbattle::BattleFunc::clearBattleData();
+            goHome();
         }
     } else if (tag == "colosseum_result") {
         voskbattle::BattleFunc::clearBattleData();
         BaseScene::replaceSceneFromBattle(answer, BaseScene::kSceneHome, 3, true, false);
     } else {
-        // The quest loss report was answered: the save has served its one attempt.
-        voskbattle::BattleFunc::clearBattleData();
-        BaseScene::replaceScene(BaseScene::kSceneHome, 0, true, true);
+        // The quest loss report (or the clean-up): the save goes only once the server has
+        // answered the report with its outcome; without one the next step offers it again.
+        if (data && dynamic_cast<engine::String*>(data->objectForKey("win")))
+            voskbattle::BattleFunc::clearBattleData();
+        replaceScene();
     }
     if (result) result->release();
 }
 
-void MainDlScene::dropSavedBattleAndGoHome() {
-    voskbattle::BattleFunc::clearBattleData();
-    BaseScene::replaceScene(BaseScene::kSceneHome, 0, true, true);
-}
+void MainDlScene::goHome() { BaseScene::replaceScene(BaseScene::kSceneHome, 0, true, true); }
 
 void MainDlScene::replaceScene() {
     if (m_charInfos) m_charInfos->setVisible(false);
@@ -253,13 +255,14 @@ void MainDlScene::replaceScene() {
                 sent = m_questController->retryBattle(this, completion(), params);
             }
             if (!sent) {
+                // Waiting for an answer that never comes would hold the player here; the save
+                // stays for the next start.
                 endLoadingAnime();
-                dropSavedBattleAndGoHome();
+                goHome();
             }
         } else {
-            // A save that does not load would be offered again on every start.
-            if (saved) voskbattle::BattleFunc::clearBattleData();
-            BaseScene::replaceScene(BaseScene::kSceneHome, 0, true, true);
+            // A save the battle cannot take is left as it is.
+            goHome();
         }
     } else {
         BaseScene::replaceScene(BaseScene::kSceneHome, tutorial->getCheckPoint() == 5 ? 4 : 1, true, true);
@@ -292,8 +295,15 @@ void MainDlScene::goBattle(int button) {
     }
     if (!sent) {
         endLoadingAnime();
-        dropSavedBattleAndGoHome();
+        goHome();
     }
+}
+
+void MainDlScene::callDeleteResourceApi() {
+    startLoadingAnime(false);
+    if (m_resourceController->load(this, completion())) return;
+    endLoadingAnime();
+    m_resourceController->errorProc();
 }
 
 void MainDlScene::keyBackClicked() {

@@ -12,6 +12,7 @@ class Scene;
 class ColosseumController;
 class ControllerBase;
 class QuestController;
+class ResourceController;
 
 namespace N_UI {
 
@@ -41,6 +42,9 @@ public:
     void load();
     // The resume dialog's answer: non-zero resumes the battle, zero reports it lost.
     void goBattle(int button);
+    // Asks the server for the resource files to drop and deletes them; its answer leads on like
+    // the loss report's. A request that cannot start shows the fatal-error dialog.
+    void callDeleteResourceApi();
     void errorCheck(float dt);
 
     int getIndex() const { return m_index; }
@@ -53,9 +57,9 @@ public:
 private:
     void finish();
     void armErrorPoll();
-    // The saved battle is used once: whatever the outcome of its offer, it goes.
-    void dropSavedBattleAndGoHome();
+    void goHome();
 
+    ResourceController* m_resourceController = nullptr;
     QuestController* m_questController = nullptr;
     ColosseumController* m_arenaController = nullptr;
     int m_arenaFlag = 0;

@@ -1,6 +1,7 @@
 // The two download scenes: the first-start one that mirrors the application's chain, and the
 // login-time one with its own login, package loop, nine data loads and the resume offer.
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -321,14 +322,68 @@ TEST_F(MainDlSceneTest, TheBackKeyAnswersNoOnlyOnceTheOfferIsShown) {
     EXPECT_EQ(nullptr, voskbattle::BattleFunc::loadBattleData());
 }
 
-TEST_F(MainDlSceneTest, ASaveThatDoesNotLoadIsDroppedWithoutAsking) {
+TEST_F(MainDlSceneTest, ASaveThatDoesNotLoadIsIgnoredAndKept) {
     saveBattle({{"stage_data", "not json"}});
     N_UI::BaseScene* host = run();
     ASSERT_NE(nullptr, host);
     const std::vector<std::string> sent = funcs();
     EXPECT_EQ(0, std::count(sent.begin(), sent.end(), std::string("quest/canretrybattle")));
-    EXPECT_EQ(nullptr, voskbattle::BattleFunc::loadBattleData());
+    EXPECT_TRUE(dialogs().empty());
+    engine::Dictionary* kept = voskbattle::BattleFunc::loadBattleData();
+    ASSERT_NE(nullptr, kept);
+    EXPECT_EQ("not json", static_cast<engine::String*>(kept->objectForKey("stage_data"))->str());
     EXPECT_EQ("MyPage", topClass(host));
+}
+
+TEST_F(MainDlSceneTest, ALossReportAnsweredWithoutItsOutcomeKeepsTheSaveAndAsksAgain) {
+    saveBattle(questBattle());
+    server->script("quest/canretrybattle", ScriptedAnswer::raw(R"({"result":"OK","data":{"retry":1,"stage_id":"12"}})"));
+    server->script("quest/set_battledata", ScriptedAnswer::raw(R"({"result":"OK","data":{"is_giveup":"0"}})"));
+    run(true);
+    auto open = dialogs();
+    ASSERT_EQ(1u, open.size());
+    auto* modal = dynamic_cast<N_UI::NetworkModalDlg*>(open[0]);
+    ASSERT_NE(nullptr, modal);
+    // The server's second word on the save: it cannot be resumed.
+    server->script("quest/canretrybattle", ScriptedAnswer::raw(R"({"result":"OK","data":{"retry":0}})"));
+    modal->btnPressed(modal->getBtnCancel(), 0);  // いいえ
+    pumpUntil([&] { return top<N_UI::BaseScene>() != nullptr; });
+    pumpUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; });
+    const std::vector<std::string> sent = funcs();
+    EXPECT_EQ(1, std::count(sent.begin(), sent.end(), std::string("quest/set_battledata")));
+    EXPECT_EQ(2, std::count(sent.begin(), sent.end(), std::string("quest/canretrybattle")))
+        << "the save outlived the answer without \"win\"";
+    EXPECT_EQ(nullptr, voskbattle::BattleFunc::loadBattleData());
+    ASSERT_NE(nullptr, top<N_UI::BaseScene>());
+    EXPECT_EQ("MyPage", topClass(top<N_UI::BaseScene>()));
+}
+
+TEST_F(MainDlSceneTest, TheResourceCleanUpDeletesTheServersListAndLeadsOn) {
+    const std::string root = engine::FileUtils::getInstance()->getWritablePath();
+    for (const char* path : {"tmpdir/resources-old.cpk", "tmpdir/old/a.png", "tmpdir/resources-home.cpk"}) {
+        std::filesystem::create_directories(std::filesystem::path(root + path).parent_path());
+        testsupport::writeFile(root + path, "x");
+    }
+    saveBattle(questBattle());
+    server->script("quest/canretrybattle", ScriptedAnswer::raw(R"({"result":"OK","data":{"retry":1,"stage_id":"12"}})"));
+    server->script("quest/canretrybattle", ScriptedAnswer::raw(R"({"result":"OK","data":{"retry":0}})"));
+    run(true);
+    ASSERT_EQ(1u, dialogs().size());
+    auto* s = top<MainDlScene>();
+    ASSERT_NE(nullptr, s);
+    s->callDeleteResourceApi();
+    pumpUntil([&] { return top<N_UI::BaseScene>() != nullptr; });
+    pumpUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; });
+    const std::vector<std::string> sent = funcs();
+    EXPECT_EQ(1, std::count(sent.begin(), sent.end(), std::string("resource/delete_list")));
+    EXPECT_FALSE(std::filesystem::exists(root + "tmpdir/resources-old.cpk"));
+    EXPECT_FALSE(std::filesystem::exists(root + "tmpdir/old"));
+    EXPECT_TRUE(std::filesystem::exists(root + "tmpdir/resources-home.cpk"));
+    // Its answer led on: the save was asked about again, refused and cleared.
+    EXPECT_EQ(2, std::count(sent.begin(), sent.end(), std::string("quest/canretrybattle")));
+    EXPECT_EQ(nullptr, voskbattle::BattleFunc::loadBattleData());
+    ASSERT_NE(nullptr, top<N_UI::BaseScene>());
+    EXPECT_EQ("MyPage", topClass(top<N_UI::BaseScene>()));
 }
 
 TEST_F(MainDlSceneTest, AcceptingTheOfferEntersTheBattle) {

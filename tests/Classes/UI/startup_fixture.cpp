@@ -24,6 +24,11 @@
 
 void StartupTest::SetUp() {
     HostSceneTest::SetUp();
+    // An earlier test's host scene may have left its session and download chain alive, with a
+    // login still on its way to no server: its failure would land in this test.
+    AssetDownLoader::destroyInstance();
+    CacheManager::destroyInstance();
+    HttpManager::destroyInstance();
     engine::Random::setSource(&random);
     AppConfig::instance().reload();
     sql("INSERT INTO m_unit (unit_id, name) VALUES (101, 'アルファ'), (102, 'ベータ'), (103, 'ガンマ'), (104, 'デルタ');");

@@ -181,6 +181,17 @@ TEST_F(SSBaLoaderTest, MissingOrDamagedFilesGiveNothingAndAreNotCached) {
     EXPECT_TRUE(loader->isSSBaExist("unit_9999_01_01_attack"));
 }
 
+TEST_F(SSBaLoaderTest, AFileRemovedBeforeItIsLoadedReadsAsMissing) {
+    SSBaLoader* loader = SSBaLoader::getInstance();
+    const std::string name = "unit_0001_01_02_stay";
+    ASSERT_TRUE(loader->isSSBaExist(name));
+    // A resource clean-up takes the file away: the caller must fall back to the stand-in unit.
+    std::remove((dir.path() + "battle/sss/" + name + ".ssba").c_str());
+    EXPECT_FALSE(loader->isSSBaExist(name));
+    EXPECT_FALSE(loader->getWithSSBaName(name, nullptr, nullptr));
+    EXPECT_EQ(loader->getData()->count(), 0u);
+}
+
 TEST_F(SSBaLoaderTest, HelperLoadsByDirectoryAndFileNameAsGiven) {
     EXPECT_EQ(SSPlayerHelper::loadFile("unit_0001_01_02_stay.ssba", "battle/sss"), nullptr);  // no separator added
     std::unique_ptr<SSData> bytes = SSPlayerHelper::loadFile("unit_0001_01_02_stay.ssba", "battle/sss/");

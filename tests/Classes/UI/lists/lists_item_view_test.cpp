@@ -4,6 +4,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
+#include "engine/device/FileUtils.h"
 
 using engine::Point;
 using liststest::Cell;
@@ -35,6 +36,21 @@ protected:
     ItemView* view = nullptr;
 };
 
+// The file layer, counting whole reads of the files whose path ends in one name.
+class CountingFiles : public engine::FileUtils {
+public:
+    explicit CountingFiles(std::string name) : m_name(std::move(name)) {}
+    bool getFileData(const std::string& path, std::vector<unsigned char>& out) override {
+        if (path.size() >= m_name.size() && path.compare(path.size() - m_name.size(), m_name.size(), m_name) == 0)
+            ++reads;
+        return FileUtils::getFileData(path, out);
+    }
+    int reads = 0;
+
+private:
+    std::string m_name;
+};
+
 }  // namespace
 
 TEST_F(ItemViewTest, ItemsAreLaidOutFromTheTopLeftCorner) {
@@ -54,6 +70,32 @@ TEST_F(ItemViewTest, ItemsAreLaidOutFromTheTopLeftCorner) {
     view->clearAllItems();
     EXPECT_EQ(view->numItem(), 0);
     EXPECT_EQ(view->getChildrenCount(), 0u);
+}
+
+TEST_F(ItemViewTest, ItemsOfACachedDescriptorReadTheLayoutFromStorageOnce) {
+    auto* files = new CountingFiles("ListsCell.ccbi");
+    engine::FileUtils::setInstance(files);
+    view->addItem(4, 6, &liststest::cachedCellInfo());
+    ASSERT_EQ(view->numItem(), 6);
+    EXPECT_EQ(files->reads, 1);
+    EXPECT_EQ(static_cast<Cell*>(view->getItem(5))->kind, 4);
+    EXPECT_FLOAT_EQ(view->getItem(4)->getPosition().x, 494);
+    EXPECT_FLOAT_EQ(view->getItem(5)->getPosition().y, 169 - 58);
+    // A second team on the page, and a refill: the kept layout serves them all.
+    auto* other = dynamic_cast<ItemView*>(readLayout("lists_slots"));
+    ASSERT_NE(other, nullptr);
+    other->addItem(0, 5, &liststest::cachedCellInfo());
+    view->clearAllItems();
+    view->addItem(0, 6, &liststest::cachedCellInfo());
+    EXPECT_EQ(other->numItem(), 5);
+    EXPECT_EQ(view->numItem(), 6);
+    EXPECT_EQ(files->reads, 1);
+    // Without a cached reader one batch still reads the file once.
+    view->clearAllItems();
+    view->addItem(0, 6, &liststest::uncachedCellInfo());
+    EXPECT_EQ(view->numItem(), 6);
+    EXPECT_EQ(files->reads, 2);
+    liststest::deleteCellReader();
 }
 
 TEST_F(ItemViewTest, LaterLoadsOnlyReloadTheRows) {

@@ -81,6 +81,19 @@ TEST_F(TableViewTest, RowsPoolAndOffsetsFollowTheRowCount) {
     }
 }
 
+TEST_F(TableViewTest, ACellAloneIsTheVisibleWidthBy80AndTheListSizesItsOwn) {
+    ItemTableView* t = table();
+    ASSERT_NE(t, nullptr);
+    t->load(data(liststest::rows(6)), &liststest::cellInfo());
+    auto* cell = dynamic_cast<N_UI::ItemTableViewCell*>(t->cellAtIndex(0));
+    ASSERT_NE(cell, nullptr);
+    const engine::Size alone = cell->cellSize();
+    EXPECT_FLOAT_EQ(alone.width, director()->getVisibleSize().width);
+    EXPECT_FLOAT_EQ(alone.width, 320);
+    EXPECT_FLOAT_EQ(alone.height, 80);
+    EXPECT_FLOAT_EQ(t->cellSizeForTable(t).height, 55) << "the list's rows come from the item layout";
+}
+
 TEST_F(TableViewTest, APoolOfTenRowsServesLongListsByPosition) {
     ItemTableView* t = table();
     ASSERT_NE(t, nullptr);
