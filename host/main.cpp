@@ -41,10 +41,10 @@ void usage(FILE* out) {
     fprintf(out, "the test suite (ctest in build/) and the benchmarks under build/ (*_bench).\n");
 }
 
-// A wrong command line: what was wrong, then the usage, on standard error.
+// A wrong command line: what was wrong and where the usage is, on standard error.
 int badUsage(const std::string& what) {
     fprintf(stderr, "vosk_host: %s\n", what.c_str());
-    usage(stderr);
+    fprintf(stderr, "vosk_host: see 'vosk_host --help' for the options\n");
     return 2;
 }
 
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
         char* end = nullptr;
         const double seconds = std::strtod(run, &end);
         if (end == run || *end != '\0' || !(seconds > 0) || seconds > 3600)
-            return badUsage(std::string("--run needs a number of seconds between 0 and 3600, not '") + run + "'");
+            return badUsage(std::string("--run needs a number of seconds above 0 and at most 3600, not '") + run + "'");
         return runFrames(seconds);
     }
     int status = 1;
