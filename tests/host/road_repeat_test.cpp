@@ -20,18 +20,15 @@ using testsupport::ProgramRun;
 namespace {
 
 // A run's output without what is the machine's: the work folder, the port, the asset host's
-// transfers (their ranges go side by side), the download bars and the timings. The download
-// states follow the asset host's pace, not the frames: they are compared apart, in their order.
-std::vector<std::string> roadOf(const std::string& out, std::vector<std::string>* states) {
+// transfers (their ranges go side by side), the download bars, the download states (they follow the
+// asset host's pace, and a state that lasts less than a frame is not seen) and the timings.
+std::vector<std::string> roadOf(const std::string& out) {
     std::vector<std::string> road;
     for (const std::string& line : testsupport::linesOf(out)) {
         if (line.find("  work directory ") == 0 || line.find("  stand-in server http://") == 0 ||
             line.find("  -> GET ") == 0 || line.find("  -> HEAD ") == 0 || line.find("  package ") == 0)
             continue;
-        if (line.rfind("state ", 0) == 0) {
-            states->push_back(line);
-            continue;
-        }
+        if (line.rfind("state ", 0) == 0) continue;
         const size_t after = line.find("), after ");
         road.push_back(after == std::string::npos ? line : line.substr(0, after + 1));
     }
@@ -65,25 +62,19 @@ TEST(HostRoads, EachRoadRepeatsRunSideBySide) {
     }
     for (size_t r = 0; r < runs.size(); ++r) {
         SCOPED_TRACE(std::string("road '") + roads[r].args + "'");
-        std::vector<std::string> first, firstStates;
+        std::vector<std::string> first;
         for (size_t i = 0; i < runs[r].size(); ++i) {
             const ProgramRun run = runs[r][i].get();
             EXPECT_EQ(0, run.exitCode) << run.out;
             // The seed its battles start from, printed.
             EXPECT_NE(std::string::npos, run.out.find("\n  battle seed 5; the app's clock moves 1/60 s a frame\n"))
                 << run.out;
-            std::vector<std::string> states;
-            const std::vector<std::string> road = roadOf(run.out, &states);
+            const std::vector<std::string> road = roadOf(run.out);
             int battles = 0;
             for (const std::string& line : road) battles += line.rfind("the battle is ", 0) == 0;
             EXPECT_EQ(roads[r].battles, battles) << run.out;
-            if (i == 0) {
-                first = road;
-                firstStates = states;
-            } else {
-                EXPECT_EQ("", whereTheyPart(first, road)) << "run " << i + 1 << " parts from the first";
-                EXPECT_EQ(firstStates, states) << "run " << i + 1;
-            }
+            if (i == 0) first = road;
+            else EXPECT_EQ("", whereTheyPart(first, road)) << "run " << i + 1 << " parts from the first";
         }
     }
 }
