@@ -225,7 +225,7 @@ void FriendController::parseFriendList(HttpManagerResponse* response) {
             if (auto* row = dynamic_cast<engine::Dictionary*>(list->objectAtIndex(i))) addBuffedValues(row);
         m_friend->setList(list);
     }
-    engine::log("FriendController: %d friends listed", RowValue::intOf(data, "friend_num"));
+    engine::logDebug("FriendController: %d friends listed", RowValue::intOf(data, "friend_num"));
     post(result);
 }
 

@@ -110,7 +110,7 @@ void GeoSearchController::onCompleted(engine::Object* answer) {
                 rows->addObject(makePlayerRow(dynamic_cast<engine::Dictionary*>(elements->objectAtIndex(i))));
         }
         // Other players' ids, names and comments stay out of the log.
-        engine::log("GeoSearchController: %u players nearby", rows->count());
+        engine::logDebug("GeoSearchController: %u players nearby", rows->count());
         result->setObject(engine::String::create("geosearch-nearby"), "request");
         result->setObject(engine::String::create("array"), "data-type");
         result->setObject(rows, "data");

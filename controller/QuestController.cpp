@@ -283,7 +283,7 @@ void QuestController::sendErrDlgScene(int /*tag*/) {
 
 void QuestController::parseQuestTopParam(HttpManagerResponse* response) {
     Dictionary* data = dictAt(replyDictionary(response), "data");
-    engine::log("QuestController: quest tables, %u keys", data ? data->count() : 0u);
+    engine::logDebug("QuestController: quest tables, %u keys", data ? data->count() : 0u);
     m_stage->setList(arrayAt(data, "quest_stage_data"));
     m_area->setList(arrayAt(data, "quest_area_data"));
     m_world->setList(arrayAt(data, "quest_world_data"));

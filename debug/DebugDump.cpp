@@ -1,6 +1,7 @@
 #include "debug/DebugDump.h"
 
 #include <cstdio>
+#include <string>
 #include <typeinfo>
 
 #include "engine/base/Array.h"
@@ -73,41 +74,70 @@ const char* getIndentString(std::string& out, int depth) {
     return out.c_str();
 }
 
+namespace {
+
+// One object under its label (a quoted key, an element's "[index]", or none): a leaf on one line
+// with its label, a labelled container on a line of its own above its elements, so that every
+// value of a dump shows what it belongs to.
+void dumpObject(engine::Object* object, const std::string& label, int depth);
+
+void dumpElements(engine::Array* array, int depth) {
+    unsigned int index = 0;
+    for (engine::Object* element : *array) dumpObject(element, "[" + std::to_string(index++) + "]", depth);
+}
+
+void dumpEntries(engine::Dictionary* dictionary, int depth) {
+    for (const std::string& key : dictionary->keys())
+        dumpObject(dictionary->objectForKey(key), "\"" + key + "\"", depth);
+}
+
+void dumpRows(ModelContainer* container, int depth) {
+    const unsigned int rows = container->count();
+    for (unsigned int i = 0; i < rows; ++i)
+        dumpObject(container->objectAtIndex(i, true), "[" + std::to_string(i) + "]", depth);
+}
+
+void dumpObject(engine::Object* object, const std::string& label, int depth) {
+    if (!object) return;
+    std::string indent;
+    getIndentString(indent, depth);
+    std::string value;
+    if (leafText(object, value)) {
+        dumpLine(indent + (label.empty() ? "" : label + " : ") + value);
+        return;
+    }
+    auto* container = exactly<ModelContainer>(object);
+    auto* array = exactly<engine::Array>(object);
+    auto* dictionary = exactly<engine::Dictionary>(object);
+    if (!container && !array && !dictionary) return;
+    if (!label.empty()) dumpLine(indent + label + " :");
+    if (container) dumpRows(container, depth + 1);
+    else if (array) dumpElements(array, depth + 1);
+    else dumpEntries(dictionary, depth + 1);
+}
+
+}  // namespace
+
 void cclogObject(engine::Object* object, const std::string& name, int depth) {
     if (!object || !engine::Log::dumpsEnabled()) return;
     DumpScope scope;
-    std::string prefix;
-    if (!name.empty()) {
-        getIndentString(prefix, depth);
-        prefix += "\"" + name + "\" : ";
-    }
-    std::string value;
-    if (leafText(object, value)) {
-        dumpLine(prefix + value);
-    } else if (auto* container = exactly<ModelContainer>(object)) {
-        cclogModelContainer(container, depth + 1);
-    } else if (auto* array = exactly<engine::Array>(object)) {
-        cclogArray(array, depth + 1);
-    } else if (auto* dictionary = exactly<engine::Dictionary>(object)) {
-        cclogDictionary(dictionary, depth + 1);
-    }
+    dumpObject(object, name.empty() ? "" : "\"" + name + "\"", depth);
 }
 
 void cclogArray(engine::Array* array, int depth) {
     if (!array || !engine::Log::dumpsEnabled()) return;
     DumpScope scope;
-    for (engine::Object* element : *array) cclogObject(element, "", depth);
+    dumpElements(array, depth);
 }
 
 void cclogDictionary(engine::Dictionary* dictionary, int depth) {
     if (!dictionary || !engine::Log::dumpsEnabled()) return;
     DumpScope scope;
-    for (const std::string& key : dictionary->keys()) cclogObject(dictionary->objectForKey(key), key, depth);
+    dumpEntries(dictionary, depth);
 }
 
 void cclogModelContainer(ModelContainer* container, int depth) {
     if (!container || !engine::Log::dumpsEnabled()) return;
     DumpScope scope;
-    unsigned int rows = container->count();
-    for (unsigned int i = 0; i < rows; ++i) cclogObject(container->objectAtIndex(i, true), "", depth);
+    dumpRows(container, depth);
 }

@@ -13,8 +13,10 @@ class ModelContainer;
 
 // Sets out to depth times two spaces and returns it.
 const char* getIndentString(std::string& out, int depth);
-// One line per leaf (text, integer, float, double, boolean); containers dump their elements one
-// level deeper. Objects of any other class (a MasterContainer too) give no line.
+// One line per leaf (text, integer, float, double, boolean), after its key ("\"key\" : value") or
+// its index in a list ("[0] : value"); a container under a name or an index has a line of its own
+// ("\"key\" :") and its elements one level deeper. Objects of any other class (a MasterContainer
+// too) give no line.
 void cclogObject(engine::Object* object, const std::string& name, int depth);
 void cclogArray(engine::Array* array, int depth);
 void cclogDictionary(engine::Dictionary* dictionary, int depth);

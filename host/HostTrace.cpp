@@ -65,7 +65,10 @@ void HostTrace::poll() {
         const bool appRequest = !r.func.empty() && r.func[0] != '/' && r.func != "download/check";
         if (appRequest && (m_allParams || r.func == "tutorial/save" || r.func.rfind("quest", 0) == 0 ||
                            r.func.rfind("friend/", 0) == 0)) {
-            const std::string params = standin::TutorialDesk::paramsText(r.json);
+            std::string params = standin::TutorialDesk::paramsText(r.json);
+            // The quest controller empties the uid of every battle report it sends.
+            if (r.func == "quest/set_battledata" && params.rfind("battle_uid= ", 0) == 0)
+                params.replace(0, 11, "battle_uid=(empty: the quest controller clears it in every report)");
             if (!params.empty()) what += " " + params;
         }
         lines.emplace_back(

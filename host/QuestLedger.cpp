@@ -10,6 +10,7 @@
 #include "model/RowValue.h"
 #include "model/UnitBox.h"
 #include "model/User.h"
+#include "services/N_QZ.h"
 
 namespace {
 
@@ -23,6 +24,13 @@ const cJSON* member(const cJSON* object, const char* name) { return cJSON_GetObj
 
 std::string userText(User* user, const char* key) { return RowValue::textOf(user->getProperty(key)); }
 
+// Money as the screens write it, with its thousands separated.
+std::string onScreen(const std::string& digits) {
+    std::string out;
+    N_QZ::numberFormat(out, digits.c_str());
+    return out;
+}
+
 engine::Dictionary* unitRow(UnitBox* box, const std::string& uid) {
     ModelContainer* list = box->getList();
     return list ? list->objectForKeyAndValue("u_unitbox.unit_uid", uid, false) : nullptr;
@@ -35,7 +43,7 @@ std::vector<std::string> QuestLedger::lines(const std::string& stageId) {
     User* user = User::getInstance();
     out.push_back("player    rank " + userText(user, "level") + ", exp " + userText(user, "exp") + ", stamina " +
                   userText(user, "stamina") + " of " + userText(user, "max_stamina") + ", money " +
-                  userText(user, "money") + ", mana " + userText(user, "village_point") + ", magic stones " +
+                  onScreen(userText(user, "money")) + ", mana " + userText(user, "village_point") + ", magic stones " +
                   userText(user, "magic_stone_num"));
     User::destroyInstance();
 

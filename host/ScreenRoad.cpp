@@ -1,7 +1,6 @@
 #include "ScreenRoad.h"
 
 #include <cfloat>
-#include <cstdio>
 #include <utility>
 
 #include "ScreenTree.h"
@@ -15,6 +14,7 @@
 #include "battle/ResultData.h"
 #include "battle/UnitData.h"
 #include "engine/base/Array.h"
+#include "engine/base/Value.h"
 #include "engine/device/HttpClient.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Director.h"
@@ -24,6 +24,7 @@
 #include "engine/text/LabelBMFont.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/widgets/ControlButton.h"
+#include "services/JsonWriter.h"
 
 namespace {
 
@@ -238,9 +239,10 @@ void ScreenRoad::reportBattle() {
                        std::to_string(m_skills) + " skill flicks and " + std::to_string(m_scriptSteps) +
                        " for its script";
     if (result && outcome == 1 && result->clearTime != FLT_MAX) {
-        char time[32];
-        std::snprintf(time, sizeof time, "%.2f", result->clearTime);
-        line += std::string(", clear time ") + time + " s";
+        // Written as the battle report carries it, so that both lines give the same figure.
+        std::string time;
+        outputObject(time, engine::Float::create(result->clearTime), "");
+        line += ", clear time " + time + " s";
     }
     m_note(line);
 }

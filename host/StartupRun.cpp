@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <map>
@@ -32,6 +33,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/device/FileUtils.h"
@@ -72,15 +74,20 @@ const char* const kServerUserBase =
 // road counts as stopped there.
 constexpr int kStuckFrames = 900;
 constexpr int kWaitingFrames = 12000;
+// Frames the start's screen may stand with nothing changing (no scene, request, tap or download
+// step) before the start counts as stuck on it: 15 s of the app's time, a few of the machine's.
+constexpr int kQuietFrames = 900;
 // The asset host sends 16 KiB and waits 50 ms, per transfer: the bar has time to show.
 constexpr size_t kThrottleBytes = 16 * 1024;
 constexpr int kThrottleMs = 50;
 // The quest road's area and stage, as the reply set's quest tables and the master rows name them,
-// and the seed of its battle, so that each run plays the same battle.
 const char* const kQuestArea = "深緑の森";
 const char* const kQuestStage = "森の奥";
 const char* const kQuestStageId = "202";
-constexpr uint64_t kQuestSeed = 5;
+// The seed every battle of a road starts from, so that each run plays the same battles.
+constexpr uint64_t kBattleSeed = 5;
+// The returning player's account as the stand-in server keeps it: the header figures it answers.
+const char* const kReturningHeader = "returning/mypage_get_header.json";
 
 std::string loginAnswer(const std::string& resourceBase, const std::vector<FixturePackages::Package>& packages) {
     std::string hashes;
@@ -181,6 +188,22 @@ engine::Node* visibleScreen(std::string& name) {
     return dynamic_cast<engine::Node*>(scene->getChildren()->objectAtIndex(0));
 }
 
+// The app's clock for the run, the system's again on every way out of it.
+struct FrameClockGuard {
+    explicit FrameClockGuard(engine::ClockSource* source) { engine::Clock::setSource(source); }
+    ~FrameClockGuard() { engine::Clock::setSource(nullptr); }
+    FrameClockGuard(const FrameClockGuard&) = delete;
+    FrameClockGuard& operator=(const FrameClockGuard&) = delete;
+};
+
+// Before a frame, the answers of the game server's requests under way are waited for, so that each
+// lands on the frame after the one that sent it, however long the machine takes to answer.
+void awaitAnswers(const std::function<bool()>& giveUp) {
+    engine::HttpClient* http = engine::HttpClient::getInstance();
+    while (http->arrivedResponseCount() < http->pendingRequestCount() && !giveUp())
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
 // The saves of the tutorial the server has answered.
 int savesAnswered(const standin::StandinServer& server) {
     int count = 0;
@@ -259,7 +282,8 @@ int StartupRun::run(const Options& options) {
 
     std::vector<FixturePackages::Package> packages;
     std::string error;
-    const FixturePackages::Masters masters = options.tutorial ? FixturePackages::Masters::kTutorial
+    // A returning player's master database holds the tutorial's masters (its level table too).
+    const FixturePackages::Masters masters = options.tutorial || options.returning ? FixturePackages::Masters::kTutorial
                                              : options.quest  ? FixturePackages::Masters::kQuestRoad
                                                               : FixturePackages::Masters::kNone;
     if (!FixturePackages::build(serverDir, config.protocolKey(), config.databaseKey(), packages, error, masters)) {
@@ -294,6 +318,15 @@ int StartupRun::run(const Options& options) {
             // that the header shows it came from the server.
             server.setStandingAnswer("mypage/get_header", standin::ScriptedAnswer::ok(kServerUserBase));
         }
+        if (options.returning) {
+            const std::string header = standin::QuestDesk::fixture(kReturningHeader);
+            if (header.empty()) {
+                std::fprintf(stderr, "vosk_host: no reply file %s%s\n", standin::QuestDesk::fixtureDir().c_str(),
+                             kReturningHeader);
+                return 1;
+            }
+            server.setStandingAnswer("mypage/get_header", standin::ScriptedAnswer::raw(header));
+        }
         if (!options.tutorial) server.setStandingAnswer(
             "tutorial/continue",
             standin::ScriptedAnswer::raw(
@@ -314,12 +347,14 @@ int StartupRun::run(const Options& options) {
                 }
                 server.setStandingAnswer("quest/set_savedata", standin::ScriptedAnswer::raw(start));
             }
-            voskbattle::BattleDataManager::setHarnessSeed(true, kQuestSeed);
         }
+        voskbattle::BattleDataManager::setHarnessSeed(true, kBattleSeed);
 
         std::printf("  stand-in server %s with its generated key pair, serving:\n", server.baseUrl().c_str());
         for (const auto& p : packages)
             std::printf("    %-22s %8zu bytes  %s\n", p.name.c_str(), p.bytes.size(), p.about.c_str());
+        std::printf("  battle seed %llu; the app's clock moves 1/60 s a frame\n",
+                    static_cast<unsigned long long>(kBattleSeed));
         std::printf("\n");
 
         vm->answers().assetDirectory = work + "assets/";
@@ -354,7 +389,12 @@ int StartupRun::run(const Options& options) {
             engine::Log::setDumpsEnabled(false);
         }
         if (options.quest) trace.showAllParams();
-        engine::HostLoop loop;
+        // The app's clock moves with the frames the host steps, from the time the run starts, so
+        // that what a screen or a battle times (a long touch, a hint after half a minute, an
+        // animation) follows the frames, however fast the machine runs them.
+        engine::ManualClock frameClock(engine::Clock::micros());
+        FrameClockGuard clockGuard(&frameClock);
+        engine::HostLoop loop(&frameClock);
         engine::Director* director = engine::Director::getInstance();
         JNI_OnLoad(vm, nullptr);
         nativeInit(640, 1136);
@@ -365,6 +405,18 @@ int StartupRun::run(const Options& options) {
         std::string shown;
         int still = 0;
         bool tappedTitle = false, agreed = false;
+        // What the start waits for on the screen it stands on, and since when nothing changed.
+        std::string quietState, waitedFor;
+        int quiet = 0;
+        auto startWaitsFor = [&](const std::string& screen) -> std::string {
+            if (screen == "StartScene")
+                return tappedTitle ? "the next screen after the tap on the title"
+                                   : "the title to take touches (its touch-to-start picture shown)";
+            if (screen == "PolicyLayer")
+                return agreed ? "the next screen after 同意する" : "the terms' agree button 同意する";
+            if (screen == expected) return "the requests under way to end";
+            return "the next screen (the start ends on " + expected + ")";
+        };
         auto newRoad = [&loop, &trace, &options]() -> std::unique_ptr<ScreenRoad> {
             auto tap = [&loop](const engine::Point& at) { loop.tap(at); };
             auto drag = [&loop](const engine::Point& from, const engine::Point& to) { loop.drag(from, to); };
@@ -378,6 +430,7 @@ int StartupRun::run(const Options& options) {
         auto start = std::chrono::steady_clock::now();
         auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
         while (!g_stopSignal && elapsed() < options.timeoutSeconds) {
+            awaitAnswers([&] { return g_stopSignal != 0 || elapsed() >= options.timeoutSeconds; });
             loop.stepFrames(1);
             std::string name;
             engine::Node* screen = visibleScreen(name);
@@ -440,6 +493,25 @@ int StartupRun::run(const Options& options) {
             if (!byRoad && name == expected && engine::HttpClient::getInstance()->pendingRequestCount() == 0) {
                 if (++still > 60) break;
             }
+            if (!byRoad) {
+                // A download screen moves on by itself; any other one counts its quiet frames.
+                const bool waiting = engine::HttpClient::getInstance()->pendingRequestCount() > 0 ||
+                                     dynamic_cast<N_UI::DlScene*>(screen) != nullptr;
+                const std::string state = shown + "|" + std::to_string(server.requestCount()) + "|" +
+                                          std::to_string(server.assets().requests().size()) + "|" +
+                                          std::to_string(AssetDownLoader::getInstance()->state()) + "|" +
+                                          std::to_string(tappedTitle) + std::to_string(agreed);
+                if (waiting || state != quietState) {
+                    quietState = state;
+                    quiet = 0;
+                } else if (++quiet >= kQuietFrames) {
+                    waitedFor = startWaitsFor(shown);
+                    trace.note("stuck on " + shown + ": nothing changed for " + std::to_string(kQuietFrames) +
+                               " frames (" + std::to_string(kQuietFrames / 60) +
+                               " s of the app's time); the host waited for " + waitedFor);
+                    break;
+                }
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         const double seconds = elapsed();
@@ -470,14 +542,17 @@ int StartupRun::run(const Options& options) {
             std::printf("  packages  %zu downloaded and unpacked, %zu bytes\n", count, bytes);
             DataManager* db = DataManager::getInstance();
             std::printf("  database  %s\n", db->isOpen() ? "open, the user database attached" : "not open");
+            // Archives in the work directory are named from it.
             for (const std::string& archive : GameApp::boundArchives())
-                std::printf("  bound     %s\n", archive.c_str());
+                std::printf("  bound     %s\n",
+                            archive.rfind(work, 0) == 0 ? archive.substr(work.size()).c_str() : archive.c_str());
             const int finalState = AssetDownLoader::getInstance()->state();
             std::printf("  state     %d (%s)\n", finalState,
                         finalStateText(finalState, afterLoginTimeDownload).c_str());
             std::printf("  requests  %zu to the game server\n", server.requestCount());
             std::printf("  screen    %s (%s), after %.1f s\n", shown.c_str(),
                         shown == expected ? "as expected" : ("expected " + expected).c_str(), seconds);
+            if (!waitedFor.empty()) std::printf("  stuck     on %s, waiting for %s\n", shown.c_str(), waitedFor.c_str());
             status = shown == expected ? 0 : 1;
             if (options.tutorial) {
                 Tutorial* tutorial = Tutorial::getInstance();

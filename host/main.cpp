@@ -33,18 +33,20 @@ void usage(FILE* out) {
     fprintf(out, "                  goes back through the loss's results\n");
     fprintf(out, "  --keep          keep the work directory (made under TMPDIR, else /tmp; otherwise removed\n");
     fprintf(out, "                  on every way out, SIGINT and SIGTERM included)\n");
-    fprintf(out, "  --debug         also print the app's debug dumps (the data trees and answers its screens\n");
-    fprintf(out, "                  and controllers dump) on standard error, as \"dump: \" lines\n");
-    fprintf(out, "  --run SECONDS   run the frame loop in real time for SECONDS (an empty scene)\n");
+    fprintf(out, "  --debug         also print the app's debug level on standard error: its debug messages\n");
+    fprintf(out, "                  and the data trees and answers its screens and controllers dump\n");
+    fprintf(out, "                  (\"dump: \" lines)\n");
+    fprintf(out, "  --run SECONDS   run the frame loop in real time for SECONDS, above 0 and at most 3600\n");
+    fprintf(out, "                  (an empty scene)\n");
     fprintf(out, "  --help          print this text\n");
     fprintf(out, "The build offers: the engine layer (platform/engine), the core library (vosk_core),\n");
     fprintf(out, "the test suite (ctest in build/) and the benchmarks under build/ (*_bench).\n");
 }
 
-// A wrong command line: what was wrong, then the usage, on standard error.
+// A wrong command line: what was wrong and where the usage is, on standard error.
 int badUsage(const std::string& what) {
     fprintf(stderr, "vosk_host: %s\n", what.c_str());
-    usage(stderr);
+    fprintf(stderr, "vosk_host: see 'vosk_host --help' for the options\n");
     return 2;
 }
 
@@ -114,7 +116,7 @@ int main(int argc, char** argv) {
         char* end = nullptr;
         const double seconds = std::strtod(run, &end);
         if (end == run || *end != '\0' || !(seconds > 0) || seconds > 3600)
-            return badUsage(std::string("--run needs a number of seconds between 0 and 3600, not '") + run + "'");
+            return badUsage(std::string("--run needs a number of seconds above 0 and at most 3600, not '") + run + "'");
         return runFrames(seconds);
     }
     int status = 1;

@@ -155,7 +155,7 @@ void NetworkLayer::addLoadingAnimeLayer(engine::Node* node) {
 
 void NetworkLayer::setTouchCallback(engine::SEL_CallFunc member, engine::Object* target) {
     if (ModalLayer* layer = getLoadingLayer()) layer->setTouchCallback(member, target);
-    else engine::log("NetworkLayer: setTouchCallback without a loading layer");
+    else engine::logDebug("NetworkLayer: setTouchCallback without a loading layer");
 }
 
 void NetworkLayer::setLoadingAnimeVisible(bool visible) {

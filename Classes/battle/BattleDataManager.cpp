@@ -165,7 +165,7 @@ void BattleDataManager::setTimeAttackTarget(Array* target) {
 
 int BattleDataManager::loadData(engine::Dictionary* dict) {
     if (!dict) return 1;
-    engine::log("BattleDataManager: loading a battle input of %u keys", dict->count());
+    engine::logDebug("BattleDataManager: loading a battle input of %u keys", dict->count());
 
     const std::string opponent = textOf(dict, "opponent");
     if (!opponent.empty()) {
@@ -738,7 +738,7 @@ void BattleDataManager::updateDeckOrder() {
     auto less = [](UnitData* a, UnitData* b) { return UnitData::sortDispOrderASC(a, b); };
     std::stable_sort(players.begin(), players.end(), less);
     std::stable_sort(enemies.begin(), enemies.end(), less);
-    engine::log("BattleDataManager: display order of %zu player units", players.size());
+    engine::logDebug("BattleDataManager: display order of %zu player units", players.size());
 
     m_orderMax = static_cast<int>(players.size() + enemies.size());
     std::vector<int> used;

@@ -211,7 +211,7 @@ void BattleExit::update(float /*dt*/) {
 void BattleExit::onControllerCompleted(Object* reply) {
     auto* result = dynamic_cast<Dictionary*>(reply);
     std::string tag = RowValue::text(result, "tag");
-    engine::log("BattleExit: reply \"%s\"", tag.c_str());
+    engine::logDebug("BattleExit: reply \"%s\"", tag.c_str());
 
     if (tag == "tutorial_save") {
         BaseScene::replaceScene(BaseScene::kSceneHome, 1, true, false);

@@ -40,7 +40,8 @@ protected:
 
 }  // namespace
 
-TEST_F(DumpTest, NestedDictionaryGivesOneLinePerLeaf) {
+// Each value under its key or its index, each container under its own line.
+TEST_F(DumpTest, NestedDictionaryGivesOneLinePerLeafWithItsKey) {
     Dictionary* d = Dictionary::create();
     d->setObject(String::create("x"), "a");
     Array* b = Array::create();
@@ -52,7 +53,12 @@ TEST_F(DumpTest, NestedDictionaryGivesOneLinePerLeaf) {
     c->setObject(engine::Double::create(0.5), "rate");
     d->setObject(c, "c");
     cclogObject(d, "", 0);
-    EXPECT_EQ(lines, (std::vector<std::string>{"  \"a\" : x", "1", "2", "    \"flag\" : true", "    \"rate\" : 0.500000"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"  \"a\" : x", "  \"b\" :", "    [0] : 1", "    [1] : 2", "  \"c\" :",
+                                               "    \"flag\" : true", "    \"rate\" : 0.500000"}));
+    lines.clear();
+    cclogObject(d, "answer", 0);
+    EXPECT_EQ(lines, (std::vector<std::string>{"\"answer\" :", "  \"a\" : x", "  \"b\" :", "    [0] : 1", "    [1] : 2",
+                                               "  \"c\" :", "    \"flag\" : true", "    \"rate\" : 0.500000"}));
     std::string indent;
     EXPECT_STREQ(getIndentString(indent, 3), "      ");
 }
@@ -73,12 +79,18 @@ TEST_F(DumpTest, ADumpIsOneMessageForItsSinkAndNothingWhileDumpsAreOff) {
     cclogObject(d, "", 0);
     cclogDictionary(d, 0);
     engine::logDump("answer %s", "{}");
-    EXPECT_EQ(dumps, (std::vector<std::string>{"  \"a\" : x\n1\n1", "\"a\" : x\n1\n1", "answer {}"}));
+    EXPECT_EQ(dumps, (std::vector<std::string>{"  \"a\" : x\n  \"b\" :\n    [0] : 1\n    [1] : 1",
+                                              "\"a\" : x\n\"b\" :\n  [0] : 1\n  [1] : 1", "answer {}"}));
     EXPECT_TRUE(lines.empty());
     dumps.clear();
+    // A debug message is a log line of the debug level: there with the dumps, gone without them.
+    engine::logDebug("debug %d", 1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"debug 1"}));
+    lines.clear();
     engine::Log::setDumpsEnabled(false);
     cclogObject(d, "", 0);
     engine::logDump("answer %s", "{}");
+    engine::logDebug("debug %d", 2);
     EXPECT_TRUE(dumps.empty());
     EXPECT_TRUE(lines.empty());
     engine::log("still logged");
@@ -103,11 +115,11 @@ TEST_F(DumpTest, TableListsDumpEveryRowAndNothingRunsWhileSwitchedOff) {
     EXPECT_TRUE(trace.statements().empty());
     engine::Log::setEnabled(true);
     cclogObject(&decks, "decks", 0);
-    EXPECT_EQ(lines, (std::vector<std::string>{"    \"deck_id\" : 1", "    \"user_id\" : ", "    \"active\" : 1",
+    EXPECT_EQ(lines, (std::vector<std::string>{"\"decks\" :", "  [0] :", "    \"deck_id\" : 1", "    \"user_id\" : ", "    \"active\" : 1",
                                                "    \"leader_pos\" : ", "    \"unit_uid_1\" : ",
                                                "    \"unit_uid_2\" : ", "    \"unit_uid_3\" : ",
                                                "    \"unit_uid_4\" : ", "    \"unit_uid_5\" : ",
-                                               "    \"deck_id\" : 2", "    \"user_id\" : ", "    \"active\" : 0",
+                                               "  [1] :", "    \"deck_id\" : 2", "    \"user_id\" : ", "    \"active\" : 0",
                                                "    \"leader_pos\" : ", "    \"unit_uid_1\" : ",
                                                "    \"unit_uid_2\" : ", "    \"unit_uid_3\" : ",
                                                "    \"unit_uid_4\" : ", "    \"unit_uid_5\" : "}));

@@ -127,6 +127,8 @@ std::string runAndStop(const std::string& args, const std::string& tmpdir, const
     return text;
 }
 
+const char* const kSeeHelp = "vosk_host: see 'vosk_host --help' for the options\n";
+
 std::string fileText(const std::string& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -194,6 +196,14 @@ TEST(HostProgram, AReturningPlayerGoesThroughTheLoginTimeDownloadAndTheNineLoads
                         "-> deck/get", "-> quest", "scene BaseScene / MyPage", "screen BaseScene / MyPage",
                         "    Node \"layer\"", "      MyPage", "Sprite \"header\"", "summary",
                         "installed resources-home.zip", "screen    BaseScene / MyPage (as expected)"});
+    // The account's figures from the server, in the header's nodes as the screen tree shows them.
+    expectInOrder(out, {"    Sprite \"header\"\n", "      LabelTTF \"level\"  text: 3\n",
+                        "      LabelEx \"name\"  text: ヴォスク\n", "      LabelTTF \"exp\"  text: 60\n",
+                        "      LabelTTF \"expMore\"  text: 940\n", "      LabelTTF \"userMoney\"  text: 8,800\n",
+                        "      LabelTTF \"userMana\"  text: 310\n", "      LabelTTF \"userMagicStone\"  text: 25\n",
+                        "      LabelBMFont \"stamina\"  text: 24/24\n", "\nsummary\n"});
+    // Archives of the work directory named from it.
+    expectInOrder(out, {"\n  bound     device/tmpdir/resources-home.cpk\n", "\n  bound     apps.cpk\n"});
     EXPECT_EQ(std::string::npos, out.find("scene PolicyLayer")) << out;
     EXPECT_EQ(std::string::npos, out.find("state 3")) << out;
 }
@@ -249,26 +259,54 @@ TEST(HostProgram, StandardErrorCarriesTheLogAndTheDumpsOnlyWithDebug) {
         }
     }
     EXPECT_EQ(std::string::npos, plain.err.find("dump: ")) << plain.err;
-    // The battle report's answer, as the experience screen dumps it: every line of the tree, the
-    // ones an earlier dump holds too.
-    expectInOrder(debug.err, {"dump:   \"win\" : 1\n", "dump:     \"level\" : 13\n", "dump:     \"exp\" : 1625\n",
-                              "dump:     \"get_village_point\" : 40\n", "dump: 501\n", "dump: 502\n"});
-    expectInOrder(debug.err, {"dump:   \"unit_uid\" : 601\n", "dump:   \"unit_id\" : 13\n",
+    // The app's debug messages are of the debug level: with --debug only.
+    for (const char* message : {"log: NetworkLayer: setTouchCallback without a loading layer\n",
+                                "log: BattleExit: reply \"\"\n", "log: QuestMap send dictionary: 0 keys\n",
+                                "log: QuestController: quest tables, 3 keys\n",
+                                "log: BattleDataManager: loading a battle input of 7 keys\n"}) {
+        EXPECT_EQ(std::string::npos, plain.err.find(message)) << plain.err;
+        EXPECT_NE(std::string::npos, debug.err.find(message)) << debug.err;
+    }
+    // The battle report's answer, as the experience screen dumps it: under its label, each value
+    // after its key or its index, each list and record under the key that holds it.
+    expectInOrder(debug.err, {"dump: \"PlayerExp\" :\n", "dump:   \"win\" : 1\n", "dump:   \"user_data\" :\n",
+                              "dump:     \"level\" : 13\n", "dump:     \"exp\" : 1625\n",
+                              "dump:     \"get_village_point\" : 40\n", "dump:   \"deck_unit_data\" :\n",
+                              "dump:     \"unit_uids\" :\n", "dump:       [0] : 501\n", "dump:       [1] : 502\n",
+                              "dump:   \"drop_unit_records\" :\n", "dump:     [0] :\n", "dump:       \"unit_uid\" : 601\n"});
+    expectInOrder(debug.err, {"dump: \"unit\" :\n", "dump:   \"unit_uid\" : 601\n", "dump:   \"unit_id\" : 13\n",
                               "dump:   \"unit_skill_level\" : \n", "dump:   \"exp\" : 0\n", "dump:   \"level\" : 1\n"});
+    // No line of a dump stands without its key or index, and each dump is printed once.
+    std::map<std::string, int> labels;
+    for (const std::string& l : linesOf(debug.err)) {
+        if (l.rfind("dump: ", 0) != 0) continue;
+        const std::string line = l.substr(6);
+        const size_t text = line.find_first_not_of(' ');
+        ASSERT_NE(std::string::npos, text) << l;
+        EXPECT_TRUE(line[text] == '"' || line[text] == '[' || line.rfind("tutorial ", 0) == 0) << l;
+        if (text == 0 && line.back() == ':') ++labels[line];
+    }
+    EXPECT_EQ((std::map<std::string, int>{{"\"FriendAppli\" :", 1}, {"\"PlayerExp\" :", 1}, {"\"unit\" :", 1}}), labels)
+        << debug.err;
     // Without dumps the log is a few lines a message.
     EXPECT_LT(plain.err.size(), debug.err.size() / 2 + 2048) << plain.err;
 }
 
+// A wrong command line: what is wrong, then one line that points at the usage, not the usage.
 TEST(HostProgram, AnswersHelpAndNamesWhatIsWrongWithItsCommandLine) {
-    testsupport::expectHelpAndBadOption(host(), "vosk_host");
+    ProgramRun help = ProgramRun::shell(host() + " --help");
+    EXPECT_EQ(0, help.exitCode);
+    EXPECT_EQ(0u, help.out.rfind("usage: vosk_host ", 0)) << help.out;
+    EXPECT_EQ("", help.err);
     struct Case {
         const char* args;
         const char* message;
     };
     const Case cases[] = {
         {"--run", "vosk_host: --run needs a number of seconds"},
-        {"--run soon", "vosk_host: --run needs a number of seconds between 0 and 3600, not 'soon'"},
-        {"--run 0", "vosk_host: --run needs a number of seconds between 0 and 3600, not '0'"},
+        {"--no-such-option", "vosk_host: unknown option '--no-such-option'"},
+        {"--run soon", "vosk_host: --run needs a number of seconds above 0 and at most 3600, not 'soon'"},
+        {"--run 0", "vosk_host: --run needs a number of seconds above 0 and at most 3600, not '0'"},
         {"--keep --run 1", "vosk_host: --run goes alone"},
         {"--run 1 --returning", "vosk_host: --run goes alone"},
         {"extra", "vosk_host: unexpected argument 'extra'"},
@@ -276,7 +314,7 @@ TEST(HostProgram, AnswersHelpAndNamesWhatIsWrongWithItsCommandLine) {
     for (const Case& c : cases) {
         ProgramRun run = ProgramRun::shell(host() + " " + c.args);
         EXPECT_EQ(2, run.exitCode) << c.args;
-        EXPECT_EQ(0u, run.err.rfind(std::string(c.message) + "\nusage: vosk_host ", 0)) << run.err;
+        EXPECT_EQ(std::string(c.message) + "\n" + kSeeHelp, run.err);
         EXPECT_EQ("", run.out) << c.args;
     }
     ProgramRun frames = ProgramRun::shell(host() + " --run 0.1");

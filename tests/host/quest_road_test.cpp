@@ -56,13 +56,17 @@ TEST(QuestRoad, AReturningPlayerWinsAQuestByTapsAndTheResultsAreMirrored) {
         "scene BaseScene / FriendAppli", "tap  申請しない (no friend request)", "scene BaseScene / QuestMap",
     });
     // The report: a win on the stage, with the clear time the battle ended at.
+    // The report: a win on the stage, with the clear time the battle ended at, written alike on the
+    // battle's line and in the report; the empty uid says why it is empty.
     const std::string report = requestLine(out, "quest/set_battledata");
-    EXPECT_NE(std::string::npos, report.find("stage_id=202 battle_seq=1 seq=[1] win=1 ")) << report;
+    EXPECT_EQ(0u, report.find("-> quest/set_battledata battle_uid=(empty: the quest controller clears it in every "
+                              "report) stage_id=202 battle_seq=1 seq=[1] win=1 "))
+        << report;
     EXPECT_NE(std::string::npos, report.find("HTTP 200")) << report;
     const std::string battleTime = valueAfter(out, "clear time "), sentTime = valueAfter(report, "clear_time=");
     ASSERT_FALSE(battleTime.empty()) << out;
-    ASSERT_FALSE(sentTime.empty()) << report;
-    EXPECT_NEAR(std::atof(battleTime.c_str()), std::atof(sentTime.c_str()), 0.01) << report;
+    EXPECT_EQ(battleTime, sentTime) << report;
+    EXPECT_NEAR(46.5, std::atof(sentTime.c_str()), 0.01) << report;
     // Nothing but the start and the report between the departure and the first result; no
     // friend request was sent.
     EXPECT_EQ((std::vector<std::string>{"quest/set_savedata", "quest/set_battledata"}),
@@ -73,7 +77,8 @@ TEST(QuestRoad, AReturningPlayerWinsAQuestByTapsAndTheResultsAreMirrored) {
     // back by their screen), the drop and the reward units, the materials and the cleared stage.
     for (const char* line : {
              "header    rank 13, money 21,300, mana 890, magic stones 20",
-             "player    rank 13, exp 1625, stamina 25 of 42, money 21300, mana 890, magic stones 20",
+             // Money written one way, as the header writes it.
+             "player    rank 13, exp 1625, stamina 25 of 42, money 21,300, mana 890, magic stones 20",
              "units     5 in the box: 501 (kind 11, level 11, exp 1040), 502 (kind 12, level 9, exp 780)",
              "601 (kind 13, level 1, exp 0), 602 (kind 12, level 1, exp 0)", "items     森の結晶 x3",
              "stage     202 森の奥, cleared", "battle    won (won expected)",
@@ -112,7 +117,7 @@ TEST(QuestRoad, ALostQuestDeclinesTheContinueAndGoesBackThroughTheLossRoad) {
     // The loss's answer mirrored: the team's experience, the player's figures as before the battle
     // but for the stamina it cost.
     for (const char* line : {
-             "player    rank 12, exp 1500, stamina 25 of 40, money 20000, mana 800, magic stones 15",
+             "player    rank 12, exp 1500, stamina 25 of 40, money 20,000, mana 800, magic stones 15",
              "units     3 in the box: 501 (kind 11, level 10, exp 930), 502 (kind 12, level 8, exp 655)",
              "items     no materials", "stage     202 森の奥, not cleared",
              "battle    lost, the continue declined (lost expected)", "results   UnitExp",
@@ -138,7 +143,8 @@ TEST(QuestRoad, TheQuestOptionsNameWhatIsWrong) {
         testsupport::ProgramRun run = testsupport::ProgramRun::shell(host() + " " + c.args);
         EXPECT_EQ(2, run.exitCode) << c.args;
         EXPECT_EQ(0u, run.err.rfind(c.message, 0)) << run.err;
-        EXPECT_NE(std::string::npos, run.err.find("\nusage: vosk_host ")) << run.err;
+        EXPECT_NE(std::string::npos, run.err.find("\nvosk_host: see 'vosk_host --help' for the options\n")) << run.err;
+        EXPECT_EQ(std::string::npos, run.err.find("usage:")) << run.err;
     }
 }
 

@@ -211,7 +211,7 @@ TEST(TutorialRoad, TheStopOptionNamesWhatIsWrong) {
     for (const Case& c : cases) {
         testsupport::ProgramRun run = testsupport::ProgramRun::shell(host() + " " + c.args);
         EXPECT_EQ(2, run.exitCode) << c.args;
-        EXPECT_EQ(0u, run.err.rfind(std::string(c.message) + "\nusage: vosk_host ", 0)) << run.err;
+        EXPECT_EQ(std::string(c.message) + "\nvosk_host: see 'vosk_host --help' for the options\n", run.err);
     }
 }
 

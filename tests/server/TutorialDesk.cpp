@@ -20,8 +20,12 @@ std::string textOf(const cJSON* item) {
 std::string shownValue(const cJSON* item) {
     if (cJSON_IsString(item) && item->valuestring) return item->valuestring;
     if (cJSON_IsNumber(item)) {
+        // The shortest form that reads back as the number sent: the figure as the app wrote it.
         char number[32];
-        std::snprintf(number, sizeof number, "%g", item->valuedouble);
+        for (int digits = 1; digits <= 17; ++digits) {
+            std::snprintf(number, sizeof number, "%.*g", digits, item->valuedouble);
+            if (std::strtod(number, nullptr) == item->valuedouble) break;
+        }
         return number;
     }
     char* printed = cJSON_PrintUnformatted(item);

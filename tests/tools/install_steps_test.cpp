@@ -111,3 +111,48 @@ TEST_F(InstallSteps, UnderSudoTheBuildTestsAndHostRunAsTheCallingUser) {
 }
 
 }  // namespace
+
+namespace {
+
+// The run command refuses a wrong command line before it installs or builds anything, with the
+// host program's own words; a right one goes through to the program as it was given.
+TEST_F(InstallSteps, TheRunCommandChecksItsOptionsBeforeItBuilds) {
+    testsupport::writeFile(m_dir.path() + "tree/tools/install-deps.sh", "echo \"install-deps\" >>\"$LOG\"\n");
+    testsupport::writeFile(m_dir.path() + "tree/tools/build.sh", "echo \"build\" >>\"$LOG\"\n");
+    std::filesystem::create_directories(m_dir.path() + "tree/build/host");
+    stub("../tree/build/host/vosk_host", "echo \"vosk_host $*\" >>\"$LOG\"");
+    const struct {
+        const char* args;
+        const char* message;
+    } refused[] = {
+        {"--no-such-option", "run.sh: unknown option '--no-such-option'"},
+        {"extra", "run.sh: unexpected argument 'extra'"},
+        {"--returning --tutorial", "run.sh: --returning and --tutorial exclude each other"},
+        {"--quest --returning", "run.sh: --quest goes without --returning and --tutorial"},
+        {"--lose", "run.sh: --lose goes with --quest"},
+        {"--stop-after-save", "run.sh: --stop-after-save needs a save number"},
+        {"--stop-after-save 2", "run.sh: --stop-after-save goes with --tutorial"},
+        {"--tutorial --stop-after-save 8", "run.sh: --stop-after-save needs a save number from 1 to 7, not '8'"},
+        {"--run", "run.sh: --run needs a number of seconds"},
+        {"--run 0", "run.sh: --run needs a number of seconds above 0 and at most 3600, not '0'"},
+        {"--run soon", "run.sh: --run needs a number of seconds above 0 and at most 3600, not 'soon'"},
+        {"--run 3601", "run.sh: --run needs a number of seconds above 0 and at most 3600, not '3601'"},
+        {"--run 1 --keep", "run.sh: --run goes alone"},
+    };
+    for (const auto& c : refused) {
+        testsupport::writeFile(m_dir.path() + "log", "");
+        ProgramRun r = run("FAKE_UID=1000", std::string("run.sh ") + c.args);
+        EXPECT_EQ(2, r.exitCode) << c.args << "\n" << r.out;
+        EXPECT_EQ(0u, r.out.find(c.message)) << c.args << "\n" << r.out;
+        EXPECT_NE(std::string::npos, r.out.find("\nrun.sh: see 'bash tools/run.sh --help' for the options\n")) << r.out;
+        EXPECT_EQ("", log()) << c.args;
+    }
+    for (const char* args : {"--quest --lose --keep --debug", "--tutorial --stop-after-save 3", "--run 0.5", "--help"}) {
+        testsupport::writeFile(m_dir.path() + "log", "");
+        ProgramRun r = run("FAKE_UID=1000", std::string("run.sh ") + args);
+        EXPECT_EQ(0, r.exitCode) << args << "\n" << r.out;
+        EXPECT_EQ(std::string("install-deps\nbuild\nvosk_host ") + args + "\n", log()) << args;
+    }
+}
+
+}  // namespace

@@ -271,7 +271,7 @@ void QuestMap::didPan(Object* object) {
 
 void QuestMap::enterTransFinished() {
     AnimDataLayer::enterTransFinished();
-    engine::log("QuestMap send dictionary: %u keys", m_send ? m_send->count() : 0u);
+    engine::logDebug("QuestMap send dictionary: %u keys", m_send ? m_send->count() : 0u);
     if (m_type == 1) {
         if (alertUnitBoxMax()) return;
         if (DataLayer* area = loadCCB(QuestArea::kTransInfo)) {

@@ -122,7 +122,7 @@ void TutoGetUnit::setPict(int unitId) {
 }
 
 void TutoGetUnit::setColorWithRarity(int rarity) {
-    engine::log("%s::%s", kClassName[0], "setColorWithRarity");
+    engine::logDebug("%s::%s", kClassName[0], "setColorWithRarity");
     // Rarities above 5 lie outside the colour table and keep the layout's own colours.
     if (rarity < 3 || rarity > 5) return;
     static const engine::Color4F particles[] = {engine::Color4F(255, 255, 0, 0), engine::Color4F(0, 0.44f, 0.73f, 0),
@@ -135,7 +135,7 @@ void TutoGetUnit::setColorWithRarity(int rarity) {
             for (engine::Object* o : children->objects()) {
                 if (auto* particle = dynamic_cast<engine::ParticleSystem*>(o)) {
                     particle->setStartColor(particles[rarity - 3]);
-                    engine::log("color: %d : %d", rarity - 2, index);
+                    engine::logDebug("color: %d : %d", rarity - 2, index);
                 }
                 ++index;
             }
@@ -174,7 +174,7 @@ void TutoGetUnit::endAnim() {
 }
 
 void TutoGetUnit::onControllerCompleted(engine::Object* result) {
-    engine::log("TutoGetUnit: %s", result ? "the checkpoint save answered" : "no answer");
+    engine::logDebug("TutoGetUnit: %s", result ? "the checkpoint save answered" : "no answer");
     if (result) result->release();
 }
 

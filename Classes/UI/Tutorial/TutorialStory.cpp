@@ -326,7 +326,7 @@ void TutorialStory::startTutorialBattle(int battle) {
 #ifndef NDEBUG
     std::string text;
     outputObject(text, handOff, nullptr);
-    engine::log("TutorialStory: battle hand-off %s", text.c_str());
+    engine::logDebug("TutorialStory: battle hand-off %s", text.c_str());
 #endif
     m_battleCode = voskbattle::BattleEnter::setBattleData(handOff);
     if (m_battleCode == 0) voskbattle::BattleEnter::doEnterBattleScene();

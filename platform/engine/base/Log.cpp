@@ -101,6 +101,15 @@ void log(const char* format, ...) {
     Log::write(line);
 }
 
+void logDebug(const char* format, ...) {
+    if (!format || !Log::dumpsEnabled()) return;
+    va_list ap;
+    va_start(ap, format);
+    std::string line = vformat(format, ap);
+    va_end(ap);
+    Log::write(line);
+}
+
 void logDump(const char* format, ...) {
     if (!format || !Log::dumpsEnabled()) return;
     va_list ap;

@@ -6,6 +6,9 @@
 namespace engine {
 
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A developer's debug message: a line of the log at the debug level, written only while the
+// debug dumps are on.
+void logDebug(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A debug dump (a data tree or a server answer for developers): one message, often of many lines.
 void logDump(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -20,7 +23,7 @@ public:
 
     // Receives each debug dump whole instead of the log; empty: a dump's lines go to the log one by one.
     static void setDumpSink(std::function<void(const std::string&)> sink);
-    // Dumps are not built while switched off (or while the log is).
+    // The debug level: dumps and debug messages are not built while it is off (or while the log is).
     static void setDumpsEnabled(bool enabled);
     static bool dumpsEnabled();
     static void writeDump(const std::string& text);
