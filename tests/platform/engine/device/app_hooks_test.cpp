@@ -101,9 +101,15 @@ TEST(FileUtilsReplaceTest, AReplacementKeepsTheSettingsAndServesTheVirtualReads)
     EXPECT_EQ((std::vector<std::string>{"ccbi/", ""}), now->getSearchPaths());
     EXPECT_EQ("/archive/a.png", now->fullPathForFilename("a.png"));
     // The property-list readers read through the replacement.
+    // Autoreleased: the pool owns it and frees it here, not in whichever test drains next.
+    engine::AutoreleasePool::current()->drain();
+    const long before = engine::Object::liveObjects();
     engine::Dictionary* d = now->createDictionaryWithContentsOfFile("x.plist");
     ASSERT_NE(nullptr, d);
-    d->release();
+    EXPECT_TRUE(d->isAutoreleased());
+    EXPECT_EQ(1u, d->retainCount());
+    engine::AutoreleasePool::current()->drain();
+    EXPECT_EQ(before, engine::Object::liveObjects());
     // The replaced object is still usable by a caller that kept it.
     EXPECT_EQ(dir.path(), plain->getWritablePath());
     engine::FileUtils::destroyInstance();
