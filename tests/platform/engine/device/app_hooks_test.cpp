@@ -100,8 +100,8 @@ TEST(FileUtilsReplaceTest, AReplacementKeepsTheSettingsAndServesTheVirtualReads)
     EXPECT_EQ(dir.path(), now->getWritablePath());
     EXPECT_EQ((std::vector<std::string>{"ccbi/", ""}), now->getSearchPaths());
     EXPECT_EQ("/archive/a.png", now->fullPathForFilename("a.png"));
-    // The property-list readers read through the replacement.
-    // Autoreleased: the pool owns it and frees it here, not in whichever test drains next.
+    // The property-list readers read through the replacement. What they return is the pool's:
+    // it is freed here, at the drain, and by nobody else.
     engine::AutoreleasePool::current()->drain();
     const long before = engine::Object::liveObjects();
     engine::Dictionary* d = now->createDictionaryWithContentsOfFile("x.plist");
