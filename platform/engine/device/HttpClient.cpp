@@ -203,10 +203,9 @@ void HttpClient::workerLoop() {
         }
 
         if (!finished.empty()) {
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_done.insert(m_done.end(), finished.begin(), finished.end());
-            }
+            // Queued with the answers, so an answer counted as arrived is delivered at the next step.
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done.insert(m_done.end(), finished.begin(), finished.end());
             m_scheduler->performFunctionInMainThread([] {
                 if (s_client) s_client->dispatchResponses();
             });

@@ -43,7 +43,8 @@ public:
 
     // Requests sent and neither delivered nor dropped yet.
     size_t pendingRequestCount() const { return m_inFlight.size(); }
-    // Of those, the ones whose answer is back and waits for the main thread's delivery.
+    // Of those, the ones whose answer is back and waits for the main thread's delivery; the
+    // director's next step delivers them.
     size_t arrivedResponseCount();
 
 private:

@@ -100,10 +100,16 @@ TEST(FileUtilsReplaceTest, AReplacementKeepsTheSettingsAndServesTheVirtualReads)
     EXPECT_EQ(dir.path(), now->getWritablePath());
     EXPECT_EQ((std::vector<std::string>{"ccbi/", ""}), now->getSearchPaths());
     EXPECT_EQ("/archive/a.png", now->fullPathForFilename("a.png"));
-    // The property-list readers read through the replacement.
+    // The property-list readers read through the replacement. What they return is the pool's:
+    // it is freed here, at the drain, and by nobody else.
+    engine::AutoreleasePool::current()->drain();
+    const long before = engine::Object::liveObjects();
     engine::Dictionary* d = now->createDictionaryWithContentsOfFile("x.plist");
     ASSERT_NE(nullptr, d);
-    d->release();
+    EXPECT_TRUE(d->isAutoreleased());
+    EXPECT_EQ(1u, d->retainCount());
+    engine::AutoreleasePool::current()->drain();
+    EXPECT_EQ(before, engine::Object::liveObjects());
     // The replaced object is still usable by a caller that kept it.
     EXPECT_EQ(dir.path(), plain->getWritablePath());
     engine::FileUtils::destroyInstance();

@@ -352,14 +352,18 @@ TEST_F(HttpClientTest, ConcurrentRequestsAreEachDeliveredOnce) {
 
 TEST_F(HttpClientTest, DeliveryWaitsForTheDirectorAndHoldsTheTarget) {
     EXPECT_EQ(m_receiver->retainCount(), 1u);
+    // Something else waits in the main thread's queue (as a client destroyed before its last
+    // hand-back leaves there): no sign that this answer is back.
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    scheduler->performFunctionInMainThread([] {});
     send(server().url("/ok"), HttpRequest::kHttpGet, "held");
     EXPECT_EQ(m_receiver->retainCount(), 2u);  // through the request the client keeps
-    Scheduler* scheduler = Director::getInstance()->getScheduler();
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (scheduler->pendingMainThreadFunctions() == 0 && std::chrono::steady_clock::now() < end) {
+    while (client()->arrivedResponseCount() == 0 && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    ASSERT_GT(scheduler->pendingMainThreadFunctions(), 0u);
+    ASSERT_EQ(client()->arrivedResponseCount(), 1u);
+    ASSERT_GT(scheduler->pendingMainThreadFunctions(), 1u);
     EXPECT_TRUE(m_receiver->got.empty());  // finished, but not delivered until the director steps
     EXPECT_EQ(m_receiver->retainCount(), 2u);
     Director::getInstance()->mainLoop(1.f / 60);
