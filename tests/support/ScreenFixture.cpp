@@ -152,6 +152,16 @@ void ScreenFixture::settleHost() {
     frames(1);
 }
 
+bool ScreenFixture::answersIn(double secondsReal) {
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondsReal);
+    while (client->arrivedResponseCount() < client->pendingRequestCount()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 void ScreenFixture::waitIdle() {
     waitFor([this] {
         N_UI::BaseScene* host = N_UI::BaseScene::get();

@@ -20,6 +20,7 @@
 #include "engine/layout/LayoutNodeLoaderLibrary.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/text/BMFontConfiguration.h"
+#include "services/HttpManager.h"
 
 using namespace engine;
 
@@ -38,6 +39,8 @@ protected:
 };
 
 void resetAll() {
+    // The host scene's home screen opens a session, which keeps the server address it began with.
+    HttpManager::destroyInstance();
     SoundManager::releaseInstance();
     UserDefault::purgeSharedUserDefault();
     Director::getInstance()->reset();

@@ -108,6 +108,8 @@ protected:
         db->setStoragePath(m_storage);
         std::string stones = "(no database)";
         if (db->open() == 0 && db->attach() == 0) {
+            // Read afresh from the database, never from a model held from before.
+            User::exec(3);
             User* user = User::getInstance();
             stones = RowValue::text(user->getUserBase(), "magic_stone_num");
             User::destroyInstance();
