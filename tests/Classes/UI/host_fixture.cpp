@@ -7,12 +7,15 @@
 #include "engine/device/UserDefault.h"
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/draw/TextureCache.h"
+#include "services/HttpManager.h"
 
 using namespace engine;
 
 namespace {
 
 void resetAll() {
+    // The host scene's home screen opens a session, which keeps the server address it began with.
+    HttpManager::destroyInstance();
     UserDefault::purgeSharedUserDefault();
     Director::getInstance()->reset();
     SpriteFrameCache::purgeSharedSpriteFrameCache();
