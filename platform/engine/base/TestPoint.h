@@ -1,6 +1,6 @@
 #pragma once
 // Named points of the code where a test program may act at that exact moment (a crash test
-// kills itself there): "request handed over" (a transfer given to the HTTP worker, detail: the
+// kills itself there): "request handed over" (a transfer given to libcurl, detail: the
 // request's tag), "answer arrived" (a whole answer read, not yet handed to the main thread,
 // detail: the tag), "file renamed" (a file write in place, detail: its path). Off unless a
 // program sets a handler; called on the thread that reaches the point.

@@ -6,7 +6,7 @@
 //
 // --charge: the market charges the pack and the app stops before hearing of it (no start).
 // --kill-at: the process kills itself (SIGKILL) at that step: before-charge, charged (the
-// purchase is owned, unreported), sent (its registration handed to the HTTP worker), arrived (the
+// purchase is owned, unreported), sent (its registration handed to libcurl), arrived (the
 // server's answer read whole, not yet handed to the main thread), consumed (the store's file
 // written without the purchase). The last three are the code's own points (engine::TestPoint),
 // on whatever thread reaches them.
