@@ -7,6 +7,7 @@
 #include "engine/device/UserDefault.h"
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/draw/TextureCache.h"
+#include "engine/device/HttpClient.h"
 #include "services/HttpManager.h"
 
 using namespace engine;
@@ -14,7 +15,10 @@ using namespace engine;
 namespace {
 
 void resetAll() {
-    // The host scene's home screen opens a session, which keeps the server address it began with.
+    // The host scene's home screen opens a session, which keeps the server address it began with,
+    // and sends requests whose answers (failures, with no server here) would reach a later test's
+    // screens: both go, undelivered.
+    engine::HttpClient::destroyInstance();
     HttpManager::destroyInstance();
     UserDefault::purgeSharedUserDefault();
     Director::getInstance()->reset();

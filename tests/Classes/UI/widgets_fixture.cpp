@@ -20,6 +20,7 @@
 #include "engine/layout/LayoutNodeLoaderLibrary.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/text/BMFontConfiguration.h"
+#include "engine/device/HttpClient.h"
 #include "services/HttpManager.h"
 
 using namespace engine;
@@ -39,7 +40,10 @@ protected:
 };
 
 void resetAll() {
-    // The host scene's home screen opens a session, which keeps the server address it began with.
+    // The host scene's home screen opens a session, which keeps the server address it began with,
+    // and sends requests whose answers (failures, with no server here) would reach a later test's
+    // screens: both go, undelivered.
+    engine::HttpClient::destroyInstance();
     HttpManager::destroyInstance();
     SoundManager::releaseInstance();
     UserDefault::purgeSharedUserDefault();
