@@ -3,6 +3,7 @@
 #include "UI/BaseScene.h"
 #include "UI/Pointer.h"
 #include "UI/QZTextureAtlasMgr.h"
+#include "battle/BattleEnter.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/device/FileUtils.h"
 #include "engine/draw/AnimationCache.h"
@@ -26,6 +27,7 @@ void resetScreenState() {
     N_UI::BaseScene::sIsShowH = true;
     N_UI::BaseScene::sIsShowF = true;
     N_UI::BaseScene::setStaminaClock(0);
+    voskbattle::BattleEnter::forgetLoad();
     engine::AutoreleasePool::current()->drain();
     engine::FileUtils::destroyInstance();
 }

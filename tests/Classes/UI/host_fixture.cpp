@@ -8,6 +8,7 @@
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/device/HttpClient.h"
+#include "services/AssetDownLoader.h"
 #include "services/HttpManager.h"
 
 using namespace engine;
@@ -20,6 +21,8 @@ void resetAll() {
     // screens: both go, undelivered.
     engine::HttpClient::destroyInstance();
     HttpManager::destroyInstance();
+    // The download driver the host scene asks for keeps the package folder of the test that made it.
+    AssetDownLoader::destroyInstance();
     UserDefault::purgeSharedUserDefault();
     Director::getInstance()->reset();
     SpriteFrameCache::purgeSharedSpriteFrameCache();

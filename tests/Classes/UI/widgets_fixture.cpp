@@ -21,6 +21,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/text/BMFontConfiguration.h"
 #include "engine/device/HttpClient.h"
+#include "services/AssetDownLoader.h"
 #include "services/HttpManager.h"
 
 using namespace engine;
@@ -45,6 +46,8 @@ void resetAll() {
     // screens: both go, undelivered.
     engine::HttpClient::destroyInstance();
     HttpManager::destroyInstance();
+    // The download driver the host scene asks for keeps the package folder of the test that made it.
+    AssetDownLoader::destroyInstance();
     SoundManager::releaseInstance();
     UserDefault::purgeSharedUserDefault();
     Director::getInstance()->reset();
