@@ -4,11 +4,14 @@
 #include <utility>
 
 #include "UI/BaseScene.h"
+#include "app/GameApp.h"
 #include "controller/ShopController.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/String.h"
+#include "engine/device/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "model/Player.h"
 #include "model/PointMagicStone.h"
@@ -26,6 +29,7 @@
 namespace {
 
 const char* const kCurrencyId = "magic_stone";
+const char* const kBalancesOwedKey = "magic_stone_balances_owed";
 
 void logEvent(const char* word) { store::StoreLog::logDebug("BillingEventHandler >>>", word); }
 
@@ -118,24 +122,64 @@ void BillingEventHandler::registerPendingAfterStart() {
     m_heldAtStart.clear();
     for (engine::Object* o : *store::StoreInventory::getUnconsumedPurchases())
         m_heldAtStart.push_back(static_cast<store::StorePurchase*>(o)->getTransactionId());
-    if (m_heldAtStart.empty() || m_waitingForStart) return;
+    if ((m_heldAtStart.empty() && !balancesOwed()) || m_waitingForStart) return;
     m_waitingForStart = true;
-    engine::Director::getInstance()->getScheduler()->scheduleSelector(
-        schedule_selector(BillingEventHandler::waitForStart), this, 0, false);
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, callfuncO_selector(BillingEventHandler::onStartupLoadingEnded), GameApp::kStartupLoadingEndedNotification,
+        nullptr);
 }
 
-void BillingEventHandler::waitForStart(float) {
-    const int state = AssetDownLoader::getInstance()->state();
-    if (state == kDownloadLogin || state == kDownloadChecking) return;
-    engine::Director::getInstance()->getScheduler()->unscheduleSelector(
-        schedule_selector(BillingEventHandler::waitForStart), this);
+void BillingEventHandler::onStartupLoadingEnded(engine::Object*) {
+    engine::NotificationCenter::getInstance()->removeObserver(this, GameApp::kStartupLoadingEndedNotification);
+    // The next frame: the loading's last answer is still being delivered.
+    engine::Director::getInstance()->getScheduler()->scheduleOnce(schedule_selector(BillingEventHandler::afterStart),
+                                                                  this, 0);
+}
+
+void BillingEventHandler::afterStart(float) {
     m_waitingForStart = false;
     std::vector<std::string> held;
     held.swap(m_heldAtStart);
-    registerPending(true, &held);
+    // A registration's answer brings the balances itself.
+    if (registerPending(true, &held) == 0 && m_registrations.empty() && balancesOwed()) {
+        m_shop->setQuiet(true);
+        m_shop->getBalances(this, callfuncO_selector(BillingEventHandler::onOwedBalances));
+    }
+}
+
+void BillingEventHandler::onOwedBalances(engine::Object* object) {
+    auto* data = dynamic_cast<engine::Dictionary*>(object);
+    engine::Object* total = data ? data->objectForKey("total_balance") : nullptr;
+    if (!Registration::isCount(total)) return;  // still owed: the next start or shop visit
+    User* user = User::getInstance();
+    user->setProperty("magic_stone_num", engine::String::create(std::to_string(ValueUtil::toInt(total))));
+    for (const auto& key : {std::make_pair("pay_stone", "pay_magic_stone_num"),
+                            std::make_pair("free_stone", "free_magic_stone_num")}) {
+        if (RowValue::has(data, key.first))
+            user->setProperty(key.second, engine::String::create(RowValue::text(data, key.first)));
+    }
+    user->save();
+    User::destroyInstance();
+    setBalance(ValueUtil::toInt(total));
+    syncCache(ValueUtil::toInt(total));
+    setBalancesOwed(false);
+    if (Player* player = Player::get()) player->setParams();
+    if (N_UI::BaseScene* host = N_UI::BaseScene::get()) host->updateHeader();
+}
+
+bool BillingEventHandler::balancesOwed() {
+    return engine::UserDefault::getInstance()->getBoolForKey(kBalancesOwedKey, false);
+}
+
+void BillingEventHandler::setBalancesOwed(bool owed) {
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    if (settings->getBoolForKey(kBalancesOwedKey, false) == owed) return;
+    settings->setBoolForKey(kBalancesOwedKey, owed);
+    settings->flush();
 }
 
 BillingEventHandler::~BillingEventHandler() {
+    engine::NotificationCenter::getInstance()->removeObserver(this, GameApp::kStartupLoadingEndedNotification);
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
     for (Registration* r : m_registrations) r->release();
     m_registrations.clear();
@@ -247,6 +291,8 @@ void BillingEventHandler::finish(Registration* registration, Outcome outcome, in
     m_registrations.erase(it);
     // Released once the answer's delivery has unwound: the delivery runs inside its controller.
     registration->autorelease();
+    // Owed before the store lets it go: a stop in between still asks for them at the next start.
+    if (outcome == kRegistered) setBalancesOwed(true);
     if (outcome == kRefused || outcome == kRegistered) consume(registration);
 
     User* user = User::getInstance();
@@ -261,6 +307,7 @@ void BillingEventHandler::finish(Registration* registration, Outcome outcome, in
                 user->setProperty(key.second, engine::String::create(RowValue::text(balances, key.first)));
         }
         user->save();
+        setBalancesOwed(false);
         // Only now: a stop before this registers it again, and the repeat's answer has the stones.
         consume(registration);
         syncCache(balance);

@@ -70,9 +70,15 @@ public:
     // Returns how many it sent. At a start (atStart) a failure shows nothing and leaves the start
     // alone: the purchase waits for the next try.
     int registerPending(bool atStart = false, const std::vector<std::string>* only = nullptr);
-    // The same at a start, once the start's own loading is over (done or failed), so that
-    // nothing it does (a silent new login, a failure) reaches the start.
+    // The same at a start, once the start's own loading is over (done or failed, as the
+    // application object posts it), so that nothing it does (a silent new login, a failure)
+    // reaches the start. Balances still owed by an earlier registration are asked for then too.
     void registerPendingAfterStart();
+    // Whether a registered purchase's stones have not reached the device yet (kept in the
+    // settings, so that the next start asks for them); any product list or balances answer
+    // clears it.
+    static bool balancesOwed();
+    static void setBalancesOwed(bool owed);
     bool isWaitingForStart() const { return m_waitingForStart; }
     // Whether the purchase of that transaction id is being registered.
     bool isRegistering(const std::string& transactionId) const;
@@ -100,7 +106,9 @@ private:
     void finish(Registration* registration, Outcome outcome, int balance, engine::Dictionary* balances);
     // Brings the store's cached balance to the server's.
     void syncCache(int balance);
-    void waitForStart(float);
+    void onStartupLoadingEnded(engine::Object*);
+    void afterStart(float);
+    void onOwedBalances(engine::Object* data);
     // Calls the listener, if any, and forgets it.
     void report(int kind, int balance, int amountAdded);
 

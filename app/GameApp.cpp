@@ -37,6 +37,7 @@
 #include "services/HttpManager.h"
 
 const char* const GameApp::kBackgroundNotification = "OnVoskEventComeToBackground";
+const char* const GameApp::kStartupLoadingEndedNotification = "VoskStartupLoadingEnded";
 const char* const GameApp::kForegroundNotification = "OnVoskEventComeToForeground";
 const char* const GameApp::kContextRestoredNotification = "event_come_to_foreground";
 const char* const GameApp::kCampaignIdKey = "oxal_cid";
@@ -265,6 +266,11 @@ void GameApp::onError(CacheManager::ErrorCode /*code*/, CacheManagerResult /*res
     int state = loader->state();
     if (state != kDownloadMaintenance && state != kDownloadUpdateApp && state != kDownloadClockWrong)
         loader->setState(kDownloadError);
+    startupLoadingEnded();
+}
+
+void GameApp::startupLoadingEnded() {
+    engine::NotificationCenter::getInstance()->postNotification(kStartupLoadingEndedNotification);
 }
 
 void GameApp::onProgress(int percent) {
@@ -312,6 +318,7 @@ void GameApp::onSuccess(CacheManagerResult result, const char* text) {
         } else {
             loader->setState(kDownloadComplete);
             bind();
+            startupLoadingEnded();
         }
         return;
     }
@@ -319,6 +326,7 @@ void GameApp::onSuccess(CacheManagerResult result, const char* text) {
         if (m_progressView) m_progressView->onSuccess(result, nullptr);
         loader->setState(kDownloadComplete);
         bind();
+        startupLoadingEnded();
         return;
     }
 }

@@ -24,6 +24,8 @@ public:
     static const char* const kContextRestoredNotification;  // "event_come_to_foreground"
     static const char* const kCampaignIdKey;      // "oxal_cid"
     static const char* const kCampaignSerialKey;  // "oxal_serial"
+    // Posted once the start's own loading is over, done (state 2, the archives bound) or failed.
+    static const char* const kStartupLoadingEndedNotification;
 
     // The one application object, made on first use.
     static GameApp* getInstance();
@@ -87,6 +89,7 @@ private:
     ~GameApp() override;
 
     void startupDataLoaded();
+    static void startupLoadingEnded();
 
     CacheManagerDelegateProtocol* m_progressView = nullptr;
     int m_controllerIndex = 0;

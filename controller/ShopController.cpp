@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/BillingAssets.h"
+#include "app/BillingEventHandler.h"
 #include "app/BillingManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -47,6 +48,7 @@ void mirrorBalances(engine::Dictionary* data) {
     user->setProperty("free_magic_stone_num", engine::String::create(textOr(data, "free_stone", "0")));
     user->save();
     User::destroyInstance();
+    BillingEventHandler::setBalancesOwed(false);
     if (Player* player = Player::get()) player->setParams();
 }
 

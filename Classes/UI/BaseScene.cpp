@@ -1004,6 +1004,10 @@ void BaseScene::setNaviCommnet(NaviCommentId id) {
     director->setContentScaleFactor(previous);
 }
 
+float BaseScene::getStaminaClock() { return s_staminaClock; }
+
+void BaseScene::setStaminaClock(float seconds) { s_staminaClock = seconds; }
+
 void BaseScene::update(float dt) {
     s_staminaClock += dt;
     if (s_staminaClock >= 1.0f) {

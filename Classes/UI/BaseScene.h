@@ -69,6 +69,9 @@ public:
     static int sInitLayer;
     static bool sIsShowH;
     static bool sIsShowF;
+    // The stamina refresh's time accumulator, one for all host scenes.
+    static float getStaminaClock();
+    static void setStaminaClock(float seconds);
 
     // First screens by scene number and initial layer number.
     static const LoaderInfo* const* const kLoaderInfo[kSceneCount];

@@ -18,6 +18,8 @@ public:
     static void doEnterBattleScene();
     static BattleEnter* create();
     static bool isLoaded() { return s_loaded; }
+    // Forgets the last load, as a new process starts (tests).
+    static void forgetLoad() { s_loaded = false; }
 
     ~BattleEnter() override;
     void onEnterTransitionDidFinish() override;

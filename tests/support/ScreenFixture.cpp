@@ -9,6 +9,7 @@
 #include "UI/SoundManager.h"
 #include "UI/Unit/UnitItem.h"
 #include "audio/Audio.h"
+#include "audio/AudioLog.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -54,6 +55,8 @@ void ScreenFixture::SetUp() {
     engine::Log::setSink([this](const std::string& line) { logs.push_back(line); });
     for (const char* name : {"vosk.acf", "vosk_bgm.acb", "vosk_se.acb"})
         writeFile(m_dir.path() + name, std::string("image of ") + name);
+    // What earlier tests played is theirs: a test counts the cues its own screens start.
+    audio::AudioLog::clearLogs();
     audio::startSoundOutput();
     SoundManager::getInstance();
     QZTextureAtlasMgr::setup();
@@ -150,6 +153,16 @@ void ScreenFixture::settleHost() {
     N_UI::BaseScene* host = N_UI::BaseScene::get();
     for (int i = 0; host && i < 240 && host->getIsTransition(); ++i) frames(1);
     frames(1);
+}
+
+bool ScreenFixture::answersIn(double secondsReal) {
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondsReal);
+    while (client->arrivedResponseCount() < client->pendingRequestCount()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void ScreenFixture::waitIdle() {

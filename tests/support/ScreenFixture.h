@@ -60,6 +60,9 @@ protected:
     void settleHost();
     // Steps until nothing is on the wire, no loading layer is up and no transition runs.
     void waitIdle();
+    // Without a frame, until every request on the wire has its answer on the device (real seconds
+    // at most): game time then moves only between answers, however slow the machine.
+    bool answersIn(double seconds = 5.0);
 
     void press(const engine::Point& p, int id = 1);
     void move(const engine::Point& p, int id = 1);

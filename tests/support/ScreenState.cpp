@@ -1,7 +1,9 @@
 #include "support/ScreenState.h"
 
+#include "UI/BaseScene.h"
 #include "UI/Pointer.h"
 #include "UI/QZTextureAtlasMgr.h"
+#include "battle/BattleEnter.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/device/FileUtils.h"
 #include "engine/draw/AnimationCache.h"
@@ -19,6 +21,13 @@ void resetScreenState() {
     engine::TextureCache::purgeSharedTextureCache();
     N_UI::Pointer::clearPointerCache();
     N_UI::Pointer::sIsVisible = false;
+    // The next host scene's start state: the home screen with its bars.
+    N_UI::BaseScene::sInitScene = 0;
+    N_UI::BaseScene::sInitLayer = 0;
+    N_UI::BaseScene::sIsShowH = true;
+    N_UI::BaseScene::sIsShowF = true;
+    N_UI::BaseScene::setStaminaClock(0);
+    voskbattle::BattleEnter::forgetLoad();
     engine::AutoreleasePool::current()->drain();
     engine::FileUtils::destroyInstance();
 }

@@ -2,6 +2,7 @@
 // command line named before the usage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -157,4 +158,48 @@ TEST(ToolCommandLines, TheBuildJobCountIsVoskJobsOrEveryCore) {
         EXPECT_EQ("", run.out);
         EXPECT_EQ(std::string("VOSK_JOBS must be a whole number of jobs, 1 or more, not '") + bad + "'\n", run.err);
     }
+}
+
+// The whole-binary runner, over a tree of stand-in test binaries: each runs once, shuffled; a failing
+// one is named with its cases and its seed, and the closing line counts the binaries.
+TEST(ToolCommandLines, TheWholeRunnerRunsEachBinaryOnceAndNamesTheFailingOnes) {
+    testsupport::TempDir tmp;
+    const std::string tree = tmp.path() + "tree/";
+    std::filesystem::create_directories(tree + "tools");
+    std::filesystem::create_directories(tree + "build");
+    for (const char* script : {"test-whole.sh", "jobs.sh"})
+        std::filesystem::copy_file(testsupport::sourceDir() + "/tools/" + script, tree + "tools/" + script);
+    auto binary = [&](const std::string& name, const std::string& body) {
+        testsupport::writeFile(tree + "build/" + name, "#!/usr/bin/env bash\necho \"$0 $* TZ=$TZ\" >>" + tmp.path() +
+                                                           "calls\n" + body + "\n");
+        std::filesystem::permissions(tree + "build/" + name, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add);
+    };
+    binary("test_good", "exit 0");
+    binary("test_bad", "echo \"Note: Randomizing tests' orders with a seed of 42 .\"\n"
+                       "echo '[  FAILED  ] Suite.Case (3 ms)'\necho '[  FAILED  ] 1 test, listed below:'\nexit 1");
+    testsupport::writeFile(tree + "build/test_notes.cmake", "not a binary");
+
+    ProgramRun run = ProgramRun::shell("VOSK_JOBS=2 bash " + tree + "tools/test-whole.sh");
+    EXPECT_EQ(1, run.exitCode) << run.out << run.err;
+    EXPECT_NE(std::string::npos, run.out.find("--- test_bad failed run whole (exit 1): " + tree + "build/whole/test_bad.log\n"))
+        << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("Note: Randomizing tests' orders with a seed of 42 .\n")) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("[  FAILED  ] Suite.Case (3 ms)\n")) << run.out;
+    EXPECT_EQ(std::string::npos, run.out.find("1 test, listed below")) << run.out;
+    EXPECT_EQ(std::string::npos, run.out.find("test_good")) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("whole: 1 passed, 1 failed\n")) << run.out;
+    const std::string calls = testsupport::readFile(tmp.path() + "calls");
+    EXPECT_NE(std::string::npos, calls.find("./test_good --gtest_shuffle TZ=Asia/Tokyo\n")) << calls;
+    EXPECT_NE(std::string::npos, calls.find("./test_bad --gtest_shuffle TZ=Asia/Tokyo\n")) << calls;
+    EXPECT_EQ(2, std::count(calls.begin(), calls.end(), '\n')) << calls;
+
+    ProgramRun extra = ProgramRun::shell("bash " + tree + "tools/test-whole.sh --fast");
+    EXPECT_EQ(2, extra.exitCode);
+    EXPECT_EQ("test-whole.sh: takes no arguments, not '--fast'\n", extra.err);
+    std::filesystem::remove_all(tree + "build");
+    std::filesystem::create_directories(tree + "build");
+    ProgramRun none = ProgramRun::shell("bash " + tree + "tools/test-whole.sh");
+    EXPECT_EQ(1, none.exitCode);
+    EXPECT_EQ("test-whole.sh: no test binary in " + tree + "build (build first: bash tools/build.sh)\n", none.err);
 }

@@ -17,6 +17,7 @@
 #include "engine/base/Data.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/FaultInjection.h"
+#include "engine/base/TestPoint.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/base/Value.h"
@@ -509,6 +510,7 @@ bool FileUtils::writeFile(const std::string& path, const std::vector<unsigned ch
         unlink(tmp.c_str());
         return false;
     }
+    TestPoint::reach("file renamed", path.c_str());
     // The rename lives in the folder: a power cut before the folder reaches the disk may undo it.
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);

@@ -13,6 +13,7 @@
 #include "engine/device/HttpRequest.h"
 #include "engine/device/HttpResponse.h"
 #include "engine/base/FaultInjection.h"
+#include "engine/base/TestPoint.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 
@@ -21,6 +22,7 @@ namespace engine {
 struct HttpClient::Job {
     // Copied from the request on the main thread before the worker sees the job.
     std::string url;
+    std::string tag;
     HttpRequest::Type type = HttpRequest::kHttpUnknown;
     std::vector<std::string> headers;
     std::vector<char> body;
@@ -120,6 +122,7 @@ void HttpClient::send(HttpRequest* request) {
     if (!request) return;
     auto job = std::make_shared<Job>();
     job->url = request->getUrl();
+    job->tag = request->getTag();
     job->type = request->getRequestType();
     job->headers = request->getHeaders();
     job->body.assign(request->getRequestData(), request->getRequestData() + request->getRequestDataSize());
@@ -174,6 +177,7 @@ void HttpClient::workerLoop() {
             }
             curl_multi_add_handle(multi, e);
             active[e] = job;
+            TestPoint::reach("request handed over", job->tag.c_str());
         }
 
         int running = 0;
@@ -199,6 +203,7 @@ void HttpClient::workerLoop() {
             job->easy = nullptr;
             curl_slist_free_all(job->headerList);
             job->headerList = nullptr;
+            if (job->transferred) TestPoint::reach("answer arrived", job->tag.c_str());
             finished.push_back(job);
         }
 

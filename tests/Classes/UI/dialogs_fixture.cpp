@@ -19,6 +19,11 @@ void DialogsTest::SetUp() {
     for (const char* frame : {N_UI::Dialog::kFrameDark, N_UI::Dialog::kFrameBright, N_UI::Dialog::kGrayButton})
         SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("frames.png", Rect(0, 0, 24, 24)), frame);
     listener = new Listener();
+    // The host opens on the home screen with its bars, whatever an earlier test left.
+    N_UI::BaseScene::sInitScene = 0;
+    N_UI::BaseScene::sInitLayer = 0;
+    N_UI::BaseScene::sIsShowH = true;
+    N_UI::BaseScene::sIsShowF = true;
     runScene(true);
 }
 

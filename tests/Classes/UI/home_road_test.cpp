@@ -16,6 +16,7 @@
 #include "engine/text/LabelProtocol.h"
 #include "server/PackageCatalog.h"
 #include "server/ScriptedAnswer.h"
+#include "services/AssetDownLoader.h"
 #include "startup_fixture.h"
 #include "support/TestSupport.h"
 
@@ -56,7 +57,8 @@ TEST_F(HomeRoadTest, FromTheDownloadToHomeIntoThePresentBoxAndBack) {
         R"([{"present_uid":"1","item_type":"1","item_id":"0","num":"500","comment":"c","reg_datetime":"2014-06-01 10:00:00"}])"));
     show(N_UI::MainDlScene::scene());
     pumpUntil([&] { return top<N_UI::BaseScene>() != nullptr; });
-    ASSERT_NE(nullptr, host());
+    ASSERT_NE(nullptr, host()) << "state " << AssetDownLoader::getInstance()->state() << ", requests "
+                               << testing::PrintToString(funcs());
     settle();
     auto* home = dynamic_cast<N_UI::MyPage*>(host()->_topLayer());
     ASSERT_NE(nullptr, home);

@@ -7,12 +7,22 @@
 #include "engine/device/UserDefault.h"
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/draw/TextureCache.h"
+#include "engine/device/HttpClient.h"
+#include "services/AssetDownLoader.h"
+#include "services/HttpManager.h"
 
 using namespace engine;
 
 namespace {
 
 void resetAll() {
+    // The host scene's home screen opens a session, which keeps the server address it began with,
+    // and sends requests whose answers (failures, with no server here) would reach a later test's
+    // screens: both go, undelivered.
+    engine::HttpClient::destroyInstance();
+    HttpManager::destroyInstance();
+    // The download driver the host scene asks for keeps the package folder of the test that made it.
+    AssetDownLoader::destroyInstance();
     UserDefault::purgeSharedUserDefault();
     Director::getInstance()->reset();
     SpriteFrameCache::purgeSharedSpriteFrameCache();

@@ -71,6 +71,7 @@ void HostSceneTest::SetUp() {
         "(1, 0, 20, 1), (2, 100, 22, 1.5), (3, 250, 24, 2);");
     SlideScreen::log().clear();
     N_UI::MyPage::reset();
+    N_UI::BaseScene::setStaminaClock(0);
     N_UI::BaseScene::sInitScene = 0;
     N_UI::BaseScene::sInitLayer = 0;
     N_UI::BaseScene::sIsShowH = true;

@@ -20,6 +20,9 @@
 #include "engine/layout/LayoutNodeLoaderLibrary.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/text/BMFontConfiguration.h"
+#include "engine/device/HttpClient.h"
+#include "services/AssetDownLoader.h"
+#include "services/HttpManager.h"
 
 using namespace engine;
 
@@ -38,6 +41,13 @@ protected:
 };
 
 void resetAll() {
+    // The host scene's home screen opens a session, which keeps the server address it began with,
+    // and sends requests whose answers (failures, with no server here) would reach a later test's
+    // screens: both go, undelivered.
+    engine::HttpClient::destroyInstance();
+    HttpManager::destroyInstance();
+    // The download driver the host scene asks for keeps the package folder of the test that made it.
+    AssetDownLoader::destroyInstance();
     SoundManager::releaseInstance();
     UserDefault::purgeSharedUserDefault();
     Director::getInstance()->reset();

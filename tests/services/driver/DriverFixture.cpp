@@ -1,6 +1,7 @@
 #include "services/driver/DriverFixture.h"
 
 #include "app/AnalyticsManager.h"
+#include "app/BillingManager.h"
 #include "app/GameApp.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/device/FileUtils.h"
 #include "engine/device/HttpClient.h"
+#include "model/Player.h"
 #include "services/AssetDownLoader.h"
 #include "services/CacheManager.h"
 #include "services/DataManager.h"
@@ -76,6 +78,10 @@ std::string DriverTest::setUpReturningPlayer() {
 }
 
 void DriverTest::resetSingletons() {
+    // A chain that got as far as the start-up data leaves the player (holding the user model)
+    // and the store's manager behind.
+    Player::dispose();
+    BillingManager::destroyInstance();
     GameApp::destroyInstance();
     AssetDownLoader::destroyInstance();
     HttpManager::destroyInstance();

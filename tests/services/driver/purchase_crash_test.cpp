@@ -96,9 +96,10 @@ protected:
         for (const std::string& tid : charged) EXPECT_EQ(1, m_server->shop().credits(tid)) << tid;
         EXPECT_NE(std::string::npos, clean.out.find("owned 0\n")) << clean.out;
         // What it registered again brings the server's stones, a repeat included.
-        if (registers)
+        if (registers) {
             EXPECT_NE(std::string::npos, clean.out.find("stones " + std::to_string(m_server->shop().balance()) + "\n"))
                 << "the stones shown are the server's\n" << clean.out;
+        }
         EXPECT_EQ(std::vector<std::string>{}, temporaries());
     }
     // The stones the device saved (the user database as the next start opens it).
@@ -107,6 +108,8 @@ protected:
         db->setStoragePath(m_storage);
         std::string stones = "(no database)";
         if (db->open() == 0 && db->attach() == 0) {
+            // Read afresh from the database, never from a model held from before.
+            User::exec(3);
             User* user = User::getInstance();
             stones = RowValue::text(user->getUserBase(), "magic_stone_num");
             User::destroyInstance();
@@ -158,10 +161,13 @@ TEST_F(PurchaseCrashTest, KilledAtEachStepOfAPurchaseTheNextStartCreditsItOnce) 
         const ChildRun bought = run(args, byServer);
         EXPECT_EQ(*s.step != 0, bought.killed) << bought.out;
         // Let go by the store: the stones it brought are on the device already.
-        if (s.charged && !storeHolds(tid))
+        if (s.charged && !storeHolds(tid)) {
             EXPECT_EQ(std::to_string(m_server->shop().balance()), savedStones()) << "stale stones";
+        }
         expectACleanStart(s.charged ? std::vector<std::string>{tid} : std::vector<std::string>{});
-        if (!s.charged) EXPECT_EQ(0, m_server->shop().registrations(tid));
+        if (!s.charged) {
+            EXPECT_EQ(0, m_server->shop().registrations(tid));
+        }
     }
     EXPECT_EQ(std::string::npos, m_outputs.find("RECEIPT-SECRET")) << m_outputs;
 }

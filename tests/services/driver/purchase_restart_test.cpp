@@ -228,4 +228,75 @@ TEST_F(PurchaseRestartTest, StoppedAfterTheServerRegisteredItBeforeItsAnswerWasR
     expectRegisteredAfterRestart(2);
 }
 
+// The server registered the purchase and its stones never came (no balances in the answer, none
+// in the "shop" asked for them): the store lets it go, and the next start asks for them once.
+TEST_F(PurchaseRestartTest, StonesAnAcceptedPurchaseLeftUnknownAreAskedForAtTheNextStart) {
+    start();
+    openShop();
+    settle();
+    m_server->shop().setBuyAnswer(false, false);
+    m_server->script("shop", ScriptedAnswer::ok("{}"));
+    m_server->clearRequests();
+    auto* buyer = new Buyer();
+    BillingManager::getInstance()->buyItem(0, buyer, billing_selector(Buyer::onBuy));
+    ASSERT_TRUE(store::StoreMarket::completePurchase("com.vosk.stone60", "T-1", "R-1"));
+    pumpUntil([&] { return !buyer->calls.empty(); });
+    settle();
+    EXPECT_EQ(std::vector<std::string>{"2 0 0"}, buyer->calls);
+    buyer->release();
+    ASSERT_EQ(1, m_server->shop().credits("T-1"));
+    EXPECT_EQ(0u, owned());
+    EXPECT_EQ("100", stones()) << "nothing told the device";
+    stopApp();
+
+    m_server->clearRequests();
+    start();
+    EXPECT_EQ("160", stones());
+    EXPECT_EQ(1u, requestsOf("shop").size());
+    EXPECT_EQ(1, m_server->shop().registrations("T-1"));
+    // Known now: the start after it asks nothing.
+    stopApp();
+    m_server->clearRequests();
+    start();
+    EXPECT_EQ(0u, requestsOf("shop").size());
+    EXPECT_EQ("160", stones());
+}
+
+// Forwards the chain to the application object; the moment the loading is done it puts the
+// state back to the login, as the login-time download's login does: state 2 is never seen.
+class NoDoneWindow : public CacheManagerDelegateProtocol {
+public:
+    void onError(CacheManager::ErrorCode code, CacheManagerResult result) override {
+        GameApp::getInstance()->onError(code, result);
+    }
+    void onProgress(int percent) override { GameApp::getInstance()->onProgress(percent); }
+    void onSuccess(CacheManagerResult result, const char* text) override {
+        GameApp::getInstance()->onSuccess(result, text);
+        AssetDownLoader* loader = AssetDownLoader::getInstance();
+        if (loader->state() == kDownloadComplete) {
+            loader->setState(kDownloadLogin);
+            ended = true;
+        }
+    }
+    bool ended = false;
+};
+
+TEST_F(PurchaseRestartTest, AHeldPurchaseIsRegisteredWhenTheStartsDoneStateIsNeverSeen) {
+    chargeAndStop(false);
+    NoDoneWindow view;
+    GameApp::login();
+    AssetDownLoader::getInstance()->setView(&view);
+    BillingEventHandler* handler = nullptr;
+    EXPECT_TRUE(pumpUntil([&] {
+        handler = BillingManager::getInstance()->getEventHandler();
+        return view.ended && engine::HttpClient::getInstance()->pendingRequestCount() == 0 &&
+               !handler->isWaitingForStart() && handler->registrationCount() == 0;
+    }));
+    settle();
+    AssetDownLoader::getInstance()->setView(nullptr);
+    EXPECT_EQ(1, m_server->shop().credits("T-1"));
+    EXPECT_EQ(0u, owned());
+    EXPECT_EQ("160", stones());
+}
+
 }  // namespace

@@ -209,7 +209,9 @@ TEST_F(ShakeMatchTest, FromTheEntryToAFruitUsed) {
     waitIdle();
     s->itemPressed(0);
     s->btnPressed(tagged(1), 0);
+    // The poll's answer comes within its second, however slow the machine: one poll succeeds.
     ASSERT_TRUE(waitFor([&] {
+        answersIn();
         seconds(0.1f);
         return dynamic_cast<FliFliRewardLayer*>(top()) != nullptr;
     }));

@@ -187,6 +187,9 @@ protected:
     void TearDown() override {
         // The client first: it holds keep-alive connections the server would wait out.
         HttpClient::destroyInstance();
+        // A delivery its worker queued before it stopped (it finds no client now) is no later
+        // test's to count.
+        Director::getInstance()->getScheduler()->drainMainThreadQueue();
         m_server.reset();
         Director::getInstance()->reset();
         AutoreleasePool::current()->drain();

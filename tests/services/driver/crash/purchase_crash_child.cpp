@@ -6,13 +6,14 @@
 //
 // --charge: the market charges the pack and the app stops before hearing of it (no start).
 // --kill-at: the process kills itself (SIGKILL) at that step: before-charge, charged (the
-// purchase is owned, unreported), sent (its registration on the wire), arrived (the server's
-// answer on the device, unread), consumed (the store let it go).
+// purchase is owned, unreported), sent (its registration handed to libcurl), arrived (the
+// server's answer read whole, not yet handed to the main thread), consumed (the store's file
+// written without the purchase). The last three are the code's own points (engine::TestPoint),
+// on whatever thread reaches them.
 // The device is VOSK_WRITABLE_DIR, the server VOSK_SERVER_URL. At the end it prints
 // "state N", "stones N" and "owned N"; exit 0 when the start ended complete, 1 when not, 2 for a
 // bad command line.
 #include <signal.h>
-#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -31,6 +32,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/base/TestPoint.h"
 #include "engine/device/FileUtils.h"
 #include "engine/device/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -44,7 +46,10 @@
 namespace {
 
 const char* const kProduct = "com.vosk.stone60";
-std::atomic<bool> g_watchConsume{false};
+// The step to die at, set before any thread starts.
+std::string g_killAt;
+// Whether a write of the store's file now is the consumption (not the charge before it).
+std::atomic<bool> g_consumeArmed{false};
 
 [[noreturn]] void die() {
     std::fflush(stdout);
@@ -76,48 +81,33 @@ engine::Array* products() {
 
 BillingEventHandler* handler() { return BillingManager::getInstance()->getEventHandler(); }
 
-// Frames in real time until cond holds; each frame first looks whether this is the step to die at.
-bool pumpUntil(const std::function<bool()>& cond, const std::string& killAt, double seconds = 10) {
-    engine::HttpClient* client = engine::HttpClient::getInstance();
+// Frames in real time until cond holds.
+bool pumpUntil(const std::function<bool()>& cond, double seconds = 10) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!cond()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
-        const bool registering = handler()->registrationCount() > 0;
-        if (registering && killAt == "consumed") g_watchConsume = true;
-        if (registering && client->pendingRequestCount() > 0) {
-            if (killAt == "sent") die();
-            if (killAt == "arrived") {
-                // No frame from here: the answer lands and waits for the main thread.
-                while (client->arrivedResponseCount() == 0 && std::chrono::steady_clock::now() < deadline)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                die();
-            }
-        }
         engine::Director::getInstance()->mainLoop(1.0f / 60);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }
 
-// Dies the moment the store's file is replaced once a registration is under way.
-void watchTheStore(const std::string& dir) {
-    const int fd = inotify_init1(IN_CLOEXEC);
-    if (fd < 0 || inotify_add_watch(fd, dir.c_str(), IN_MOVED_TO) < 0) {
-        std::fprintf(stderr, "purchase_crash_child: cannot watch %s\n", dir.c_str());
-        _exit(3);
-    }
-    std::thread([fd] {
-        alignas(inotify_event) char buf[4096];
-        for (;;) {
-            const ssize_t n = read(fd, buf, sizeof buf);
-            if (n <= 0) continue;
-            for (ssize_t at = 0; at < n;) {
-                auto* e = reinterpret_cast<inotify_event*>(buf + at);
-                if (g_watchConsume && e->len && std::strcmp(e->name, "store_purchases.plist") == 0) die();
-                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
-            }
-        }
-    }).detach();
+bool startsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
+
+bool endsWith(const char* text, const char* suffix) {
+    const size_t n = std::strlen(text), m = std::strlen(suffix);
+    return n >= m && std::strcmp(text + n - m, suffix) == 0;
+}
+
+// A purchase registration's request tag ("ShopComplete_1_<serial>").
+bool isRegistration(const char* tag) { return startsWith(tag, "ShopComplete_1_"); }
+
+void atPoint(const char* point, const char* detail) {
+    if (g_killAt == "sent" && std::strcmp(point, "request handed over") == 0 && isRegistration(detail)) die();
+    if (g_killAt == "arrived" && std::strcmp(point, "answer arrived") == 0 && isRegistration(detail)) die();
+    if (g_killAt == "consumed" && g_consumeArmed && std::strcmp(point, "file renamed") == 0 &&
+        endsWith(detail, "/store_purchases.plist"))
+        die();
 }
 
 }  // namespace
@@ -165,7 +155,10 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         _exit(0);
     }
-    if (killAt == "consumed") watchTheStore(files->getWritablePath());
+    g_killAt = killAt;
+    // A start without a purchase of its own writes the store's file only to consume.
+    g_consumeArmed = buy.first.empty();
+    engine::TestPoint::setHandler(atPoint);
 
     GameApp::loadPlugins();
     GameApp::login();
@@ -173,22 +166,21 @@ int main(int argc, char** argv) {
         return AssetDownLoader::getInstance()->state() >= kDownloadComplete && !handler()->isWaitingForStart() &&
                handler()->registrationCount() == 0 && engine::HttpClient::getInstance()->pendingRequestCount() == 0;
     };
-    bool ok = pumpUntil(rested, killAt);
+    bool ok = pumpUntil(rested);
     if (ok && !buy.first.empty()) {
         User* user = User::getInstance();
         const int held = RowValue::intOf(user->getUserBase(), "magic_stone_num");
         User::destroyInstance();
         BillingManager::getInstance()->setupItems(BillingAssets::create(products()), held);
-        pumpUntil(rested, killAt);
+        pumpUntil(rested);
         BillingManager::getInstance()->buyItem(0, nullptr, nullptr);
         if (killAt == "before-charge") die();
         ok = store::StoreMarket::completePurchase(kProduct, buy.first.c_str(), buy.second.c_str());
+        g_consumeArmed = true;
         if (killAt == "charged") die();
         engine::Director::getInstance()->mainLoop(1.0f / 60);  // the store's events
-        ok = ok && pumpUntil(rested, killAt);
+        ok = ok && pumpUntil(rested);
     }
-    // The watcher may be slower than the rest of the road: it has its time to act.
-    if (killAt == "consumed" && g_watchConsume) std::this_thread::sleep_for(std::chrono::seconds(5));
     User* user = User::getInstance();
     std::printf("state %d\nstones %s\nowned %u\n", AssetDownLoader::getInstance()->state(),
                 RowValue::text(user->getUserBase(), "magic_stone_num").c_str(),
