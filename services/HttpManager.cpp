@@ -105,6 +105,15 @@ void HttpManager::destroyInstance() {
     HttpManager* old = s_instance;
     s_instance = nullptr;
     old->m_detached = true;
+    if (!engine::HttpClient::hasInstance()) {
+        // With the shared client gone nothing on the wire can answer any more; the records waiting for
+        // those answers (a login's among them holds the manager itself) go with it, or they would keep
+        // the manager and every screen they name alive for ever.
+        old->m_inFlight->removeAllObjects();
+        old->m_pending->removeAllObjects();
+        for (QueuedLogin& q : old->m_queuedLogins) q.target->release();
+        old->m_queuedLogins.clear();
+    }
     old->release();
 }
 

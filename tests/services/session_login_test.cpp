@@ -5,6 +5,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Director.h"
 #include "engine/device/FileUtils.h"
+#include "engine/device/HttpClient.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/String.h"
 #include "engine/device/UserDefault.h"
@@ -370,4 +371,22 @@ TEST_F(SessionTest, BaseUrlOfAnotherSchemeIsIgnored) {
     EXPECT_EQ(m_server->baseUrl(), s->getBaseURL());
     EXPECT_EQ(1u, requestsTo("/session/login").size());
     EXPECT_EQ("http://127.0.0.1:3/r/", CacheManager::getInstance()->getResourceBase());
+}
+
+// The shared client dropped with a login and a request waiting on it (as a test's reset does): the
+// session dropped after it keeps nothing alive, neither itself nor the requester it was to answer.
+TEST_F(SessionTest, ASessionDroppedAfterItsClientLetsGoOfWhatWaitedForAnAnswer) {
+    Requester* r = keep(Requester::create());
+    engine::AutoreleasePool::current()->drain();
+    const unsigned before = r->retainCount();
+    HttpManager* session = HttpManager::getInstance();
+    ASSERT_TRUE(session->normalTransfer(r, ANSWER_SEL(Requester), "WAIT_1", request("f")));
+    ASSERT_TRUE(session->isLoginInFlight());
+    EXPECT_GT(r->retainCount(), before);
+
+    engine::HttpClient::destroyInstance();
+    HttpManager::destroyInstance();
+    engine::AutoreleasePool::current()->drain();
+    EXPECT_EQ(before, r->retainCount());
+    EXPECT_EQ(0u, r->deliveries.size());
 }

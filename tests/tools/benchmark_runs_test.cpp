@@ -44,8 +44,10 @@ TEST(BenchmarkRuns, EachOneTheReadmeNamesRunsWithoutTheSharedFixtures) {
             const std::string bench = testsupport::builtPath(name);
             if (!std::filesystem::exists(bench)) GTEST_SKIP() << "no benchmarks in this build (" << bench << ")";
             auto filter = filters.find(name);
+            // Whether a benchmark runs is asked here, not what it leaves at exit: the models and pools a
+            // run fills stand until the process ends, which a leak-checking build would report.
             const ProgramRun run = ProgramRun::shell(
-                "VOSK_SHARED_FIXTURES=" + fixtures + " " + bench + " --benchmark_min_time=0.01" +
+                "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" VOSK_SHARED_FIXTURES=" + fixtures + " " + bench + " --benchmark_min_time=0.01" +
                 (filter == filters.end() ? "" : " '--benchmark_filter=" + filter->second + "'"));
             EXPECT_EQ(0, run.exitCode) << run.out << run.err;
             EXPECT_EQ(std::string::npos, run.out.find("ERROR OCCURRED")) << run.out;

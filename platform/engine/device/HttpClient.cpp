@@ -80,6 +80,8 @@ HttpClient* HttpClient::getInstance() {
     return s_client;
 }
 
+bool HttpClient::hasInstance() { return s_client != nullptr; }
+
 void HttpClient::destroyInstance() {
     if (!s_client) return;
     HttpClient* c = s_client;

@@ -30,6 +30,8 @@ public:
     // Stops the worker and drops every pending delivery (their requests are released, no callback
     // runs); safe from inside a completion callback.
     static void destroyInstance();
+    // Whether the shared client exists (without making it).
+    static bool hasInstance();
 
     void send(HttpRequest* request);
     void cancelRequestsForTarget(Object* target);
