@@ -160,9 +160,10 @@ void AssetDownLoader::onHttpLoginRequestCompleted(engine::Object* object) {
         return;
     }
     std::string stored = engine::UserDefault::getInstance()->getStringForKey(kUserIdKey, "");
-    // An answer that names no user is the stored user: writing the empty id back would make the
-    // next login with the id look like another account and wipe this device's data for it.
-    std::string userId = idText ? idText : stored;
+    // An answer that names no user, or names it empty, is the stored user: writing the empty id
+    // back would make the next login with the id look like another account and wipe this
+    // device's data for it.
+    std::string userId = idText && *idText ? idText : stored;
     if (stored != userId) {
         // Another account: what this device kept for the previous one must not be used for it.
         engine::UserDefault::purgeSharedUserDefault();

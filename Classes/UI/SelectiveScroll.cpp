@@ -180,12 +180,15 @@ Action* SelectiveScroll::fitToAction(const Point& d) {
     const float minX = getContentSize().width - m_scrollSize.width;
     const float minY = getContentSize().height - m_scrollSize.height;
     const bool alongX = canScrollVertical(), alongY = canScrollHorizontal();
-    auto clampX = [&](float x) { return x > 0 ? 0 : (x < minX ? minX : x); };
+    // The two ends test x in opposite orders; they part only where the content is narrower than
+    // the widget (minX > 0).
+    auto clampBelowMinY = [&](float x) { return x > 0 ? 0 : (x < minX ? minX : x); };
+    auto clampAboveZero = [&](float x) { return x < minX ? minX : (x > 0 ? 0 : x); };
 
     bool outside = true;
     Point target;
-    if (alongY && pos.y < minY) target = Point(clampX(pos.x), minY);
-    else if (alongY && pos.y > 0) target = Point(clampX(pos.x), 0);
+    if (alongY && pos.y < minY) target = Point(clampBelowMinY(pos.x), minY);
+    else if (alongY && pos.y > 0) target = Point(clampAboveZero(pos.x), 0);
     else if (alongX && pos.x < minX) target = Point(minX, minY);
     else if (alongX && pos.x > 0) target = Point(0, minY);
     else outside = false;

@@ -279,9 +279,9 @@ void MainDlScene::goBattle(int button) {
         voskbattle::BattleEnter::doEnterBattleScene();
         return;
     }
-    startLoadingAnime(false);
     bool sent;
     if (m_arenaFlag) {
+        startLoadingAnime(false);
         sent = m_arenaController->result(this, completion(), engine::String::create("0"));
     } else {
         engine::Dictionary* params = engine::Dictionary::create();

@@ -276,7 +276,9 @@ TEST_F(MainDlSceneTest, ASavedArenaBattleIsOfferedAndDecliningReportsALossAndOpe
     ASSERT_NE(nullptr, s);
     EXPECT_TRUE(s->isResumeOffered());
     auto* modal = dynamic_cast<N_UI::NetworkModalDlg*>(open[0]);
+    EXPECT_EQ(nullptr, s->getLoadingLayer());
     modal->btnPressed(modal->getBtnCancel(), 0);  // いいえ
+    EXPECT_NE(nullptr, s->getLoadingLayer()) << "the arena's loss report shows the loading animation";
     pumpUntil([&] { return top<N_UI::BaseScene>() != nullptr; });
     frames(3);
     EXPECT_NE(std::string::npos, jsonOf("colosseum/result").find("\"win\":\"0\""));
@@ -346,7 +348,10 @@ TEST_F(MainDlSceneTest, ALossReportAnsweredWithoutItsOutcomeKeepsTheSaveAndAsksA
     ASSERT_NE(nullptr, modal);
     // The server's second word on the save: it cannot be resumed.
     server->script("quest/canretrybattle", ScriptedAnswer::raw(R"({"result":"OK","data":{"retry":0}})"));
+    auto* s = top<MainDlScene>();
+    ASSERT_NE(nullptr, s);
     modal->btnPressed(modal->getBtnCancel(), 0);  // いいえ
+    EXPECT_EQ(nullptr, s->getLoadingLayer()) << "a quest's loss report goes without the loading animation";
     pumpUntil([&] { return top<N_UI::BaseScene>() != nullptr; });
     pumpUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; });
     const std::vector<std::string> sent = funcs();

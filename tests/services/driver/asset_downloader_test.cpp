@@ -134,25 +134,30 @@ TEST_F(DriverTest, ReceivedUserIdsAreComparedExactly) {
 }
 
 TEST_F(DriverTest, AnAnswerWithoutUserIdKeepsWhatTheStoredUserHas) {
-    engine::UserDefault::getInstance()->setStringForKey("user_id", "12345");
-    writeHashList(writable() + "voskdhd.dat", {{"database-user.zip", "u1"}});
-    testsupport::writeFile(writable() + "savbatdat.dat", "x");
-    AppCacheData::GetInstance()->setDownloadHashs({{"database-master.zip", "m0"}});
-    RecordingView view;
+    // No id, and an empty id: both are the stored user.
+    for (const char* first : {R"({"result":"OK"})", R"({"result":"OK","user_id":""})"}) {
+        SCOPED_TRACE(first);
+        engine::UserDefault::getInstance()->setStringForKey("user_id", "12345");
+        writeHashList(writable() + "voskdhd.dat", {{"database-user.zip", "u1"}});
+        testsupport::writeFile(writable() + "savbatdat.dat", "x");
+        AppCacheData::GetInstance()->setDownloadHashs({{"database-master.zip", "m0"}});
+        AnalyticsManager::getInstance()->clearEvents();
+        RecordingView view;
 
-    m_server->script("/session/login", ScriptedAnswer::raw(R"({"result":"OK"})"));
-    loginWith(view);
-    // The same account on the next login, this time named by the server.
-    m_server->script("/session/login", ScriptedAnswer::raw(R"({"result":"OK","user_id":"12345"})"));
-    loginWith(view);
+        m_server->script("/session/login", ScriptedAnswer::raw(first));
+        loginWith(view);
+        // The same account on the next login, this time named by the server.
+        m_server->script("/session/login", ScriptedAnswer::raw(R"({"result":"OK","user_id":"12345"})"));
+        loginWith(view);
 
-    EXPECT_EQ((std::vector<std::string>{"success 1 12345", "success 1 12345"}), view.calls);
-    EXPECT_TRUE(exists(writable() + "voskdhd.dat"));
-    EXPECT_TRUE(exists(writable() + "savbatdat.dat"));
-    EXPECT_EQ(1u, AppCacheData::GetInstance()->getDownloadHashs().size());
-    EXPECT_TRUE(AnalyticsManager::getInstance()->events().empty());
-    EXPECT_EQ("12345", engine::UserDefault::getInstance()->getStringForKey("user_id", ""));
-    EXPECT_EQ("12345", NativeCodeLauncher::lastGuid());
+        EXPECT_EQ((std::vector<std::string>{"success 1 12345", "success 1 12345"}), view.calls);
+        EXPECT_TRUE(exists(writable() + "voskdhd.dat"));
+        EXPECT_TRUE(exists(writable() + "savbatdat.dat"));
+        EXPECT_EQ(1u, AppCacheData::GetInstance()->getDownloadHashs().size());
+        EXPECT_TRUE(AnalyticsManager::getInstance()->events().empty());
+        EXPECT_EQ("12345", engine::UserDefault::getInstance()->getStringForKey("user_id", ""));
+        EXPECT_EQ("12345", NativeCodeLauncher::lastGuid());
+    }
 }
 
 TEST_F(DriverTest, LoginFailuresEndInTheirStates) {

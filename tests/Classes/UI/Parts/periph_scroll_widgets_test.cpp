@@ -214,6 +214,29 @@ TEST_F(SelectiveTest, SettlesBackInsideWithTheChosenEase) {
     EXPECT_FLOAT_EQ(-600, layerY(s));
 }
 
+TEST_F(SelectiveTest, ContentNarrowerThanTheWidgetSettlesByEachEndsOwnOrder) {
+    // A 320 x 300 widget over 200 x 900 content: minX = 120, minY = -600.
+    SelectiveScroll* s = widget();
+    s->setContentSize(Size(320, 300));
+    struct Case {
+        Point from;
+        Point settled;
+    };
+    const Case cases[] = {
+        {Point(50, 10), Point(120, 0)},      // past 0: x below minX is tested first
+        {Point(-30, 10), Point(120, 0)},
+        {Point(50, -610), Point(0, -600)},   // past minY: x above 0 is tested first
+        {Point(-30, -610), Point(120, -600)},
+    };
+    for (const Case& c : cases) {
+        s->getScrollLayer()->setPosition(c.from);
+        s->getScrollLayer()->runAction(s->fitToAction(Point()));
+        frames(65);
+        EXPECT_FLOAT_EQ(c.settled.x, s->getScrollLayer()->getPositionX()) << c.from.x << "," << c.from.y;
+        EXPECT_FLOAT_EQ(c.settled.y, layerY(s)) << c.from.x << "," << c.from.y;
+    }
+}
+
 TEST_F(SelectiveTest, ScrollingSwitchedOffMovesNothingAndSelectsNothing) {
     SelectiveScroll* s = widget();
     s->enableToScroll(false);
