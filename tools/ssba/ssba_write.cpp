@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "InputFile.h"
+#include "OutputFile.h"
 #include "SsbaText.h"
 #include "SsbaWriter.h"
 
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
     ssba::Animation animation;
     if (!ssba::parseText(text, animation, &error) || !ssba::checkReferences(animation, &error)) {
         std::fprintf(stderr, "%s: %s\n", files[0], InputFile::printable(error, std::string::npos).c_str());
+        return 1;
+    }
+    if (const std::string problem = OutputFile::makeFolderOf(files[1]); !problem.empty()) {
+        std::fprintf(stderr, "%s: %s\n", files[1], problem.c_str());
         return 1;
     }
     errno = 0;
