@@ -74,7 +74,9 @@ TEST(ToolCommandLines, TheBattleProgramTakesOnlyTheValuesItsUsageNames) {
         {"--seed abc", "abc"}, {"--seed -1", "-1"}, {"--seed 5x", "5x"}, {"--seed ''", ""},
         {"--seed 18446744073709551616", "18446744073709551616"},
         {"--seconds -1", "-1"}, {"--seconds 0", "0"}, {"--seconds 5s", "5s"}, {"--seconds nan", "nan"},
-        {"--seconds 3601", "3601"},
+        {"--seconds 3601", "3601"}, {"--seconds 3600.5", "3600.5"}, {"--seconds 1e3", "1e3"}, {"--seconds +5", "+5"},
+        {"--seconds ' 5'", " 5"}, {"--seconds 0x10", "0x10"}, {"--seconds inf", "inf"}, {"--seconds .5", ".5"},
+        {"--seconds 5.", "5."}, {"--seconds ''", ""},
     };
     const std::string file = testsupport::sourceDir() + "/tools/battle/fixtures/quest_simple.json";
     for (const Case& c : cases) {
