@@ -19,7 +19,8 @@ void usage(FILE* out) {
     fprintf(out,
             "usage: layout_compile IN.layout OUT.ccbi   compiles the text form to a binary layout file\n"
             "       layout_compile --print IN.ccbi      prints a binary layout file in the text form\n"
-            "       layout_compile --help               prints this text\n");
+            "       layout_compile --help               prints this text\n"
+            "The folders OUT.ccbi goes in are made when missing.\n");
 }
 
 // What a message quotes of the input (a token, a name) may be any bytes.

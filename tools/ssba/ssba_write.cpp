@@ -15,7 +15,8 @@ namespace {
 void usage(FILE* out) {
     std::fprintf(out,
                  "usage: ssba_write IN.txt OUT.ssba   writes an animation file from its text form\n"
-                 "       ssba_write --help            prints this text\n");
+                 "       ssba_write --help            prints this text\n"
+                 "The folders OUT.ssba goes in are made when missing.\n");
 }
 
 // A wrong command line: what was wrong, then the usage, on standard error.

@@ -363,7 +363,7 @@ void run(const std::string& list, const std::string& out) {
 const char* kUsage =
     "usage: standin_make LIST OUTDIR\n"
     "Writes the stand-in sheets, pictures, animations, particle files and fonts the content list\n"
-    "names into OUTDIR (laid out like the packaged assets).\n";
+    "names into OUTDIR (laid out like the packaged assets; its folders made when missing).\n";
 
 int wrong(const std::string& why) {
     std::fprintf(stderr, "standin_make: %s\n%s", why.c_str(), kUsage);
