@@ -6,6 +6,7 @@
 #include <string>
 
 #include "StartupRun.h"
+#include "tools/CommandLineValue.h"
 #include "engine/device/GLView.h"
 #include "engine/device/HostLoop.h"
 #include "engine/device/MissingFiles.h"
@@ -14,34 +15,38 @@
 
 namespace {
 
-void usage(FILE* out) {
-    fprintf(out, "usage: vosk_host [--returning | --tutorial [--stop-after-save N] | --quest [--lose]] [--keep] [--debug]\n");
-    fprintf(out, "       vosk_host --run SECONDS | --help\n");
-    fprintf(out, "  (no option)     the game's start for a new player against the stand-in server and its\n");
-    fprintf(out, "                  asset host: splash, title, terms, first-start download, the tutorial\n");
-    fprintf(out, "  --returning     the same for a player who finished the tutorial: the login-time\n");
-    fprintf(out, "                  download and the home screen\n");
-    fprintf(out, "  --tutorial      a new player through the whole opening tutorial, driven by taps: the\n");
-    fprintf(out, "                  name, the stories, the battles, the draws, the main download and the\n");
-    fprintf(out, "                  team screens, to the home screen (each save's parameters printed)\n");
-    fprintf(out, "  --stop-after-save N  with --tutorial: stop the app once save N (1 to 7) is answered,\n");
-    fprintf(out, "                  start it again on the same device and go on from where it resumes\n");
-    fprintf(out, "  --quest         a returning player from the home screen through a quest, driven by taps:\n");
-    fprintf(out, "                  the map, an area, a stage, a helper, the departure, the battle on its\n");
-    fprintf(out, "                  HUD, the results and back to the map (each request's parameters)\n");
-    fprintf(out, "  --lose          with --quest: the battle is lost, the continue declined, and the road\n");
-    fprintf(out, "                  goes back through the loss's results\n");
-    fprintf(out, "  --keep          keep the work directory (made under TMPDIR, else /tmp; otherwise removed\n");
-    fprintf(out, "                  on every way out, SIGINT and SIGTERM included)\n");
-    fprintf(out, "  --debug         also print the app's debug level on standard error: its debug messages\n");
-    fprintf(out, "                  and the data trees and answers its screens and controllers dump\n");
-    fprintf(out, "                  (\"dump: \" lines)\n");
-    fprintf(out, "  --run SECONDS   run the frame loop in real time for SECONDS, above 0 and at most 3600\n");
-    fprintf(out, "                  (an empty scene)\n");
-    fprintf(out, "  --help          print this text\n");
-    fprintf(out, "The build offers: the engine layer (platform/engine), the core library (vosk_core),\n");
-    fprintf(out, "the test suite (ctest in build/) and the benchmarks under build/ (*_bench).\n");
-}
+// The options, also what `bash tools/run.sh --help` prints: it takes them from between this text's
+// two marker lines, so that it can answer before anything is built.
+const char* const kUsage =
+R"usage(usage: vosk_host [--returning | --tutorial [--stop-after-save N] | --quest [--lose]] [--keep] [--debug]
+       vosk_host --run SECONDS | --help
+  (no option)     the game's start for a new player against the stand-in server and its
+                  asset host: splash, title, terms, first-start download, the tutorial
+  --returning     the same for a player who finished the tutorial: the login-time
+                  download and the home screen
+  --tutorial      a new player through the whole opening tutorial, driven by taps: the
+                  name, the stories, the battles, the draws, the main download and the
+                  team screens, to the home screen (each save's parameters printed)
+  --stop-after-save N  with --tutorial: stop the app once save N (1 to 7) is answered,
+                  start it again on the same device and go on from where it resumes
+  --quest         a returning player from the home screen through a quest, driven by taps:
+                  the map, an area, a stage, a helper, the departure, the battle on its
+                  HUD, the results and back to the map (each request's parameters)
+  --lose          with --quest: the battle is lost, the continue declined, and the road
+                  goes back through the loss's results
+  --keep          keep the work directory (made under TMPDIR, else /tmp; otherwise removed
+                  on every way out, SIGINT and SIGTERM included)
+  --debug         also print the app's debug level on standard error: its debug messages
+                  and the data trees and answers its screens and controllers dump
+                  ("dump: " lines)
+  --run SECONDS   run the frame loop in real time for SECONDS (an empty scene): a decimal
+                  number such as 5 or 0.5, above 0 and at most 3600
+  --help          print this text
+The build offers: the engine layer (platform/engine), the core library (vosk_core),
+the test suite (ctest in build/) and the benchmarks under build/ (*_bench).
+)usage";
+
+void usage(FILE* out) { std::fputs(kUsage, out); }
 
 // A wrong command line: what was wrong and where the usage is, on standard error.
 int badUsage(const std::string& what) {
@@ -65,8 +70,8 @@ int runFrames(double seconds) {
 
 int main(int argc, char** argv) {
     StartupRun::Options options;
-    const char* run = nullptr;
-    const char* stopAfter = nullptr;
+    bool run = false;
+    double runSeconds = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -88,36 +93,33 @@ int main(int argc, char** argv) {
             options.lose = true;
         } else if (arg == "--stop-after-save") {
             if (i + 1 >= argc) return badUsage("--stop-after-save needs a save number");
-            stopAfter = argv[++i];
+            const std::string n = argv[++i];
+            if (n.size() != 1 || n[0] < '1' || n[0] > '7')
+                return badUsage("--stop-after-save needs a save number from 1 to 7, not '" + n + "'");
+            options.stopAfterSave = n[0] - '0';
         } else if (arg == "--run") {
             if (i + 1 >= argc) return badUsage("--run needs a number of seconds");
-            run = argv[++i];
+            const std::string value = argv[++i];
+            if (!CommandLineValue::seconds(value, 3600, runSeconds))
+                return badUsage("--run needs a number of seconds above 0 and at most 3600, not '" + value + "'");
+            run = true;
         } else if (arg.rfind("-", 0) == 0) {
             return badUsage("unknown option '" + arg + "'");
         } else {
             return badUsage("unexpected argument '" + arg + "'");
         }
     }
+    // Each value was checked as it was read; what goes with what once all are known.
     if (options.returning && options.tutorial) return badUsage("--returning and --tutorial exclude each other");
     if (options.quest && (options.returning || options.tutorial))
         return badUsage("--quest goes without --returning and --tutorial (its player has finished the tutorial)");
     if (options.lose && !options.quest) return badUsage("--lose goes with --quest");
-    if (stopAfter) {
-        if (!options.tutorial) return badUsage("--stop-after-save goes with --tutorial");
-        const std::string n = stopAfter;
-        if (n.size() != 1 || n[0] < '1' || n[0] > '7')
-            return badUsage("--stop-after-save needs a save number from 1 to 7, not '" + n + "'");
-        options.stopAfterSave = n[0] - '0';
-    }
+    if (options.stopAfterSave && !options.tutorial) return badUsage("--stop-after-save goes with --tutorial");
     if (run) {
         if (options.keepFiles || options.debug || options.returning || options.tutorial || options.quest ||
             options.lose)
             return badUsage("--run goes alone");
-        char* end = nullptr;
-        const double seconds = std::strtod(run, &end);
-        if (end == run || *end != '\0' || !(seconds > 0) || seconds > 3600)
-            return badUsage(std::string("--run needs a number of seconds above 0 and at most 3600, not '") + run + "'");
-        return runFrames(seconds);
+        return runFrames(runSeconds);
     }
     int status = 1;
     try {

@@ -7,7 +7,16 @@
 # VOSK_WERROR=ON builds with warnings as errors (CI does).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-seconds="${1:-60}"
+if (($# > 1)); then
+  echo "fuzz.sh: takes one argument, SECONDS, not $#" >&2
+  exit 2
+fi
+seconds="${1-60}"
+# libFuzzer would read "abc" as 0, no time limit at all, and "1.5" as 1.
+if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
+  echo "fuzz.sh: SECONDS must be a whole number of seconds, 1 or more, not '$seconds'" >&2
+  exit 2
+fi
 out="${VOSK_FUZZ_BUILD:-$root/build-fuzz}"
 source "$root/tools/jobs.sh"
 jobs="$vosk_jobs"

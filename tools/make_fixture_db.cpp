@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "InputFile.h"
+#include "OutputFile.h"
 #include "fixtures/FixtureDatabase.h"
 #include "services/AppConfig.h"
 
@@ -65,9 +66,8 @@ int main(int argc, char** argv) {
     }
     std::error_code made;
     const bool folderWasThere = std::filesystem::exists(dir, made);
-    std::filesystem::create_directories(dir, made);
-    if (made) {
-        fprintf(stderr, "make_fixture_db: cannot make the folder %s: %s\n", dir.c_str(), made.message().c_str());
+    if (const std::string problem = OutputFile::makeFolder(dir); !problem.empty()) {
+        fprintf(stderr, "make_fixture_db: %s\n", problem.c_str());
         return 1;
     }
     // Each file is built under a temporary name and takes its own only when both are whole, so a

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the dependencies (through sudo when not root), then builds everything and runs the
-# headless host program as the calling user. A wrong command line is refused before anything is
-# installed or built, with the host program's own rules.
+# headless host program as the calling user. --help answers at once, and a wrong command line is
+# refused before anything is installed or built, by the host program's own rules (host/main.cpp).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -11,12 +11,28 @@ refuse() {
     exit 2
 }
 
-returning=0 tutorial=0 quest=0 lose=0 keep=0 debug=0 stop="" run="" help=0
+# --help: the host program's own text, taken from its source, so it needs no build.
+usage() {
+    sed -n '/R"usage(/,/^)usage";$/{s/^.*R"usage(//;/^)usage";$/d;p;}' "$root/host/main.cpp"
+}
+
+# A number of seconds as the program takes it (tools/CommandLineValue.h): digits, optionally a point
+# and more digits, above 0 and at most 3600, compared as written.
+seconds_ok() {
+    [[ "$1" =~ ^([0-9]+)(\.([0-9]+))?$ ]] || return 1
+    local whole="${BASH_REMATCH[1]}" fraction="${BASH_REMATCH[3]}"
+    while [[ "$whole" == 0* ]]; do whole="${whole#0}"; done
+    [[ -n "$whole" || "$fraction" == *[1-9]* ]] || return 1
+    ((${#whole} <= 4)) || return 1
+    ((10#${whole:-0} < 3600)) || { ((10#$whole == 3600)) && [[ "$fraction" != *[1-9]* ]]; }
+}
+
+returning=0 tutorial=0 quest=0 lose=0 keep=0 debug=0 stop=0 run=0
 args=("$@")
 for ((i = 0; i < ${#args[@]}; ++i)); do
     arg="${args[i]}"
     case "$arg" in
-        --help | -h) help=1 ;;
+        --help | -h) usage; exit 0 ;;
         --keep) keep=1 ;;
         --debug) debug=1 ;;
         --returning) returning=1 ;;
@@ -25,32 +41,25 @@ for ((i = 0; i < ${#args[@]}; ++i)); do
         --lose) lose=1 ;;
         --stop-after-save)
             ((i + 1 < ${#args[@]})) || refuse "--stop-after-save needs a save number"
-            stop="${args[++i]}" ;;
+            value="${args[++i]}"
+            [[ "$value" =~ ^[1-7]$ ]] || refuse "--stop-after-save needs a save number from 1 to 7, not '$value'"
+            stop=1 ;;
         --run)
             ((i + 1 < ${#args[@]})) || refuse "--run needs a number of seconds"
-            run="${args[++i]}" ;;
+            value="${args[++i]}"
+            seconds_ok "$value" || refuse "--run needs a number of seconds above 0 and at most 3600, not '$value'"
+            run=1 ;;
         -*) refuse "unknown option '$arg'" ;;
         *) refuse "unexpected argument '$arg'" ;;
     esac
 done
-if ((help == 0)); then
-    ((returning && tutorial)) && refuse "--returning and --tutorial exclude each other"
-    ((quest && (returning || tutorial))) &&
-        refuse "--quest goes without --returning and --tutorial (its player has finished the tutorial)"
-    ((lose && !quest)) && refuse "--lose goes with --quest"
-    if [[ -n "$stop" ]]; then
-        ((tutorial)) || refuse "--stop-after-save goes with --tutorial"
-        [[ "$stop" =~ ^[1-7]$ ]] || refuse "--stop-after-save needs a save number from 1 to 7, not '$stop'"
-    fi
-    if [[ -n "$run" ]]; then
-        ((keep || debug || returning || tutorial || quest || lose)) && refuse "--run goes alone"
-        # A decimal number above 0 and at most 3600 (the program reads it as strtod does).
-        if ! [[ "$run" =~ ^[0-9]*\.?[0-9]+$ || "$run" =~ ^[0-9]+\.$ ]] ||
-            ! awk -v s="$run" 'BEGIN { exit !(s + 0 > 0 && s + 0 <= 3600) }'; then
-            refuse "--run needs a number of seconds above 0 and at most 3600, not '$run'"
-        fi
-    fi
-fi
+# Each value was checked as it was read; what goes with what once all are known.
+((returning && tutorial)) && refuse "--returning and --tutorial exclude each other"
+((quest && (returning || tutorial))) &&
+    refuse "--quest goes without --returning and --tutorial (its player has finished the tutorial)"
+((lose && !quest)) && refuse "--lose goes with --quest"
+((stop && !tutorial)) && refuse "--stop-after-save goes with --tutorial"
+((run && (keep || debug || returning || tutorial || quest || lose))) && refuse "--run goes alone"
 
 source "$root/tools/as-user.sh"
 bash "$root/tools/install-deps.sh"

@@ -11,7 +11,7 @@
 
 #include "server/StandinServer.h"
 #include "services/AppConfig.h"
-#include "tools/InputFile.h"
+#include "tools/OutputFile.h"
 
 namespace {
 volatile std::sig_atomic_t s_stop = 0;
@@ -22,7 +22,7 @@ void usage(FILE* out) {
                  "usage: standin_server_app [--key-dir DIR]\n"
                  "  serves the stand-in game server on a free port of 127.0.0.1, prints \"port <n>\" and runs\n"
                  "  until standard input closes or a signal arrives\n"
-                 "  --key-dir DIR   writes the sealed key file \"vosk_public\" into DIR\n"
+                 "  --key-dir DIR   writes the sealed key file \"vosk_public\" into DIR (made when absent)\n"
                  "  --help          prints this text\n");
 }
 
@@ -51,12 +51,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The key folder is checked before the server starts, so a wrong one costs no port.
+    // The key folder is made and checked before the server starts, so a wrong one costs no port.
     if (!keyDir.empty()) {
-        const std::string problem = InputFile::folderProblem(keyDir);
-        if (!problem.empty()) {
-            std::fprintf(stderr, "standin_server_app: cannot use the key folder %s: %s\n", keyDir.c_str(),
-                         problem.c_str());
+        if (const std::string problem = OutputFile::makeFolder(keyDir); !problem.empty()) {
+            std::fprintf(stderr, "standin_server_app: %s\n", problem.c_str());
             return 1;
         }
     }

@@ -74,7 +74,9 @@ TEST(ToolCommandLines, TheBattleProgramTakesOnlyTheValuesItsUsageNames) {
         {"--seed abc", "abc"}, {"--seed -1", "-1"}, {"--seed 5x", "5x"}, {"--seed ''", ""},
         {"--seed 18446744073709551616", "18446744073709551616"},
         {"--seconds -1", "-1"}, {"--seconds 0", "0"}, {"--seconds 5s", "5s"}, {"--seconds nan", "nan"},
-        {"--seconds 3601", "3601"},
+        {"--seconds 3601", "3601"}, {"--seconds 3600.5", "3600.5"}, {"--seconds 1e3", "1e3"}, {"--seconds +5", "+5"},
+        {"--seconds ' 5'", " 5"}, {"--seconds 0x10", "0x10"}, {"--seconds inf", "inf"}, {"--seconds .5", ".5"},
+        {"--seconds 5.", "5."}, {"--seconds ''", ""},
     };
     const std::string file = testsupport::sourceDir() + "/tools/battle/fixtures/quest_simple.json";
     for (const Case& c : cases) {
@@ -158,6 +160,34 @@ TEST(ToolCommandLines, TheBuildJobCountIsVoskJobsOrEveryCore) {
         EXPECT_EQ("", run.out);
         EXPECT_EQ(std::string("VOSK_JOBS must be a whole number of jobs, 1 or more, not '") + bad + "'\n", run.err);
     }
+}
+
+// The fuzz run's one argument is checked before anything is built (a stand-in cmake logs any call).
+TEST(ToolCommandLines, TheFuzzRunTakesAWholeNumberOfSecondsBeforeItBuilds) {
+    testsupport::TempDir tmp;
+    std::filesystem::create_directories(tmp.path() + "tree/tools");
+    std::filesystem::create_directories(tmp.path() + "bin");
+    for (const char* script : {"fuzz.sh", "jobs.sh"})
+        std::filesystem::copy_file(testsupport::sourceDir() + "/tools/" + script, tmp.path() + "tree/tools/" + script);
+    testsupport::writeFile(tmp.path() + "bin/cmake", "#!/usr/bin/env bash\necho \"cmake $*\" >>" + tmp.path() + "calls\nexit 1\n");
+    std::filesystem::permissions(tmp.path() + "bin/cmake", std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+    const std::string fuzz = "PATH=" + tmp.path() + "bin:$PATH VOSK_FUZZ_BUILD=" + tmp.path() + "out bash " + tmp.path() +
+                             "tree/tools/fuzz.sh ";
+    for (const char* bad : {"abc", "0", "1.5", "-5", "+5", "' 5'", "1e3", "''", "010"}) {
+        ProgramRun run = ProgramRun::shell(fuzz + bad);
+        EXPECT_EQ(2, run.exitCode) << bad;
+        std::string shown = bad;
+        shown.erase(std::remove(shown.begin(), shown.end(), '\''), shown.end());
+        EXPECT_EQ("fuzz.sh: SECONDS must be a whole number of seconds, 1 or more, not '" + shown + "'\n", run.err);
+    }
+    ProgramRun extra = ProgramRun::shell(fuzz + "10 20");
+    EXPECT_EQ(2, extra.exitCode);
+    EXPECT_EQ("fuzz.sh: takes one argument, SECONDS, not 2\n", extra.err);
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() + "calls")) << testsupport::readFile(tmp.path() + "calls");
+    // A right one goes on to the build.
+    EXPECT_NE(0, ProgramRun::shell(fuzz + "10").exitCode);
+    EXPECT_EQ(0u, testsupport::readFile(tmp.path() + "calls").rfind("cmake -S " + tmp.path() + "tree -B " + tmp.path() + "out ", 0));
 }
 
 // The whole-binary runner, over a tree of stand-in test binaries: each runs once, shuffled; a failing

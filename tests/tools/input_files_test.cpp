@@ -1,10 +1,12 @@
 // The tools' input files: a folder, a missing file, a damaged or incomplete one are refused with
 // what is wrong and where, exit 1, and nothing that looks whole is left behind.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/ProgramRun.h"
@@ -163,25 +165,118 @@ TEST(ToolInputFiles, TheBattleProgramSaysWhatIsWrongWithAHandOff) {
     }
 }
 
-// An output folder that is missing, a file, or where the file to write is a folder: named with the
-// system's reason, exit 1.
-TEST(ToolInputFiles, AnOutputPlaceThatCannotBeUsedIsNamedWithTheSystemsReason) {
+namespace {
+
+// Each tool that writes a file, given the folder it is to write in: the command, the file it makes
+// there, and how it names what stands in the way of the folder as it was given.
+struct Writer {
+    const char* name;
+    std::string (*command)(const std::string& tmp, const std::string& folder);
+    const char* made;
+    std::string (*refusal)(const std::string& folder, const std::string& problem);
+};
+
+// The inputs the writers read, readable by anyone.
+void writeInputs(const std::string& tmp) {
+    testsupport::writeFile(tmp + "in.layout", "node CCNode {\n}\n");
+    testsupport::writeFile(tmp + "in.txt", "image body.png\npart root -1 0\nframe\nentry part=0 src=0,0,1,1 pos=0,0\n");
+    testsupport::writeFile(tmp + "list.txt", "image x.png 4 4\n");
+    using std::filesystem::perms;
+    const perms read = perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+    std::filesystem::permissions(tmp, read | perms::owner_exec | perms::group_exec | perms::others_exec);
+    for (const char* name : {"in.layout", "in.txt", "list.txt"}) std::filesystem::permissions(tmp + name, read);
+}
+
+const Writer kWriters[] = {
+    {"layout_compile",
+     [](const std::string& tmp, const std::string& folder) {
+         return program("tools/layout/layout_compile") + " " + tmp + "in.layout " + folder + "/out.ccbi";
+     },
+     "out.ccbi", [](const std::string& folder, const std::string& problem) { return folder + "/out.ccbi: " + problem; }},
+    {"ssba_write",
+     [](const std::string& tmp, const std::string& folder) {
+         return program("tools/ssba/ssba_write") + " " + tmp + "in.txt " + folder + "/out.ssba";
+     },
+     "out.ssba", [](const std::string& folder, const std::string& problem) { return folder + "/out.ssba: " + problem; }},
+    {"standin_make",
+     [](const std::string& tmp, const std::string& folder) {
+         return program("tools/standin/standin_make") + " " + tmp + "list.txt " + folder;
+     },
+     "x.png", [](const std::string&, const std::string& problem) { return "standin_make: " + problem; }},
+    {"make_fixture_db",
+     [](const std::string&, const std::string& folder) { return program("tools/make_fixture_db") + " " + folder; },
+     "master.db", [](const std::string&, const std::string& problem) { return "make_fixture_db: " + problem; }},
+    {"standin_server_app",
+     [](const std::string&, const std::string& folder) {
+         return program("tests/server/standin_server_app") + " --key-dir " + folder;
+     },
+     "vosk_public", [](const std::string&, const std::string& problem) { return "standin_server_app: " + problem; }},
+};
+
+}  // namespace
+
+// One rule for every tool that writes a file: the folders it is to go in are made when missing; one
+// of them that is a file, or the file's name taken by a folder, is named with exit 1.
+TEST(ToolInputFiles, AToolMakesTheFoldersItWritesInAndNamesAFileInTheWay) {
     testsupport::TempDir tmp;
-    const std::string file = tmp.path() + "file", taken = tmp.path() + "taken";
+    writeInputs(tmp.path());
+    const std::string file = tmp.path() + "file";
     testsupport::writeFile(file, "a file");
-    testsupport::writeFile(tmp.path() + "list.txt", "image x.png 4 4\n");
+    for (const Writer& w : kWriters) {
+        SCOPED_TRACE(w.name);
+        const std::string missing = tmp.path() + w.name + "/none/deeper";
+        ProgramRun made = ProgramRun::shell(w.command(tmp.path(), missing));
+        EXPECT_EQ(0, made.exitCode) << made.err;
+        EXPECT_TRUE(std::filesystem::is_regular_file(missing + "/" + w.made));
+        // "make_fixture_db: cannot make the folder FILE/: File exists" named the file for a folder.
+        for (const std::string& folder : {file, file + "/under"}) {
+            ProgramRun run = ProgramRun::shell(w.command(tmp.path(), folder));
+            EXPECT_EQ(1, run.exitCode) << folder;
+            EXPECT_EQ(w.refusal(folder, file + " is not a folder") + "\n", run.err);
+            EXPECT_EQ("", run.out);
+        }
+    }
+    // The file to write, or the key file, is a folder.
+    const std::string taken = tmp.path() + "taken";
     std::filesystem::create_directories(taken + "/x.png");
     std::filesystem::create_directories(taken + "/vosk_public");
-    const std::string make = program("tools/standin/standin_make") + " " + tmp.path() + "list.txt ";
-    const std::string server = program("tests/server/standin_server_app") + " --key-dir ";
     expectRefusals({
-        {make + file + "/out", "standin_make: cannot create " + file + "/out: Not a directory\n"},
-        {make + taken, "standin_make: cannot write " + taken + "/x.png: Is a directory\n"},
-        {server + tmp.path() + "none",
-         "standin_server_app: cannot use the key folder " + tmp.path() + "none: No such file or directory\n"},
-        {server + file, "standin_server_app: cannot use the key folder " + file + ": Not a directory\n"},
-        {server + taken, "standin_server_app: cannot write " + taken + "/vosk_public: Is a directory\n"},
+        {kWriters[2].command(tmp.path(), taken), "standin_make: cannot write " + taken + "/x.png: Is a directory\n"},
+        {kWriters[4].command(tmp.path(), taken),
+         "standin_server_app: cannot write " + taken + "/vosk_public: Is a directory\n"},
     });
+}
+
+// A folder the tool may not write in is named with the system's reason. Root may write in any, so
+// as root each tool runs as the user nobody (setpriv), whom the folder's permissions bind.
+TEST(ToolInputFiles, AReadOnlyFolderToWriteInIsNamedWithTheSystemsReason) {
+    std::string as = "";
+    if (geteuid() == 0) {
+        if (testsupport::runCommand("command -v setpriv").empty())
+            GTEST_SKIP() << "run as root, and no setpriv to run the tools as another user: root writes in a "
+                            "read-only folder all the same";
+        as = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    testsupport::TempDir tmp;
+    writeInputs(tmp.path());
+    const std::string readOnly = tmp.path() + "read-only";
+    std::filesystem::create_directory(readOnly);
+    using std::filesystem::perms;
+    std::filesystem::permissions(readOnly, perms::owner_read | perms::owner_exec | perms::group_read |
+                                               perms::group_exec | perms::others_read | perms::others_exec);
+    for (const Writer& w : kWriters) {
+        // make_fixture_db names the folder as it takes it, DIR/.
+        const std::string named = readOnly + (std::string(w.name) == "make_fixture_db" ? "/" : "");
+        for (const auto& [folder, problem] :
+             {std::pair{readOnly, "cannot write into the folder " + named + ": Permission denied"},
+              std::pair{readOnly + "/sub", "cannot make the folder " + readOnly + "/sub: Permission denied"}}) {
+            ProgramRun run = ProgramRun::shell(as + w.command(tmp.path(), folder));
+            EXPECT_EQ(1, run.exitCode) << w.name << " " << folder;
+            EXPECT_EQ(w.refusal(folder, problem) + "\n", run.err) << w.name;
+            EXPECT_EQ("", run.out) << w.name;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(readOnly));
 }
 
 // The player refuses an animation without a part or a frame, so the writer does too: an empty

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/ProgramRun.h"
 #include "support/TestSupport.h"
@@ -114,44 +115,96 @@ TEST_F(InstallSteps, UnderSudoTheBuildTestsAndHostRunAsTheCallingUser) {
 
 namespace {
 
-// The run command refuses a wrong command line before it installs or builds anything, with the
-// host program's own words; a right one goes through to the program as it was given.
-TEST_F(InstallSteps, TheRunCommandChecksItsOptionsBeforeItBuilds) {
+// The run command refuses a wrong command line before it installs or builds anything, by the host
+// program's rules: on each command line of the table it and the program (the built one) say the
+// same words with exit 2, every value of --run and --stop-after-save included. A right one goes
+// through to the program as it was given.
+TEST_F(InstallSteps, TheRunCommandChecksItsOptionsBeforeItBuildsByTheProgramsRules) {
     testsupport::writeFile(m_dir.path() + "tree/tools/install-deps.sh", "echo \"install-deps\" >>\"$LOG\"\n");
     testsupport::writeFile(m_dir.path() + "tree/tools/build.sh", "echo \"build\" >>\"$LOG\"\n");
     std::filesystem::create_directories(m_dir.path() + "tree/build/host");
     stub("../tree/build/host/vosk_host", "echo \"vosk_host $*\" >>\"$LOG\"");
-    const struct {
-        const char* args;
-        const char* message;
-    } refused[] = {
-        {"--no-such-option", "run.sh: unknown option '--no-such-option'"},
-        {"extra", "run.sh: unexpected argument 'extra'"},
-        {"--returning --tutorial", "run.sh: --returning and --tutorial exclude each other"},
-        {"--quest --returning", "run.sh: --quest goes without --returning and --tutorial"},
-        {"--lose", "run.sh: --lose goes with --quest"},
-        {"--stop-after-save", "run.sh: --stop-after-save needs a save number"},
-        {"--stop-after-save 2", "run.sh: --stop-after-save goes with --tutorial"},
-        {"--tutorial --stop-after-save 8", "run.sh: --stop-after-save needs a save number from 1 to 7, not '8'"},
-        {"--run", "run.sh: --run needs a number of seconds"},
-        {"--run 0", "run.sh: --run needs a number of seconds above 0 and at most 3600, not '0'"},
-        {"--run soon", "run.sh: --run needs a number of seconds above 0 and at most 3600, not 'soon'"},
-        {"--run 3601", "run.sh: --run needs a number of seconds above 0 and at most 3600, not '3601'"},
-        {"--run 1 --keep", "run.sh: --run goes alone"},
+    struct Refused {
+        std::string args;
+        std::string message;  // after "run.sh: " and "vosk_host: "
     };
-    for (const auto& c : refused) {
+    std::vector<Refused> refused = {
+        {"--no-such-option", "unknown option '--no-such-option'"},
+        {"extra", "unexpected argument 'extra'"},
+        {"--returning --tutorial", "--returning and --tutorial exclude each other"},
+        {"--quest --returning", "--quest goes without --returning and --tutorial (its player has finished the tutorial)"},
+        {"--lose", "--lose goes with --quest"},
+        {"--stop-after-save", "--stop-after-save needs a save number"},
+        {"--tutorial --stop-after-save 8", "--stop-after-save needs a save number from 1 to 7, not '8'"},
+        {"--run", "--run needs a number of seconds"},
+        {"--run 1 --keep", "--run goes alone"},
+        {"--bogus --help", "unknown option '--bogus'"},
+        {"--run --help", "--run needs a number of seconds above 0 and at most 3600, not '--help'"},
+    };
+    // Each value with an option that does not go with it: a value taken is then refused for that,
+    // one not taken for itself. A plain decimal number of seconds, a save number as one digit.
+    const struct {
+        const char* value;
+        bool taken;
+    } seconds[] = {
+        {"5", true}, {"0.5", true}, {"90.25", true}, {"3600", true}, {"3600.0", true}, {"007.50", true},
+        {"0.001", true}, {"1e3", false}, {"+5", false}, {"-1", false}, {"0", false}, {"0.0", false},
+        {"3600.5", false}, {"3600.0000000000000001", false}, {"3601", false}, {".5", false}, {"5.", false},
+        {"0x10", false}, {"inf", false}, {"nan", false}, {" 5", false}, {"5 ", false}, {"", false},
+        {"soon", false},
+    }, saves[] = {
+        {"1", true}, {"7", true}, {"0", false}, {"8", false}, {"07", false}, {"+3", false}, {" 3", false},
+        {"3 ", false}, {"3.0", false}, {"", false},
+    };
+    for (const auto& v : seconds)
+        refused.push_back({std::string("--run '") + v.value + "' --keep",
+                           v.taken ? "--run goes alone"
+                                   : std::string("--run needs a number of seconds above 0 and at most 3600, not '") +
+                                         v.value + "'"});
+    for (const auto& v : saves)
+        refused.push_back({std::string("--stop-after-save '") + v.value + "'",
+                           v.taken ? "--stop-after-save goes with --tutorial"
+                                   : std::string("--stop-after-save needs a save number from 1 to 7, not '") +
+                                         v.value + "'"});
+    const std::string host = testsupport::builtPath("host/vosk_host");
+    for (const Refused& c : refused) {
         testsupport::writeFile(m_dir.path() + "log", "");
-        ProgramRun r = run("FAKE_UID=1000", std::string("run.sh ") + c.args);
+        ProgramRun r = run("FAKE_UID=1000", "run.sh " + c.args);
         EXPECT_EQ(2, r.exitCode) << c.args << "\n" << r.out;
-        EXPECT_EQ(0u, r.out.find(c.message)) << c.args << "\n" << r.out;
-        EXPECT_NE(std::string::npos, r.out.find("\nrun.sh: see 'bash tools/run.sh --help' for the options\n")) << r.out;
+        EXPECT_EQ("run.sh: " + c.message + "\nrun.sh: see 'bash tools/run.sh --help' for the options\n", r.out)
+            << c.args;
         EXPECT_EQ("", log()) << c.args;
+        ProgramRun program = ProgramRun::shell(host + " " + c.args);
+        EXPECT_EQ(2, program.exitCode) << c.args;
+        EXPECT_EQ("vosk_host: " + c.message + "\nvosk_host: see 'vosk_host --help' for the options\n", program.err)
+            << c.args;
     }
-    for (const char* args : {"--quest --lose --keep --debug", "--tutorial --stop-after-save 3", "--run 0.5", "--help"}) {
+    for (const char* args : {"--quest --lose --keep --debug", "--tutorial --stop-after-save 3", "--run 0.5",
+                             "--run 3600", "--tutorial --stop-after-save 7 --keep"}) {
         testsupport::writeFile(m_dir.path() + "log", "");
         ProgramRun r = run("FAKE_UID=1000", std::string("run.sh ") + args);
         EXPECT_EQ(0, r.exitCode) << args << "\n" << r.out;
         EXPECT_EQ(std::string("install-deps\nbuild\nvosk_host ") + args + "\n", log()) << args;
+    }
+}
+
+// --help prints the program's own text at once, with nothing installed or built, wherever the
+// program would take it.
+TEST_F(InstallSteps, TheRunCommandsHelpIsTheProgramsTextWithNothingBuilt) {
+    testsupport::writeFile(m_dir.path() + "tree/tools/install-deps.sh", "echo \"install-deps\" >>\"$LOG\"\n");
+    testsupport::writeFile(m_dir.path() + "tree/tools/build.sh", "echo \"build\" >>\"$LOG\"\n");
+    std::filesystem::create_directories(m_dir.path() + "tree/host");
+    std::filesystem::copy_file(testsupport::sourceDir() + "/host/main.cpp", m_dir.path() + "tree/host/main.cpp");
+    ProgramRun program = ProgramRun::shell(testsupport::builtPath("host/vosk_host") + " --help");
+    ASSERT_EQ(0, program.exitCode);
+    ASSERT_EQ(0u, program.out.rfind("usage: vosk_host ", 0)) << program.out;
+    for (const char* args : {"--help", "-h", "--keep --help", "--tutorial --returning --help", "--run 5 --help"}) {
+        testsupport::writeFile(m_dir.path() + "log", "");
+        ProgramRun r = run("FAKE_UID=1000", std::string("run.sh ") + args);
+        EXPECT_EQ(0, r.exitCode) << args;
+        EXPECT_EQ(program.out, r.out) << args;
+        EXPECT_EQ("", log()) << args;
+        EXPECT_EQ(program.out, ProgramRun::shell(testsupport::builtPath("host/vosk_host") + " " + args).out) << args;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "BattleRunner.h"
+#include "tools/CommandLineValue.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ const char* const kUsage =
     "Plays the battle of a hand-off file with the rules only and prints a state checksum per battle\n"
     "second and the result record; --presented plays it with the presentation's pictures, sheets\n"
     "and fonts on the search path (the same checksums are expected). N is a whole number from 0, S a\n"
-    "number of battle seconds above 0 and at most 3600 (600 when not given).\n";
+    "decimal number of battle seconds such as 5 or 0.5, above 0 and at most 3600 (600 when not given).\n";
 
 int wrong(const std::string& why) {
     std::fprintf(stderr, "vosk_battle: %s\n%s", why.c_str(), kUsage);
@@ -33,9 +34,8 @@ bool seedOf(const std::string& v, uint64_t& seed) {
 }
 
 bool secondsOf(const std::string& v, float& seconds) {
-    char* end = nullptr;
-    const double s = std::strtod(v.c_str(), &end);
-    if (v.empty() || *end != '\0' || !(s > 0) || s > 3600) return false;
+    double s = 0;
+    if (!CommandLineValue::seconds(v, 3600, s)) return false;
     seconds = static_cast<float>(s);
     return true;
 }

@@ -1,7 +1,5 @@
 // layout_compile IN.layout OUT.ccbi   compiles the text form to a binary layout file
 // layout_compile --print IN.ccbi      prints a binary layout file in the text form
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,22 +8,19 @@
 #include <vector>
 
 #include "InputFile.h"
+#include "OutputFile.h"
 #include "engine/layout/LayoutFileReader.h"
 #include "engine/layout/LayoutText.h"
 #include "engine/layout/LayoutFileWriter.h"
 
 namespace {
 
-void makeParents(const std::string& path) {
-    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
-        mkdir(path.substr(0, slash).c_str(), 0755);
-}
-
 void usage(FILE* out) {
     fprintf(out,
             "usage: layout_compile IN.layout OUT.ccbi   compiles the text form to a binary layout file\n"
             "       layout_compile --print IN.ccbi      prints a binary layout file in the text form\n"
-            "       layout_compile --help               prints this text\n");
+            "       layout_compile --help               prints this text\n"
+            "The folders OUT.ccbi goes in are made when missing.\n");
 }
 
 // What a message quotes of the input (a token, a name) may be any bytes.
@@ -84,21 +79,25 @@ int main(int argc, char** argv) {
         fprintf(stderr, "%s: %s\n", inPath, quoted(error).c_str());
         return 1;
     }
-    std::string outPath = files[1];
-    makeParents(outPath);
-    std::string temp = outPath + ".tmp";
+    const std::string outPath = files[1];
+    if (const std::string problem = OutputFile::makeFolderOf(outPath); !problem.empty()) {
+        fprintf(stderr, "%s: %s\n", outPath.c_str(), problem.c_str());
+        return 1;
+    }
+    // Under a temporary name first, so a failed write never leaves a file that looks whole.
+    const std::string temp = outPath + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
-            fprintf(stderr, "%s: cannot write: %s\n", temp.c_str(), strerror(errno));
+            fprintf(stderr, "%s: cannot write: %s\n", outPath.c_str(), strerror(errno));
             std::remove(temp.c_str());
             return 1;
         }
     }
     if (rename(temp.c_str(), outPath.c_str()) != 0) {
-        fprintf(stderr, "%s: %s\n", outPath.c_str(), strerror(errno));
+        fprintf(stderr, "%s: cannot write: %s\n", outPath.c_str(), strerror(errno));
         std::remove(temp.c_str());
         return 1;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "InputFile.h"
+#include "OutputFile.h"
 #include "SsbaText.h"
 #include "SsbaWriter.h"
 
@@ -14,7 +15,8 @@ namespace {
 void usage(FILE* out) {
     std::fprintf(out,
                  "usage: ssba_write IN.txt OUT.ssba   writes an animation file from its text form\n"
-                 "       ssba_write --help            prints this text\n");
+                 "       ssba_write --help            prints this text\n"
+                 "The folders OUT.ssba goes in are made when missing.\n");
 }
 
 // A wrong command line: what was wrong, then the usage, on standard error.
@@ -48,6 +50,10 @@ int main(int argc, char** argv) {
     ssba::Animation animation;
     if (!ssba::parseText(text, animation, &error) || !ssba::checkReferences(animation, &error)) {
         std::fprintf(stderr, "%s: %s\n", files[0], InputFile::printable(error, std::string::npos).c_str());
+        return 1;
+    }
+    if (const std::string problem = OutputFile::makeFolderOf(files[1]); !problem.empty()) {
+        std::fprintf(stderr, "%s: %s\n", files[1], problem.c_str());
         return 1;
     }
     errno = 0;

@@ -16,6 +16,7 @@
 #include <png.h>
 
 #include "InputFile.h"
+#include "OutputFile.h"
 #include "SsbaText.h"
 #include "SsbaWriter.h"
 
@@ -26,7 +27,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -53,11 +53,7 @@ unsigned hashOf(const std::string& s) {
 }
 
 void makeParents(const std::string& path) {
-    for (size_t i = 1; i < path.size(); ++i)
-        if (path[i] == '/') {
-            std::string dir = path.substr(0, i);
-            if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) throw systemFail("cannot create " + dir, errno);
-        }
+    if (const std::string problem = OutputFile::makeFolderOf(path); !problem.empty()) throw Fail{problem};
 }
 
 void writeText(const std::string& path, const std::string& text) {
@@ -367,7 +363,7 @@ void run(const std::string& list, const std::string& out) {
 const char* kUsage =
     "usage: standin_make LIST OUTDIR\n"
     "Writes the stand-in sheets, pictures, animations, particle files and fonts the content list\n"
-    "names into OUTDIR (laid out like the packaged assets).\n";
+    "names into OUTDIR (laid out like the packaged assets; its folders made when missing).\n";
 
 int wrong(const std::string& why) {
     std::fprintf(stderr, "standin_make: %s\n%s", why.c_str(), kUsage);
