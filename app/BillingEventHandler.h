@@ -72,7 +72,7 @@ public:
     // their turn.
     size_t registrationCount() const { return m_registrations.size(); }
     // Registers again every purchase the store still holds unconsumed that is not under way.
-    // Returns how many it sent. At a start (atStart) a failure shows nothing and leaves the start
+    // Returns how many it took on (sent, or waiting their turn). At a start (atStart) a failure shows nothing and leaves the start
     // alone: the purchase waits for the next try.
     int registerPending(bool atStart = false, const std::vector<std::string>* only = nullptr);
     // The same at a start, once the start's own loading is over (done or failed, as the
