@@ -52,7 +52,10 @@ public:
         controller->release();
     }
 
-    bool send() { return controller->buyItem(productId, transactionId, receipt); }
+    bool send() {
+        sent = true;
+        return controller->buyItem(productId, transactionId, receipt);
+    }
 
     // The answer record of "shop/buy", or of the "shop" asked for the balances when it failed;
     // null for an answer that could not be read.
@@ -112,6 +115,7 @@ public:
     std::string productId, transactionId, receipt;
     engine::Object* target;
     SEL_BillingListener operation;
+    bool sent = false;
     bool consumed = false;
 };
 
@@ -143,11 +147,14 @@ void BillingEventHandler::afterStart(float) {
     // A registration's answer brings the balances itself.
     if (registerPending(true, &held) == 0 && m_registrations.empty() && balancesOwed()) {
         m_shop->setQuiet(true);
+        m_creditsAtOwedAsk = m_credits;
         m_shop->getBalances(this, callfuncO_selector(BillingEventHandler::onOwedBalances));
     }
 }
 
 void BillingEventHandler::onOwedBalances(engine::Object* object) {
+    // A registration credited since brought balances this answer may predate.
+    if (m_credits != m_creditsAtOwedAsk) return;
     auto* data = dynamic_cast<engine::Dictionary*>(object);
     engine::Object* total = data ? data->objectForKey("total_balance") : nullptr;
     if (!Registration::isCount(total)) return;  // still owed: the next start or shop visit
@@ -233,11 +240,21 @@ BillingEventHandler::Registration* BillingEventHandler::startRegistration(const 
     }
     auto* registration = new Registration(this, productId, transactionId, receipt, target, operation, quiet);
     m_registrations.push_back(registration);
+    // Its turn comes when the one before it is over.
+    if (m_registrations.size() > 1) return registration;
     if (!registration->send()) {
         finish(registration, kPending, 0, nullptr);
         return nullptr;
     }
     return registration;
+}
+
+void BillingEventHandler::sendNext() {
+    if (m_registrations.empty()) return;
+    Registration* next = m_registrations.front();
+    if (next->sent) return;
+    // Not handed over: it stays with the store, and the one after it goes (finish comes back here).
+    if (!next->send()) finish(next, kPending, 0, nullptr);
 }
 
 void BillingEventHandler::onMarketPurchase(store::VirtualItem* item, engine::String* transactionId,
@@ -308,6 +325,7 @@ void BillingEventHandler::finish(Registration* registration, Outcome outcome, in
         }
         user->save();
         setBalancesOwed(false);
+        ++m_credits;
         // Only now: a stop before this registers it again, and the repeat's answer has the stones.
         consume(registration);
         syncCache(balance);
@@ -322,6 +340,8 @@ void BillingEventHandler::finish(Registration* registration, Outcome outcome, in
         syncCache(before);
     }
     User::destroyInstance();
+    // Its outcome is on the device: the next may go.
+    sendNext();
     engine::Object* target = registration->target;
     SEL_BillingListener operation = registration->operation;
     if (!target || !operation) return;

@@ -8,6 +8,10 @@
 // from the server: the registration's answer when it carries "total_balance", else a "shop"
 // asked for them.
 //
+// Registrations go to the server one at a time, in the order taken on: the next is sent once the
+// one before has its outcome. Each answer then carries every credit before it, so the stones
+// last applied are those of the server's last credit, whatever the network does to the order.
+//
 // The store holds a charged purchase until it is consumed, and it is consumed only once the
 // server has registered it ("shop/buy" answered "OK") or refused it for good (150201, 150202,
 // 150203). Any other outcome leaves it with the store: registerPending sends it again, with the
@@ -64,10 +68,11 @@ public:
     bool isWaitingForStore(const engine::Object* target) const { return m_target && m_target == target; }
     // Forgets target as the listener, also of the registrations under way (it is going away).
     void forgetListener(const engine::Object* target);
-    // Purchase registrations under way.
+    // Purchase registrations under way: the one on its way to the server and those waiting
+    // their turn.
     size_t registrationCount() const { return m_registrations.size(); }
     // Registers again every purchase the store still holds unconsumed that is not under way.
-    // Returns how many it sent. At a start (atStart) a failure shows nothing and leaves the start
+    // Returns how many it took on (sent, or waiting their turn). At a start (atStart) a failure shows nothing and leaves the start
     // alone: the purchase waits for the next try.
     int registerPending(bool atStart = false, const std::vector<std::string>* only = nullptr);
     // The same at a start, once the start's own loading is over (done or failed, as the
@@ -80,7 +85,7 @@ public:
     static bool balancesOwed();
     static void setBalancesOwed(bool owed);
     bool isWaitingForStart() const { return m_waitingForStart; }
-    // Whether the purchase of that transaction id is being registered.
+    // Whether the purchase of that transaction id is being registered (or waits its turn).
     bool isRegistering(const std::string& transactionId) const;
     // The stones' count (the data model).
     void setBalance(int n);
@@ -96,7 +101,8 @@ private:
         kRefused,     // refused for good: consumed, nothing credited
         kPending,     // anything else: kept for a later registration
     };
-    // Sends a registration; null when it could not be handed over (the store keeps the purchase).
+    // Takes a registration on, sent at once when none is under way; null when it could not be
+    // handed over (the store keeps the purchase).
     Registration* startRegistration(const std::string& productId, const std::string& transactionId,
                                     const std::string& receipt, engine::Object* target,
                                     SEL_BillingListener operation, bool quiet);
@@ -104,6 +110,8 @@ private:
     void consume(Registration* registration);
     // Credits balance (when credited), tells the registration's listener and drops it.
     void finish(Registration* registration, Outcome outcome, int balance, engine::Dictionary* balances);
+    // Sends the first registration waiting its turn.
+    void sendNext();
     // Brings the store's cached balance to the server's.
     void syncCache(int balance);
     void onStartupLoadingEnded(engine::Object*);
@@ -114,9 +122,11 @@ private:
 
     ShopController* m_shop;
     PointMagicStone* m_stones;
-    std::vector<Registration*> m_registrations;  // retained
+    std::vector<Registration*> m_registrations;  // retained; the first one on the wire
     engine::Object* m_target = nullptr;  // not retained: the shop's item clears it when it goes
     SEL_BillingListener m_operation = nullptr;
     bool m_waitingForStart = false;
     std::vector<std::string> m_heldAtStart;  // transaction ids
+    int m_credits = 0;           // registrations credited with the server's balances
+    int m_creditsAtOwedAsk = 0;  // m_credits when the owed balances were asked for
 };

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <thread>
@@ -317,6 +318,20 @@ struct StandinServer::Impl {
     QuestDesk quests;
     TutorialDesk tutorial;
     int matchCount = -1;  // opponents in the last matching answer (-1: none sent as a list)
+    std::string holdEntry;  // the entry whose next answer waits
+    bool holding = false;   // an answer waits now
+    bool released = false;
+    std::condition_variable heldChanged;
+
+    // On the request's own thread, its answer made: waits while asked to hold it.
+    void holdIfAsked(const std::string& func) {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (holdEntry.empty() || func != holdEntry) return;
+        holdEntry.clear();
+        holding = true;
+        heldChanged.wait(lock, [this] { return released || http.stopping; });
+        holding = released = false;
+    }
 
     ScriptedAnswer answerFor(const std::string& entry, const std::string& requestJson = "") {
         std::lock_guard<std::mutex> lock(mutex);
@@ -468,6 +483,7 @@ struct StandinServer::Impl {
             std::lock_guard<std::mutex> lock(mutex);
             matchCount = QuestDesk::matchCount(a.body);
         }
+        if (known && r.unsealed) holdIfAsked(r.func);
         respond(res, a, session, known ? sid : std::string(), r.time);
         r.answeredStatus = a.status;
         record(std::move(r));
@@ -557,7 +573,12 @@ bool StandinServer::start() {
 }
 
 void StandinServer::stop() {
-    m_impl->http.stopping = true;
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        m_impl->http.stopping = true;
+        m_impl->holdEntry.clear();
+    }
+    m_impl->heldChanged.notify_all();
     m_impl->assets.setStopping(true);
     m_impl->http.stop();
     if (m_impl->thread.joinable()) m_impl->thread.join();
@@ -589,6 +610,25 @@ void StandinServer::clearScripts() {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->oneShot.clear();
     m_impl->standing.clear();
+}
+
+void StandinServer::holdNextAnswer(const std::string& entry) {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->holdEntry = entry;
+}
+
+bool StandinServer::holdsAnswer() const {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->holding;
+}
+
+void StandinServer::releaseHeldAnswer() {
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        if (m_impl->holding) m_impl->released = true;
+        else m_impl->holdEntry.clear();
+    }
+    m_impl->heldChanged.notify_all();
 }
 
 std::vector<ReceivedRequest> StandinServer::requests() const {

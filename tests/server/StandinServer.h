@@ -51,6 +51,15 @@ public:
     void setStandingAnswer(const std::string& entry, ScriptedAnswer answer);
     void clearScripts();
 
+    // The next request of entry is answered as ever (what it changes is changed when it arrives),
+    // but its answer waits on the server until releaseHeldAnswer (or stop): a test orders the
+    // answers of requests under way together by it.
+    void holdNextAnswer(const std::string& entry);
+    // Whether an answer waits now.
+    bool holdsAnswer() const;
+    // Lets the waiting answer go; a hold not taken yet is dropped.
+    void releaseHeldAnswer();
+
     std::vector<ReceivedRequest> requests() const;
     size_t requestCount() const;
     void clearRequests();

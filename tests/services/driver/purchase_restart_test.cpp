@@ -20,6 +20,7 @@
 #include "engine/device/HttpClient.h"
 #include "engine/device/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "model/PointMagicStone.h"
 #include "model/RowValue.h"
 #include "model/Tutorial.h"
 #include "model/User.h"
@@ -125,6 +126,20 @@ protected:
         return n;
     }
     static size_t owned() { return store::StoreInventory::getUnconsumedPurchases()->count(); }
+    // The stones as the store handler's model and the store's own cache hold them.
+    static int modelStones() {
+        PointMagicStone* model = PointMagicStone::getInstance();
+        const int n = model->getPoint();
+        PointMagicStone::destroyInstance();
+        return n;
+    }
+    static int cachedStones() { return store::StoreInventory::getItemBalance("magic_stone", nullptr); }
+    static bool rested() {
+        BillingEventHandler* handler = BillingManager::getInstance()->getEventHandler();
+        return AssetDownLoader::getInstance()->state() == kDownloadComplete &&
+               engine::HttpClient::getInstance()->pendingRequestCount() == 0 && !handler->isWaitingForStart() &&
+               handler->registrationCount() == 0;
+    }
 
     // Charges a purchase of the pack and stops the app: at once, or once the server has
     // registered it and its answer is on the device, unread.
@@ -260,6 +275,63 @@ TEST_F(PurchaseRestartTest, StonesAnAcceptedPurchaseLeftUnknownAreAskedForAtTheN
     start();
     EXPECT_EQ(0u, requestsOf("shop").size());
     EXPECT_EQ("160", stones());
+}
+
+// Two purchases held at a start, the first registration's answer held at the server until the
+// client has nothing else on the wire: the stones are those of the server's last credit.
+TEST_F(PurchaseRestartTest, TwoHeldPurchasesAtAStartShowTheLastCreditWhicheverAnswerComesLast) {
+    start();
+    openShop();
+    settle();
+    ASSERT_TRUE(store::StoreMarket::completePurchase("com.vosk.stone60", "T-1", "R-1"));
+    ASSERT_TRUE(store::StoreMarket::completePurchase("com.vosk.stone60", "T-2", "R-2"));
+    stopApp();
+    ASSERT_EQ(2u, owned());
+
+    m_server->holdNextAnswer("shop/buy");
+    GameApp::login();
+    // Whatever else the client sent meanwhile has been answered and delivered.
+    ASSERT_TRUE(pumpUntil([&] {
+        return m_server->holdsAnswer() && engine::HttpClient::getInstance()->pendingRequestCount() == 1;
+    }, 10));
+    m_server->releaseHeldAnswer();
+    ASSERT_TRUE(pumpUntil(rested));
+    settle();
+    EXPECT_EQ(1, m_server->shop().credits("T-1"));
+    EXPECT_EQ(1, m_server->shop().credits("T-2"));
+    EXPECT_EQ(0u, owned());
+    EXPECT_EQ(220, m_server->shop().balance());
+    EXPECT_EQ("220", stones());
+    EXPECT_EQ(220, modelStones());
+}
+
+// The stones owed from an earlier start are asked for; a credit answered while that answer is
+// held is newer than it, and stays.
+TEST_F(PurchaseRestartTest, StonesOwedAskedForAtAStartNeverUndoALaterCredit) {
+    start();
+    stopApp();
+    BillingEventHandler::setBalancesOwed(true);
+    m_server->clearRequests();
+    m_server->holdNextAnswer("shop");
+    GameApp::login();
+    ASSERT_TRUE(pumpUntil([&] { return m_server->holdsAnswer(); }, 10));
+    openShop();
+    engine::Director::getInstance()->runFrames(3, 1.0f / 60);
+    auto* buyer = new Buyer();
+    BillingManager::getInstance()->buyItem(0, buyer, billing_selector(Buyer::onBuy));
+    ASSERT_TRUE(store::StoreMarket::completePurchase("com.vosk.stone60", "T-1", "R-1"));
+    pumpUntil([&] { return !buyer->calls.empty(); });
+    EXPECT_EQ(std::vector<std::string>{"0 160 60"}, buyer->calls);
+    buyer->release();
+    m_server->releaseHeldAnswer();
+    ASSERT_TRUE(pumpUntil(rested));
+    settle();
+    EXPECT_EQ(1u, requestsOf("shop").size());
+    EXPECT_EQ(160, m_server->shop().balance());
+    EXPECT_EQ("160", stones());
+    EXPECT_EQ(160, modelStones());
+    EXPECT_EQ(160, cachedStones());
+    EXPECT_FALSE(BillingEventHandler::balancesOwed());
 }
 
 // Forwards the chain to the application object; the moment the loading is done it puts the

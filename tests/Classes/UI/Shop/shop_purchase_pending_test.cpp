@@ -16,6 +16,7 @@
 #include "engine/device/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "model/PointMagicStone.h"
 #include "store/StoreInventory.h"
 #include "store/StoreMarket.h"
 #include "store/StorePurchase.h"
@@ -71,6 +72,13 @@ protected:
             if (dynamic_cast<N_UI::Maintenance*>(running->getChildren()->objectAtIndex(i))) return true;
         return false;
     }
+    static int modelStones() {
+        PointMagicStone* model = PointMagicStone::getInstance();
+        const int n = model->getPoint();
+        PointMagicStone::destroyInstance();
+        return n;
+    }
+    static int cachedStones() { return store::StoreInventory::getItemBalance("magic_stone", nullptr); }
     std::string header() { return N_UI::BaseScene::get() ? textOf(N_UI::BaseScene::get()->member("userMagicStone")) : "<none>"; }
 };
 
@@ -148,6 +156,44 @@ TEST_F(PendingPurchaseTest, ALostConnectionKeepsItUntilTheRetryRegistersIt) {
     EXPECT_TRUE(owned().empty());
     EXPECT_EQ(1, ledger().credits("T-1"));
     EXPECT_EQ(2u, requestsFor("shop/buy").size());
+}
+
+// The screen's purchase made while a held one goes to the server again, the held one's answer
+// kept at the server until the client has nothing else on the wire: the screen, the header and
+// the models show the server's last credit.
+TEST_F(PendingPurchaseTest, APurchaseMadeWhileAHeldOneIsRegisteredShowsTheLastCredit) {
+    m_server->script("shop/buy", ScriptedAnswer::http(500));
+    ShopStoneItem* list = buy("T-1");
+    ASSERT_NE(nullptr, list);
+    untilRegistered();
+    ASSERT_EQ(std::vector<std::string>{"T-1"}, owned());
+    ASSERT_FALSE(networkDialogs().empty());
+    press(networkDialogs().back(), networkDialogs().back()->getBtnOK()->getTag());
+    press(topModal(), 1);
+    frames(3);
+
+    m_server->holdNextAnswer("shop/buy");
+    // As a product list does: the held purchase goes to the server again.
+    EXPECT_EQ(1, handler()->registerPending());
+    tap(list->getRow(0));
+    ASSERT_TRUE(list->isBuying());
+    ASSERT_TRUE(store::StoreMarket::completePurchase("pack.60", "T-2", "R-T-2"));
+    ASSERT_TRUE(pumpUntil([&] {
+        return m_server->holdsAnswer() && engine::HttpClient::getInstance()->pendingRequestCount() == 1 &&
+               (handler()->isRegistering("T-2") || ledger().credits("T-2") == 1);
+    }));
+    m_server->releaseHeldAnswer();
+    pumpUntil([&] { return !list->isBuying(); });
+    untilRegistered();
+    EXPECT_EQ(1, ledger().credits("T-1"));
+    EXPECT_EQ(1, ledger().credits("T-2"));
+    EXPECT_TRUE(owned().empty());
+    EXPECT_EQ(135, ledger().balance());
+    EXPECT_EQ("購入しました\n魔石75個 → 135個", commentOf(topModal()));
+    EXPECT_EQ("135", userValue("magic_stone_num"));
+    EXPECT_EQ(135, modelStones());
+    EXPECT_EQ(135, cachedStones());
+    EXPECT_EQ("135", header());
 }
 
 TEST_F(PendingPurchaseTest, EachRefusalCodeConsumesThePurchaseWithItsMessage) {
