@@ -3,10 +3,8 @@
 // server, one request at a time, and shakes judged on a whole-second clock.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "UI/LoadAnim.h"
@@ -32,6 +30,7 @@
 #include "services/AppConfig.h"
 #include "services/HttpManager.h"
 #include "support/ServerTest.h"
+#include "support/WaitLimit.h"
 
 using standin::ScriptedAnswer;
 
@@ -115,14 +114,8 @@ protected:
 
     void step(int frames = 1) { engine::Director::getInstance()->runFrames(frames, 1.0f / 60); }
     void seconds(double s) { step(static_cast<int>(s * 60 + 0.5)); }
-    bool stepUntil(const std::function<bool()>& cond, double limit = 5.0) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
-        while (!cond()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+    bool stepUntil(const std::function<bool()>& cond) {
+        return testsupport::WaitLimit::until(cond, [this] { step(); });
     }
     // The device's position as the activity reports it: {longitude, latitude}.
     static void position(double latitude, double longitude) {

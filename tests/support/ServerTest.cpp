@@ -10,6 +10,7 @@
 #include "engine/device/UserDefault.h"
 #include "services/AppCacheData.h"
 #include "services/AppConfig.h"
+#include "support/WaitLimit.h"
 
 namespace testsupport {
 
@@ -32,18 +33,19 @@ void ServerTest::clearStage() {
 }
 
 void ServerTest::startServer() {
-    engine::HttpClient::getInstance()->setTimeoutForConnect(2);
-    engine::HttpClient::getInstance()->setTimeoutForRead(5);
+    const int limit = static_cast<int>(WaitLimit::wholeSeconds());
+    engine::HttpClient::getInstance()->setTimeoutForConnect(limit);
+    engine::HttpClient::getInstance()->setTimeoutForRead(limit);
     m_server.reset(new standin::StandinServer(AppConfig::instance().protocolKey()));
     ASSERT_TRUE(m_server->start());
     ASSERT_TRUE(m_server->writeKeyFile(m_dir.path()));
     AppConfig::instance().setServerBaseUrl(m_server->baseUrl());
 }
 
-bool ServerTest::pumpUntil(const std::function<bool()>& cond, double seconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+bool ServerTest::pumpUntil(const std::function<bool()>& cond) {
+    WaitLimit limit;
     while (!cond()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (limit.passed()) return false;
         engine::Director::getInstance()->mainLoop(1.0f / 60);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The stage the session-level fixtures share: a fresh writable directory with settings and
 // cached answers forgotten, the stand-in server on demand, and frame stepping in real time.
+// Every wait for another thread is bounded by WaitLimit alone, the transfers' timeouts too.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,8 +24,8 @@ protected:
     // Starts the stand-in server, leaves its key file in m_dir and points the session at it.
     void startServer();
 
-    // Steps frames (real time, at most `seconds`) until cond holds.
-    bool pumpUntil(const std::function<bool()>& cond, double seconds = 5.0);
+    // Steps frames in real time until cond holds; false only when the wait limit passed.
+    bool pumpUntil(const std::function<bool()>& cond);
     // Steps until nothing is on the wire, then a few frames more.
     void settle();
 

@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override {
         CacheManager::getInstance()->cancel();
-        waitFor([] { return !CacheManager::getInstance()->isWorkerRunning(); }, 10);
+        waitFor([] { return !CacheManager::getInstance()->isWorkerRunning(); });
         OtherFixture::TearDown();
         CacheManager::destroyInstance();
         AssetDownLoader::destroyInstance();
@@ -79,7 +79,7 @@ protected:
         b->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
         frames(1);
     }
-    bool finished(DataInstallLayer* s) { return waitFor([&] { return !hostDialogs().empty() || !networkDialogs().empty() || !s->isRunning(); }, 10); }
+    bool finished(DataInstallLayer* s) { return waitFor([&] { return !hostDialogs().empty() || !networkDialogs().empty() || !s->isRunning(); }); }
 };
 
 TEST_F(DataInstallTest, NothingToDownloadFillsTheBarAndReportsCompletion) {
@@ -120,10 +120,10 @@ TEST_F(DataInstallTest, APackageIsFetchedAndTheTickShowsItsProgress) {
         // The gauge always matches the label that the same tick wrote.
         EXPECT_FLOAT_EQ(atoi(shown.c_str()) / 100.0f, s->getGauge()->getScaleX()) << shown;
         return !hostDialogs().empty();
-    }, 20));
+    }));
     EXPECT_EQ("100%", seen.back());
     EXPECT_GT(seen.size(), 2u) << "the label moved through the download";
-    ASSERT_TRUE(waitFor([] { return !CacheManager::getInstance()->isWorkerRunning(); }, 10));
+    ASSERT_TRUE(waitFor([] { return !CacheManager::getInstance()->isWorkerRunning(); }));
     const std::string unpacked = testsupport::readFile(CacheManager::getInstance()->getStoragePath() + "diff.bin");
     EXPECT_EQ(256u * 1024, unpacked.size());
     EXPECT_EQ(std::string::npos, unpacked.find_first_not_of('d'));
@@ -143,11 +143,11 @@ TEST_F(DataInstallTest, StopCancelsAndAnotherPressStartsOverFromTheLogin) {
     EXPECT_TRUE(CacheManager::getInstance()->isCancel());
     EXPECT_EQ("中断する", title(s)) << "the title stays";
     const std::string kept = labelText(s->getRate());
-    ASSERT_TRUE(waitFor([&] { return !networkDialogs().empty(); }, 10)) << "the cancelled download fails";
+    ASSERT_TRUE(waitFor([&] { return !networkDialogs().empty(); })) << "the cancelled download fails";
     EXPECT_EQ(kept, labelText(s->getRate()));
     m_server->assets().setThrottle(0, 0);
     answer(true);
-    ASSERT_TRUE(waitFor([&] { return !hostDialogs().empty(); }, 10));
+    ASSERT_TRUE(waitFor([&] { return !hostDialogs().empty(); }));
     EXPECT_EQ(before + 1, logins()) << "the retry starts over from the login";
     EXPECT_EQ("100%", labelText(s->getRate()));
 }
@@ -166,7 +166,7 @@ TEST_F(DataInstallTest, BackCancelsTheDownloadAndLeadsToTheMenu) {
     EXPECT_NE(nullptr, dynamic_cast<N_UI::OtherScene*>(top()));
     EXPECT_EQ(depth, N_UI::BaseScene::get()->layerCount());
     // The cancelled download's failure reaches no dialog of the destroyed screen.
-    waitFor([] { return !CacheManager::getInstance()->isWorkerRunning(); }, 10);
+    waitFor([] { return !CacheManager::getInstance()->isWorkerRunning(); });
     frames(10);
     EXPECT_TRUE(networkDialogs().empty());
 }

@@ -164,9 +164,9 @@ TEST_F(TutoUnitResultTest, WithoutTheStoryFileTheSaveLeadsOnToTheMainDownloadOnc
     ASSERT_TRUE(waitFor([layer] { return layer->isTouchEnabled(); }));
     for (int i = 0; i < 3; ++i) tapScreen();
     ASSERT_TRUE(waitFor([this] { return !requestsTo("tutorial/save").empty(); }));
-    ASSERT_TRUE(waitFor([this] { return logged("TutorialStory_0004.ccbi cannot be read"); }, 10.0))
+    ASSERT_TRUE(waitFor([this] { return logged("TutorialStory_0004.ccbi cannot be read"); }))
         << "story shown: " << (topAs<N_UI::TutorialStory>() != nullptr);
-    ASSERT_TRUE(waitFor([] { return atMainDownload(); }, 10.0)) << "the story's own end, without the story";
+    ASSERT_TRUE(waitFor([] { return atMainDownload(); })) << "the story's own end, without the story";
     EXPECT_EQ(1u, requestsTo("tutorial/save").size());
 }
 
