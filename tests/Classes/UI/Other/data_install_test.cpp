@@ -109,16 +109,25 @@ TEST_F(DataInstallTest, NothingToDownloadFillsTheBarAndReportsCompletion) {
 
 TEST_F(DataInstallTest, APackageIsFetchedAndTheTickShowsItsProgress) {
     hostPackage(256 * 1024);
-    m_server->assets().setThrottle(16 * 1024, 20);
+    // Each of the four ranges held at half, until a tick has shown the bytes that are in.
+    m_server->assets().holdBodiesAfter(32 * 1024);
     DataInstallLayer* s = open();
     ASSERT_NE(nullptr, s);
     s->btnPressed(nullptr, 0);
     std::vector<std::string> seen;
-    ASSERT_TRUE(waitFor([&] {
+    auto note = [&] {
         const std::string shown = labelText(s->getRate());
         if (seen.empty() || seen.back() != shown) seen.push_back(shown);
         // The gauge always matches the label that the same tick wrote.
         EXPECT_FLOAT_EQ(atoi(shown.c_str()) / 100.0f, s->getGauge()->getScaleX()) << shown;
+    };
+    ASSERT_TRUE(waitFor([&] {
+        note();
+        return m_server->assets().heldBodies() == 4 && atoi(labelText(s->getRate()).c_str()) > 0;
+    }));
+    m_server->assets().releaseBodies();
+    ASSERT_TRUE(waitFor([&] {
+        note();
         return !hostDialogs().empty();
     }));
     EXPECT_EQ("100%", seen.back());
@@ -131,7 +140,7 @@ TEST_F(DataInstallTest, APackageIsFetchedAndTheTickShowsItsProgress) {
 
 TEST_F(DataInstallTest, StopCancelsAndAnotherPressStartsOverFromTheLogin) {
     hostPackage(512 * 1024);
-    m_server->assets().setThrottle(8 * 1024, 30);
+    m_server->assets().holdBodiesAfter(32 * 1024);  // the download cannot end before the stop
     DataInstallLayer* s = open();
     ASSERT_NE(nullptr, s);
     s->btnPressed(nullptr, 0);
@@ -145,7 +154,7 @@ TEST_F(DataInstallTest, StopCancelsAndAnotherPressStartsOverFromTheLogin) {
     const std::string kept = labelText(s->getRate());
     ASSERT_TRUE(waitFor([&] { return !networkDialogs().empty(); })) << "the cancelled download fails";
     EXPECT_EQ(kept, labelText(s->getRate()));
-    m_server->assets().setThrottle(0, 0);
+    m_server->assets().releaseBodies();
     answer(true);
     ASSERT_TRUE(waitFor([&] { return !hostDialogs().empty(); }));
     EXPECT_EQ(before + 1, logins()) << "the retry starts over from the login";
@@ -154,7 +163,7 @@ TEST_F(DataInstallTest, StopCancelsAndAnotherPressStartsOverFromTheLogin) {
 
 TEST_F(DataInstallTest, BackCancelsTheDownloadAndLeadsToTheMenu) {
     hostPackage(512 * 1024);
-    m_server->assets().setThrottle(8 * 1024, 30);
+    m_server->assets().holdBodiesAfter(32 * 1024);  // the download cannot end before the back key
     DataInstallLayer* s = open();
     ASSERT_NE(nullptr, s);
     s->btnPressed(nullptr, 0);
