@@ -115,7 +115,10 @@ protected:
     void step(int frames = 1) { engine::Director::getInstance()->runFrames(frames, 1.0f / 60); }
     void seconds(double s) { step(static_cast<int>(s * 60 + 0.5)); }
     bool stepUntil(const std::function<bool()>& cond) {
-        return testsupport::WaitLimit::until(cond, [this] { step(); });
+        return testsupport::WaitLimit::until(cond, [this] {
+            answersIn();
+            step();
+        });
     }
     // The device's position as the activity reports it: {longitude, latitude}.
     static void position(double latitude, double longitude) {

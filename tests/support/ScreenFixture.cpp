@@ -46,6 +46,7 @@ void ScreenFixture::SetUp() {
     clock.setSeconds(kNow);
     m_previousClock = engine::Clock::source();
     engine::Clock::setSource(&clock);
+    loop.setBeforeFrame([this] { answersIn(); });
     engine::FileUtils::getInstance()->setWritablePath(m_dir.path());
     engine::FileUtils::getInstance()->setSearchPaths({m_dir.path(), builtPath("resources/apps/")});
     director()->setFrameSize(640, 960);
@@ -145,11 +146,6 @@ void ScreenFixture::settleHost() {
     N_UI::BaseScene* host = N_UI::BaseScene::get();
     for (int i = 0; host && i < 240 && host->getIsTransition(); ++i) frames(1);
     frames(1);
-}
-
-bool ScreenFixture::answersIn() {
-    engine::HttpClient* client = engine::HttpClient::getInstance();
-    return WaitLimit::until([client] { return client->arrivedResponseCount() >= client->pendingRequestCount(); });
 }
 
 void ScreenFixture::waitIdle() {

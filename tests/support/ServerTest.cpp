@@ -46,10 +46,23 @@ bool ServerTest::pumpUntil(const std::function<bool()>& cond) {
     WaitLimit limit;
     while (!cond()) {
         if (limit.passed()) return false;
+        answersIn();
         engine::Director::getInstance()->mainLoop(1.0f / 60);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+bool ServerTest::answersIn() {
+    if (!engine::HttpClient::hasInstance()) return true;
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    standin::StandinServer* server = m_server.get();
+    const bool in = WaitLimit::until([client, server] {
+        const size_t held = server && server->holdsAnswer() ? 1 : 0;
+        return client->arrivedResponseCount() + held >= client->pendingRequestCount();
+    });
+    EXPECT_TRUE(in) << "an answer did not come within " << WaitLimit::seconds() << " s";
+    return in;
 }
 
 void ServerTest::settle() {

@@ -104,6 +104,7 @@ time_t VillageTest::startTime() { return testsupport::localMoment(2014, 6, 1, 12
 
 void VillageTest::SetUp() {
     resetStage();
+    loop.setBeforeFrame([this] { answersIn(); });
     dropModels();
     HttpManager::destroyInstance();
     AssetDownLoader::destroyInstance();

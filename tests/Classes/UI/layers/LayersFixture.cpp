@@ -198,7 +198,10 @@ unsigned int LayersTest::frame() const { return engine::Director::getInstance()-
 void LayersTest::step(int frames) { engine::Director::getInstance()->runFrames(frames, 1.0f / 60); }
 
 bool LayersTest::stepUntil(const std::function<bool()>& cond) {
-    return testsupport::WaitLimit::until(cond, [this] { step(); });
+    return testsupport::WaitLimit::until(cond, [this] {
+        answersIn();
+        step();
+    });
 }
 
 N_UI::BaseScene* LayersTest::hostWith(N_UI::DataLayer* screen) {
