@@ -15,8 +15,8 @@ double readSeconds() {
     if (!text || !*text) return kDefaultSeconds;
     char* end = nullptr;
     const double s = std::strtod(text, &end);
-    if (*end == '\0' && std::isfinite(s) && s >= 1) return s;
-    std::fprintf(stderr, "VOSK_TEST_WAIT_SECONDS=%s is no number of seconds from 1 up: waiting %g s\n", text,
+    if (*end == '\0' && s >= 1 && s <= 86400) return s;
+    std::fprintf(stderr, "VOSK_TEST_WAIT_SECONDS=%s is no number of seconds from 1 to 86400: waiting %g s\n", text,
                  kDefaultSeconds);
     return kDefaultSeconds;
 }
