@@ -211,19 +211,21 @@ TEST_F(LocationTest, AZeroCoordinateCountsAsNoPosition) {
 
 TEST_F(LocationTest, EntryRegistersThePositionAndStartsShakeDetection) {
     serveFromFixtures();
+    // The entry's answer waits at the server until the direct calls below have found it running.
+    m_server->holdNextAnswer("shaking/entry");
     position(35.0, 139.0);
     LocationManager* manager = LocationManager::getInstance();
     manager->start(m_screen);
-    // The position settles after about 3 s of frames; a slow machine may need a few more before
-    // the entry goes out, and the direct calls below must find it running.
-    seconds(3.1);
-    stepUntil([&] { return manager->isRequestRunning(); });
+    seconds(3.1);  // the first try, at 3 s, finds the position and sends the entry
     EXPECT_TRUE(manager->isRequestRunning());
     EXPECT_TRUE(m_screen->getLoading());
     EXPECT_FALSE(manager->isTimerArmed());
     // One request at a time.
     manager->entry();
     manager->nearby();
+    ASSERT_TRUE(stepUntil([&] { return m_server->holdsAnswer(); }));
+    EXPECT_TRUE(manager->isRequestRunning());
+    m_server->releaseHeldAnswer();
     ASSERT_TRUE(stepUntil([&] { return !m_screen->replies.empty(); }));
     auto sent = requestsFor("shaking/entry");
     ASSERT_EQ(1u, sent.size());
