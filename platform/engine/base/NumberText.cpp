@@ -8,8 +8,8 @@ namespace engine {
 
 namespace {
 
-// Past 1e21 the digits are mostly zeros the value does not hold; the exponent form is kept there,
-// where the common readers of JSON text switch too.
+// From 1e21 on the exponent form, where JavaScript's number text switches too: the digits there
+// are mostly zeros the value does not hold.
 constexpr double kDigitsBelow = 1e21;
 
 template <typename T>
