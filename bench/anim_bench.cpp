@@ -168,10 +168,19 @@ double timeOf(RatioReporter& r, const std::string& name) {
     return it == r.times.end() ? 0 : RatioReporter::spread(it->second).median * 1e3;
 }
 
+// What --help says before the library's own options.
+const char kAbout[] =
+    "anim_bench measures the frame cost of a battle field of unit animations: 100 animation players of\n"
+    "four characters (12 moving parts each) stepped and drawn for 600 frames, each player on its own\n"
+    "(BM_UnitPlayers) and all of them through one player batch (BM_UnitPlayersBatched).\n"
+    "It compares both with 100 plain sprites moved and drawn for the same frames in the same run\n"
+    "(BM_PlainSprites); the end of the run prints the ratios over the repetitions and the share of a\n"
+    "16.7 ms frame the players take. The counter draws_a_frame is the number of draws one frame makes.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
+    return RatioReporter::runMain(argc, argv, kAbout, [](RatioReporter& reporter) {
         // Times are per 600-frame run, in milliseconds.
         const double sprites = timeOf(reporter, "BM_PlainSprites");
         const double frameMs = 1000.0 / 60;
