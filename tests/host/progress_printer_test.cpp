@@ -109,6 +109,7 @@ TEST(ProgressPrinter, IntoAFileALineAtZeroAtEachTenthReachedAndAtFull) {
     for (const auto& c : cases) EXPECT_EQ(c.lines, bars(printed(c.calls))) << c.what;
     // The line itself: the gauge filled to the tenth, no carriage return.
     const std::string text = printed({show(0), show(44)});
-    EXPECT_NE(std::string::npos, text.find("\n  package 1/2 [################........................]  40%\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("\n  package 1/2 [################........................]  40%\n"))
+        << text;
     EXPECT_EQ(std::string::npos, text.find('\r')) << text;
 }
