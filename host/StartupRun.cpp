@@ -84,7 +84,9 @@ constexpr int kThrottleMs = 50;
 const char* const kQuestArea = "深緑の森";
 const char* const kQuestStage = "森の奥";
 const char* const kQuestStageId = "202";
-// The seed every battle of a road starts from, so that each run plays the same battles.
+// The seed every battle of a road starts from, so that each run plays the same battles: each
+// battle's random streams are seeded with it when the battle's input is loaded, whatever battles
+// came before it in the process.
 constexpr uint64_t kBattleSeed = 5;
 // The returning player's account as the stand-in server keeps it: the header figures it answers.
 const char* const kReturningHeader = "returning/mypage_get_header.json";
@@ -353,7 +355,8 @@ int StartupRun::run(const Options& options) {
         std::printf("  stand-in server %s with its generated key pair, serving:\n", server.baseUrl().c_str());
         for (const auto& p : packages)
             std::printf("    %-22s %8zu bytes  %s\n", p.name.c_str(), p.bytes.size(), p.about.c_str());
-        std::printf("  battle seed %llu; the app's clock moves 1/60 s a frame\n",
+        std::printf("  battle seed %llu (every battle starts from it afresh); the app's clock moves 1/60 s a "
+                    "frame\n",
                     static_cast<unsigned long long>(kBattleSeed));
         std::printf("\n");
 

@@ -173,6 +173,31 @@ TEST(HostProgram, ANewPlayerGoesFromTheSplashThroughTheTermsAndTheDownloadToTheT
     for (const auto& [label, line] : firstBar) EXPECT_NE(std::string::npos, line.find("]   0%")) << line;
 }
 
+// Into a file, each package's bar prints a line at 0 %, at each tenth and at 100 %, however the
+// asset host's pieces fall.
+TEST(HostProgram, IntoAFileEachPackagesBarPrintsZeroEachTenthAndFull) {
+    testsupport::TempDir tmp;
+    const std::string file = tmp.path() + "out.txt";
+    int exitCode = -1;
+    testsupport::runCommand(host() + " >" + file + " 2>/dev/null", &exitCode);
+    const std::string out = fileText(file);
+    EXPECT_EQ(0, exitCode) << out;
+    EXPECT_EQ(std::string::npos, out.find_first_of("\r\033")) << out;
+    std::vector<std::string> labels;
+    std::map<std::string, std::vector<std::string>> figures;
+    for (const std::string& l : linesOf(out)) {
+        if (!isBar(l)) continue;
+        const std::string label = barLabel(l);
+        if (figures.find(label) == figures.end()) labels.push_back(label);
+        std::string figure = l.substr(l.find("] ") + 2);
+        figures[label].push_back(figure.erase(0, figure.find_first_not_of(' ')));
+    }
+    const std::vector<std::string> tenths = {"0%",  "10%", "20%", "30%", "40%", "50%",
+                                             "60%", "70%", "80%", "90%", "100%"};
+    EXPECT_EQ((std::vector<std::string>{"1/2", "2/2"}), labels) << out;
+    for (const std::string& label : labels) EXPECT_EQ(tenths, figures[label]) << label << "\n" << out;
+}
+
 TEST(HostProgram, AReturningPlayerGoesThroughTheLoginTimeDownloadAndTheNineLoadsToHome) {
     int exitCode = -1;
     testsupport::TempDir tmp;
