@@ -37,7 +37,8 @@ std::string PackageBuilder::build(const Entries& entries, const std::string& pas
             }
             continue;
         }
-        index = ArchiveStamp::addFile(archive, name, e.second.data(), e.second.size(), ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE);
+        index = ArchiveStamp::addFile(archive, name, e.second.data(), e.second.size(),
+                                      ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE);
         if (index < 0) {
             std::string why = "add " + name + ": " + zip_strerror(archive);
             zip_discard(archive);

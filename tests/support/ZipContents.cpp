@@ -34,13 +34,16 @@ bool ZipContents::unpack(const std::string& zip, const std::string& password, En
     for (zip_int64_t i = 0; i < count; ++i) {
         const zip_uint64_t index = static_cast<zip_uint64_t>(i);
         zip_stat_t st;
+        zip_stat_init(&st);
+        const char* key = password.empty() ? nullptr : password.c_str();
         zip_file_t* file = zip_stat_index(archive, index, ZIP_FL_ENC_RAW, &st) == 0
-                               ? zip_fopen_index_encrypted(archive, index, 0, password.empty() ? nullptr : password.c_str())
+                               ? zip_fopen_index_encrypted(archive, index, 0, key)
                                : nullptr;
         std::string bytes(file ? static_cast<size_t>(st.size) : 0, '\0');
         const zip_int64_t n = file && !bytes.empty() ? zip_fread(file, &bytes[0], bytes.size()) : 0;
         if (!file || n != static_cast<zip_int64_t>(bytes.size())) {
-            error = std::string(st.name ? st.name : "?") + ": " + (file ? zip_file_strerror(file) : zip_strerror(archive));
+            error = std::string(st.name ? st.name : "entry " + std::to_string(i)) + ": " +
+                    (file ? zip_file_strerror(file) : zip_strerror(archive));
             if (file) zip_fclose(file);
             zip_discard(archive);
             return false;

@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
     if (dir.back() != '/') dir += '/';
     if (const std::string problem = InputFile::folderProblem(folderOf(out)); !problem.empty())
         return refuse("cannot write " + quoted(out) + ": " + problem);
-    if (InputFile::folderProblem(out).empty()) return refuse("cannot write " + quoted(out) + ": " + std::strerror(EISDIR));
+    if (InputFile::folderProblem(out).empty())
+        return refuse("cannot write " + quoted(out) + ": " + std::strerror(EISDIR));
 
     // Every file read before the archive is begun: a refusal leaves no archive behind.
     std::vector<std::pair<std::string, std::string>> entries;
@@ -89,7 +90,8 @@ int main(int argc, char** argv) {
     for (size_t i = 2; i < args.size(); ++i) {
         const std::string& name = args[i];
         if (!entryName(name))
-            return refuse("cannot pack '" + quoted(name) + "': an entry's name is a path inside DIR with no empty, . or .. part");
+            return refuse("cannot pack '" + quoted(name) +
+                          "': an entry's name is a path inside DIR with no empty, . or .. part");
         if (!seen.insert(name).second) return refuse("'" + quoted(name) + "' is named twice");
         std::string bytes, why;
         if (!InputFile::read(dir + name, bytes, why)) return refuse("cannot read " + quoted(dir + name) + ": " + why);
