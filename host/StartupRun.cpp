@@ -29,6 +29,7 @@
 #include "StartScene.h"
 #include "app/AppEntryPoints.h"
 #include "app/GameApp.h"
+#include "archive/ArchiveStamp.h"
 #include "battle/BattleDataManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
@@ -132,11 +133,17 @@ bool packagedAssets(const std::string& built, const std::string& dir, const std:
         zip_error_fini(&why);
         return false;
     }
-    zip_source_t* key = zip_source_file(archive, keyFile.c_str(), 0, -1);
-    if (!key || zip_file_add(archive, "vosk_public", key, ZIP_FL_OVERWRITE) < 0) {
+    // Read here, not by the library at the close: the entry carries the archives' fixed time, not
+    // the key file's, and the bytes stay until the close.
+    std::string key, why;
+    if (!InputFile::read(keyFile, key, why)) {
+        error = "cannot read the server key " + keyFile + ": " + why;
+        zip_discard(archive);
+        return false;
+    }
+    if (ArchiveStamp::addFile(archive, "vosk_public", key.data(), key.size(), ZIP_FL_OVERWRITE) < 0) {
         error = "cannot add the server key " + keyFile + " to the packaged archive " + source + ": " +
                 zip_strerror(archive);
-        if (key) zip_source_free(key);
         zip_discard(archive);
         return false;
     }

@@ -18,6 +18,7 @@
 #include "host/HostOutput.h"
 #include "support/ProgramRun.h"
 #include "support/TestSupport.h"
+#include "support/ZipContents.h"
 
 using testsupport::ProgramRun;
 
@@ -400,4 +401,24 @@ TEST(HostProgram, AStopSignalEndsTheRunAndRemovesItsWorkFolderUnlessKept) {
             EXPECT_TRUE(left.empty()) << left[0];
         }
     }
+}
+
+// The packaged archive the phone starts from is the built one with the server's key added: the key's
+// entry carries the archives' fixed time, not the clock at which the run wrote the key file.
+TEST(HostProgram, TheServerKeyItAddsToThePackagedArchiveCarriesNoClock) {
+    testsupport::TempDir tmp, logs;
+    int status = 0;
+    const std::string out = runAndStop("--keep", tmp.path(), logs.path() + "err", SIGTERM, &status);
+    const std::vector<std::string> left = leftIn(tmp.path());
+    ASSERT_EQ(1u, left.size()) << out;
+    const std::string copy = testsupport::readFile(left[0] + "/assets/apps.cpk");
+    EXPECT_EQ("", testsupport::ZipContents::unstamped(copy));
+    testsupport::ZipContents::Entries built, held;
+    std::string error;
+    ASSERT_TRUE(testsupport::ZipContents::unpack(
+        testsupport::readFile(testsupport::builtPath("resources/apps/apps.cpk")), "", built, error))
+        << error;
+    ASSERT_TRUE(testsupport::ZipContents::unpack(copy, "", held, error)) << error;
+    built.emplace_back("vosk_public", testsupport::readFile(left[0] + "/server/vosk_public"));
+    EXPECT_TRUE(built == held) << held.size() << " entries, the built archive and the key " << built.size();
 }
