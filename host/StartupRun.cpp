@@ -37,6 +37,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
+#include "engine/device/Application.h"
 #include "engine/device/FileUtils.h"
 #include "engine/device/HostLoop.h"
 #include "engine/device/HttpClient.h"
@@ -221,13 +222,22 @@ int savesAnswered(const standin::StandinServer& server) {
     return count;
 }
 
-// The app stopped as the system stops it: the director ends, the services go, and what the
-// device stored stays.
-void stopApp(engine::HostLoop& loop) {
+// The app stopped as the system stops it: sent to the background first (its scheduled steps
+// stop, so it sends nothing more of its own), then the director ends, the services go, and what
+// the device stored stays. The last frames take the answers that arrived before them, as every
+// frame does; what is still on its way is answered and dropped with the HTTP client, since a
+// stopped app never hears it, and the next start must not.
+void stopApp(engine::HostLoop& loop, const std::function<bool()>& giveUp) {
     GameApp::setProgressView(nullptr);
+    if (engine::Application* app = engine::Application::sharedApplication()) app->applicationDidEnterBackground();
     engine::Director* director = engine::Director::getInstance();
     director->end();
-    loop.stepFrames(3);
+    for (int frame = 0; frame < 3; ++frame) {
+        awaitAnswers(giveUp);
+        loop.stepFrames(1);
+    }
+    awaitAnswers(giveUp);
+    engine::HttpClient::destroyInstance();
     GameApp::destroyInstance();
     AssetDownLoader::destroyInstance();
     CacheManager::destroyInstance();
@@ -402,7 +412,8 @@ int StartupRun::run(const Options& options) {
         // The app's clock moves with the frames the host steps, from the time the run starts, so
         // that what a screen or a battle times (a long touch, a hint after half a minute, an
         // animation) follows the frames, however fast the machine runs them.
-        engine::ManualClock frameClock(engine::Clock::micros());
+        // It starts on a whole second, so that whole-second readings fall alike from run to run.
+        engine::ManualClock frameClock(engine::Clock::micros() / 1000000 * 1000000);
         FrameClockGuard clockGuard(&frameClock);
         engine::HostLoop loop(&frameClock);
         engine::Director* director = engine::Director::getInstance();
@@ -461,7 +472,7 @@ int StartupRun::run(const Options& options) {
                 stopped = true;
                 trace.poll();
                 trace.note("stop the app after save " + std::to_string(options.stopAfterSave));
-                stopApp(loop);
+                stopApp(loop, [&] { return g_stopSignal != 0 || elapsed() >= options.timeoutSeconds; });
                 trace.note("start the app again");
                 files->setWritablePath(device);
                 JNI_OnLoad(vm, nullptr);

@@ -158,6 +158,13 @@ TEST_P(TutorialRoadResume, AfterTheSaveTheRestartedAppResumesAtItsCheckpoint) {
     ASSERT_NE(std::string::npos, restart) << out;
     const std::string before = out.substr(0, restart), after = out.substr(restart);
 
+    // The stopped app sends nothing more, and nothing it sent reaches the second start: the first
+    // request after the restart is that start's login.
+    const size_t firstRequest = after.find("  -> ");
+    ASSERT_NE(std::string::npos, firstRequest) << after;
+    EXPECT_EQ(0u, after.compare(firstRequest, 19, "  -> /session/login")) << after;
+    EXPECT_EQ(std::string::npos, after.find("state 4")) << after;
+
     // The second start: the title again, no terms and no name entry, then the checkpoint's screen.
     expectInOrder(after, {"scene SplashScene", "scene StartScene", "tap  the title", c.before, c.firstScreen,
                           c.firstTouch});

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "InputFile.h"
+#include "OutputFile.h"
 #include "archive/ArchiveStamp.h"
 
 namespace {
@@ -19,7 +20,8 @@ void usage(FILE* out) {
     std::fprintf(out,
                  "usage: pack_archive OUT DIR NAME...   packs each DIR/NAME as the zip entry NAME, in the order\n"
                  "                                      given, deflated; every entry with one fixed time and\n"
-                 "                                      permissions, so the same files give the same bytes\n"
+                 "                                      permissions, so the same files give the same bytes;\n"
+                 "                                      the folders OUT goes in are made when missing\n"
                  "       pack_archive --help            prints this text\n");
 }
 
@@ -49,12 +51,6 @@ bool entryName(const std::string& name) {
     return true;
 }
 
-// The folder OUT goes into, as a path to name in a message.
-std::string folderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,7 +75,7 @@ int main(int argc, char** argv) {
     if (const std::string problem = InputFile::folderProblem(dir); !problem.empty())
         return refuse("cannot use the folder " + quoted(dir) + ": " + problem);
     if (dir.back() != '/') dir += '/';
-    if (const std::string problem = InputFile::folderProblem(folderOf(out)); !problem.empty())
+    if (const std::string problem = OutputFile::makeFolderOf(out); !problem.empty())
         return refuse("cannot write " + quoted(out) + ": " + problem);
     if (InputFile::folderProblem(out).empty())
         return refuse("cannot write " + quoted(out) + ": " + std::strerror(EISDIR));

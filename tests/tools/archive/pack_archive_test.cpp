@@ -116,8 +116,8 @@ TEST(PackArchive, WhatItCannotPackIsNamedAndLeavesNoArchive) {
         {archive + " " + d + " sub//a", "cannot pack 'sub//a" + outside},
         {archive + " " + d + " sub/", "cannot pack 'sub/" + outside},
         {archive + " " + d + " a a", "'a' is named twice\n"},
-        {out.path() + "none/x.cpk " + d + " a", "cannot write " + out.path() + "none/x.cpk: No such file or directory\n"},
-        {out.path() + "file/x.cpk " + d + " a", "cannot write " + out.path() + "file/x.cpk: Not a directory\n"},
+        {out.path() + "file/x.cpk " + d + " a",
+         "cannot write " + out.path() + "file/x.cpk: " + out.path() + "file is not a folder\n"},
         {out.path() + "taken.cpk " + d + " a", "cannot write " + out.path() + "taken.cpk: Is a directory\n"},
     };
     for (const Case& c : cases) {
