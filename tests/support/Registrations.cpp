@@ -43,7 +43,8 @@ std::string className(const std::type_info* type) {
 }
 
 // Class and address of an object known to be alive, and where a node stands: on the running
-// scene (the test left its scene up) or off it (it left the stage still registered).
+// scene (the test left its scene up), in no tree or under a scene that is not running (it kept
+// what it registered after leaving the stage).
 std::string liveObject(const engine::Object* object) {
     std::ostringstream out;
     out << className(&typeid(*object)) << " " << static_cast<const void*>(object);
@@ -53,7 +54,9 @@ std::string liveObject(const engine::Object* object) {
         engine::Director* director = engine::Director::getInstance();
         if (root == node) out << (node->isRunning() ? " (running, in no tree)" : " (in no tree)");
         else if (root == director->getRunningScene()) out << " (on the running scene)";
-        else out << (node->isRunning() ? " (running" : " (stopped") << ", in a tree under " << className(&typeid(*root)) << ")";
+        else
+            out << (node->isRunning() ? " (running" : " (stopped") << ", in a tree under " << className(&typeid(*root))
+                << ")";
     }
     return out.str();
 }
