@@ -117,8 +117,9 @@ public:
 
     // Back to the start state for tests: every timer and update dropped, time scale 1, counters 0,
     // settings at their defaults. The main-thread queue is kept (it may hold HTTP completions).
-    // Every scene is ended, every action stopped, every touch, key and accelerometer delegate
-    // dropped; the end hook is dropped and the view counts as not handed over.
+    // Every scene is ended (a running transition's incoming one too), every action stopped, every
+    // touch, key and accelerometer delegate dropped; the end hook is dropped and the view counts as
+    // not handed over.
     void reset();
     // Called by reset() once every scene has ended, before the registrations are dropped (a leak
     // check: what a node still holds then, it kept after leaving the stage). reset() keeps it.
