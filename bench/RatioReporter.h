@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -30,14 +31,19 @@ public:
     }
 
     // The body of a benchmark main: runs what the command line picks, then hands the times to report.
-    // An unknown option ends it with 2 before anything runs; a case that erred, or a filter that
-    // picked none, with 1. before, when given, runs once the command line is taken.
-    static int runMain(int argc, char** argv, const std::function<void(RatioReporter&)>& report,
-                       const std::function<void()>& before = nullptr) {
+    // about says what the benchmark measures and what it compares: --help prints it before the
+    // library's own options. An unknown option ends it with 2 before anything runs; a case that
+    // erred, a filter that picked none, or a before that says no, with 1. before, when given, runs
+    // once the command line is taken.
+    static int runMain(int argc, char** argv, const char* about, const std::function<void(RatioReporter&)>& report,
+                       const std::function<bool()>& before = nullptr) {
         const OutputOptions options = outputOptions(argc, argv);
-        benchmark::Initialize(&argc, argv);
+        helpText() = about;
+        // The library takes its flags out of argv as it reads them; printHelp needs them all.
+        commandLine().assign(argv, argv + argc);
+        benchmark::Initialize(&argc, argv, &printHelp);
         if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-        if (before) before();
+        if (before && !before()) return 1;
         std::fflush(stdout);
         RatioReporter reporter(options);
         const size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -50,6 +56,38 @@ public:
             return 1;
         }
         return ran > 0 ? 0 : 1;
+    }
+
+    // The library calls it, then ends the program with 0, for --help, and also for a format it does
+    // not know: that one is refused here.
+    static void printHelp() {
+        const std::vector<std::string>& args = commandLine();
+        for (size_t i = 1; i < args.size(); ++i)
+            if (args[i] == "--help" || args[i].rfind("--help=", 0) == 0) {
+                std::printf("%s\nThe benchmark library's own options:\n", helpText());
+                benchmark::PrintDefaultHelp();
+                return;
+            }
+        const char* name = args.empty() ? "benchmark" : args[0].c_str();
+        for (size_t i = 1; i < args.size(); ++i)
+            for (const std::string flag : {"--benchmark_format=", "--benchmark_out_format="}) {
+                if (args[i].rfind(flag, 0) != 0) continue;
+                const std::string value = args[i].substr(flag.size());
+                if (value != "console" && value != "json" && value != "csv") {
+                    std::fprintf(stderr, "%s: unknown value in %s (console, json or csv)\n", name, args[i].c_str());
+                    std::exit(2);
+                }
+            }
+        std::fprintf(stderr, "%s: the benchmark library refused the command line\n", name);
+        std::exit(2);
+    }
+    static const char*& helpText() {
+        static const char* text = "";
+        return text;
+    }
+    static std::vector<std::string>& commandLine() {
+        static std::vector<std::string> args;
+        return args;
     }
 
     // Colour only on a terminal, unless --benchmark_color says otherwise (the library's own choice

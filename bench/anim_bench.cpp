@@ -1,7 +1,8 @@
 // A full battle field of unit animations: 100 players of four characters stepped for 600 frames
 // (on their own and through one batch), against 100 plain sprites updated each frame in the same
-// run. Prints the cost ratio and the share of a 16.7 ms frame the players take; the counter
-// draws_a_frame is the number of draw calls a frame would make.
+// run. Prints the cost ratios (the batched players to the unbatched ones too) and the share of a
+// 16.7 ms frame the players take; the counter draws_a_frame is the number of draw calls a frame
+// would make, parts_shown the number of part sprites it shows (the same in both player cases).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "lib/SSImageList.h"
 #include "lib/SSPlayer.h"
 #include "lib/SSPlayerBatch.h"
+#include "lib/SSSprite.h"
 #include "support/TestSupport.h"
 
 using namespace engine;
@@ -119,13 +121,21 @@ Scene* stage() {
     return scene;
 }
 
+// Part sprites a frame shows: visible, under visible nodes. Both player cases must show the same.
+int partsShown(Node* node) {
+    if (!node->isVisible()) return 0;
+    int n = dynamic_cast<SSSprite*>(node) ? 1 : 0;
+    for (Object* o : node->getChildren()->objects()) n += partsShown(static_cast<Node*>(o));
+    return n;
+}
+
 void run(benchmark::State& state, Scene* scene) {
     Director* d = Director::getInstance();
-    (void)scene;
     d->mainLoop(0);
     for (auto _ : state)
         for (int i = 0; i < kFrames; ++i) d->mainLoop(kDt);
     state.counters["draws_a_frame"] = RenderState::getInstance()->getDrawsLastFrame();
+    if (const int parts = partsShown(scene)) state.counters["parts_shown"] = parts;
     d->reset();
     AutoreleasePool::current()->drain();
 }
@@ -168,10 +178,20 @@ double timeOf(RatioReporter& r, const std::string& name) {
     return it == r.times.end() ? 0 : RatioReporter::spread(it->second).median * 1e3;
 }
 
+// What --help says before the library's own options.
+const char kAbout[] =
+    "anim_bench measures the frame cost of a battle field of unit animations: 100 animation players of\n"
+    "four characters (12 moving parts each) stepped and drawn for 600 frames, each player on its own\n"
+    "(BM_UnitPlayers) and all of them through one player batch (BM_UnitPlayersBatched).\n"
+    "It compares both with 100 plain sprites moved and drawn for the same frames in the same run\n"
+    "(BM_PlainSprites), and the batched players with the unbatched ones; the end of the run prints the\n"
+    "ratios over the repetitions and the share of a 16.7 ms frame the players take. The counters:\n"
+    "draws_a_frame, the draws one frame makes; parts_shown, the part sprites it shows.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
+    return RatioReporter::runMain(argc, argv, kAbout, [](RatioReporter& reporter) {
         // Times are per 600-frame run, in milliseconds.
         const double sprites = timeOf(reporter, "BM_PlainSprites");
         const double frameMs = 1000.0 / 60;
@@ -183,5 +203,7 @@ int main(int argc, char** argv) {
                         players / sprites, perFrame, 100.0 * perFrame / frameMs);
             reporter.printRatio(std::string(name) + " / plain sprites", name, "BM_PlainSprites");
         }
+        reporter.printRatio("batched players / unbatched players", "BM_UnitPlayersBatched", "BM_UnitPlayers",
+                            "at most 1x");
     });
 }

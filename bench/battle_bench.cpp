@@ -70,16 +70,27 @@ BENCHMARK(BM_FiftyAgainstFifty)->Unit(benchmark::kMillisecond)->UseManualTime();
 void BM_TenAgainstTenPresented(benchmark::State& s) { play(s, 10, false, true); }
 BENCHMARK(BM_TenAgainstTenPresented)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// What --help says before the library's own options.
+const char kAbout[] =
+    "battle_bench measures battle-seconds simulated per wall-second by the headless battle program's\n"
+    "runner at 60 fps with effects off, 60 battle seconds a run (the stage's set-up is not timed):\n"
+    "10 against 10 (BM_TenAgainstTen), a full field of 50 against 50 (BM_FiftyAgainstFifty), both\n"
+    "sides kept full, and 10 against 10 with the presentation loaded (BM_TenAgainstTenPresented).\n"
+    "It compares them with an empty field played by the same program in the same run (BM_EmptyField);\n"
+    "the end of the run prints the rates, the goals and the ratios. It needs the built HUD and\n"
+    "manifest (the runtime_files target).\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // Without the built HUD or manifest every case would time another battle.
-    std::string why;
-    if (!battlerun::BattleRunner::builtFilesPresent(true, &why)) {
+    const auto builtFiles = [] {
+        std::string why;
+        if (battlerun::BattleRunner::builtFilesPresent(true, &why)) return true;
         std::fprintf(stderr, "battle_bench: %s\n", why.c_str());
-        return 1;
-    }
-    return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
+        return false;
+    };
+    return RatioReporter::runMain(argc, argv, kAbout, [](RatioReporter& reporter) {
         reporter.printCounter("empty field, battle-seconds per wall-second", "BM_EmptyField", "battle_s_per_s");
         reporter.printCounter("10 against 10, battle-seconds per wall-second", "BM_TenAgainstTen", "battle_s_per_s", ">= 10000");
         reporter.printCounter("50 against 50, battle-seconds per wall-second", "BM_FiftyAgainstFifty", "battle_s_per_s", ">= 1000");
@@ -87,5 +98,5 @@ int main(int argc, char** argv) {
                               "battle_s_per_s");
         reporter.printRatio("10 against 10 / empty field (time)", "BM_TenAgainstTen", "BM_EmptyField");
         reporter.printRatio("50 against 50 / empty field (time)", "BM_FiftyAgainstFifty", "BM_EmptyField");
-    });
+    }, builtFiles);
 }

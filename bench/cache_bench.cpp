@@ -174,10 +174,20 @@ void BM_FourRangeDownloadAndUnpackFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_FourRangeDownloadAndUnpackFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// What --help says before the library's own options.
+const char kAbout[] =
+    "cache_bench measures fetching a 64 MiB package from the loopback asset host: the package cache's\n"
+    "four-range download with its join (BM_FourRangeDownload), and the whole road with the password\n"
+    "unzip, for a package of one 64 MiB file (BM_FourRangeDownloadAndUnpack) and one of sixteen 4 MiB\n"
+    "files (BM_FourRangeDownloadAndUnpackFiles).\n"
+    "It compares them with one plain libcurl GET of the same file in the same run (BM_PlainGet); the\n"
+    "end of the run prints the ratios to the GET and the unpacking's own rate in MB/s (the whole road\n"
+    "less the download), with the goals.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
+    return RatioReporter::runMain(argc, argv, kAbout, [](RatioReporter& reporter) {
         reporter.printRatio("four-range download / plain GET", "BM_FourRangeDownload", "BM_PlainGet", "at most 1.2x");
         reporter.printRatio("download and unpack / plain GET", "BM_FourRangeDownloadAndUnpack", "BM_PlainGet");
         // The unpacking alone: the same download ran without it in the same run.

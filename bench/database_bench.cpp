@@ -258,10 +258,21 @@ BENCHMARK(BM_PageByPage)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTim
 void BM_ByIndex(benchmark::State& state) { sortedReads(state, 1); }
 BENCHMARK(BM_ByIndex)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// What --help says before the library's own options.
+const char kAbout[] =
+    "database_bench measures reading a 10,000-row table through the database layer and the container\n"
+    "(the whole table, 10,000 key lookups, sorted pages and single rows: BM_WholeTable, BM_KeyLookups,\n"
+    "BM_PageByPage, BM_ByIndex) and storing a 1,000-unit server list in the unit box\n"
+    "(BM_StoreUnitList).\n"
+    "It compares each with the same statements run directly through SQLite on the same connection\n"
+    "(one reused prepared statement for the lookups, one transaction of plain REPLACEs for the store),\n"
+    "in the same run; each case reports container_ms, direct_ms and their ratio, and the end of the\n"
+    "run prints the ratios over the repetitions with the goals.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
+    return RatioReporter::runMain(argc, argv, kAbout, [](RatioReporter& reporter) {
         reporter.printCounter("whole table, rows / direct", "BM_WholeTable", "ratio", "at most 1.5x");
         reporter.printCounter("key lookups, container / one prepared statement", "BM_KeyLookups", "ratio",
                               "at most 1.5x");

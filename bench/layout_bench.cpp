@@ -209,6 +209,16 @@ BENCHMARK(BM_ReadLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLayoutView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLayoutIntoNodes)->Unit(benchmark::kMillisecond);
 
+// What --help says before the library's own options.
+const char kAbout[] =
+    "layout_bench measures reading the largest published layout 1,000 times: checked into the view\n"
+    "the node reader builds from (BM_ReadLayoutView), filled into the plain document\n"
+    "(BM_ReadLayout), and built into a node tree with its sub-files (BM_ReadLayoutIntoNodes).\n"
+    "It compares each with reading the layout's bytes from the file 1,000 times in the same run\n"
+    "(BM_LoadBytesIntoMemory); the end of the run prints the ratios with the goal. Without the\n"
+    "published layouts (VOSK_SHARED_FIXTURES names their folder) the largest packaged layout of the\n"
+    "build stands in, and the run says so first.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,8 +226,9 @@ int main(int argc, char** argv) {
         if (layout().packaged)
             std::printf("layout_bench: %s; measuring the largest packaged layout, %s, instead\n\n",
                         testsupport::layoutFixturesAbsent().c_str(), layout().path.c_str());
+        return true;
     };
-    return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
+    return RatioReporter::runMain(argc, argv, kAbout, [](RatioReporter& reporter) {
         reporter.printRatio("reading layouts (the view) / reading their bytes", "BM_ReadLayoutView",
                             "BM_LoadBytesIntoMemory", "at most 2x");
         reporter.printRatio("reading layouts into the plain document / reading their bytes", "BM_ReadLayout",

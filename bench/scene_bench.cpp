@@ -194,10 +194,19 @@ void BM_BattleTree(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleTree)->Unit(benchmark::kMicrosecond);
 
+// What --help says before the library's own options.
+const char kAbout[] =
+    "scene_bench measures the frame cost of the scene layer: a 2,000-node tree stepped without and with\n"
+    "1,000 running actions (BM_Tree2000_NoActions, BM_Tree2000_1000Actions), the cost of one action\n"
+    "step (BM_ActionCostPerNodeVisit), and the frames per second of a battle-sized tree\n"
+    "(BM_BattleTree).\n"
+    "It compares the tree with actions with the same tree without them, and one action step with one\n"
+    "node visit, both measured in the same run; the end of the run prints the ratios.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
+    return RatioReporter::runMain(argc, argv, kAbout, [](RatioReporter& reporter) {
         reporter.printRatio("2,000 nodes with 1,000 actions / without", "BM_Tree2000_1000Actions",
                             "BM_Tree2000_NoActions");
         reporter.printCounter("one action step, in node visits", "BM_ActionCostPerNodeVisit", "action_in_visits");

@@ -69,10 +69,18 @@ void BM_SessionEnvelope(benchmark::State& state) {
 }
 BENCHMARK(BM_SessionEnvelope);
 
+// What --help says before the library's own options.
+const char kAbout[] =
+    "session_bench measures the session envelope on a 64 KiB request and answer: sealing the request\n"
+    "(AES-256-CBC, Base64 with line breaks, URL encoding) and unsealing the answer (Base64 decoding,\n"
+    "AES-256-CBC) (BM_SessionEnvelope).\n"
+    "It compares it with OpenSSL's raw AES-256-CBC encryption and decryption of the same bytes in the\n"
+    "same run (BM_RawAes256Cbc); the end of the run prints the ratio with the goal.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RatioReporter::runMain(argc, argv, [](RatioReporter& reporter) {
+    return RatioReporter::runMain(argc, argv, kAbout, [](RatioReporter& reporter) {
         reporter.printRatio("envelope / raw AES-256-CBC", "BM_SessionEnvelope", "BM_RawAes256Cbc", "at most 2x");
     });
 }

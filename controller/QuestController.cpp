@@ -17,6 +17,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/base/String.h"
 #include "engine/scene/Director.h"
 #include "model/Campaign.h"
@@ -78,12 +79,7 @@ std::string memberText(HttpManagerResponse* response, const char* name, const ch
     engine::JsonNode* node = json ? json->member(name) : nullptr;
     if (!node) return def;
     if (node->kind() == engine::JsonNode::kString) return node->text();
-    if (node->kind() == engine::JsonNode::kNumber) {
-        char buffer[64];
-        if (node->isIntegral()) std::snprintf(buffer, sizeof(buffer), "%.0f", node->numberValue());
-        else std::snprintf(buffer, sizeof(buffer), "%g", node->numberValue());
-        return buffer;
-    }
+    if (node->kind() == engine::JsonNode::kNumber) return engine::NumberText::fromDouble(node->numberValue());
     return def;
 }
 

@@ -1,6 +1,5 @@
 #include "controller/RequestController.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include "UI/NetworkLayer.h"
 #include "UI/NetworkModalDlg.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/scene/Director.h"
 #include "engine/base/String.h"
 #include "engine/base/Value.h"
@@ -20,19 +20,6 @@
 #include "services/HttpManagerResponse.h"
 #include "services/JsonBridge.h"
 #include "services/SqlText.h"
-
-namespace {
-
-std::string numberText(double v) {
-    char buffer[64];
-    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.2e18)
-        std::snprintf(buffer, sizeof(buffer), "%lld", static_cast<long long>(v));
-    else
-        std::snprintf(buffer, sizeof(buffer), "%g", v);
-    return buffer;
-}
-
-}  // namespace
 
 RequestController::RequestController() = default;
 
@@ -65,7 +52,7 @@ std::string RequestController::textOf(const engine::JsonNode* object, const char
     case engine::JsonNode::kString:
         return node->text();
     case engine::JsonNode::kNumber:
-        return numberText(node->numberValue());
+        return engine::NumberText::fromDouble(node->numberValue());
     case engine::JsonNode::kTrue:
         return "1";
     case engine::JsonNode::kFalse:
@@ -79,8 +66,8 @@ std::string RequestController::textOf(engine::Object* value, const char* def) {
     if (!value) return def;
     if (auto* s = dynamic_cast<engine::String*>(value)) return s->str();
     if (auto* i = dynamic_cast<engine::Integer*>(value)) return std::to_string(i->getValue());
-    if (auto* d = dynamic_cast<engine::Double*>(value)) return numberText(d->getValue());
-    if (auto* f = dynamic_cast<engine::Float*>(value)) return numberText(f->getValue());
+    if (auto* d = dynamic_cast<engine::Double*>(value)) return engine::NumberText::fromDouble(d->getValue());
+    if (auto* f = dynamic_cast<engine::Float*>(value)) return engine::NumberText::fromFloat(f->getValue());
     if (auto* b = dynamic_cast<engine::Bool*>(value)) return b->getValue() ? "1" : "0";
     return def;
 }

@@ -7,6 +7,7 @@
 #include "UI/Tutorial/TutorialBase.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/NumberText.h"
 #include "engine/base/String.h"
 #include "engine/device/UserDefault.h"
 #include "model/RowValue.h"
@@ -111,7 +112,7 @@ void TutorialController::errorProc(HttpManagerResponse* answer) {
     if (json) {
         engine::JsonNode* code = json->member("code");
         std::string text = code && code->kind() == engine::JsonNode::kString ? code->text() : "-1";
-        if (code && code->kind() == engine::JsonNode::kNumber) text = std::to_string(static_cast<long long>(code->numberValue()));
+        if (code && code->kind() == engine::JsonNode::kNumber) text = engine::NumberText::fromDouble(code->numberValue());
         if (std::atoi(text.c_str()) == 1110302) {
             if (m_target && typeid(*m_target) == typeid(N_UI::TutorialBase))
                 dynamic_cast<N_UI::TutorialBase*>(m_target)->checkErrorDlg();

@@ -73,6 +73,9 @@ void ScreenRoad::step() {
         m_scriptSteps = 0;
         m_skills = 0;
         m_idle = 0;
+        // Each battle's touches begin at its first card, so that a battle plays alike wherever the
+        // road began (a restarted app's road has played no battle before it).
+        m_card = 0;
     }
     m_screen = name;
     m_served = false;

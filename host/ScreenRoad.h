@@ -107,5 +107,5 @@ private:
     bool m_served = false;
     bool m_inBattle = false;  // the current screen is a battle
     int m_idle = 0;
-    unsigned int m_card = 0;  // the battle card touched next
+    unsigned int m_card = 0;  // the battle card touched next, from the first in each battle
 };

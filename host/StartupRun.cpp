@@ -29,6 +29,7 @@
 #include "StartScene.h"
 #include "app/AppEntryPoints.h"
 #include "app/GameApp.h"
+#include "archive/ArchiveStamp.h"
 #include "battle/BattleDataManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
@@ -36,6 +37,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
+#include "engine/device/Application.h"
 #include "engine/device/FileUtils.h"
 #include "engine/device/HostLoop.h"
 #include "engine/device/HttpClient.h"
@@ -84,7 +86,9 @@ constexpr int kThrottleMs = 50;
 const char* const kQuestArea = "深緑の森";
 const char* const kQuestStage = "森の奥";
 const char* const kQuestStageId = "202";
-// The seed every battle of a road starts from, so that each run plays the same battles.
+// The seed every battle of a road starts from, so that each run plays the same battles: each
+// battle's random streams are seeded with it when the battle's input is loaded, whatever battles
+// came before it in the process.
 constexpr uint64_t kBattleSeed = 5;
 // The returning player's account as the stand-in server keeps it: the header figures it answers.
 const char* const kReturningHeader = "returning/mypage_get_header.json";
@@ -129,11 +133,17 @@ bool packagedAssets(const std::string& built, const std::string& dir, const std:
         zip_error_fini(&why);
         return false;
     }
-    zip_source_t* key = zip_source_file(archive, keyFile.c_str(), 0, -1);
-    if (!key || zip_file_add(archive, "vosk_public", key, ZIP_FL_OVERWRITE) < 0) {
+    // Read here, not by the library at the close: the entry carries the archives' fixed time, not
+    // the key file's, and the bytes stay until the close.
+    std::string key, why;
+    if (!InputFile::read(keyFile, key, why)) {
+        error = "cannot read the server key " + keyFile + ": " + why;
+        zip_discard(archive);
+        return false;
+    }
+    if (ArchiveStamp::addFile(archive, "vosk_public", key.data(), key.size(), ZIP_FL_OVERWRITE) < 0) {
         error = "cannot add the server key " + keyFile + " to the packaged archive " + source + ": " +
                 zip_strerror(archive);
-        if (key) zip_source_free(key);
         zip_discard(archive);
         return false;
     }
@@ -212,13 +222,22 @@ int savesAnswered(const standin::StandinServer& server) {
     return count;
 }
 
-// The app stopped as the system stops it: the director ends, the services go, and what the
-// device stored stays.
-void stopApp(engine::HostLoop& loop) {
+// The app stopped as the system stops it: sent to the background first (its scheduled steps
+// stop, so it sends nothing more of its own), then the director ends, the services go, and what
+// the device stored stays. The last frames take the answers that arrived before them, as every
+// frame does; what is still on its way is answered and dropped with the HTTP client, since a
+// stopped app never hears it, and the next start must not.
+void stopApp(engine::HostLoop& loop, const std::function<bool()>& giveUp) {
     GameApp::setProgressView(nullptr);
+    if (engine::Application* app = engine::Application::sharedApplication()) app->applicationDidEnterBackground();
     engine::Director* director = engine::Director::getInstance();
     director->end();
-    loop.stepFrames(3);
+    for (int frame = 0; frame < 3; ++frame) {
+        awaitAnswers(giveUp);
+        loop.stepFrames(1);
+    }
+    awaitAnswers(giveUp);
+    engine::HttpClient::destroyInstance();
     GameApp::destroyInstance();
     AssetDownLoader::destroyInstance();
     CacheManager::destroyInstance();
@@ -353,7 +372,8 @@ int StartupRun::run(const Options& options) {
         std::printf("  stand-in server %s with its generated key pair, serving:\n", server.baseUrl().c_str());
         for (const auto& p : packages)
             std::printf("    %-22s %8zu bytes  %s\n", p.name.c_str(), p.bytes.size(), p.about.c_str());
-        std::printf("  battle seed %llu; the app's clock moves 1/60 s a frame\n",
+        std::printf("  battle seed %llu (every battle starts from it afresh); the app's clock moves 1/60 s a "
+                    "frame\n",
                     static_cast<unsigned long long>(kBattleSeed));
         std::printf("\n");
 
@@ -392,7 +412,8 @@ int StartupRun::run(const Options& options) {
         // The app's clock moves with the frames the host steps, from the time the run starts, so
         // that what a screen or a battle times (a long touch, a hint after half a minute, an
         // animation) follows the frames, however fast the machine runs them.
-        engine::ManualClock frameClock(engine::Clock::micros());
+        // It starts on a whole second, so that whole-second readings fall alike from run to run.
+        engine::ManualClock frameClock(engine::Clock::micros() / 1000000 * 1000000);
         FrameClockGuard clockGuard(&frameClock);
         engine::HostLoop loop(&frameClock);
         engine::Director* director = engine::Director::getInstance();
@@ -451,7 +472,7 @@ int StartupRun::run(const Options& options) {
                 stopped = true;
                 trace.poll();
                 trace.note("stop the app after save " + std::to_string(options.stopAfterSave));
-                stopApp(loop);
+                stopApp(loop, [&] { return g_stopSignal != 0 || elapsed() >= options.timeoutSeconds; });
                 trace.note("start the app again");
                 files->setWritablePath(device);
                 JNI_OnLoad(vm, nullptr);

@@ -6,6 +6,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/NumberText.h"
 #include "engine/base/String.h"
 #include "engine/base/Value.h"
 #include "model/ModelContainer.h"
@@ -67,8 +68,7 @@ Dictionary* Model::mergeDictionary(Dictionary* target, Dictionary* source) {
             snprintf(buf, sizeof buf, "%d", i->getValue());
             target->setObject(String::create(buf), entry.first);
         } else if (auto* d = dynamic_cast<engine::Double*>(value)) {
-            snprintf(buf, sizeof buf, "%f", d->getValue());
-            target->setObject(String::create(buf), entry.first);
+            target->setObject(String::create(engine::NumberText::fromDouble(d->getValue())), entry.first);
         } else if (auto* b = dynamic_cast<engine::Bool*>(value)) {
             target->setObject(String::create(b->getValue() ? "1" : "0"), entry.first);
         } else {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/base/String.h"
 #include "engine/base/Value.h"
 #include "model/StorageModel.h"
@@ -59,8 +60,7 @@ bool ModelContainer::columnText(Object* value, std::string& out) {
         snprintf(buf, sizeof buf, "%d", i->getValue());
         out = buf;
     } else if (auto* d = dynamic_cast<engine::Double*>(value)) {
-        snprintf(buf, sizeof buf, "%f", d->getValue());
-        out = buf;
+        out = engine::NumberText::fromDouble(d->getValue());
     } else if (auto* b = dynamic_cast<engine::Bool*>(value)) {
         out = b->getValue() ? "1" : "0";
     } else {

@@ -99,8 +99,9 @@ public:
     const std::vector<std::string>& sortDirections() const { return m_sortDirections; }
     bool isTable() const { return !m_tableName.empty(); }
 
-    // Text form of a value written to a table: integers "%d", doubles "%f", booleans 0 or 1,
-    // texts unchanged, any other object as JSON text. False for null.
+    // Text form of a value written to a table: integers "%d", booleans 0 or 1, texts unchanged,
+    // any other object as JSON text. Doubles are the answers' numbers beyond int or with a
+    // fraction: engine::NumberText's form, so a uid keeps its digits. False for null.
     static bool columnText(engine::Object* value, std::string& out);
 
 protected:

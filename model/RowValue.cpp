@@ -1,24 +1,15 @@
 #include "model/RowValue.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/NumberText.h"
 #include "engine/base/String.h"
 #include "engine/base/Value.h"
 
 namespace {
-
-std::string shortestDouble(double v) {
-    char buf[64];
-    for (int precision = 1; precision <= 17; ++precision) {
-        snprintf(buf, sizeof buf, "%.*g", precision, v);
-        if (strtod(buf, nullptr) == v) break;
-    }
-    return buf;
-}
 
 int clampToInt(double v) {
     if (v != v) return 0;
@@ -37,8 +28,8 @@ std::string RowValue::textOf(const engine::Object* value) {
     if (!value) return "";
     if (auto* s = dynamic_cast<const engine::String*>(value)) return s->str();
     if (auto* i = dynamic_cast<const engine::Integer*>(value)) return std::to_string(i->getValue());
-    if (auto* d = dynamic_cast<const engine::Double*>(value)) return shortestDouble(d->getValue());
-    if (auto* f = dynamic_cast<const engine::Float*>(value)) return shortestDouble(f->getValue());
+    if (auto* d = dynamic_cast<const engine::Double*>(value)) return engine::NumberText::fromDouble(d->getValue());
+    if (auto* f = dynamic_cast<const engine::Float*>(value)) return engine::NumberText::fromFloat(f->getValue());
     if (auto* b = dynamic_cast<const engine::Bool*>(value)) return b->getValue() ? "1" : "0";
     return "";
 }

@@ -13,8 +13,9 @@ class Object;
 class RowValue {
 public:
     static bool has(const engine::Dictionary* row, const std::string& key);
-    // The value as text: engine texts as they are, integers "%d", doubles and floats in their
-    // shortest exact form, booleans "1" / "0"; "" for anything else.
+    // The value as text: engine texts as they are, integers "%d", doubles and floats as
+    // engine::NumberText writes them (whole numbers as their digits), booleans "1" / "0"; "" for
+    // anything else.
     static std::string text(const engine::Dictionary* row, const std::string& key);
     static std::string textOf(const engine::Object* value);
     // atoi rules on texts (leading digits, 0 without any).

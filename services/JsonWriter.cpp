@@ -1,10 +1,9 @@
 #include "services/JsonWriter.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <typeinfo>
 
+#include "engine/base/NumberText.h"
 #include "engine/base/String.h"
 #include "engine/base/Value.h"
 
@@ -35,26 +34,13 @@ void appendEscaped(std::string& out, const std::string& text) {
     }
 }
 
-// Whole values up to 2^53 as plain integers; others with the fewest significant digits that read
-// back to the same value (at most 9 for a float, 17 for a double).
-void appendNumber(std::string& out, double v, bool single) {
-    if (!std::isfinite(v)) {
-        out += "null";
-        return;
-    }
-    char buf[64];
-    if (std::fabs(v) <= 9007199254740992.0 && v == std::floor(v)) {
-        std::snprintf(buf, sizeof buf, "%.0f", v);
-        out += buf;
-        return;
-    }
-    const int maxDigits = single ? 9 : 17;
-    for (int digits = 1; digits <= maxDigits; ++digits) {
-        std::snprintf(buf, sizeof buf, "%.*g", digits, v);
-        bool same = single ? std::strtof(buf, nullptr) == static_cast<float>(v) : std::strtod(buf, nullptr) == v;
-        if (same) break;
-    }
-    out += buf;
+// JSON has no text for NaN and the infinities.
+void appendNumber(std::string& out, double v) {
+    out += std::isfinite(v) ? NumberText::fromDouble(v) : "null";
+}
+
+void appendNumber(std::string& out, float v) {
+    out += std::isfinite(v) ? NumberText::fromFloat(v) : "null";
 }
 
 void writeObject(std::string& out, Object* object);
@@ -98,9 +84,9 @@ void writeObject(std::string& out, Object* object) {
     } else if (t == typeid(Integer)) {
         out += std::to_string(static_cast<Integer*>(object)->getValue());
     } else if (t == typeid(Float)) {
-        appendNumber(out, static_cast<Float*>(object)->getValue(), true);
+        appendNumber(out, static_cast<Float*>(object)->getValue());
     } else if (t == typeid(Double)) {
-        appendNumber(out, static_cast<Double*>(object)->getValue(), false);
+        appendNumber(out, static_cast<Double*>(object)->getValue());
     } else if (t == typeid(Bool)) {
         out += static_cast<Bool*>(object)->getValue() ? "true" : "false";
     } else if (t == typeid(Array)) {

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the project with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ and
 # runs the whole test suite there; the first report halts its test, which then fails.
+# VOSK_WERROR=ON builds every target with warnings as errors (CI does).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${VOSK_ASAN_BUILD:-$root/build-asan}"
 source "$root/tools/jobs.sh"
 jobs="$vosk_jobs"
-cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSK_SANITIZE=address,undefined
+cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSK_SANITIZE=address,undefined \
+  -DVOSK_WERROR="${VOSK_WERROR:-OFF}"
 cmake --build "$out" -j"$jobs"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/tools/sanitizer/lsan.supp:print_suppressions=0"

@@ -2,12 +2,13 @@
 # Builds the threaded parts with ThreadSanitizer into build-tsan/ and runs their tests: the HTTP
 # client, the package cache, the session, the download driver and the host program (CI runs it
 # after tools/asan.sh); the first race report halts its test, which then fails.
+# VOSK_WERROR=ON builds them with warnings as errors (CI does).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${VOSK_TSAN_BUILD:-$root/build-tsan}"
 source "$root/tools/jobs.sh"
 jobs="$vosk_jobs"
-cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSK_SANITIZE=thread
+cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSK_SANITIZE=thread -DVOSK_WERROR="${VOSK_WERROR:-OFF}"
 cmake --build "$out" -j"$jobs" --target test_platform_engine_device test_services_cache test_services \
   test_services_driver test_host vosk_host
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tools/sanitizer/tsan.supp"

@@ -354,8 +354,9 @@ SSSprite* SSPlayer::spriteBatched(unsigned int position, const SSPartEntry& e, i
         holder->setScaleY(Node::getScaleY());
         holder->setRotation(getRotation());
         holder->setOpacity(getOpacity());
-        detach(holder);
-        node->addChild(holder);
+        if (m_holderFill.size() <= static_cast<size_t>(m_holderCursor))
+            m_holderFill.resize(static_cast<size_t>(m_holderCursor) + 1, 0);
+        m_batch->addToNode(node, holder);
         m_currentHolder = holder;
     }
     m_currentBatchable = batchable;
@@ -366,8 +367,7 @@ SSSprite* SSPlayer::spriteBatched(unsigned int position, const SSPartEntry& e, i
     }
     SSSprite* sprite = static_cast<SSSprite*>(m_partSprites->objectAtIndex(position));
     sprite->setTexture(texture);
-    detach(sprite);
-    m_currentHolder->addChild(sprite);
+    SSPlayerBatch::placeChild(m_currentHolder, m_holderFill[static_cast<size_t>(m_holderCursor)], sprite);
     return sprite;
 }
 
@@ -423,8 +423,8 @@ void SSPlayer::setFrame(int frame) {
     const bool shader = (flags & SSDataHandle::kFlagColorShader) != 0;
     const bool hierarchy = (flags & SSDataHandle::kFlagHierarchy) != 0;
     if (m_batch) {
-        for (engine::Object* o : m_holderSprites->objects())
-            static_cast<engine::Node*>(o)->removeAllChildrenWithCleanup(false);
+        // The holders keep last frame's part sprites until this frame's are in (see the end).
+        m_holderFill.assign(m_holderSprites->count(), 0);
         m_holderCursor = -1;
         m_currentHolder = nullptr;
         m_currentBatchable = false;
@@ -469,6 +469,13 @@ void SSPlayer::setFrame(int frame) {
         state->rotation = sprite->getRotation();
         state->node = sprite;
         sprite->setVisible(part.hidden == 0 && !(e.flags & SSPartEntry::kHide));
+    }
+    if (m_batch) {
+        // Each holder keeps exactly the part sprites this frame put into it.
+        const std::vector<engine::Object*>& holders = m_holderSprites->objects();
+        for (size_t h = 0; h < holders.size(); ++h)
+            SSPlayerBatch::dropChildrenFrom(static_cast<engine::Node*>(holders[h]),
+                                            h < m_holderFill.size() ? m_holderFill[h] : 0);
     }
     if (hierarchy) applyHierarchy();
 }

@@ -150,4 +150,6 @@ private:
     int m_holderCursor = -1;
     engine::Sprite* m_currentHolder = nullptr;
     bool m_currentBatchable = false;
+    // How many part sprites this frame put into each holder.
+    std::vector<unsigned int> m_holderFill;
 };

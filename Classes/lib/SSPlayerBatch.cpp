@@ -67,13 +67,9 @@ void SSPlayerBatch::update(float dt) {
     m_currentBatchNode = nullptr;
     m_currentTexture = nullptr;
     m_currentBatchable = false;
-    for (engine::Object* o : m_renderHolder->getChildren()->objects()) {
-        engine::Node* group = static_cast<engine::Node*>(o);
-        if (!group->isVisible()) continue;
-        group->setVisible(false);
-        for (engine::Object* c : group->getChildren()->objects())
-            static_cast<engine::Node*>(c)->removeAllChildrenWithCleanup(false);
-    }
+    // The groups keep last update's children until the players have put theirs in: emptying them
+    // first would take every node out and in again each frame.
+    m_fills.assign(m_renderHolder->getChildrenCount(), Fill());
     // A player's end callback may take players out: walk a retained copy.
     std::vector<engine::Node*> players;
     for (engine::Object* o : m_playerHolder->getChildren()->objects()) {
@@ -83,6 +79,20 @@ void SSPlayerBatch::update(float dt) {
     for (engine::Node* n : players)
         if (n->getParent() == m_playerHolder) static_cast<SSPlayer*>(n)->updateFrame(dt);
     releaseAll(players);
+    // What was not put in again leaves; the groups not used are hidden, and empty.
+    const std::vector<engine::Object*>& groups = m_renderHolder->getChildren()->objects();
+    m_fills.resize(groups.size());
+    for (size_t g = 0; g < groups.size(); ++g) {
+        engine::Node* group = static_cast<engine::Node*>(groups[g]);
+        engine::Node* plain = group->getChildByTag(kPlainNodeTag);
+        engine::Node* batch = group->getChildByTag(kBatchNodeTag);
+        if (static_cast<int>(g) > m_groupCursor) {
+            if (group->isVisible()) group->setVisible(false);
+            m_fills[g] = Fill();
+        }
+        if (plain) dropChildrenFrom(plain, m_fills[g].plain);
+        if (batch) dropChildrenFrom(batch, m_fills[g].batch);
+    }
 }
 
 void SSPlayerBatch::getNode(engine::Node*& out, bool batchable, engine::Texture2D* texture) {
@@ -90,12 +100,17 @@ void SSPlayerBatch::getNode(engine::Node*& out, bool batchable, engine::Texture2
                           (m_currentBatchable && texture != m_currentTexture);
     if (newGroup) {
         ++m_groupCursor;
-        engine::Node* group =
-            static_cast<engine::Node*>(m_renderHolder->getChildren()->objectAtIndex(static_cast<unsigned int>(m_groupCursor)));
+        const unsigned int index = static_cast<unsigned int>(m_groupCursor);
+        engine::Node* group = static_cast<engine::Node*>(m_renderHolder->getChildren()->objectAtIndex(index));
         if (group) {
             m_currentNode = group->getChildByTag(kPlainNodeTag);
             m_currentBatchNode = static_cast<engine::SpriteBatchNode*>(group->getChildByTag(kBatchNodeTag));
-            m_currentBatchNode->setTexture(texture);
+            if (m_currentBatchNode->getTexture() != texture) {
+                // Its children are on the old texture: none can stay.
+                m_currentBatchNode->removeAllChildrenWithCleanup(false);
+                if (index < m_fills.size()) m_fills[index].batch = 0;
+                m_currentBatchNode->setTexture(texture);
+            }
             group->setVisible(true);
         } else {
             group = engine::Node::create();
@@ -105,8 +120,67 @@ void SSPlayerBatch::getNode(engine::Node*& out, bool batchable, engine::Texture2
             group->addChild(m_currentBatchNode, 0, kBatchNodeTag);
             m_renderHolder->addChild(group);
         }
+        // Outside an update a group gets what follows its children.
+        while (m_fills.size() <= index) {
+            engine::Node* g = static_cast<engine::Node*>(m_renderHolder->getChildren()->objectAtIndex(
+                static_cast<unsigned int>(m_fills.size())));
+            Fill f;
+            if (engine::Node* plain = g ? g->getChildByTag(kPlainNodeTag) : nullptr) f.plain = plain->getChildrenCount();
+            if (engine::Node* batch = g ? g->getChildByTag(kBatchNodeTag) : nullptr) f.batch = batch->getChildrenCount();
+            m_fills.push_back(f);
+        }
         m_currentBatchable = batchable;
         m_currentTexture = texture;
     }
     out = m_currentBatchable ? static_cast<engine::Node*>(m_currentBatchNode) : m_currentNode;
+}
+
+void SSPlayerBatch::addToNode(engine::Node* node, engine::Node* holder) {
+    const bool current = m_groupCursor >= 0 && static_cast<size_t>(m_groupCursor) < m_fills.size() &&
+                         (node == m_currentNode || node == m_currentBatchNode);
+    if (!current) {
+        if (holder->getParent()) holder->removeFromParentAndCleanup(false);
+        node->addChild(holder);
+        return;
+    }
+    Fill& fill = m_fills[static_cast<size_t>(m_groupCursor)];
+    placeChild(node, node == m_currentBatchNode ? fill.batch : fill.plain, holder);
+}
+
+void SSPlayerBatch::placeChild(engine::Node* parent, unsigned int& fill, engine::Node* child) {
+    const std::vector<engine::Object*>& kids = parent->engine::Node::getChildren()->objects();
+    if (fill < kids.size() && kids[fill] == child) {
+        ++fill;
+        return;
+    }
+    // Further on: the children before it are not put in again and leave.
+    size_t at = fill + 1;
+    while (at < kids.size() && kids[at] != child) ++at;
+    if (at < kids.size()) {
+        for (size_t n = at; n > fill; --n) {
+            const size_t count = kids.size();
+            parent->removeChild(static_cast<engine::Node*>(kids[n - 1]), false);
+            if (kids.size() >= count) break;  // one that would not leave
+        }
+        if (fill < kids.size() && kids[fill] == child) {
+            ++fill;
+            return;
+        }
+    }
+    dropChildrenFrom(parent, fill);
+    if (child->getParent()) child->removeFromParentAndCleanup(false);
+    parent->addChild(child);
+    fill = parent->getChildrenCount();
+}
+
+void SSPlayerBatch::dropChildrenFrom(engine::Node* parent, unsigned int from) {
+    if (from == 0) {
+        parent->removeAllChildrenWithCleanup(false);
+        return;
+    }
+    for (unsigned int n = parent->getChildrenCount(); n > from; --n) {
+        parent->removeChild(static_cast<engine::Node*>(parent->engine::Node::getChildren()->lastObject()), false);
+        // A child that would not leave must not hold the loop.
+        if (parent->getChildrenCount() >= n) break;
+    }
 }

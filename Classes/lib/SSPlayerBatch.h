@@ -1,8 +1,12 @@
 #pragma once
 // Drives and draws many animation players together: the players stay hidden in a holder node
-// sorted by z-order; each update empties the draw groups, steps every player in order, and the
-// players put their part sprites into draw groups, so that consecutive batchable parts of one
-// texture, over all players, share one sprite batch node. Groups are reused and never freed.
+// sorted by z-order; each update steps every player in order, and the players put their part
+// sprites into draw groups, so that consecutive batchable parts of one texture, over all players,
+// share one sprite batch node. Groups are reused and never freed. After an update the groups hold
+// exactly what this update put into them, in order; a child already in its place from the last
+// update stays there, so a steady field moves no node.
+#include <vector>
+
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -32,6 +36,14 @@ public:
     // The node for the next part sprites: the current group's batch node while batchable parts
     // of the same texture follow each other, its plain node otherwise.
     void getNode(engine::Node*& out, bool batchable, engine::Texture2D* texture);
+    // Puts a holder next into the node getNode gave last.
+    void addToNode(engine::Node* node, engine::Node* holder);
+
+    // parent's children from index fill on are what this pass has not put in again: child goes
+    // next, kept where it is when it is already there. fill counts the children put in so far.
+    static void placeChild(engine::Node* parent, unsigned int& fill, engine::Node* child);
+    // Drops parent's children from index from on (without clean-up).
+    static void dropChildrenFrom(engine::Node* parent, unsigned int from);
 
     engine::Node* getPlayerHolder() const { return m_playerHolder; }
     // Parent of the draw groups.
@@ -50,4 +62,9 @@ private:
     engine::SpriteBatchNode* m_currentBatchNode = nullptr;
     bool m_currentBatchable = false;
     engine::Texture2D* m_currentTexture = nullptr;
+    // Per draw group: how many children of its plain and batch nodes this update put in.
+    struct Fill {
+        unsigned int plain = 0, batch = 0;
+    };
+    std::vector<Fill> m_fills;
 };

@@ -1,18 +1,9 @@
 #include "java/JavaValue.h"
 
-#include <cstdio>
-
+#include "engine/base/NumberText.h"
 #include "java/JavaCall.h"
 
 namespace java {
-
-namespace {
-std::string number(double d) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%g", d);
-    return buf;
-}
-}  // namespace
 
 std::string JavaValue::describe() const {
     switch (kind) {
@@ -23,7 +14,7 @@ std::string JavaValue::describe() const {
     case kObject: return text;
     case kDoubleArray: {
         std::string s = "{";
-        for (size_t i = 0; i < doubles.size(); ++i) s += (i ? ", " : "") + number(doubles[i]);
+        for (size_t i = 0; i < doubles.size(); ++i) s += (i ? ", " : "") + engine::NumberText::fromDouble(doubles[i]);
         return s + "}";
     }
     }

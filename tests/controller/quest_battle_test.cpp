@@ -210,6 +210,35 @@ TEST_F(QuestBattleTest, AnEventStageWonAgainIsNamedAfterItsEvent) {
     EXPECT_EQ("777", user("money")) << "values the reply leaves out stay as they were";
 }
 
+TEST_F(QuestBattleTest, UidsPastTheIntRangeSentAsNumbersFindTheirUnits) {
+    // 2147483650 is no 32-bit float; 3000000000 is one. Both must read back as their digits.
+    put("u_unitbox", {{{"unit_uid", "3000000000"}, {"unit_id", "11"}, {"level", "5"}, {"exp", "500"},
+                       {"friendship", "0"}, {"is_new", "0"}, {"is_using", "1"}, {"favorite_flg", "0"}},
+                      {{"unit_uid", "2147483650"}, {"unit_id", "12"}, {"level", "3"}, {"exp", "300"},
+                       {"friendship", "0"}, {"is_new", "0"}, {"is_using", "1"}, {"favorite_flg", "0"}}});
+    m_server->script("quest/set_battledata",
+                     ScriptedAnswer::ok(R"({"win":1,"user_data":{"level":8},)"
+                                        R"("deck_unit_data":{"unit_uids":[3000000000,2147483650],)"
+                                        R"("unit_levels":[6,4],"unit_exps":[650,420],"unit_friendships":[999,1000]},)"
+                                        R"("drop_unit_records":[{"unit_uid":4000000001,"unit_id":13,"level":1,"exp":0}],)"
+                                        R"("stage_data":{"stage_id":102,"is_new_clear":0,"is_area_clear":0}})"));
+    Dictionary* data = sendResult(report(1));
+    ASSERT_NE(nullptr, data);
+    EXPECT_EQ("6", cell("SELECT * FROM u_unitbox WHERE unit_uid = '3000000000'", "level"));
+    EXPECT_EQ("650", cell("SELECT * FROM u_unitbox WHERE unit_uid = '3000000000'", "exp"));
+    EXPECT_EQ("4", cell("SELECT * FROM u_unitbox WHERE unit_uid = '2147483650'", "level"));
+    EXPECT_EQ("1000", cell("SELECT * FROM u_unitbox WHERE unit_uid = '2147483650'", "friendship"));
+    EXPECT_EQ("1", cell("SELECT * FROM u_collection WHERE unit_id = '12'", "loved_flg"));
+    auto* deck = dynamic_cast<Dictionary*>(data->objectForKey("deck_unit_data"));
+    ASSERT_NE(nullptr, deck);
+    EXPECT_EQ(strings(deck->objectForKey("before_exps")), (std::vector<std::string>{"500", "300"}));
+    EXPECT_EQ(strings(deck->objectForKey("unit_ids")), (std::vector<std::string>{"11", "12"}));
+    // A dropped unit keeps its uid's digits in the table.
+    EXPECT_EQ("13", cell("SELECT * FROM u_unitbox WHERE unit_uid = '4000000001'", "unit_id"));
+    EXPECT_EQ(column("SELECT * FROM u_unitbox ORDER BY unit_uid", "unit_uid"),
+              (std::vector<std::string>{"2147483650", "3000000000", "4000000001", "501", "502"}));
+}
+
 TEST_F(QuestBattleTest, TheConfigurationWaitsForTheStaminaAnimation) {
     N_UI::BaseScene* host = enterHost();
     ASSERT_NE(nullptr, host);

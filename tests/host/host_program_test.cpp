@@ -18,6 +18,7 @@
 #include "host/HostOutput.h"
 #include "support/ProgramRun.h"
 #include "support/TestSupport.h"
+#include "support/ZipContents.h"
 
 using testsupport::ProgramRun;
 
@@ -171,6 +172,31 @@ TEST(HostProgram, ANewPlayerGoesFromTheSplashThroughTheTermsAndTheDownloadToTheT
     EXPECT_LE(bars, 2 * 12) << out;
     EXPECT_EQ(2u, firstBar.size()) << out;
     for (const auto& [label, line] : firstBar) EXPECT_NE(std::string::npos, line.find("]   0%")) << line;
+}
+
+// Into a file, each package's bar prints a line at 0 %, at each tenth and at 100 %, however the
+// asset host's pieces fall.
+TEST(HostProgram, IntoAFileEachPackagesBarPrintsZeroEachTenthAndFull) {
+    testsupport::TempDir tmp;
+    const std::string file = tmp.path() + "out.txt";
+    int exitCode = -1;
+    testsupport::runCommand(host() + " >" + file + " 2>/dev/null", &exitCode);
+    const std::string out = fileText(file);
+    EXPECT_EQ(0, exitCode) << out;
+    EXPECT_EQ(std::string::npos, out.find_first_of("\r\033")) << out;
+    std::vector<std::string> labels;
+    std::map<std::string, std::vector<std::string>> figures;
+    for (const std::string& l : linesOf(out)) {
+        if (!isBar(l)) continue;
+        const std::string label = barLabel(l);
+        if (figures.find(label) == figures.end()) labels.push_back(label);
+        std::string figure = l.substr(l.find("] ") + 2);
+        figures[label].push_back(figure.erase(0, figure.find_first_not_of(' ')));
+    }
+    const std::vector<std::string> tenths = {"0%",  "10%", "20%", "30%", "40%", "50%",
+                                             "60%", "70%", "80%", "90%", "100%"};
+    EXPECT_EQ((std::vector<std::string>{"1/2", "2/2"}), labels) << out;
+    for (const std::string& label : labels) EXPECT_EQ(tenths, figures[label]) << label << "\n" << out;
 }
 
 TEST(HostProgram, AReturningPlayerGoesThroughTheLoginTimeDownloadAndTheNineLoadsToHome) {
@@ -375,4 +401,24 @@ TEST(HostProgram, AStopSignalEndsTheRunAndRemovesItsWorkFolderUnlessKept) {
             EXPECT_TRUE(left.empty()) << left[0];
         }
     }
+}
+
+// The packaged archive the phone starts from is the built one with the server's key added: the key's
+// entry carries the archives' fixed time, not the clock at which the run wrote the key file.
+TEST(HostProgram, TheServerKeyItAddsToThePackagedArchiveCarriesNoClock) {
+    testsupport::TempDir tmp, logs;
+    int status = 0;
+    const std::string out = runAndStop("--keep", tmp.path(), logs.path() + "err", SIGTERM, &status);
+    const std::vector<std::string> left = leftIn(tmp.path());
+    ASSERT_EQ(1u, left.size()) << out;
+    const std::string copy = testsupport::readFile(left[0] + "/assets/apps.cpk");
+    EXPECT_EQ("", testsupport::ZipContents::unstamped(copy));
+    testsupport::ZipContents::Entries built, held;
+    std::string error;
+    ASSERT_TRUE(testsupport::ZipContents::unpack(
+        testsupport::readFile(testsupport::builtPath("resources/apps/apps.cpk")), "", built, error))
+        << error;
+    ASSERT_TRUE(testsupport::ZipContents::unpack(copy, "", held, error)) << error;
+    built.emplace_back("vosk_public", testsupport::readFile(left[0] + "/server/vosk_public"));
+    EXPECT_TRUE(built == held) << held.size() << " entries, the built archive and the key " << built.size();
 }

@@ -67,7 +67,8 @@ TEST(HostRoads, EachRoadRepeatsRunSideBySide) {
             const ProgramRun run = runs[r][i].get();
             EXPECT_EQ(0, run.exitCode) << run.out;
             // The seed its battles start from, printed.
-            EXPECT_NE(std::string::npos, run.out.find("\n  battle seed 5; the app's clock moves 1/60 s a frame\n"))
+            EXPECT_NE(std::string::npos, run.out.find("\n  battle seed 5 (every battle starts from it afresh); the "
+                                                      "app's clock moves 1/60 s a frame\n"))
                 << run.out;
             const std::vector<std::string> road = roadOf(run.out);
             int battles = 0;

@@ -3,6 +3,7 @@
 // server received of the tutorial and where the road stands.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,13 @@ TEST_P(TutorialRoadResume, AfterTheSaveTheRestartedAppResumesAtItsCheckpoint) {
     ASSERT_NE(std::string::npos, restart) << out;
     const std::string before = out.substr(0, restart), after = out.substr(restart);
 
+    // The stopped app sends nothing more, and nothing it sent reaches the second start: the first
+    // request after the restart is that start's login.
+    const size_t firstRequest = after.find("  -> ");
+    ASSERT_NE(std::string::npos, firstRequest) << after;
+    EXPECT_EQ(0u, after.compare(firstRequest, 19, "  -> /session/login")) << after;
+    EXPECT_EQ(std::string::npos, after.find("state 4")) << after;
+
     // The second start: the title again, no terms and no name entry, then the checkpoint's screen.
     expectInOrder(after, {"scene SplashScene", "scene StartScene", "tap  the title", c.before, c.firstScreen,
                           c.firstTouch});
@@ -194,6 +202,61 @@ INSTANTIATE_TEST_SUITE_P(EachSave, TutorialRoadResume, ::testing::ValuesIn(kResu
                          [](const ::testing::TestParamInfo<Resume>& info) {
                              return "AfterSave" + std::to_string(info.param.save);
                          });
+
+// The lines of each battle the road played, from its screen to its outcome (the script's chapters,
+// the taps, the touches on the cards and the clear time), each after its battle's number.
+std::vector<std::string> battlesOf(const std::string& out, int* count) {
+    std::vector<std::string> lines;
+    bool in = false;
+    *count = 0;
+    for (const std::string& line : linesOf(out)) {
+        if (line == "scene BattleMain") {
+            in = true;
+            ++*count;
+        }
+        if (!in) continue;
+        lines.push_back("battle " + std::to_string(*count) + ": " + line);
+        if (line.rfind("the battle is ", 0) == 0) in = false;
+    }
+    return lines;
+}
+
+// The first line where two records part, "" when they do not.
+std::string whereTheyPart(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    for (size_t i = 0; i < a.size() || i < b.size(); ++i) {
+        const std::string x = i < a.size() ? a[i] : "(end)", y = i < b.size() ? b[i] : "(end)";
+        if (x != y) return "\n  " + x + "\n  " + y;
+    }
+    return "";
+}
+
+// Stopped after a save with a battle still ahead and resumed, the road plays each battle as the
+// road that ran through plays it: no battle takes anything from the battles before it.
+TEST(TutorialRoad, AResumedRoadPlaysTheBattlesTheWholeRoadPlays) {
+    std::future<testsupport::ProgramRun> whole = std::async(std::launch::async, [] {
+        return testsupport::ProgramRun::shell(host() + " --tutorial 2>/dev/null");
+    });
+    // Before save 2 the first battle, before 3 the second, before 5 the third.
+    const int saves[] = {1, 2, 3, 4};
+    std::vector<std::future<testsupport::ProgramRun>> resumed;
+    for (int save : saves)
+        resumed.push_back(std::async(std::launch::async, [save] {
+            return testsupport::ProgramRun::shell(host() + " --tutorial --stop-after-save " + std::to_string(save) +
+                                                  " 2>/dev/null");
+        }));
+    const testsupport::ProgramRun through = whole.get();
+    ASSERT_EQ(0, through.exitCode) << through.out;
+    int count = 0;
+    const std::vector<std::string> battles = battlesOf(through.out, &count);
+    ASSERT_EQ(3, count) << through.out;
+    for (size_t i = 0; i < resumed.size(); ++i) {
+        SCOPED_TRACE("stopped after save " + std::to_string(saves[i]));
+        const testsupport::ProgramRun run = resumed[i].get();
+        EXPECT_EQ(0, run.exitCode) << run.out;
+        EXPECT_NE(std::string::npos, run.out.find("start the app again")) << run.out;
+        EXPECT_EQ("", whereTheyPart(battles, battlesOf(run.out, &count))) << "the whole road, then the resumed one";
+    }
+}
 
 TEST(TutorialRoad, TheStopOptionNamesWhatIsWrong) {
     struct Case {

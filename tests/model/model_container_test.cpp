@@ -182,7 +182,7 @@ TEST_F(ContainerTest, WritesReplaceByPrimaryKeyAndKeepValuesExact) {
     list.addObject(typed);
     stored = list.objectForKeyAndValue("friend_user_id", "9", false);
     EXPECT_EQ(text(stored, "user_level"), "3");
-    EXPECT_EQ(text(stored, "buffed_atk"), "1.500000");
+    EXPECT_EQ(text(stored, "buffed_atk"), "1.5");
     EXPECT_EQ(text(stored, "new_flg"), "1");
 
     // Keys that are not plain names are quoted as identifiers: the write fails, nothing runs.

@@ -155,7 +155,7 @@ TEST(ModelBase, MergeConvertsNumbersAndSortIsTextual) {
     Dictionary* target = row({{"a", "old"}});
     EXPECT_EQ(m.mergeDictionary(target, source), target);
     EXPECT_EQ(text(target, "a"), "3");
-    EXPECT_EQ(text(target, "b"), "1.500000");
+    EXPECT_EQ(text(target, "b"), "1.5");
     EXPECT_EQ(text(target, "c"), "1");
     EXPECT_EQ(text(target, "d"), "x");
     EXPECT_EQ(target->objectForKey("e"), nested);

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "archive/ArchiveStamp.h"
+
 namespace standin {
 
 std::string PackageBuilder::build(const Entries& entries, const std::string& password, bool compress,
@@ -26,7 +28,7 @@ std::string PackageBuilder::build(const Entries& entries, const std::string& pas
         const std::string& name = e.first;
         zip_int64_t index;
         if (!name.empty() && name.back() == '/') {
-            index = zip_dir_add(archive, name.c_str(), ZIP_FL_ENC_RAW);
+            index = ArchiveStamp::addFolder(archive, name, ZIP_FL_ENC_RAW);
             if (index < 0) {
                 std::string why = "dir " + name + ": " + zip_strerror(archive);
                 zip_discard(archive);
@@ -35,10 +37,9 @@ std::string PackageBuilder::build(const Entries& entries, const std::string& pas
             }
             continue;
         }
-        zip_source_t* data = zip_source_buffer(archive, e.second.data(), e.second.size(), 0);
-        index = data ? zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE) : -1;
+        index = ArchiveStamp::addFile(archive, name, e.second.data(), e.second.size(),
+                                      ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE);
         if (index < 0) {
-            if (data) zip_source_free(data);
             std::string why = "add " + name + ": " + zip_strerror(archive);
             zip_discard(archive);
             zip_source_free(target);

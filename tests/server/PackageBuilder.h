@@ -2,6 +2,8 @@
 // Builds asset packages the way the asset host serves them: zip files whose entries are
 // encrypted with the zip format's classic (PKWARE) password scheme. Names are written exactly as
 // given, hostile ones included ("../x", "/abs", "a\\b"), so the client's checks can be tried.
+// The entries carry no clock (ArchiveStamp): the same entries build the same bytes, but for the
+// random header of each encrypted entry.
 #include <string>
 #include <utility>
 #include <vector>

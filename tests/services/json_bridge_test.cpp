@@ -10,6 +10,11 @@
 #include "engine/device/JsonReader.h"
 #include "engine/base/String.h"
 #include "engine/base/Value.h"
+#include "controller/ControllerReply.h"
+#include "controller/RequestController.h"
+#include "model/ModelContainer.h"
+#include "model/RowValue.h"
+#include "services/HttpManagerResponse.h"
 #include "services/JsonBridge.h"
 #include "services/JsonWriter.h"
 #include "services/ValueUtil.h"
@@ -70,6 +75,69 @@ TEST_F(JsonBridgeTest, NumbersKeepTheirValue) {
         ASSERT_NE(o, nullptr) << c.json;
         EXPECT_TRUE(typeid(*o) == c.type) << c.json;
         EXPECT_EQ(ValueUtil::toDouble(o), c.value) << c.json;
+    }
+}
+
+// An answer's numbers, taken the way the session hands them on, give one text in every place
+// that turns them into text: whole numbers their digits, fractions the shortest text that reads back.
+TEST_F(JsonBridgeTest, AnswerNumbersBecomeTheSameTextEverywhere) {
+    struct Case { const char* json; const char* text; };
+    const Case cases[] = {
+        {"0", "0"},
+        {"-1", "-1"},
+        {"2147483647", "2147483647"},
+        {"2147483648", "2147483648"},
+        {"2147483650", "2147483650"},
+        {"3000000000", "3000000000"},
+        {"-3000000000", "-3000000000"},
+        {"3000000000.5", "3000000000.5"},
+        {"9007199254740992", "9007199254740992"},
+        {"9007199254740993", "9007199254740992"},  // past 2^53: the nearest double
+        {"1e20", "100000000000000000000"},
+        {"1e21", "1e+21"},
+        {"0.5", "0.5"},
+        {"0.1", "0.1"},
+        {"1.25", "1.25"},
+        {"-2.5", "-2.5"},
+        {"0.1234567", "0.1234567"},
+        {"1e-7", "1e-07"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const std::string body = std::string(R"({"result":"OK","time":)") + c.json + R"(,"data":{"n":)" + c.json +
+                                 R"(,"list":[)" + c.json + "]}}";
+        JsonNode* root = JsonReader::parse(body);
+        ASSERT_NE(root, nullptr);
+        HttpManagerResponse* answer = HttpManagerResponse::create("t", nullptr, nullptr);
+        answer->setJson(root);
+        answer->setJsonRoot(root);
+
+        auto* view = dynamic_cast<Dictionary*>(answer->getDictionary()->objectForKey("data"));
+        auto* data = dynamic_cast<Dictionary*>(RequestController::convertMember(answer->getJson(), "data"));
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(data, nullptr);
+        auto* list = dynamic_cast<Array*>(data->objectForKey("list"));
+        ASSERT_NE(list, nullptr);
+        Object* n = data->objectForKey("n");
+        EXPECT_EQ(RowValue::text(view, "n"), c.text);
+        EXPECT_EQ(RowValue::textOf(list->objectAtIndex(0)), c.text);
+        EXPECT_EQ(ControllerReply::stringOf(data, "n", "?"), c.text);
+        EXPECT_EQ(RequestController::textOf(n), c.text);
+        EXPECT_EQ(RequestController::textOf(answer->getJson(), "time", "?"), c.text);
+        std::string column;
+        ASSERT_TRUE(ModelContainer::columnText(n, column));
+        EXPECT_EQ(column, c.text);
+        std::string written;
+        EXPECT_EQ(std::string(outputObject(written, data, "")),
+                  std::string(R"({"n":)") + c.text + R"(,"list":[)" + c.text + "]}");
+    }
+    // Floats (the battle's own numbers) read as their own shortest text, not their double's.
+    const std::pair<float, const char*> floats[] = {{0.1f, "0.1"}, {88.25f, "88.25"}, {3e9f, "3000000000"}};
+    for (const auto& f : floats) {
+        SCOPED_TRACE(f.second);
+        EXPECT_EQ(RowValue::textOf(Float::create(f.first)), f.second);
+        std::string written;
+        EXPECT_EQ(std::string(outputObject(written, Float::create(f.first), "")), f.second);
     }
 }
 

@@ -211,6 +211,14 @@ const Writer kWriters[] = {
          return program("tests/server/standin_server_app") + " --key-dir " + folder;
      },
      "vosk_public", [](const std::string&, const std::string& problem) { return "standin_server_app: " + problem; }},
+    {"pack_archive",
+     [](const std::string& tmp, const std::string& folder) {
+         return program("tools/archive/pack_archive") + " " + folder + "/out.cpk " + tmp + " in.txt";
+     },
+     "out.cpk",
+     [](const std::string& folder, const std::string& problem) {
+         return "pack_archive: cannot write " + folder + "/out.cpk: " + problem;
+     }},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/device/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/base/String.h"
 #include "engine/base/Value.h"
 
@@ -68,15 +69,6 @@ bool leadingInteger(const std::string& text, int& out) {
     if (v < INT_MIN) v = INT_MIN;
     out = static_cast<int>(v);
     return true;
-}
-
-std::string shortestDecimal(double d) {
-    char buf[40];
-    for (int precision = 1; precision <= 17; ++precision) {
-        snprintf(buf, sizeof buf, "%.*g", precision, d);
-        if (strtod(buf, nullptr) == d) break;
-    }
-    return buf;
 }
 
 }  // namespace
@@ -265,7 +257,7 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
     switch (s.kind) {
     case Stored::Text: return s.text;
     case Stored::Int: return std::to_string(s.i);
-    case Stored::Real: return shortestDecimal(s.d);
+    case Stored::Real: return NumberText::fromDouble(s.d);
     case Stored::Boolean: return s.b ? "true" : "false";
     default: return defaultValue;
     }
@@ -333,11 +325,11 @@ void UserDefault::setIntegerForKey(const std::string& key, int value) {
 
 void UserDefault::setFloatForKey(const std::string& key, float value) {
     // Kept as a double, which is what the file gives back.
-    store(key, new Double(value), shortestDecimal(value));
+    store(key, new Double(value), NumberText::fromDouble(value));
 }
 
 void UserDefault::setDoubleForKey(const std::string& key, double value) {
-    store(key, new Double(value), shortestDecimal(value));
+    store(key, new Double(value), NumberText::fromDouble(value));
 }
 
 void UserDefault::setBoolForKey(const std::string& key, bool value) {

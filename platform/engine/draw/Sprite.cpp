@@ -241,11 +241,18 @@ void Sprite::draw() {
 }
 
 bool Sprite::isBatched() const {
-    for (Node* p = m_parent; p; p = p->getParent()) {
-        if (dynamic_cast<SpriteBatchNode*>(p)) return true;
-        if (!dynamic_cast<Sprite*>(p)) return false;
+    // Asked at every draw: type tests only where the batch node's own mark does not answer.
+    for (const Sprite* s = this;;) {
+        Node* p = s->m_parent;
+        if (!p) return false;
+        if (p == s->m_batchNode) return true;
+        // No batch node is a sprite: a sprite in a sprite is batched when its parent is.
+        if (const Sprite* parent = dynamic_cast<const Sprite*>(p)) {
+            s = parent;
+            continue;
+        }
+        return dynamic_cast<SpriteBatchNode*>(p) != nullptr;
     }
-    return false;
 }
 
 }  // namespace engine

@@ -8,7 +8,13 @@
 
 namespace engine {
 
-SpriteBatchNode::~SpriteBatchNode() { safeRelease(m_texture); }
+SpriteBatchNode::~SpriteBatchNode() {
+    // Children that live on must not keep the mark of a batch node that is gone.
+    for (Object* o : m_children->objects())
+        if (Sprite* s = dynamic_cast<Sprite*>(o))
+            if (s->getBatchNode() == this) s->setBatchNode(nullptr);
+    safeRelease(m_texture);
+}
 
 SpriteBatchNode* SpriteBatchNode::create(const std::string& file, unsigned int capacity) {
     SpriteBatchNode* b = new SpriteBatchNode();

@@ -8,6 +8,7 @@
 #include "engine/draw/GLProgram.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/scene/RGBAProtocol.h"
 #include "engine/scene/Touch.h"
 #include "engine/actions/Action.h"
 
@@ -36,6 +37,8 @@ Node::~Node() {
     safeRelease(m_actionManager);
     safeRelease(m_scheduler);
 }
+
+RGBAProtocol* Node::getRGBAProtocol() { return dynamic_cast<RGBAProtocol*>(this); }
 
 Node* Node::create() {
     Node* n = new Node();

@@ -12,6 +12,7 @@ namespace engine {
 class Action;
 class ActionManager;
 class GLProgram;
+class RGBAProtocol;
 class Scheduler;
 class Touch;
 
@@ -83,6 +84,8 @@ public:
     unsigned int getChildrenGeneration() const { return m_childrenGeneration; }
     virtual void setParent(Node* parent) { m_parent = parent; }
     Node* getParent() const { return m_parent; }
+    // The node's colour and opacity, null when it has none (asked at each child's change of them).
+    virtual RGBAProtocol* getRGBAProtocol();
     virtual void removeFromParent() { removeFromParentAndCleanup(true); }
     virtual void removeFromParentAndCleanup(bool cleanup);
     virtual void removeChild(Node* child) { removeChild(child, true); }

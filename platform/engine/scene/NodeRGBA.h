@@ -7,6 +7,7 @@ namespace engine {
 
 // Declares the colour operations of a class that keeps an RGBAState named m_rgba.
 #define ENGINE_RGBA_FORWARDERS                                                                      \
+    RGBAProtocol* getRGBAProtocol() override { return this; }                                       \
     void setColor(const Color3B& c) override { m_rgba.setColor(this, c); }                           \
     const Color3B& getColor() const override { return m_rgba.realColor; }                            \
     const Color3B& getDisplayedColor() const override { return m_rgba.displayedColor; }              \

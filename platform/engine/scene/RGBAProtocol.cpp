@@ -6,7 +6,8 @@ namespace engine {
 
 namespace {
 RGBAProtocol* cascadingParent(Node* self, bool color) {
-    RGBAProtocol* p = dynamic_cast<RGBAProtocol*>(self->getParent());
+    Node* parent = self->getParent();
+    RGBAProtocol* p = parent ? parent->getRGBAProtocol() : nullptr;
     if (!p) return nullptr;
     return (color ? p->isCascadeColorEnabled() : p->isCascadeOpacityEnabled()) ? p : nullptr;
 }

@@ -46,6 +46,48 @@ unsigned int partsUnder(engine::Node* node) {
     return n;
 }
 
+// What the batch draws, group by group: each node's holders (the player's transform) and their
+// part sprites (rectangle, pose, opacity, visibility, texture). Hidden groups must be empty.
+std::string drawn(SSPlayerBatch* b) {
+    std::string out;
+    char buf[200];
+    auto sprites = [&](engine::Node* node) {
+        for (engine::Object* h : node->getChildren()->objects()) {
+            engine::Sprite* holder = static_cast<engine::Sprite*>(h);
+            std::snprintf(buf, sizeof buf, " holder(%g,%g %g,%g %g %d %p){", holder->getPositionX(), holder->getPositionY(),
+                          holder->getScaleX(), holder->getScaleY(), holder->getRotation(), holder->getOpacity(),
+                          static_cast<void*>(holder->getTexture()));
+            out += buf;
+            for (engine::Object* o : holder->getChildren()->objects()) {
+                engine::Sprite* s = static_cast<engine::Sprite*>(o);
+                const engine::Rect r = s->getTextureRect();
+                std::snprintf(buf, sizeof buf, " part(%g,%g,%g,%g at %g,%g r%g o%d %s %p %d)", r.origin.x, r.origin.y,
+                              r.size.width, r.size.height, s->getPositionX(), s->getPositionY(), s->getRotation(),
+                              s->getOpacity(), s->isVisible() ? "shown" : "hidden", static_cast<void*>(s->getTexture()),
+                              s->getBlendFunc().dst);
+                out += buf;
+            }
+            out += " }";
+        }
+    };
+    for (engine::Object* o : b->getRenderHolder()->getChildren()->objects()) {
+        engine::Node* g = static_cast<engine::Node*>(o);
+        engine::Node* plain = g->getChildByTag(SSPlayerBatch::kPlainNodeTag);
+        engine::SpriteBatchNode* batch = static_cast<engine::SpriteBatchNode*>(g->getChildByTag(SSPlayerBatch::kBatchNodeTag));
+        if (!g->isVisible()) {
+            if (plain->getChildrenCount() + batch->getChildrenCount() > 0) out += "\n[a hidden group with children]";
+            continue;
+        }
+        out += "\n[plain";
+        sprites(plain);
+        std::snprintf(buf, sizeof buf, " | batch %p", static_cast<void*>(batch->getTexture()));
+        out += buf;
+        sprites(batch);
+        out += "]";
+    }
+    return out;
+}
+
 }  // namespace
 
 class SSPlayerBatchTest : public AnimationTest {
@@ -205,4 +247,110 @@ TEST_F(SSPlayerBatchTest, RefusesOtherNodesAndLetsGoOfPlayersWhenDestroyed) {
     EXPECT_EQ(p->getFrameNo(), 1);
     EXPECT_GT(p->getChildrenCount(), 0u);
     p->release();
+}
+
+// Frames that change texture runs, batchability, the number of entries and visibility from one
+// update to the next, with players taken out, added and flipped on the way: after every update the
+// batch draws what a new batch draws for the same players at the same frames.
+TEST_F(SSPlayerBatchTest, AChangingFieldIsDrawnAsANewBatchDrawsIt) {
+    ssba::Animation shifting = animation({"a.png", "b.png"}, 1, {});
+    shifting.parts.push_back(part("glow", 0, 0));
+    shifting.parts.back().alphaBlend = 2;
+    ssba::Entry bent = entry(1, 2, 0, 16, 16, ssba::kCornerTL);
+    bent.corners[0] = {1, 1};
+    const std::vector<std::vector<ssba::Entry>> frames = {
+        {entry(1), entry(1, 4), entry(2, 8)},
+        {entry(1), bent, entry(1, 4)},
+        {entry(2), entry(2, 4, 4, 8, 8)},
+        {entry(1, 0, 0, 16, 16, ssba::kHide), entry(3, 6)},
+        {},
+        {entry(1), entry(1, 1), entry(1, 2), entry(1, 3)},
+        {entry(3), entry(2), entry(1)},
+    };
+    shifting.frames.clear();
+    for (const auto& entries : frames) {
+        ssba::Frame f;
+        f.entries = entries;
+        shifting.frames.push_back(f);
+    }
+    files.push_back(data(shifting));
+    const SSData* shiftingData = files.back().get();
+    files.push_back(data(animation({"a.png"}, 3, {entry(1), entry(1, 5)})));
+    const SSData* steadyData = files.back().get();
+
+    struct Unit {
+        const SSData* data;
+        int z, startFrame;
+        float x;
+        SSPlayer* player = nullptr;
+    };
+    std::vector<Unit> units = {{shiftingData, 1, 0, 10}, {steadyData, 2, 0, 20}, {shiftingData, 3, 3, 30},
+                               {shiftingData, 5, 5, 40}};
+    auto make = [](const Unit& u, int frame, bool flip) {
+        SSPlayer* p = SSPlayer::create(u.data, SSImageList::create(u.data, ""), 0);
+        p->setPosition(u.x, 7);
+        p->setFrameNo(frame);
+        p->setFlipX(flip);
+        return p;
+    };
+    SSPlayerBatch* b = batch();
+    b->retain();
+    for (Unit& u : units) {
+        u.player = make(u, u.startFrame, false);
+        b->addChild(u.player, u.z);
+    }
+    for (int step = 0; step < 16; ++step) {
+        SCOPED_TRACE("update " + std::to_string(step));
+        if (step == 4) {
+            b->removeChild(units[2].player);  // from the middle of the field
+            units.erase(units.begin() + 2);
+        }
+        if (step == 7) {
+            Unit u{shiftingData, 4, 1, 50};
+            u.player = make(u, u.startFrame, false);
+            b->addChild(u.player, u.z);
+            units.push_back(u);
+        }
+        if (step == 10) units[0].player->setFlipX(true);
+        b->update(1.f / 30);
+
+        SSPlayerBatch* fresh = SSPlayerBatch::create();
+        for (const Unit& u : units)
+            fresh->addChild(make(u, u.player->getFrameNo(), u.player->isFlipX()), u.z);
+        fresh->update(0);
+        const std::string now = drawn(b), afresh = drawn(fresh);
+        EXPECT_EQ(now, afresh);
+        EXPECT_NE(now, "");
+    }
+    b->release();
+}
+
+// A field that shows the same frame again moves no node: no draw group, holder or part sprite
+// loses or gains a child.
+TEST_F(SSPlayerBatchTest, ASteadyFieldTakesNoNodeOutAndInAgain) {
+    ssba::Entry bent = entry(1, 2, 0, 16, 16, ssba::kCornerTL);
+    bent.corners[0] = {1, 1};
+    SSPlayerBatch* b = batch();
+    for (int i = 0; i < 3; ++i) {
+        SSPlayer* p = player(animation({"a.png", "b.png"}, 2, {entry(1), entry(1, 4), bent, entry(2, 8)}));
+        p->setPosition(static_cast<float>(10 * i), 0);
+        b->addChild(p, i);
+    }
+    auto generations = [&] {
+        std::vector<unsigned int> out;
+        for (engine::Object* o : b->getRenderHolder()->getChildren()->objects())
+            for (engine::Object* n : static_cast<engine::Node*>(o)->getChildren()->objects()) {
+                out.push_back(static_cast<engine::Node*>(n)->getChildrenGeneration());
+                for (engine::Object* h : static_cast<engine::Node*>(n)->getChildren()->objects())
+                    out.push_back(static_cast<engine::Node*>(h)->getChildrenGeneration());
+            }
+        return out;
+    };
+    b->update(1.f / 30);
+    const std::string first = drawn(b);
+    const std::vector<unsigned int> before = generations();
+    ASSERT_EQ(visibleGroups(b).size(), 3u * 3u);  // batch, plain, batch for each player
+    for (int i = 0; i < 10; ++i) b->update(1.f / 30);
+    EXPECT_EQ(generations(), before);
+    EXPECT_EQ(drawn(b), first);
 }

@@ -73,6 +73,11 @@ TEST_F(JavaSideTest, CallsAreAnsweredFromTheConfigurationAndLogged) {
     EXPECT_EQ("(Ljava/lang/String;II)V", vm->callsTo("localNotification").at(0).signature);
 }
 
+TEST_F(JavaSideTest, DoublesAreDescribedByAllTheirDigits) {
+    EXPECT_EQ("{35.689521, 139.691706, 3000000000, -0.5}",
+              JavaValue::ofDoubles({35.689521, 139.691706, 3e9, -0.5}).describe());
+}
+
 TEST_F(JavaSideTest, PercentEncodingAndDigestsAreReal) {
     const std::pair<const char*, const char*> encodings[] = {
         {"", ""},

@@ -194,6 +194,7 @@ TEST_F(UserDefaultTest, ValuesOfAnotherTypeConvert) {
     EXPECT_EQ(ud->getIntegerForKey("k"), -2);
     ud->setDoubleForKey("k", 1e12);
     EXPECT_EQ(ud->getIntegerForKey("k"), INT_MAX);
+    EXPECT_EQ(ud->getStringForKey("k"), "1000000000000");
     ud->setBoolForKey("k", true);
     EXPECT_EQ(ud->getStringForKey("k"), "true");
     EXPECT_EQ(ud->getIntegerForKey("k"), 1);
