@@ -3,10 +3,8 @@
 // server, one request at a time, and shakes judged on a whole-second clock.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "UI/LoadAnim.h"
@@ -32,6 +30,7 @@
 #include "services/AppConfig.h"
 #include "services/HttpManager.h"
 #include "support/ServerTest.h"
+#include "support/WaitLimit.h"
 
 using standin::ScriptedAnswer;
 
@@ -115,14 +114,11 @@ protected:
 
     void step(int frames = 1) { engine::Director::getInstance()->runFrames(frames, 1.0f / 60); }
     void seconds(double s) { step(static_cast<int>(s * 60 + 0.5)); }
-    bool stepUntil(const std::function<bool()>& cond, double limit = 5.0) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
-        while (!cond()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+    bool stepUntil(const std::function<bool()>& cond) {
+        return testsupport::WaitLimit::until(cond, [this] {
+            answersIn();
             step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        });
     }
     // The device's position as the activity reports it: {longitude, latitude}.
     static void position(double latitude, double longitude) {
@@ -215,18 +211,21 @@ TEST_F(LocationTest, AZeroCoordinateCountsAsNoPosition) {
 
 TEST_F(LocationTest, EntryRegistersThePositionAndStartsShakeDetection) {
     serveFromFixtures();
+    // The entry's answer waits at the server until the direct calls below have found it running.
+    m_server->holdNextAnswer("shaking/entry");
     position(35.0, 139.0);
     LocationManager* manager = LocationManager::getInstance();
     manager->start(m_screen);
-    // The entry goes out once the position has settled (about 3 s of frames). Frame by frame up to
-    // that one: its answer can only arrive in a later frame, so the direct calls below find it
-    // running however slow the machine is (more frames at once could take the answer too).
-    EXPECT_TRUE(stepUntil([&] { return manager->isRequestRunning(); }, 30));
+    seconds(3.1);  // the first try, at 3 s, finds the position and sends the entry
+    EXPECT_TRUE(manager->isRequestRunning());
     EXPECT_TRUE(m_screen->getLoading());
     EXPECT_FALSE(manager->isTimerArmed());
     // One request at a time.
     manager->entry();
     manager->nearby();
+    ASSERT_TRUE(stepUntil([&] { return m_server->holdsAnswer(); }));
+    EXPECT_TRUE(manager->isRequestRunning());
+    m_server->releaseHeldAnswer();
     ASSERT_TRUE(stepUntil([&] { return !m_screen->replies.empty(); }));
     auto sent = requestsFor("shaking/entry");
     ASSERT_EQ(1u, sent.size());

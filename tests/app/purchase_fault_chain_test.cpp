@@ -14,6 +14,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/FaultInjection.h"
+#include "engine/base/Scheduler.h"
 #include "engine/base/String.h"
 #include "engine/device/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -97,9 +98,13 @@ protected:
     void untilQuiet() {
         // The store's events reach the handler on the next frames.
         engine::Director::getInstance()->runFrames(3, 1.0f / 60);
-        pumpUntil([] {
-            return handler()->registrationCount() == 0 && engine::HttpClient::getInstance()->pendingRequestCount() == 0;
-        }, 3.0);
+        // Until no registration runs, or one waits for the player (the dialog of a failed
+        // transfer) with nothing on the wire or queued for the main thread to move it on.
+        ASSERT_TRUE(pumpUntil([] {
+            return engine::HttpClient::getInstance()->pendingRequestCount() == 0 &&
+                   (handler()->registrationCount() == 0 ||
+                    engine::Director::getInstance()->getScheduler()->pendingMainThreadFunctions() == 0);
+        }));
         settle();
     }
     // The player buys the pack; true when the market charged it.

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/AppFixture.h"
@@ -14,7 +12,9 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/base/Value.h"
+#include "engine/base/Scheduler.h"
 #include "engine/device/HttpClient.h"
+#include "engine/scene/Director.h"
 #include "model/PointMagicStone.h"
 #include "server/ShopLedger.h"
 #include "services/AppConfig.h"
@@ -30,6 +30,7 @@
 #include "store/VirtualCategory.h"
 #include "store/VirtualCurrency.h"
 #include "store/VirtualCurrencyPack.h"
+#include "support/WaitLimit.h"
 
 namespace {
 
@@ -88,8 +89,15 @@ protected:
             store::StoreInventory::giveItem("magic_stone", cached, nullptr);
         }
         bm->setupItems(BillingAssets::create(twoProducts()), balance);
-        pumpUntil([] { return false; }, 0.1);
+        deliver();
         return bm;
+    }
+    // Frames until the store's events and every answer are delivered and nothing is on the wire.
+    void deliver() {
+        ASSERT_TRUE(pumpUntil([] {
+            return engine::Director::getInstance()->getScheduler()->pendingMainThreadFunctions() == 0 &&
+                   engine::HttpClient::getInstance()->pendingRequestCount() == 0;
+        }));
     }
     void buy(int index) {
         BillingManager::getInstance()->buyItem(index, buyer, billing_selector(PackBuyer::onBuy));
@@ -236,9 +244,8 @@ TEST_F(StoreTest, PurchasesInFlightTogetherKeepTheirOwnRegistrations) {
     // With frames held until the server's answer to it is back on the device (still undelivered),
     // the server credits the two in order and the later balance is delivered last.
     engine::HttpClient* client = engine::HttpClient::getInstance();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (client->arrivedResponseCount() < client->pendingRequestCount() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(testsupport::WaitLimit::until(
+        [client] { return client->arrivedResponseCount() >= client->pendingRequestCount(); }));
     ASSERT_EQ(1u, bm->getEventHandler()->registrationCount());
     ASSERT_EQ(1u, client->pendingRequestCount());
     ASSERT_EQ(1u, client->arrivedResponseCount());
@@ -300,7 +307,7 @@ TEST_F(StoreTest, TheServersAnswerDecidesWhetherTheStoreLetsThePurchaseGo) {
         EXPECT_EQ(Calls{c.call}, buyer->calls);
         EXPECT_EQ(160, stones());
         EXPECT_EQ(160, m_server->shop().balance());
-        pumpUntil([] { return storeBalance() == 160; }, 0.5);
+        pumpUntil([] { return storeBalance() == 160; });
         EXPECT_EQ(160, storeBalance());  // what the store credited itself is taken back
         EXPECT_FALSE(bm->getEventHandler()->hasListener());
         std::vector<std::string> owned;
@@ -400,7 +407,7 @@ TEST_F(StoreTest, StoreBalanceEventsAreOnlyACacheAndEveryEventIsLogged) {
     store::StoreInventory::giveItem("magic_stone", 40, nullptr);
     store::StoreMarket::sendEvent("BillingSupported");
     store::StoreMarket::sendEvent("IabServiceStarted");
-    pumpUntil([] { return false; }, 0.2);
+    deliver();
     EXPECT_EQ(100, stones());
     EXPECT_TRUE(buyer->calls.empty());
     EXPECT_TRUE(bm->getEventHandler()->hasListener());

@@ -174,7 +174,7 @@ engine::Dictionary* AccountTest::sent(const std::string& func, size_t i) {
     return dynamic_cast<engine::Dictionary*>(JsonBridge::JSONObjectWithString(seen[i].json));
 }
 
-bool AccountTest::waitFor(const std::function<bool()>& cond) { return pumpUntil(cond, 5.0); }
+bool AccountTest::waitFor(const std::function<bool()>& cond) { return pumpUntil(cond); }
 
 void AccountTest::frames(int n) { engine::Director::getInstance()->runFrames(n, 1.0f / 60); }
 

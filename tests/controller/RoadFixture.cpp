@@ -169,8 +169,8 @@ std::vector<Sent> RoadTest::sent() const {
     return out;
 }
 
-bool RoadTest::waitFor(Listener* l, size_t n, double seconds) {
-    return pumpUntil([&] { return l->results.size() >= n; }, seconds);
+bool RoadTest::waitFor(Listener* l, size_t n) {
+    return pumpUntil([&] { return l->results.size() >= n; });
 }
 
 void RoadTest::answer(const std::string& func, const std::string& dataJson) {

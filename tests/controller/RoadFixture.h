@@ -48,7 +48,7 @@ protected:
     // The app requests the server has seen (the login left out).
     std::vector<Sent> sent() const;
     // Steps frames until the listener holds n results.
-    bool waitFor(Listener* listener, size_t n, double seconds = 5.0);
+    bool waitFor(Listener* listener, size_t n);
     void answer(const std::string& func, const std::string& dataJson);
     void answerRaw(const std::string& func, const std::string& bodyJson);
 

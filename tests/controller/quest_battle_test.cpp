@@ -248,7 +248,7 @@ TEST_F(QuestBattleTest, TheConfigurationWaitsForTheStaminaAnimation) {
     ASSERT_TRUE(pumpUntil([&] { return decks->getActiveDeckId() == 3; }));
     EXPECT_TRUE(s->results.empty()) << "deck 3 is active before the animation ends";
     EXPECT_EQ("50", user("stamina")) << "the stamina is stored only after the animation";
-    ASSERT_TRUE(waitResults(s, 1, 15));
+    ASSERT_TRUE(waitResults(s, 1));
     Deck::destroyInstance();
     EXPECT_EQ("40", user("stamina"));
     EXPECT_EQ("1718422200", user("stamina_all_recovery_time"));

@@ -58,6 +58,45 @@ void AssetHost::setThrottle(size_t chunkBytes, int delayMs) {
     m_throttleDelayMs = delayMs;
 }
 
+void AssetHost::holdBodiesAfter(size_t bytes) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_holdAfter = static_cast<long long>(bytes);
+}
+
+void AssetHost::releaseBodies() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_holdAfter = -1;
+    }
+    m_holdChanged.notify_all();
+}
+
+int AssetHost::heldBodies() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_held;
+}
+
+void AssetHost::setStopping(bool stopping) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = stopping;
+    }
+    m_holdChanged.notify_all();
+}
+
+bool AssetHost::passHold(long long at, size_t& n) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_holdAfter < 0 || m_stopping) return !m_stopping;
+    if (at < m_holdAfter) {
+        n = static_cast<size_t>(std::min<long long>(static_cast<long long>(n), m_holdAfter - at));
+        return true;
+    }
+    ++m_held;
+    m_holdChanged.wait(lock, [this] { return m_holdAfter < 0 || m_stopping; });
+    --m_held;
+    return !m_stopping;
+}
+
 std::vector<AssetRequest> AssetHost::requests() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_requests;
@@ -153,14 +192,14 @@ void AssetHost::handle(const httplib::Request& req, httplib::Response& res, cons
     if (fault == Fault::DropMidway) sent = length / 2;
 
     res.status = status;
-    std::atomic<bool>* stopping = &m_stopping;
     res.set_content_provider(
         static_cast<size_t>(length), "application/zip",
-        [data, start, sent, chunk, delayMs, stopping](size_t offset, size_t, httplib::DataSink& sink) {
-            if (stopping->load()) return false;
+        [this, data, start, sent, chunk, delayMs](size_t offset, size_t, httplib::DataSink& sink) {
+            if (m_stopping.load()) return false;
             long long at = static_cast<long long>(offset);
             if (at >= sent) return false;  // the rest of the announced body never comes
             size_t n = static_cast<size_t>(std::min<long long>(static_cast<long long>(chunk), sent - at));
+            if (!passHold(at, n)) return false;
             if (!sink.write(data->data() + start + at, n)) return false;
             if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
             return true;

@@ -4,6 +4,7 @@
 // switched to misbehave in the ways a real host or network does.
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -52,12 +53,18 @@ public:
     void setFault(Fault fault, int count = -1);
     // Bodies go out in chunks of chunkBytes with delayMs after each; 0 turns it off.
     void setThrottle(size_t chunkBytes, int delayMs);
+    // From now on every body (each ranged part on its own) stops after its first `bytes` bytes
+    // and waits there until releaseBodies() or a stop: a download held at that exact point.
+    void holdBodiesAfter(size_t bytes);
+    void releaseBodies();
+    // Bodies waiting at the hold now.
+    int heldBodies() const;
 
     std::vector<AssetRequest> requests() const;
     void clearRequests();
 
-    // While set, bodies still being sent stop at their next chunk.
-    void setStopping(bool stopping) { m_stopping = stopping; }
+    // While set, bodies still being sent (held ones too) stop at their next chunk.
+    void setStopping(bool stopping);
 
     // For the server: target is the request line's target as sent ("/Resources/...?...").
     void handle(const httplib::Request& request, httplib::Response& response, const std::string& target);
@@ -65,6 +72,9 @@ public:
 private:
     // Takes the fault for one request of that method, counting it down.
     Fault takeFault(const std::string& method);
+    // Before a body's bytes from `at` on go out: shortens n to end at the hold, or waits at the
+    // hold while it lasts. False when the host stops meanwhile.
+    bool passHold(long long at, size_t& n);
 
     mutable std::mutex m_mutex;
     std::map<std::string, std::shared_ptr<const std::string>> m_packages;
@@ -73,6 +83,9 @@ private:
     size_t m_throttleChunk = 0;
     int m_throttleDelayMs = 0;
     std::vector<AssetRequest> m_requests;
+    long long m_holdAfter = -1;  // no hold
+    int m_held = 0;
+    std::condition_variable m_holdChanged;
     std::atomic<bool> m_stopping{false};
 };
 

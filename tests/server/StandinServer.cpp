@@ -149,18 +149,22 @@ std::string memberText(cJSON* root, const char* name) {
 
 // ---- connection handling that keeps the raw request bytes -----------------------------------
 
+// A peer that sends or reads nothing for this long within a request has gone; a busy machine
+// never keeps a live one that long.
+const int kPeerStallMs = 60000;
+
 // A socket stream that remembers every byte handed to the request parser, so that the header
 // lines can be read back in wire order.
 class RecordingStream : public httplib::Stream {
 public:
     explicit RecordingStream(int sock) : m_sock(sock) {}
 
-    bool is_readable() const override { return m_pos < m_buf.size() || waitFor(POLLIN, 5000); }
-    bool is_writable() const override { return waitFor(POLLOUT, 5000); }
+    bool is_readable() const override { return m_pos < m_buf.size() || waitFor(POLLIN, kPeerStallMs); }
+    bool is_writable() const override { return waitFor(POLLOUT, kPeerStallMs); }
 
     ssize_t read(char* ptr, size_t size) override {
         if (m_pos >= m_buf.size()) {
-            if (!waitFor(POLLIN, 5000)) return -1;
+            if (!waitFor(POLLIN, kPeerStallMs)) return -1;
             char tmp[4096];
             ssize_t n = ::recv(m_sock, tmp, sizeof(tmp), 0);
             if (n <= 0) return n;
@@ -174,7 +178,7 @@ public:
         return static_cast<ssize_t>(n);
     }
     ssize_t write(const char* ptr, size_t size) override {
-        if (!waitFor(POLLOUT, 5000)) return -1;
+        if (!waitFor(POLLOUT, kPeerStallMs)) return -1;
         return ::send(m_sock, ptr, size, MSG_NOSIGNAL);
     }
     void get_remote_ip_and_port(std::string& ip, int& port) const override { address(true, ip, port); }
@@ -304,6 +308,7 @@ int ReceivedRequest::headerIndex(const std::string& name) const {
 struct StandinServer::Impl {
     RecordingServer http;
     std::thread thread;
+    std::atomic<bool> listenEnded{false};
     std::string protocolKey;
     AssetHost assets;
 
@@ -566,8 +571,13 @@ bool StandinServer::start() {
     // worker thread, they are not reported as a race between two workers' ranged requests.
     httplib::Ranges ranges;
     httplib::detail::parse_range_header("bytes=0-0", ranges);
-    m_impl->thread = std::thread([this] { m_impl->http.listen_after_bind(); });
-    for (int i = 0; i < 500 && !m_impl->http.is_running(); ++i)
+    m_impl->listenEnded = false;
+    m_impl->thread = std::thread([this] {
+        m_impl->http.listen_after_bind();
+        m_impl->listenEnded = true;
+    });
+    // Until it listens, or its listening ended: however long a busy machine takes to start it.
+    while (!m_impl->http.is_running() && !m_impl->listenEnded)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return m_impl->http.is_running();
 }

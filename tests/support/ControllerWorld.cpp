@@ -135,8 +135,8 @@ std::vector<engine::Dictionary*> ControllerWorld::sent(const std::string& func) 
     return out;
 }
 
-bool ControllerWorld::waitResults(ResultScreen* screen, size_t n, double seconds) {
-    return pumpUntil([&] { return screen->results.size() >= n; }, seconds);
+bool ControllerWorld::waitResults(ResultScreen* screen, size_t n) {
+    return pumpUntil([&] { return screen->results.size() >= n; });
 }
 
 std::vector<N_UI::NetworkModalDlg*> ControllerWorld::dialogs() {

@@ -48,7 +48,7 @@ protected:
     // The raw request JSON texts the server received for func.
     std::vector<std::string> sentJson(const std::string& func);
     // Steps until the screen holds n results.
-    bool waitResults(ResultScreen* screen, size_t n, double seconds = 5.0);
+    bool waitResults(ResultScreen* screen, size_t n);
 
     // Network dialogs open on the running scene, topmost last.
     static std::vector<N_UI::NetworkModalDlg*> dialogs();

@@ -1,8 +1,5 @@
 #include "support/ScreenFixture.h"
 
-#include <chrono>
-#include <thread>
-
 #include "UI/CCBAnimationLayer.h"
 #include "UI/LoadAnim.h"
 #include "UI/QZTextureAtlasMgr.h"
@@ -29,6 +26,7 @@
 #include "services/JsonBridge.h"
 #include "support/DatabaseFixture.h"
 #include "support/ScreenState.h"
+#include "support/WaitLimit.h"
 
 namespace testsupport {
 
@@ -48,6 +46,7 @@ void ScreenFixture::SetUp() {
     clock.setSeconds(kNow);
     m_previousClock = engine::Clock::source();
     engine::Clock::setSource(&clock);
+    loop.setBeforeFrame([this] { answersIn(); });
     engine::FileUtils::getInstance()->setWritablePath(m_dir.path());
     engine::FileUtils::getInstance()->setSearchPaths({m_dir.path(), builtPath("resources/apps/")});
     director()->setFrameSize(640, 960);
@@ -118,14 +117,8 @@ void ScreenFixture::frames(int n) { loop.stepFrames(n); }
 
 void ScreenFixture::seconds(float s) { loop.stepSeconds(s); }
 
-bool ScreenFixture::waitFor(const std::function<bool()>& cond, double secondsReal) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondsReal);
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        loop.stepFrames(1);
-        if (!cond()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+bool ScreenFixture::waitFor(const std::function<bool()>& cond) {
+    return WaitLimit::until(cond, [this] { loop.stepFrames(1); });
 }
 
 N_UI::BaseScene* ScreenFixture::enterHost(int scene, int layer) {
@@ -153,16 +146,6 @@ void ScreenFixture::settleHost() {
     N_UI::BaseScene* host = N_UI::BaseScene::get();
     for (int i = 0; host && i < 240 && host->getIsTransition(); ++i) frames(1);
     frames(1);
-}
-
-bool ScreenFixture::answersIn(double secondsReal) {
-    engine::HttpClient* client = engine::HttpClient::getInstance();
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondsReal);
-    while (client->arrivedResponseCount() < client->pendingRequestCount()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 void ScreenFixture::waitIdle() {

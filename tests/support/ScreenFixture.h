@@ -48,8 +48,9 @@ protected:
 
     void frames(int n = 1);
     void seconds(float s);
-    // Frames, with pauses for the HTTP worker, until cond holds (real seconds at most).
-    bool waitFor(const std::function<bool()>& cond, double seconds = 5.0);
+    // Frames, with pauses for the workers, until cond holds; false only when the wait limit passed.
+    // Every frame of the loop (these helpers' and the tests' own) waits for the answers on the wire.
+    bool waitFor(const std::function<bool()>& cond);
     // The host scene entered at scene/layer as the running scene, settled (the unit tab by default,
     // which sends nothing).
     N_UI::BaseScene* enterHost(int scene = 2, int layer = 0);
@@ -60,9 +61,6 @@ protected:
     void settleHost();
     // Steps until nothing is on the wire, no loading layer is up and no transition runs.
     void waitIdle();
-    // Without a frame, until every request on the wire has its answer on the device (real seconds
-    // at most): game time then moves only between answers, however slow the machine.
-    bool answersIn(double seconds = 5.0);
 
     void press(const engine::Point& p, int id = 1);
     void move(const engine::Point& p, int id = 1);

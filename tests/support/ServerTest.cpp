@@ -10,6 +10,7 @@
 #include "engine/device/UserDefault.h"
 #include "services/AppCacheData.h"
 #include "services/AppConfig.h"
+#include "support/WaitLimit.h"
 
 namespace testsupport {
 
@@ -32,22 +33,36 @@ void ServerTest::clearStage() {
 }
 
 void ServerTest::startServer() {
-    engine::HttpClient::getInstance()->setTimeoutForConnect(2);
-    engine::HttpClient::getInstance()->setTimeoutForRead(5);
+    const int limit = static_cast<int>(WaitLimit::wholeSeconds());
+    engine::HttpClient::getInstance()->setTimeoutForConnect(limit);
+    engine::HttpClient::getInstance()->setTimeoutForRead(limit);
     m_server.reset(new standin::StandinServer(AppConfig::instance().protocolKey()));
     ASSERT_TRUE(m_server->start());
     ASSERT_TRUE(m_server->writeKeyFile(m_dir.path()));
     AppConfig::instance().setServerBaseUrl(m_server->baseUrl());
 }
 
-bool ServerTest::pumpUntil(const std::function<bool()>& cond, double seconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+bool ServerTest::pumpUntil(const std::function<bool()>& cond) {
+    WaitLimit limit;
     while (!cond()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (limit.passed()) return false;
+        answersIn();
         engine::Director::getInstance()->mainLoop(1.0f / 60);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+bool ServerTest::answersIn() {
+    if (!engine::HttpClient::hasInstance()) return true;
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    standin::StandinServer* server = m_server.get();
+    const bool in = WaitLimit::until([client, server] {
+        const size_t held = server && server->holdsAnswer() ? 1 : 0;
+        return client->arrivedResponseCount() + held >= client->pendingRequestCount();
+    });
+    EXPECT_TRUE(in) << "an answer did not come within " << WaitLimit::seconds() << " s";
+    return in;
 }
 
 void ServerTest::settle() {

@@ -1,6 +1,7 @@
 #pragma once
 // The stage the session-level fixtures share: a fresh writable directory with settings and
 // cached answers forgotten, the stand-in server on demand, and frame stepping in real time.
+// Every wait for another thread is bounded by WaitLimit alone, the transfers' timeouts too.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,8 +24,13 @@ protected:
     // Starts the stand-in server, leaves its key file in m_dir and points the session at it.
     void startServer();
 
-    // Steps frames (real time, at most `seconds`) until cond holds.
-    bool pumpUntil(const std::function<bool()>& cond, double seconds = 5.0);
+    // Steps frames in real time until cond holds, each once the answers on the wire are in;
+    // false only when the wait limit passed.
+    bool pumpUntil(const std::function<bool()>& cond);
+    // Without a frame, until every request on the wire has its answer on the device, the one
+    // the stand-in holds aside excepted: game time then moves only between answers, however slow
+    // the machine. False (and a failure of the test) when the wait limit passed.
+    bool answersIn();
     // Steps until nothing is on the wire, then a few frames more.
     void settle();
 

@@ -13,6 +13,7 @@ HostLoop::HostLoop(ManualClock* clock, float frameTime)
     : m_clock(clock), m_frameTime(frameTime > 0 ? frameTime : 1.0f / 60) {}
 
 void HostLoop::frame() {
+    if (m_beforeFrame) m_beforeFrame();
     if (m_clock) m_clock->advanceMicros(static_cast<int64_t>(std::llround(m_frameTime * 1e6)));
     Director::getInstance()->mainLoop(m_frameTime);
     ++m_frames;

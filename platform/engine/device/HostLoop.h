@@ -4,6 +4,7 @@
 // until a number of frames or a condition, or in real time for the host program; and it injects
 // taps, drags and the back key the way the device would.
 #include <functional>
+#include <utility>
 
 #include "engine/base/Geometry.h"
 
@@ -30,6 +31,10 @@ public:
     // False when no layer listens.
     bool backKey();
 
+    // Runs before every frame stepped here (a test waits there for what another thread owes the
+    // app, so that the frame count never depends on the machine's speed); empty for none.
+    void setBeforeFrame(std::function<void()> hook) { m_beforeFrame = std::move(hook); }
+
     float getFrameTime() const { return m_frameTime; }
     unsigned long framesStepped() const { return m_frames; }
 
@@ -37,6 +42,7 @@ private:
     void frame();
     ManualClock* m_clock;
     float m_frameTime;
+    std::function<void()> m_beforeFrame;
     unsigned long m_frames = 0;
 };
 

@@ -124,7 +124,7 @@ protected:
                    engine::HttpClient::getInstance()->pendingRequestCount() == 0 &&
                    !BillingManager::getInstance()->getEventHandler()->isWaitingForStart() &&
                    BillingManager::getInstance()->getEventHandler()->registrationCount() == 0;
-        }, 20);
+        });
         frames(3);
         note();
         return states;

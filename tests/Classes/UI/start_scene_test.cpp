@@ -145,10 +145,10 @@ TEST_F(StartSceneTest, EachDownloadStateHasItsReaction) {
         } else {
             // The login starts again under the loading animation and the poll goes on.
             EXPECT_TRUE(s->getLoading());
-            pumpUntil([&] { return server->requestCount() > 0; }, 5);
+            pumpUntil([&] { return server->requestCount() > 0; });
             EXPECT_EQ("/session/login", server->requests().at(0).func);
         }
-        pumpUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; }, 5);
+        pumpUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; });
     }
 }
 
@@ -221,7 +221,7 @@ TEST_F(StartSceneTest, TheTouchPicksTheNextScene) {
             EXPECT_FALSE(N_UI::BaseScene::sIsShowH);
         }
         }
-        pumpUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; }, 5);
+        pumpUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; });
         frames(120);
     }
 }
@@ -232,7 +232,7 @@ TEST_F(StartSceneTest, OnlyALaterTitleStartsTheLoginAgain) {
     EXPECT_EQ(0u, server->requestCount());
     EXPECT_TRUE(StartScene::mInit);
     show(StartScene::scene());
-    EXPECT_TRUE(pumpUntil([&] { return server->requestCount() > 0; }, 5));
+    EXPECT_TRUE(pumpUntil([&] { return server->requestCount() > 0; }));
     EXPECT_EQ("/session/login", server->requests().at(0).func);
 }
 
@@ -346,7 +346,7 @@ TEST_F(TakeoverTest, ACodeWithSignsIsSentAsTyped) {
     type(s, "ab-1_c", "pa-ss_2");
     ASSERT_TRUE(dialogs().empty());
     press(s, "okPressed", s->getButton("btnOk"));
-    pumpUntil([&] { return visible(s->getDialog(2)); }, 5);
+    pumpUntil([&] { return visible(s->getDialog(2)); });
     ASSERT_TRUE(visible(s->getDialog(2)));
     std::string sent;
     for (const auto& r : server->requests())
@@ -379,7 +379,7 @@ TEST_F(TakeoverTest, EachServerAnswerHasItsDialog) {
         press(s, "okPressed", ok);  // tag 1: execute
         EXPECT_FALSE(visible(s->getDialog(1)));
         EXPECT_TRUE(s->getLoading());
-        pumpUntil([&] { return visible(s->getDialog(2)); }, 5);
+        pumpUntil([&] { return visible(s->getDialog(2)); });
         ASSERT_TRUE(visible(s->getDialog(2)));
         EXPECT_FALSE(s->getLoading());
         EXPECT_EQ(c.title, std::string(s->getLabel("dlg2_title")->getString()));
@@ -408,7 +408,7 @@ TEST_F(TakeoverTest, EachServerAnswerHasItsDialog) {
             EXPECT_NE(nullptr, top<StartScene>());
             EXPECT_NE(s, top<StartScene>());  // a new title
         }
-        pumpUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; }, 5);
+        pumpUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; });
         frames(5);
     }
 }
@@ -428,12 +428,11 @@ TEST_F(StartSceneTest, EveryInjectedFailureOfItsLoginEndsOnTheErrorDialog) {
         StartScene::mInit = true;  // a later title: it starts the login itself
         engine::FaultInjection::arm(n);
         show(StartScene::scene());
-        pumpUntil([&] { return !dialogs().empty() || AssetDownLoader::getInstance()->state() == kDownloadComplete; },
-                  5);
+        pumpUntil([&] { return !dialogs().empty() || AssetDownLoader::getInstance()->state() == kDownloadComplete; });
         const bool fired = engine::FaultInjection::fired();
         const std::string where = fired ? engine::FaultInjection::firedAt() : "";
         engine::FaultInjection::disarm();
-        pumpUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; }, 5);
+        pumpUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; });
         if (!fired) break;
         ++tried;
         SCOPED_TRACE(where);

@@ -21,6 +21,7 @@
 #include "services/AssetDownLoader.h"
 #include "services/CacheManager.h"
 #include "services/HttpManager.h"
+#include "support/WaitLimit.h"
 
 void StartupTest::SetUp() {
     HostSceneTest::SetUp();
@@ -47,7 +48,7 @@ void StartupTest::TearDown() {
     director()->reset();
     engine::AutoreleasePool::current()->drain();
     if (server) {
-        pumpUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; }, 5);
+        pumpUntil([] { return engine::HttpClient::getInstance()->pendingRequestCount() == 0; });
         director()->runFrames(3, 1.0f / 60);
     }
     GameApp::setProgressView(nullptr);
@@ -107,18 +108,19 @@ void StartupTest::startReturningPlayer() {
 }
 
 void StartupTest::startServer() {
-    engine::HttpClient::getInstance()->setTimeoutForConnect(2);
-    engine::HttpClient::getInstance()->setTimeoutForRead(5);
+    const int limit = static_cast<int>(testsupport::WaitLimit::wholeSeconds());
+    engine::HttpClient::getInstance()->setTimeoutForConnect(limit);
+    engine::HttpClient::getInstance()->setTimeoutForRead(limit);
     server.reset(new standin::StandinServer(AppConfig::instance().protocolKey()));
     ASSERT_TRUE(server->start());
     ASSERT_TRUE(server->writeKeyFile(dir.path()));
     AppConfig::instance().setServerBaseUrl(server->baseUrl());
 }
 
-bool StartupTest::pumpUntil(const std::function<bool()>& cond, double seconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+bool StartupTest::pumpUntil(const std::function<bool()>& cond) {
+    testsupport::WaitLimit limit;
     while (!cond()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (limit.passed()) return false;
         director()->mainLoop(1.0f / 60);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

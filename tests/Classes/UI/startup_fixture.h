@@ -57,8 +57,8 @@ protected:
     // The stand-in server and a returning player on this device: the tutorial finished, the user id
     // the server's account has.
     void startReturningPlayer();
-    // Real-time frames until cond holds.
-    bool pumpUntil(const std::function<bool()>& cond, double seconds = 10.0);
+    // Real-time frames until cond holds; false only when the wait limit passed.
+    bool pumpUntil(const std::function<bool()>& cond);
     std::vector<std::string> funcs() const;
 
     ZeroRandom random;

@@ -113,7 +113,7 @@ protected:
     }
     // Steps until the next host scene has opened its first screen.
     bool waitForHost() {
-        return pumpUntil([] { return hostNext() != nullptr && hostNext()->layerCount() > 0; }, 5.0);
+        return pumpUntil([] { return hostNext() != nullptr && hostNext()->layerCount() > 0; });
     }
     // The host scene the director is about to show or shows, or null.
     static BaseScene* hostNext() {

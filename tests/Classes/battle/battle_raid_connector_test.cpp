@@ -1,12 +1,18 @@
 // The raid room connection against the stand-in room: the frames it writes, the filter of
 // incoming messages, and the reconnect budget.
+#include <chrono>
+#include <thread>
+
 #include "battle/BattleRaidConnector.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/network/WebSocket.h"
+#include "engine/scene/Director.h"
 #include "server/RaidRoom.h"
 #include "services/AppConfig.h"
 #include "support/ControllerWorld.h"
 #include "support/TestSupport.h"
+#include "support/WaitLimit.h"
 
 using voskbattle::BattleRaidConnector;
 
@@ -35,6 +41,8 @@ class RaidConnectorTest : public testsupport::ControllerWorld {
 protected:
     void SetUp() override {
         ControllerWorld::SetUp();
+        // A connection is refused or made, never given up on by the clock.
+        engine::network::WebSocket::setConnectTimeout(static_cast<int>(testsupport::WaitLimit::wholeSeconds()));
         ASSERT_TRUE(m_room.start());
         AppConfig::instance().setRaidServerUrl(m_room.url());
         m_owner = new RoomOwner();
@@ -48,12 +56,22 @@ protected:
         m_room.stop();
         m_owner->release();
         AppConfig::instance().reload();
+        engine::network::WebSocket::setConnectTimeout(0);
         ControllerWorld::TearDown();
     }
     bool openAndWait() {
         m_connector->open(m_owner, static_cast<engine::SEL_CallFunc>(&RoomOwner::opened),
                           static_cast<engine::SEL_CallFunc>(&RoomOwner::failed));
         return pumpUntil([this] { return m_connector->isOpened() && m_room.connections() == 1; });
+    }
+    // Half a second of frames: a reconnect that should not happen has failed by then on any
+    // ordinary machine. A slow one only makes the check weaker, never red.
+    void pumpAWhile() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        while (std::chrono::steady_clock::now() < end) {
+            engine::Director::getInstance()->mainLoop(1.0f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     standin::RaidRoom m_room;
@@ -129,8 +147,8 @@ TEST_F(RaidConnectorTest, RefusedConnectionsReconnectFourTimesInTheConnectorsLif
     m_room.setRefusing(true);
     m_connector->open(m_owner, static_cast<engine::SEL_CallFunc>(&RoomOwner::opened),
                       static_cast<engine::SEL_CallFunc>(&RoomOwner::failed));
-    ASSERT_TRUE(pumpUntil([this] { return m_owner->errors == 5; }, 20.0));
-    pumpUntil([] { return false; }, 0.5);
+    ASSERT_TRUE(pumpUntil([this] { return m_owner->errors == 5; }));
+    pumpAWhile();
     EXPECT_EQ(5, m_owner->errors) << "the fifth failure only reports";
     EXPECT_EQ(5, m_room.handshakes());
     EXPECT_EQ(0, m_owner->opens);
@@ -145,7 +163,7 @@ TEST_F(RaidConnectorTest, RefusedConnectionsReconnectFourTimesInTheConnectorsLif
     m_room.setRefusing(true);
     m_connector->open(m_owner, nullptr, static_cast<engine::SEL_CallFunc>(&RoomOwner::failed));
     ASSERT_TRUE(pumpUntil([this] { return m_owner->errors == 6; }));
-    pumpUntil([] { return false; }, 0.5);
+    pumpAWhile();
     EXPECT_EQ(6, m_owner->errors);
     EXPECT_EQ(7, m_room.handshakes());
 }
@@ -158,7 +176,7 @@ TEST_F(RaidConnectorTest, AnUnreachableServerFailsAndABadUrlStartsNothing) {
     m_room.stop();
     AppConfig::instance().setRaidServerUrl(m_room.url());
     EXPECT_TRUE(m_connector->open(m_owner, nullptr, static_cast<engine::SEL_CallFunc>(&RoomOwner::failed)));
-    ASSERT_TRUE(pumpUntil([this] { return m_owner->errors == 5; }, 20.0));
+    ASSERT_TRUE(pumpUntil([this] { return m_owner->errors == 5; }));
     EXPECT_EQ(-1, m_connector->reconnectBudget());
 }
 
@@ -185,7 +203,7 @@ TEST_F(RaidConnectorTest, SecureRoomsAreReachedOnlyWithATrustedCertificate) {
     AppConfig::instance().setRaidCaFile("");
     m_connector->open(m_owner, static_cast<engine::SEL_CallFunc>(&RoomOwner::opened),
                       static_cast<engine::SEL_CallFunc>(&RoomOwner::failed));
-    ASSERT_TRUE(pumpUntil([this] { return m_owner->errors == 5; }, 30.0));
+    ASSERT_TRUE(pumpUntil([this] { return m_owner->errors == 5; }));
     EXPECT_EQ(0, m_owner->opens) << "an untrusted certificate is refused";
 
     BattleRaidConnector::releaseInstance();
@@ -193,7 +211,7 @@ TEST_F(RaidConnectorTest, SecureRoomsAreReachedOnlyWithATrustedCertificate) {
     AppConfig::instance().setRaidCaFile(cert);
     m_connector->setUserId("42");
     m_connector->open(m_owner, static_cast<engine::SEL_CallFunc>(&RoomOwner::opened), nullptr);
-    ASSERT_TRUE(pumpUntil([this] { return m_connector->isOpened(); }, 10.0));
+    ASSERT_TRUE(pumpUntil([this] { return m_connector->isOpened(); }));
     ASSERT_TRUE(m_connector->send("leave", engine::Dictionary::create()));
     ASSERT_TRUE(pumpUntil([&] { return secure.frameCount() == 1; }));
     EXPECT_EQ(R"({"type":"leave","data":{"user_id":"42"}})", secure.frames()[0]);

@@ -23,10 +23,9 @@
 #include "services/AppConfig.h"
 #include "services/PlistDictionaryFile.h"
 #include "support/DatabaseFixture.h"
+#include "support/WaitLimit.h"
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 using namespace engine;
 
@@ -142,8 +141,9 @@ TEST_F(DummySceneTest, CloseFadesBackToTheDebugMenu) {
 TEST_F(DummySceneTest, TheQuestEntrySendsTheQuestRequestAndLogsTheReply) {
     testsupport::DatabaseFixture::openClean();
     const std::string baseUrl = AppConfig::instance().serverBaseUrl();
-    HttpClient::getInstance()->setTimeoutForConnect(2);
-    HttpClient::getInstance()->setTimeoutForRead(5);
+    const int limit = static_cast<int>(testsupport::WaitLimit::wholeSeconds());
+    HttpClient::getInstance()->setTimeoutForConnect(limit);
+    HttpClient::getInstance()->setTimeoutForRead(limit);
     auto server = std::make_unique<standin::StandinServer>(AppConfig::instance().protocolKey());
     ASSERT_TRUE(server->start());
     ASSERT_TRUE(server->writeKeyFile(dir.path()));
@@ -152,12 +152,8 @@ TEST_F(DummySceneTest, TheQuestEntrySendsTheQuestRequestAndLogsTheReply) {
     DummyScene* s = open();
     entry(s, 1)->activate();
     EXPECT_TRUE(s->getLoading());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (s->getLoading() && std::chrono::steady_clock::now() < deadline) {
-        director()->mainLoop(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_FALSE(s->getLoading());
+    EXPECT_TRUE(testsupport::WaitLimit::until([s] { return !s->getLoading(); },
+                                              [this] { director()->mainLoop(1.0f / 60); }));
     bool sent = false;
     for (const auto& r : server->requests()) sent = sent || r.func == "quest";
     EXPECT_TRUE(sent);

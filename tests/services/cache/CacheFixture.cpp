@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <thread>
 
 #include "engine/base/AutoreleasePool.h"
@@ -14,6 +15,7 @@
 #include "services/AppConfig.h"
 #include "services/CacheFile.h"
 #include "services/HttpManager.h"
+#include "support/WaitLimit.h"
 
 namespace cachetest {
 
@@ -67,7 +69,7 @@ void CacheTest::SetUp() {
 
     m_cache = CacheManager::getInstance();
     m_cache->setStoragePath((m_dir.path() + "tmpdir").c_str());
-    m_cache->setConnectionTimeout(2);
+    m_cache->setConnectionTimeout(static_cast<unsigned int>(testsupport::WaitLimit::wholeSeconds()));
     m_cache->setDelegate(&m_delegate);
 }
 
@@ -80,10 +82,10 @@ void CacheTest::TearDown() {
     AppConfig::instance().reload();
 }
 
-bool CacheTest::pumpUntil(const std::function<bool()>& cond, double seconds) {
-    int64_t deadline = engine::Clock::millis() + static_cast<int64_t>(seconds * 1000);
+bool CacheTest::pumpUntil(const std::function<bool()>& cond) {
+    testsupport::WaitLimit limit;
     while (!cond()) {
-        if (engine::Clock::millis() > deadline) return false;
+        if (limit.passed()) return false;
         engine::Director::getInstance()->mainLoop(1.0f / 60);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

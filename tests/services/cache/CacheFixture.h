@@ -44,9 +44,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Steps frames in real time until cond holds (at most `seconds`).
-    bool pumpUntil(const std::function<bool()>& cond, double seconds = 10.0);
-    // Queues one package, starts it and waits for its end; false on time-out.
+    // Steps frames in real time until cond holds; false only when the wait limit passed.
+    bool pumpUntil(const std::function<bool()>& cond);
+    // Queues one package, starts it and waits for its end; false when the wait limit passed.
     bool download(const std::string& name, const std::string& hash = "");
 
     // Puts a package, encrypted with the protocol key, on the host; returns its bytes.

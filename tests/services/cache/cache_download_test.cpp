@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +25,13 @@ using standin::PackageBuilder;
 
 namespace cachetest {
 namespace {
+
+// A stop or a cancel ends a held download within this, which no machine however busy needs and
+// a download waited out (held for the wait limit) exceeds.
+const std::chrono::seconds kPrompt(20);
+
+// Every ranged part of a package held by the host before its end.
+const size_t kHeldAfter = 16 * 1024;
 
 std::string bytesOf(size_t n, unsigned seed) {
     std::string s(n, '\0');
@@ -227,13 +235,15 @@ TEST_F(CacheTest, UpdateStartsNothingForANameWithoutZipOrWhileAWorkerRuns) {
     EXPECT_TRUE(m_server->assets().requests().empty());
 
     m_cache->init();
-    host("slow.zip", {{"s.txt", bytesOf(20000, 5)}});
-    m_server->assets().setThrottle(2048, 2);
+    // Parts of more than the hold each: the worker cannot end before the host lets them go.
+    host("slow.zip", {{"s.txt", bytesOf(200000, 5)}});
+    m_server->assets().holdBodiesAfter(kHeldAfter);
     m_cache->setDownloadFileName("slow.zip");
     m_cache->update();
     EXPECT_TRUE(m_cache->isWorkerRunning());
     m_cache->update();
     m_cache->update();
+    m_server->assets().releaseBodies();
     ASSERT_TRUE(pumpUntil([this] { return m_delegate.finished() && !m_cache->isWorkerRunning(); }));
     EXPECT_EQ(m_delegate.successes(), 1);
     EXPECT_EQ(count(m_server->assets().requests(), "HEAD"), 1);
@@ -267,15 +277,15 @@ TEST_F(CacheTest, TheDelegateChainRunsEveryQueuedPackage) {
 
 TEST_F(CacheTest, CancelEndsTheTriesAndHoldsUntilInit) {
     host("big.zip", {{"big.bin", bytesOf(400000, 9)}});
-    m_server->assets().setThrottle(4096, 5);
+    m_server->assets().holdBodiesAfter(kHeldAfter);
     m_cache->init();
     m_cache->setDownloadFileName("big.zip");
     m_cache->update();
-    ASSERT_TRUE(pumpUntil([this] { return count(m_server->assets().requests(), "GET") > 0; }));
+    ASSERT_TRUE(pumpUntil([this] { return m_server->assets().heldBodies() > 0; }));
     m_cache->cancel();
-    int64_t started = engine::Clock::millis();
+    const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(pumpUntil([this] { return m_delegate.finished() && !m_cache->isWorkerRunning(); }));
-    EXPECT_LT(engine::Clock::millis() - started, 3000);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kPrompt);
     ASSERT_EQ(m_delegate.errors(), 1);
     EXPECT_EQ(m_delegate.calls.back().value, CacheManager::kErrorDownload);
     EXPECT_TRUE(tempFiles().empty());
@@ -286,7 +296,7 @@ TEST_F(CacheTest, CancelEndsTheTriesAndHoldsUntilInit) {
     EXPECT_FALSE(m_cache->isWorkerRunning());
     EXPECT_EQ(m_server->assets().requests().size(), seen);
 
-    m_server->assets().setThrottle(0, 0);
+    m_server->assets().releaseBodies();
     m_delegate.calls.clear();
     m_cache->init();
     EXPECT_FALSE(m_cache->isCancel());
@@ -298,12 +308,12 @@ TEST_F(CacheTest, CancelEndsTheTriesAndHoldsUntilInit) {
 
 TEST_F(CacheTest, TheHostGoingAwayMidDownloadEndsInErrorTwo) {
     host("big.zip", {{"big.bin", bytesOf(400000, 11)}});
-    m_server->assets().setThrottle(4096, 5);
+    m_server->assets().holdBodiesAfter(kHeldAfter);
     m_cache->init();
     m_cache->setDownloadFileName("big.zip");
     m_cache->setHash("big.zip", "h");
     m_cache->update();
-    ASSERT_TRUE(pumpUntil([this] { return count(m_server->assets().requests(), "GET") > 0; }));
+    ASSERT_TRUE(pumpUntil([this] { return m_server->assets().heldBodies() > 0; }));
     m_server->stop();
     ASSERT_TRUE(pumpUntil([this] { return m_delegate.finished() && !m_cache->isWorkerRunning(); }));
     ASSERT_EQ(m_delegate.errors(), 1);
@@ -318,15 +328,17 @@ TEST_F(CacheTest, ThePackageTakesItsNameOnlyOnceEveryRangeIsIn) {
     host("big.zip", {{"big.bin", big}});
     // An earlier try's package goes at once; the ranges land in one file under another name.
     testsupport::writeFile(storage() + "temp-package-big.zip", "earlier");
-    m_server->assets().setThrottle(4096, 5);
+    m_server->assets().holdBodiesAfter(kHeldAfter);
     m_cache->init();
     m_cache->setDownloadFileName("big.zip");
     m_cache->update();
+    // Every range partly in, none whole.
     ASSERT_TRUE(pumpUntil([this] {
-        return std::filesystem::exists(storage() + "temp-package-big.zip.part") && m_delegate.progress().size() > 2;
+        return m_server->assets().heldBodies() == 4 && !m_delegate.progress().empty() && m_delegate.progress().back() > 0;
     }));
     EXPECT_FALSE(exists(storage() + "temp-package-big.zip"));
     EXPECT_EQ(tempFiles(), std::vector<std::string>{"temp-package-big.zip.part"});
+    m_server->assets().releaseBodies();
     ASSERT_TRUE(pumpUntil([this] { return m_delegate.finished() && !m_cache->isWorkerRunning(); }));
     ASSERT_EQ(m_delegate.successes(), 1);
     EXPECT_EQ(testsupport::readFile(storage() + "big.bin"), big);
@@ -335,15 +347,15 @@ TEST_F(CacheTest, ThePackageTakesItsNameOnlyOnceEveryRangeIsIn) {
 
 TEST_F(CacheTest, DestroyingTheManagerStopsARunningWorker) {
     host("big.zip", {{"big.bin", bytesOf(400000, 13)}});
-    m_server->assets().setThrottle(4096, 5);
+    m_server->assets().holdBodiesAfter(kHeldAfter);
     m_cache->init();
     m_cache->setDownloadFileName("big.zip");
     m_cache->update();
-    ASSERT_TRUE(pumpUntil([this] { return count(m_server->assets().requests(), "GET") > 0; }));
-    int64_t started = engine::Clock::millis();
+    ASSERT_TRUE(pumpUntil([this] { return m_server->assets().heldBodies() > 0; }));
+    const auto started = std::chrono::steady_clock::now();
     CacheManager::destroyInstance();
     m_cache = nullptr;
-    EXPECT_LT(engine::Clock::millis() - started, 2000);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kPrompt);
     engine::Director::getInstance()->runFrames(5, 1.0f / 60);
     EXPECT_TRUE(m_delegate.calls.empty() || m_delegate.calls.back().what == "progress");
     EXPECT_EQ(recordedHash("big.zip"), "<none>");

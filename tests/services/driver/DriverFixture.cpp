@@ -145,7 +145,7 @@ void PackageChainTest::announce() {
                                                              m_server->resourceBaseUrl() + R"("},"hash":{)" + list + "}}"));
 }
 
-std::vector<int> PackageChainTest::runChain(double seconds) {
+std::vector<int> PackageChainTest::runChain() {
     std::vector<int> states;
     GameApp::login();
     states.push_back(AssetDownLoader::getInstance()->state());
@@ -159,8 +159,7 @@ std::vector<int> PackageChainTest::runChain(double seconds) {
                         cache->getHelper()->pendingMessages() == 0;
             rest = idle && s != kDownloadLogin && s != kDownloadChecking ? rest + 1 : 0;
             return rest > 5;
-        },
-        seconds);
+        });
     return states;
 }
 

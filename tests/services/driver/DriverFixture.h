@@ -56,7 +56,7 @@ protected:
     // The login answer announcing the packages added so far; set as the standing answer.
     void announce();
     // From GameApp::login until the chain rests; each change of state noted.
-    std::vector<int> runChain(double seconds = 20);
+    std::vector<int> runChain();
 
     std::vector<std::pair<std::string, std::string>> hashes;  // name, hash; in order added
 };

@@ -1,9 +1,7 @@
 // A purchase the store charged while the app stopped before the server's answer was read: the
 // next start registers it, once, after the login, and the stones are the server's.
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "StartScene.h"
@@ -35,6 +33,7 @@
 #include "store/StoreInventory.h"
 #include "store/StoreMarket.h"
 #include "support/DatabaseFixture.h"
+#include "support/WaitLimit.h"
 
 using namespace drivertest;
 using standin::ScriptedAnswer;
@@ -157,10 +156,9 @@ protected:
                        client->pendingRequestCount() == 1;
             }));
             // No frame from here: the answer arrives and waits for the main thread.
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while ((m_server->shop().credits("T-1") == 0 || client->arrivedResponseCount() == 0) &&
-                   std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_TRUE(testsupport::WaitLimit::until([&] {
+                return m_server->shop().credits("T-1") > 0 && client->arrivedResponseCount() > 0;
+            }));
             ASSERT_EQ(1, m_server->shop().credits("T-1"));
             ASSERT_EQ(1u, client->arrivedResponseCount());
         }
@@ -293,7 +291,7 @@ TEST_F(PurchaseRestartTest, TwoHeldPurchasesAtAStartShowTheLastCreditWhicheverAn
     // Whatever else the client sent meanwhile has been answered and delivered.
     ASSERT_TRUE(pumpUntil([&] {
         return m_server->holdsAnswer() && engine::HttpClient::getInstance()->pendingRequestCount() == 1;
-    }, 10));
+    }));
     m_server->releaseHeldAnswer();
     ASSERT_TRUE(pumpUntil(rested));
     settle();
@@ -314,7 +312,7 @@ TEST_F(PurchaseRestartTest, StonesOwedAskedForAtAStartNeverUndoALaterCredit) {
     m_server->clearRequests();
     m_server->holdNextAnswer("shop");
     GameApp::login();
-    ASSERT_TRUE(pumpUntil([&] { return m_server->holdsAnswer(); }, 10));
+    ASSERT_TRUE(pumpUntil([&] { return m_server->holdsAnswer(); }));
     openShop();
     engine::Director::getInstance()->runFrames(3, 1.0f / 60);
     auto* buyer = new Buyer();

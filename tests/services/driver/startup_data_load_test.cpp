@@ -108,7 +108,7 @@ TEST_F(StartupLoadTest, TheChainIsDoneOnlyOnceTheResolutionPackageIsInstalled) {
             for (const std::string& call : progress.calls) completedBefore += call == "success 3 (null)";
         }
         return completedBefore >= 0;
-    }, 20);
+    });
     settle();
     // State 2 was first seen after the HD package (the third download, after the two databases).
     EXPECT_EQ(3, completedBefore);

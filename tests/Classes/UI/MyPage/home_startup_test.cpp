@@ -12,6 +12,7 @@
 #include "UI/Other/BannerList/BannerScrollView.h"
 #include "UI/WebWin.h"
 #include "engine/base/Array.h"
+#include "engine/device/HttpClient.h"
 #include "engine/device/UserDefault.h"
 #include "engine/draw/Sprite.h"
 #include "engine/text/LabelTTF.h"
@@ -208,7 +209,11 @@ TEST_F(HomeStartupTest, AReplyAfterTheScreenWentReachesNobody) {
     ASSERT_NE(nullptr, home);
     // The home screen leaves before the login answer arrives.
     N_UI::BaseScene::get()->replaceLayer(N_UI::loadCCB2(N_UI::MyPage::kLoaderInfo), true, true);
-    idle();
+    // The answer in and handed on; the new screen stays loading, so idle() would never hold.
+    ASSERT_TRUE(pumpUntil([] {
+        return engine::HttpClient::getInstance()->pendingRequestCount() == 0 && !N_UI::BaseScene::get()->getIsTransition();
+    }));
+    frames(3);
     EXPECT_NE(home, top());
     EXPECT_TRUE(hostDialogs().empty());
 }

@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override {
         CacheManager::getInstance()->cancel();
-        waitFor([] { return !CacheManager::getInstance()->isWorkerRunning(); }, 10);
+        waitFor([] { return !CacheManager::getInstance()->isWorkerRunning(); });
         OtherFixture::TearDown();
         CacheManager::destroyInstance();
         AssetDownLoader::destroyInstance();
@@ -79,7 +79,7 @@ protected:
         b->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
         frames(1);
     }
-    bool finished(DataInstallLayer* s) { return waitFor([&] { return !hostDialogs().empty() || !networkDialogs().empty() || !s->isRunning(); }, 10); }
+    bool finished(DataInstallLayer* s) { return waitFor([&] { return !hostDialogs().empty() || !networkDialogs().empty() || !s->isRunning(); }); }
 };
 
 TEST_F(DataInstallTest, NothingToDownloadFillsTheBarAndReportsCompletion) {
@@ -109,21 +109,30 @@ TEST_F(DataInstallTest, NothingToDownloadFillsTheBarAndReportsCompletion) {
 
 TEST_F(DataInstallTest, APackageIsFetchedAndTheTickShowsItsProgress) {
     hostPackage(256 * 1024);
-    m_server->assets().setThrottle(16 * 1024, 20);
+    // Each of the four ranges held at half, until a tick has shown the bytes that are in.
+    m_server->assets().holdBodiesAfter(32 * 1024);
     DataInstallLayer* s = open();
     ASSERT_NE(nullptr, s);
     s->btnPressed(nullptr, 0);
     std::vector<std::string> seen;
-    ASSERT_TRUE(waitFor([&] {
+    auto note = [&] {
         const std::string shown = labelText(s->getRate());
         if (seen.empty() || seen.back() != shown) seen.push_back(shown);
         // The gauge always matches the label that the same tick wrote.
         EXPECT_FLOAT_EQ(atoi(shown.c_str()) / 100.0f, s->getGauge()->getScaleX()) << shown;
+    };
+    ASSERT_TRUE(waitFor([&] {
+        note();
+        return m_server->assets().heldBodies() == 4 && atoi(labelText(s->getRate()).c_str()) > 0;
+    }));
+    m_server->assets().releaseBodies();
+    ASSERT_TRUE(waitFor([&] {
+        note();
         return !hostDialogs().empty();
-    }, 20));
+    }));
     EXPECT_EQ("100%", seen.back());
     EXPECT_GT(seen.size(), 2u) << "the label moved through the download";
-    ASSERT_TRUE(waitFor([] { return !CacheManager::getInstance()->isWorkerRunning(); }, 10));
+    ASSERT_TRUE(waitFor([] { return !CacheManager::getInstance()->isWorkerRunning(); }));
     const std::string unpacked = testsupport::readFile(CacheManager::getInstance()->getStoragePath() + "diff.bin");
     EXPECT_EQ(256u * 1024, unpacked.size());
     EXPECT_EQ(std::string::npos, unpacked.find_first_not_of('d'));
@@ -131,7 +140,7 @@ TEST_F(DataInstallTest, APackageIsFetchedAndTheTickShowsItsProgress) {
 
 TEST_F(DataInstallTest, StopCancelsAndAnotherPressStartsOverFromTheLogin) {
     hostPackage(512 * 1024);
-    m_server->assets().setThrottle(8 * 1024, 30);
+    m_server->assets().holdBodiesAfter(32 * 1024);  // the download cannot end before the stop
     DataInstallLayer* s = open();
     ASSERT_NE(nullptr, s);
     s->btnPressed(nullptr, 0);
@@ -143,18 +152,18 @@ TEST_F(DataInstallTest, StopCancelsAndAnotherPressStartsOverFromTheLogin) {
     EXPECT_TRUE(CacheManager::getInstance()->isCancel());
     EXPECT_EQ("中断する", title(s)) << "the title stays";
     const std::string kept = labelText(s->getRate());
-    ASSERT_TRUE(waitFor([&] { return !networkDialogs().empty(); }, 10)) << "the cancelled download fails";
+    ASSERT_TRUE(waitFor([&] { return !networkDialogs().empty(); })) << "the cancelled download fails";
     EXPECT_EQ(kept, labelText(s->getRate()));
-    m_server->assets().setThrottle(0, 0);
+    m_server->assets().releaseBodies();
     answer(true);
-    ASSERT_TRUE(waitFor([&] { return !hostDialogs().empty(); }, 10));
+    ASSERT_TRUE(waitFor([&] { return !hostDialogs().empty(); }));
     EXPECT_EQ(before + 1, logins()) << "the retry starts over from the login";
     EXPECT_EQ("100%", labelText(s->getRate()));
 }
 
 TEST_F(DataInstallTest, BackCancelsTheDownloadAndLeadsToTheMenu) {
     hostPackage(512 * 1024);
-    m_server->assets().setThrottle(8 * 1024, 30);
+    m_server->assets().holdBodiesAfter(32 * 1024);  // the download cannot end before the back key
     DataInstallLayer* s = open();
     ASSERT_NE(nullptr, s);
     s->btnPressed(nullptr, 0);
@@ -166,7 +175,7 @@ TEST_F(DataInstallTest, BackCancelsTheDownloadAndLeadsToTheMenu) {
     EXPECT_NE(nullptr, dynamic_cast<N_UI::OtherScene*>(top()));
     EXPECT_EQ(depth, N_UI::BaseScene::get()->layerCount());
     // The cancelled download's failure reaches no dialog of the destroyed screen.
-    waitFor([] { return !CacheManager::getInstance()->isWorkerRunning(); }, 10);
+    waitFor([] { return !CacheManager::getInstance()->isWorkerRunning(); });
     frames(10);
     EXPECT_TRUE(networkDialogs().empty());
 }

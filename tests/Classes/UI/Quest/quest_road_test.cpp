@@ -224,7 +224,7 @@ TEST_F(QuestRoadTest, FromTheMapThroughABotPlayedBattleAndItsResultsBackToTheMap
     seconds(0.5f);
     ASSERT_EQ(1, start->getCurrentIndex());
     tap(centre(start->member("startBtn")));
-    ASSERT_TRUE(waitFor([] { return battle() && battle()->getUILayer(); }, 20.0)) << "no battle";
+    ASSERT_TRUE(waitFor([] { return battle() && battle()->getUILayer(); })) << "no battle";
     EXPECT_EQ(1u, requestsTo("quest/get_helperlist").size());
     const auto starts = requestsTo("quest/set_savedata");
     ASSERT_EQ(1u, starts.size());
@@ -273,7 +273,7 @@ TEST_F(QuestRoadTest, FromTheMapThroughABotPlayedBattleAndItsResultsBackToTheMap
     }
 
     // The report goes out and the won answer leads through the result screens back to the map.
-    ASSERT_TRUE(waitFor([&] { return topAs<N_UI::PlayerExp>() != nullptr; }, 20.0)) << "no result screen";
+    ASSERT_TRUE(waitFor([&] { return topAs<N_UI::PlayerExp>() != nullptr; })) << "no result screen";
     const auto reports = requestsTo("quest/set_battledata");
     ASSERT_EQ(1u, reports.size());
     engine::Dictionary* report = paramsOf(reports[0]);

@@ -195,7 +195,7 @@ TEST_F(TutoClearRewardTest, WithoutStoryFourTheTouchGrantsAndSavesOnceAndLeadsTo
         engine::Scene* running = engine::Director::getInstance()->getRunningScene();
         return running && running->getChildrenCount() > 0 &&
                dynamic_cast<N_UI::MainDlScene*>(running->getChildren()->objectAtIndex(0));
-    }, 10.0)) << "story 4's own end, without the story";
+    })) << "story 4's own end, without the story";
     EXPECT_TRUE(logged("TutorialStory_0004.ccbi cannot be read"));
     EXPECT_FALSE(reward->isTouchEnabled());
     // Touches that still reach it grant and save nothing more.

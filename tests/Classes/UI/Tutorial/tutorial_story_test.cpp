@@ -135,7 +135,7 @@ TEST_F(TutorialStoryTest, TheNameGoesIntoEveryLabelAndResumeTurnsByItself) {
         waitFor([s] { return s->arrow()->isVisible(); });
         EXPECT_EQ(c.page3, text(s, 3)) << "ASCII bytes shown with the next character or the end";
         // Page 3's "resume" point: page 4 starts as soon as page 3 completes.
-        waitFor([s] { return s->nextPage() == 4; }, 3.0);
+        waitFor([s] { return s->nextPage() == 4; });
         EXPECT_EQ(4, s->nextPage());
         auto* nested = dynamic_cast<engine::LabelTTF*>(
             dynamic_cast<engine::Node*>(s->textArea()->getChildByTag(4)->getChildren()->objectAtIndex(0)));

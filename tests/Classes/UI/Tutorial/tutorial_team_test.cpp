@@ -128,8 +128,7 @@ protected:
                 const size_t started = index < 0 ? 0 : static_cast<size_t>(9 - index);
                 EXPECT_LE(sent.size(), 1 + again + std::min(started, kReloads.size())) << "index " << index;
                 return team->isReloaded() || team->isRetryOffered();
-            },
-            20.0);
+            });
         return seen;
     }
 };
@@ -250,7 +249,7 @@ TEST_F(TutoTeamTest, TheOrganisationFillsTheFifthSlotOnlyAfterTheListTap) {
     auto* panel = waitTop<TutoTeamLayer>();
     ASSERT_NE(nullptr, panel);
     EXPECT_EQ(1, panel->getMode());
-    ASSERT_TRUE(waitFor([panel] { return panel->isReloaded(); }, 20.0));
+    ASSERT_TRUE(waitFor([panel] { return panel->isReloaded(); }));
 }
 
 TEST_F(TutoTeamTest, TheOrganisationBarTakesFourUnitsOfALongTeam) {
@@ -274,7 +273,7 @@ TEST_F(TutoTeamTest, TheBackKeyLeavesTheOrganisationForModeOneAtTheFirstStep) {
     auto* panel = waitTop<TutoTeamLayer>();
     ASSERT_NE(nullptr, panel);
     EXPECT_EQ(1, panel->getMode());
-    ASSERT_TRUE(waitFor([panel] { return panel->isReloaded(); }, 20.0));
+    ASSERT_TRUE(waitFor([panel] { return panel->isReloaded(); }));
 }
 
 TEST_F(TutoTeamTest, ModeOneSavesThenReloadsStepByStepAndLeavesOnlyTheHomeButton) {

@@ -43,6 +43,14 @@ protected:
                dynamic_cast<N_UI::MainDlScene*>(running->getChildren()->objectAtIndex(0));
     }
     static int number(engine::Node* n) { return std::stoi("0" + text(n)); }
+    // Whether the main download's scene ran on any frame since noteMainDownload().
+    void noteMainDownload() {
+        loop.setBeforeFrame([this] {
+            answersIn();
+            reachedMainDownload = reachedMainDownload || atMainDownload();
+        });
+    }
+    bool reachedMainDownload = false;
 };
 
 TEST_F(TutoUnitResultTest, CountsInThirtiethsAndTheGaugeRestartsEmptyAtEachLevelUp) {
@@ -162,11 +170,13 @@ TEST_F(TutoUnitResultTest, WithoutTheStoryFileTheSaveLeadsOnToTheMainDownloadOnc
     TutoUnitExpLayer* layer = open("45", "0");
     ASSERT_NE(nullptr, layer);
     ASSERT_TRUE(waitFor([layer] { return layer->isTouchEnabled(); }));
+    // The main download hands on as soon as its answers are in, within the last tap's frames.
+    noteMainDownload();
     for (int i = 0; i < 3; ++i) tapScreen();
     ASSERT_TRUE(waitFor([this] { return !requestsTo("tutorial/save").empty(); }));
-    ASSERT_TRUE(waitFor([this] { return logged("TutorialStory_0004.ccbi cannot be read"); }, 10.0))
+    ASSERT_TRUE(waitFor([this] { return logged("TutorialStory_0004.ccbi cannot be read"); }))
         << "story shown: " << (topAs<N_UI::TutorialStory>() != nullptr);
-    ASSERT_TRUE(waitFor([] { return atMainDownload(); }, 10.0)) << "the story's own end, without the story";
+    ASSERT_TRUE(waitFor([this] { return reachedMainDownload; })) << "the story's own end, without the story";
     EXPECT_EQ(1u, requestsTo("tutorial/save").size());
 }
 

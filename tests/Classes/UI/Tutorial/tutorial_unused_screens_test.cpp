@@ -193,8 +193,10 @@ TEST_F(UnusedScreensTest, ModeTwoSavesCheckpointFourOnce) {
         m_server->clearRequests();
         TutoGetUnit* screen = show(loadReveal(), mode, draw({"101"}, {"0"}));
         ASSERT_NE(nullptr, screen);
-        frames(10);
-        waitFor([this] { return !requestsTo("tutorial/save").empty(); }, mode == 2 ? 5.0 : 0.3);
+        // The save goes out as the screen's entrance ends; once the entrance is over and nothing
+        // is on the wire, whatever the screen sent has reached the server.
+        settleHost();
+        waitIdle();
         const auto saves = requestsTo("tutorial/save");
         if (mode != 2) {
             EXPECT_TRUE(saves.empty());

@@ -14,15 +14,14 @@ void ListFixture::SetUp() {
     m_seenCues = audio::AudioLog::started().size();
 }
 
-N_UI::NetworkModalDlg* ListFixture::networkDialog(double seconds) {
+N_UI::NetworkModalDlg* ListFixture::networkDialog() {
     N_UI::NetworkModalDlg* found = nullptr;
     waitFor(
         [&] {
             auto open = N_UI::NetworkModalDlg::openIn(director()->getRunningScene());
             found = open.empty() ? nullptr : dynamic_cast<N_UI::NetworkModalDlg*>(open.back());
             return found != nullptr;
-        },
-        seconds);
+        });
     return found;
 }
 

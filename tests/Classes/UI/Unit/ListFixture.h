@@ -29,11 +29,11 @@ protected:
     // Steps until the newest dialog of the host scene is a T.
     template <class T>
     T* waitDialog() {
-        waitFor([this] { return host && dynamic_cast<T*>(host->getTopModalDlg()); }, 3.0);
+        waitFor([this] { return host && dynamic_cast<T*>(host->getTopModalDlg()); });
         return host ? dynamic_cast<T*>(host->getTopModalDlg()) : nullptr;
     }
-    // The newest network dialog over the running scene, waited for a while; null when none.
-    N_UI::NetworkModalDlg* networkDialog(double seconds = 3.0);
+    // The newest network dialog over the running scene, waited for; null when none came.
+    N_UI::NetworkModalDlg* networkDialog();
     // The unit box columns the lists sort by, copied from the unit kinds.
     void syncBoxColumns();
     // An accessory kind (price by rarity) and an owned one, worn by unitUid when not empty.

@@ -73,9 +73,9 @@ protected:
         return waitTop<ReinforceScene>();
     }
     void answer(const std::string& data) { m_server->script("enhance", standin::ScriptedAnswer::ok(data)); }
-    // The host scene's newest dialog once it is a plain dialog, waited for a while.
+    // The host scene's newest dialog once it is a plain dialog, waited for.
     N_UI::ModalDlg* waitDialog() {
-        waitFor([this] { return dynamic_cast<N_UI::ModalDlg*>(host->getTopModalDlg()) != nullptr; }, 3.0);
+        waitFor([this] { return dynamic_cast<N_UI::ModalDlg*>(host->getTopModalDlg()) != nullptr; });
         return dynamic_cast<N_UI::ModalDlg*>(host->getTopModalDlg());
     }
     N_UI::BaseSelect* picker = nullptr;
@@ -184,9 +184,9 @@ TEST_F(ReinforceSceneTest, GaugeRunsLevelByLevel) {
                R"("after_exp":"220","after_atk":"130","after_hp":"230","before_unit_skill_level":"1",
                "after_unit_skill_level":"1","after_money":"90000","unlock_stage_ids":[]})");
         s->okPressed(nullptr, 0);
-        ASSERT_TRUE(waitFor([s] { return s->isGaugeRunning(); }, 10.0));
+        ASSERT_TRUE(waitFor([s] { return s->isGaugeRunning(); }));
         EXPECT_FALSE(s->slots()->isTouchEnabled());
-        ASSERT_TRUE(waitFor([s] { return !s->isGaugeRunning(); }, 10.0));
+        ASSERT_TRUE(waitFor([s] { return !s->isGaugeRunning(); }));
         EXPECT_EQ(s->levelUpCount(), 2);
         EXPECT_EQ(s->shownLevel(), 3);
         seconds(0.6f);
@@ -230,14 +230,14 @@ TEST_F(ReinforceSceneTest, GreatAndSuperSuccessesPlayTheirText) {
                "after_exp":"120","after_atk":"130","after_hp":"230","before_unit_skill_level":"1",
                "after_unit_skill_level":"1","after_money":"90000","unlock_stage_ids":[]})");
         s->okPressed(nullptr, 0);
-        ASSERT_TRUE(waitFor([s] { return s->isGaugeRunning(); }, 10.0));
+        ASSERT_TRUE(waitFor([s] { return s->isGaugeRunning(); }));
         EXPECT_TRUE(text->isVisible());
         const char* running = manager->getRunningSequenceName();
         EXPECT_EQ(std::string(running ? running : ""), c.timeline);
         seconds(0.5f);
         EXPECT_EQ(great->isVisible(), c.great);
         EXPECT_EQ(super->isVisible(), c.super);
-        ASSERT_TRUE(waitFor([s] { return !s->isGaugeRunning(); }, 10.0));
+        ASSERT_TRUE(waitFor([s] { return !s->isGaugeRunning(); }));
         seconds(0.6f);
         EXPECT_FALSE(text->isVisible());
         s->prevPressed(nullptr, 0);
@@ -256,12 +256,12 @@ TEST_F(ReinforceSceneTest, MaximumLevelStopsTheRunAndSkillUpShowsTheCaptions) {
         "before_exp":"0","after_exp":"300","exp":"5000","after_atk":"150","after_hp":"250",
         "before_unit_skill_level":"1","after_unit_skill_level":"2","after_money":"90000"})");
     s->okPressed(nullptr, 0);
-    ASSERT_TRUE(waitFor([s] { return s->shownLevel() == 5 && !s->isGaugeRunning(); }, 20.0));
+    ASSERT_TRUE(waitFor([s] { return s->shownLevel() == 5 && !s->isGaugeRunning(); }));
     EXPECT_EQ(s->levelUpCount(), 4);
     EXPECT_TRUE(s->member("maxWord0")->isVisible());
     EXPECT_FALSE(s->member("untilLevelUp")->isVisible());
     EXPECT_EQ(labelText(s->member("skillLv")), "2");
-    ASSERT_TRUE(waitFor([s] { return s->slots()->isTouchEnabled(); }, 10.0));
+    ASSERT_TRUE(waitFor([s] { return s->slots()->isTouchEnabled(); }));
     EXPECT_EQ(labelText(s->member("lv")), "5");
 }
 
@@ -274,8 +274,7 @@ TEST_F(ReinforceSceneTest, MissingNextLevelEndsTheRun) {
         "before_unit_skill_level":"1","after_unit_skill_level":"1","after_money":"90000"})");
     s->okPressed(nullptr, 0);
     ASSERT_TRUE(waitFor([s] { return s->slots()->isTouchEnabled() && s->levelUpCount() == 0 && !s->isGaugeRunning() &&
-                                     labelText(s->member("lv")) == "3"; },
-                        20.0));
+                                     labelText(s->member("lv")) == "3"; }));
     EXPECT_EQ(s->shownLevel(), 1);
 }
 
@@ -292,7 +291,7 @@ TEST_F(ReinforceSceneTest, SkipEndsAtOnceAndTheNoticesComeInTurn) {
     ASSERT_TRUE(waitFor([this] { return !requestsTo("enhance").empty(); }));
     s->skipPressed(nullptr, 0);  // not yet skippable: nothing
     EXPECT_FALSE(s->isGaugeRunning());
-    ASSERT_TRUE(waitFor([s] { return s->isSkippable(); }, 10.0));
+    ASSERT_TRUE(waitFor([s] { return s->isSkippable(); }));
     EXPECT_TRUE(s->skipButton()->isVisible());
     s->skipPressed(nullptr, 0);
     EXPECT_FALSE(s->isGaugeRunning());

@@ -56,7 +56,7 @@ TEST_F(StrengthFlowTest, UnitMenuToEnhanceAndBackToIdle) {
     tap(centre(screen->okButton()));
     ASSERT_TRUE(waitFor([this] { return !requestsTo("enhance").empty(); }));
     EXPECT_EQ(paramsOf(requestsTo("enhance")[0])->valueForKey("materials")->str(), "2");
-    ASSERT_TRUE(waitFor([screen] { return screen->levelUpCount() == 1 && screen->slots()->isTouchEnabled(); }, 20.0));
+    ASSERT_TRUE(waitFor([screen] { return screen->levelUpCount() == 1 && screen->slots()->isTouchEnabled(); }));
     EXPECT_EQ(labelText(screen->member("lv")), "2");
     EXPECT_EQ(labelText(screen->member("skillLv")), "2");
     EXPECT_FALSE(screen->okButton()->isEnabled());

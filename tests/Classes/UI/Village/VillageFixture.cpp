@@ -1,8 +1,6 @@
 #include "VillageFixture.h"
 
-#include <chrono>
 #include <ctime>
-#include <thread>
 
 #include "UI/BaseScene.h"
 #include "audio/Audio.h"
@@ -46,6 +44,7 @@
 #include "services/HttpManager.h"
 #include "services/JsonBridge.h"
 #include "support/DatabaseFixture.h"
+#include "support/WaitLimit.h"
 
 namespace villagetest {
 
@@ -105,6 +104,7 @@ time_t VillageTest::startTime() { return testsupport::localMoment(2014, 6, 1, 12
 
 void VillageTest::SetUp() {
     resetStage();
+    loop.setBeforeFrame([this] { answersIn(); });
     dropModels();
     HttpManager::destroyInstance();
     AssetDownLoader::destroyInstance();
@@ -225,13 +225,8 @@ N_UI::VillageScene* VillageTest::village() const {
     return host ? dynamic_cast<N_UI::VillageScene*>(host->getCurrentLayer()) : nullptr;
 }
 
-bool VillageTest::stepUntil(const std::function<bool()>& cond, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (cond()) return true;
-        loop.stepFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return cond();
+bool VillageTest::stepUntil(const std::function<bool()>& cond) {
+    return testsupport::WaitLimit::until(cond, [this] { loop.stepFrames(1); });
 }
 
 void VillageTest::tapOn(engine::Node* node) {

@@ -58,8 +58,8 @@ protected:
     // The host scene on its village tab, entered and stepped one frame.
     N_UI::BaseScene* enterVillage();
     N_UI::VillageScene* village() const;
-    // Frames until cond (a reply needs real time too: each frame sleeps a millisecond).
-    bool stepUntil(const std::function<bool()>& cond, int maxFrames = 1200);
+    // Frames, with pauses for the HTTP worker, until cond holds; false only when the wait limit passed.
+    bool stepUntil(const std::function<bool()>& cond);
     void step(int frames = 1) { loop.stepFrames(frames); }
     // A tap at a node's centre, as the device would deliver it.
     void tapOn(engine::Node* node);

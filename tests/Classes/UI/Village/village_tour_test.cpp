@@ -175,7 +175,7 @@ TEST_F(VillageTourTest, TheWholeTourFromCheckpointZeroToTheRebuiltVillage) {
     EXPECT_FALSE(tour()->getBtn()->isEnabled());
     EXPECT_TRUE(village()->getScrollView()->isTouchEnabled());
     loop.drag(engine::Point(100, 300), engine::Point(200, 300), 4);
-    ASSERT_TRUE(stepUntil([&] { return stepNo() == 6; }, 120));
+    ASSERT_TRUE(loop.stepUntil([&] { return stepNo() == 6; }, 120));
     EXPECT_EQ(0, village()->getScrollView()->getContentOffset().x);
     note();
     for (int t : {VillageView::kFountain1, VillageView::kFountain2, VillageView::kFountain3, VillageView::kFountain4,
@@ -209,7 +209,7 @@ TEST_F(VillageTourTest, TheWholeTourFromCheckpointZeroToTheRebuiltVillage) {
     note();
     EXPECT_LT(tour()->getSwipAnimation()->getScaleX(), 0);
     loop.drag(engine::Point(200, 300), engine::Point(120, 300), 4);
-    ASSERT_TRUE(stepUntil([&] { return stepNo() == 14; }, 200));
+    ASSERT_TRUE(loop.stepUntil([&] { return stepNo() == 14; }, 200));
     EXPECT_EQ(-640, village()->getScrollView()->getContentOffset().x);
     note();
     for (int t : {VillageView::kUpgrade1, VillageView::kUpgrade2, VillageView::kUpgrade3}) EXPECT_TRUE(lifted(t)) << t;

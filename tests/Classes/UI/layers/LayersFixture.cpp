@@ -1,8 +1,6 @@
 #include "Classes/UI/layers/LayersFixture.h"
 
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "UI/LoadAnim.h"
 #include "UI/QZTextureAtlasMgr.h"
@@ -22,6 +20,7 @@
 #include "services/AppConfig.h"
 #include "services/HttpManager.h"
 #include "services/HttpManagerResponse.h"
+#include "support/WaitLimit.h"
 
 namespace layerstest {
 
@@ -198,14 +197,11 @@ unsigned int LayersTest::frame() const { return engine::Director::getInstance()-
 
 void LayersTest::step(int frames) { engine::Director::getInstance()->runFrames(frames, 1.0f / 60); }
 
-bool LayersTest::stepUntil(const std::function<bool()>& cond, double seconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+bool LayersTest::stepUntil(const std::function<bool()>& cond) {
+    return testsupport::WaitLimit::until(cond, [this] {
+        answersIn();
         step();
-        if (!cond()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    });
 }
 
 N_UI::BaseScene* LayersTest::hostWith(N_UI::DataLayer* screen) {

@@ -79,8 +79,9 @@ protected:
     engine::Scene* running() const { return m_scene; }
     unsigned int frame() const;
     void step(int frames = 1);
-    // Steps single frames (pausing between them for the HTTP worker) until cond holds.
-    bool stepUntil(const std::function<bool()>& cond, double seconds = 5.0);
+    // Steps single frames, each once the answers on the wire are in, until cond holds; false only
+    // when the wait limit passed.
+    bool stepUntil(const std::function<bool()>& cond);
     // A host scene as the running scene's child, with a layer area holding `screen`.
     N_UI::BaseScene* hostWith(N_UI::DataLayer* screen);
     // The scene the director switches to at the next frame (a transition's own scene inside it).

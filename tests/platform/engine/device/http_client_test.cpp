@@ -24,12 +24,18 @@
 #include "engine/device/HttpRequest.h"
 #include "engine/device/HttpResponse.h"
 #include "engine/base/Scheduler.h"
+#include "support/WaitLimit.h"
 
 using namespace engine;
+using testsupport::WaitLimit;
 
 namespace {
 
 const int kTogether = 5;
+// How long "/slow" takes to answer; a timeout or a cancel is prompt when it ends the transfer
+// well within kPrompt, which no machine however busy needs and a transfer waited out exceeds.
+const std::chrono::seconds kSlowAnswer(60);
+const std::chrono::seconds kPrompt(20);
 
 // The stand-in HTTP server for these tests, on a free port of 127.0.0.1.
 class TestServer {
@@ -44,7 +50,10 @@ public:
             res.set_content("nope", "text/plain");
         });
         m_server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-            for (int i = 0; i < 300 && !m_stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::unique_lock<std::mutex> lock(m_mutex);
+            ++m_slowArrived;
+            m_cv.notify_all();
+            m_cv.wait_for(lock, kSlowAnswer, [this] { return m_stopping.load(); });
             res.set_content("late", "text/plain");
         });
         m_server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
@@ -55,13 +64,13 @@ public:
             std::unique_lock<std::mutex> lock(m_mutex);
             ++m_arrived;
             m_cv.notify_all();
-            bool all = m_cv.wait_for(lock, std::chrono::seconds(5),
+            bool all = m_cv.wait_for(lock, std::chrono::duration<double>(WaitLimit::seconds()),
                                      [this] { return m_arrived >= kTogether || m_stopping; });
             res.set_content(req.get_param_value("id") + (all && !m_stopping ? "" : " alone"), "text/plain");
         });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        WaitLimit::until([this] { return m_server.is_running(); });
     }
     ~TestServer() {
         {
@@ -75,6 +84,12 @@ public:
     std::string url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(m_port) + path;
     }
+    // Until "/slow" has seen `slow` requests and "/together" `together`, each still unanswered.
+    bool waitArrived(int slow, int together) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_cv.wait_for(lock, std::chrono::duration<double>(WaitLimit::seconds()),
+                             [&] { return m_slowArrived >= slow && m_arrived >= together; });
+    }
 
 private:
     httplib::Server m_server;
@@ -84,6 +99,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_cv;
     int m_arrived = 0;
+    int m_slowArrived = 0;
 };
 
 // A TCP socket bound to a free loopback port; the port goes to port.
@@ -117,15 +133,16 @@ public:
 
 private:
     void serveOne() {
+        const int limitMs = static_cast<int>(WaitLimit::wholeSeconds() * 1000);
         pollfd p{m_fd, POLLIN, 0};
-        if (poll(&p, 1, 5000) <= 0) return;
+        if (poll(&p, 1, limitMs) <= 0) return;
         int c = accept(m_fd, nullptr, nullptr);
         if (c < 0) return;
         char buf[4096];
         size_t bodyStart = std::string::npos, need = 0;
         for (;;) {
             pollfd q{c, POLLIN, 0};
-            if (poll(&q, 1, 3000) <= 0) break;
+            if (poll(&q, 1, limitMs) <= 0) break;
             ssize_t n = read(c, buf, sizeof buf);
             if (n <= 0) break;
             m_request.append(buf, static_cast<size_t>(n));
@@ -212,15 +229,9 @@ protected:
         r->release();
     }
 
-    // Steps the director in real time until cond holds.
-    bool pumpUntil(const std::function<bool()>& cond, int timeoutMs = 5000) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (std::chrono::steady_clock::now() < end) {
-            Director::getInstance()->mainLoop(1.f / 60);
-            if (cond()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return cond();
+    // Steps the director in real time until cond holds; false only when the wait limit passed.
+    bool pumpUntil(const std::function<bool()>& cond) {
+        return WaitLimit::until(cond, [] { Director::getInstance()->mainLoop(1.f / 60); });
     }
     bool pumpUntilDelivered(size_t n) {
         return pumpUntil([&] { return m_receiver->got.size() >= n && client()->pendingRequestCount() == 0; });
@@ -296,7 +307,9 @@ TEST_F(HttpClientTest, TransportFailuresHaveCodeMinusOne) {
 TEST_F(HttpClientTest, SlowAnswerBeyondTheReadTimeoutFails) {
     client()->setTimeoutForRead(1);
     send(server().url("/slow"), HttpRequest::kHttpGet, "slow");
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(pumpUntilDelivered(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPrompt);
     EXPECT_FALSE(m_receiver->got[0].succeed);
     EXPECT_EQ(m_receiver->got[0].code, -1);
     EXPECT_FALSE(m_receiver->got[0].error.empty());
@@ -361,10 +374,7 @@ TEST_F(HttpClientTest, DeliveryWaitsForTheDirectorAndHoldsTheTarget) {
     scheduler->performFunctionInMainThread([] {});
     send(server().url("/ok"), HttpRequest::kHttpGet, "held");
     EXPECT_EQ(m_receiver->retainCount(), 2u);  // through the request the client keeps
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (client()->arrivedResponseCount() == 0 && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    ASSERT_TRUE(WaitLimit::until([this] { return client()->arrivedResponseCount() > 0; }));
     ASSERT_EQ(client()->arrivedResponseCount(), 1u);
     ASSERT_GT(scheduler->pendingMainThreadFunctions(), 1u);
     EXPECT_TRUE(m_receiver->got.empty());  // finished, but not delivered until the director steps
@@ -382,7 +392,10 @@ TEST_F(HttpClientTest, CancelledTargetHearsNothingAndIsReleased) {
     EXPECT_EQ(m_receiver->retainCount(), 3u);
     client()->cancelRequestsForTarget(m_receiver);
     EXPECT_EQ(m_receiver->retainCount(), 1u);
+    // The cancelled transfer is ended, not waited out.
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(pumpUntil([&] { return client()->pendingRequestCount() == 0; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPrompt);
     Director::getInstance()->runFrames(2, 1.f / 60);
     EXPECT_TRUE(m_receiver->got.empty());
 }
@@ -390,10 +403,11 @@ TEST_F(HttpClientTest, CancelledTargetHearsNothingAndIsReleased) {
 TEST_F(HttpClientTest, DestroyingTheClientWithTransfersInFlight) {
     send(server().url("/slow"), HttpRequest::kHttpGet, "slow");
     send(server().url("/together?id=0"), HttpRequest::kHttpGet, "waiting");
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(server().waitArrived(1, 1));
+    // Neither answers before the bound: a client that waited for its transfers would exceed it.
     auto start = std::chrono::steady_clock::now();
     HttpClient::destroyInstance();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPrompt);
     EXPECT_EQ(m_receiver->retainCount(), 1u);
     Director::getInstance()->runFrames(3, 1.f / 60);
     EXPECT_TRUE(m_receiver->got.empty());

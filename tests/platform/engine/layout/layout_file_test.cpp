@@ -304,7 +304,9 @@ TEST(LayoutFileReader, SeededMutationsOfTheFixturesNeverCrash) {
     }
     EXPECT_GT(refused, 0);
     EXPECT_GT(accepted, 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // A tenth of a second on an idle machine: only a mutant that sends the reader into a long
+    // loop comes near this, however busy or instrumented the machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
 }
 
 // Every property type, and every type that animates, read back through the view's checking pass

@@ -17,12 +17,10 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -42,6 +40,7 @@
 #include "store/StoreController.h"
 #include "store/StoreInventory.h"
 #include "store/StoreMarket.h"
+#include "support/WaitLimit.h"
 
 namespace {
 
@@ -81,15 +80,9 @@ engine::Array* products() {
 
 BillingEventHandler* handler() { return BillingManager::getInstance()->getEventHandler(); }
 
-// Frames in real time until cond holds.
-bool pumpUntil(const std::function<bool()>& cond, double seconds = 10) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        engine::Director::getInstance()->mainLoop(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+// Frames in real time until cond holds; false only when the wait limit passed.
+bool pumpUntil(const std::function<bool()>& cond) {
+    return testsupport::WaitLimit::until(cond, [] { engine::Director::getInstance()->mainLoop(1.0f / 60); });
 }
 
 bool startsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
@@ -143,8 +136,9 @@ int main(int argc, char** argv) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setSearchPaths({files->getWritablePath()});
     engine::Director::getInstance()->setFrameSize(640, 1136);
-    engine::HttpClient::getInstance()->setTimeoutForConnect(2);
-    engine::HttpClient::getInstance()->setTimeoutForRead(5);
+    const int limit = static_cast<int>(testsupport::WaitLimit::wholeSeconds());
+    engine::HttpClient::getInstance()->setTimeoutForConnect(limit);
+    engine::HttpClient::getInstance()->setTimeoutForRead(limit);
 
     if (!charges.empty()) {
         // The market's side alone: charged, and the app gone before it heard.

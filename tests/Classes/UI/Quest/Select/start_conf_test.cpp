@@ -353,7 +353,7 @@ TEST_F(StartConfTest, ASuccessfulStartEntersTheBattleAndStartsTheRecording) {
     ASSERT_NE(screen, nullptr);
     N_UI::BaseScene::get()->removeModalDlg();
     screen->startPressed(nullptr, 0);
-    ASSERT_TRUE(waitFor([] { return voskbattle::BattleEnter::isLoaded(); }, 10.0)) << dialogText();
+    ASSERT_TRUE(waitFor([] { return voskbattle::BattleEnter::isLoaded(); })) << dialogText();
     const auto& calls = recording::RecordingLog::lines();
     EXPECT_NE(calls.end(), std::find(calls.begin(), calls.end(), "startCapturing")) << "recording on: it starts";
     engine::UserDefault::getInstance()->setBoolForKey("is_lobiRec_enable", false);
