@@ -218,11 +218,10 @@ TEST_F(LocationTest, EntryRegistersThePositionAndStartsShakeDetection) {
     position(35.0, 139.0);
     LocationManager* manager = LocationManager::getInstance();
     manager->start(m_screen);
-    // The position settles after about 3 s of frames; a slow machine may need a few more before
-    // the entry goes out, and the direct calls below must find it running.
-    seconds(3.1);
-    stepUntil([&] { return manager->isRequestRunning(); });
-    EXPECT_TRUE(manager->isRequestRunning());
+    // The entry goes out once the position has settled (about 3 s of frames). Frame by frame up to
+    // that one: its answer can only arrive in a later frame, so the direct calls below find it
+    // running however slow the machine is (more frames at once could take the answer too).
+    EXPECT_TRUE(stepUntil([&] { return manager->isRequestRunning(); }, 30));
     EXPECT_TRUE(m_screen->getLoading());
     EXPECT_FALSE(manager->isTimerArmed());
     // One request at a time.

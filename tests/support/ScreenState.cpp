@@ -1,6 +1,7 @@
 #include "support/ScreenState.h"
 
 #include "UI/BaseScene.h"
+#include "UI/MyPage/MyPage.h"
 #include "UI/Pointer.h"
 #include "UI/QZTextureAtlasMgr.h"
 #include "battle/BattleEnter.h"
@@ -27,6 +28,8 @@ void resetScreenState() {
     N_UI::BaseScene::sIsShowH = true;
     N_UI::BaseScene::sIsShowF = true;
     N_UI::BaseScene::setStaminaClock(0);
+    // The home screen's first visit of the day (its news window; later visits log in at once).
+    N_UI::MyPage::reset();
     voskbattle::BattleEnter::forgetLoad();
     engine::AutoreleasePool::current()->drain();
     engine::FileUtils::destroyInstance();

@@ -1,6 +1,7 @@
 #pragma once
 // What screen tests leave behind in process-wide state: the atlas counts, the director's stage, the
-// animation, frame and texture caches, the tap-spark cache, pending autoreleases and the file utilities.
+// animation, frame and texture caches, the tap-spark cache, the host scene's start and the home
+// screen's first visit, pending autoreleases and the file utilities.
 
 namespace testsupport {
 

@@ -28,6 +28,12 @@ bool NotificationCenter::hasObserver(Object* target, const std::string& name) co
     });
 }
 
+std::vector<NotificationCenter::Observation> NotificationCenter::observations() const {
+    std::vector<Observation> out;
+    for (const auto& o : m_observers) out.push_back({o->target, o->type, o->selector, o->name});
+    return out;
+}
+
 void NotificationCenter::addObserver(Object* target, SEL_CallFuncO selector, const std::string& name,
                                      Object* object) {
     if (!target || !selector) return;
@@ -37,6 +43,7 @@ void NotificationCenter::addObserver(Object* target, SEL_CallFuncO selector, con
     o->selector = selector;
     o->name = name;
     o->object = object;
+    o->type = &typeid(*target);
     m_observers.push_back(std::move(o));
 }
 

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Object.h"
@@ -35,6 +36,14 @@ public:
 
     size_t observerCount() const { return m_observers.size(); }
     bool hasObserver(Object* target, const std::string& name) const;
+    // A live observation (leak checks). The target may be gone: type is its class as registered.
+    struct Observation {
+        const Object* target;
+        const std::type_info* type;
+        SEL_CallFuncO selector;
+        std::string name;
+    };
+    std::vector<Observation> observations() const;
 
 private:
     struct Observer {
@@ -42,6 +51,7 @@ private:
         SEL_CallFuncO selector;
         std::string name;
         Object* object;
+        const std::type_info* type;
         bool removed = false;
     };
 

@@ -38,7 +38,10 @@ void Scheduler::forgetIfIdle(const TargetState* state, Object* target) {
 
 Scheduler::TargetState& Scheduler::noteTarget(Object* target, bool paused) {
     auto made = m_targets.emplace(target);
-    if (made.second) made.first->paused = paused;
+    if (made.second) {
+        made.first->paused = paused;
+        made.first->type = &typeid(*target);
+    }
     return *made.first;
 }
 
@@ -317,6 +320,22 @@ size_t Scheduler::timerCount() const {
 
 size_t Scheduler::updateCount() const {
     return std::count_if(m_updates.begin(), m_updates.end(), [this](int slot) { return !m_slots[slot].removed; });
+}
+
+std::vector<Scheduler::Entry> Scheduler::entries() const {
+    std::vector<Entry> out;
+    for (const auto& t : m_timers) {
+        if (t->removed) continue;
+        const TargetState* st = stateOf(t->target);
+        out.push_back({t->target, st ? st->type : nullptr, t->selector, 0, t->paused});
+    }
+    for (int slot : m_updates) {
+        const UpdateEntry& u = m_slots[slot];
+        if (u.removed) continue;
+        const TargetState* st = stateOf(u.target);
+        out.push_back({u.target, st ? st->type : nullptr, nullptr, u.priority, u.paused});
+    }
+    return out;
 }
 
 }  // namespace engine

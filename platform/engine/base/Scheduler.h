@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Object.h"
@@ -83,6 +84,16 @@ public:
     // Live entries (tests, leak checks).
     size_t timerCount() const;
     size_t updateCount() const;
+    // A live timer (selector set) or per-frame update (selector null). A timer's target is retained
+    // and safe to use; an update's may be gone. type is the target's class when first scheduled.
+    struct Entry {
+        const Object* target;
+        const std::type_info* type;
+        SEL_SCHEDULE selector;
+        int priority;  // updates only
+        bool paused;
+    };
+    std::vector<Entry> entries() const;
 
 private:
     // What a target has scheduled: its pause and its live entries, so that the frame and the
@@ -91,6 +102,7 @@ private:
         bool paused = false;
         unsigned int timers = 0;
         int update = -1;  // slot of its live update entry
+        const std::type_info* type = nullptr;  // the target's class when it was first noted
     };
     struct Timer {
         Object* target;

@@ -149,6 +149,7 @@ void Director::setAnimationInterval(double interval) {
 
 void Director::reset() {
     purgeScenes();
+    if (m_resetWatch) m_resetWatch();
     m_purgeRequested = false;
     m_glViewSet = false;
     m_endHook = nullptr;

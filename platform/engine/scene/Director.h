@@ -117,9 +117,13 @@ public:
 
     // Back to the start state for tests: every timer and update dropped, time scale 1, counters 0,
     // settings at their defaults. The main-thread queue is kept (it may hold HTTP completions).
-    // Every scene is ended, every action stopped, every touch, key and accelerometer delegate
-    // dropped; the end hook is dropped and the view counts as not handed over.
+    // Every scene is ended (a running transition's incoming one too), every action stopped, every
+    // touch, key and accelerometer delegate dropped; the end hook is dropped and the view counts as
+    // not handed over.
     void reset();
+    // Called by reset() once every scene has ended, before the registrations are dropped (a leak
+    // check: what a node still holds then, it kept after leaving the stage). reset() keeps it.
+    void setResetWatch(std::function<void()> watch) { m_resetWatch = std::move(watch); }
 
 private:
     Director();
@@ -141,6 +145,7 @@ private:
     bool m_purgeRequested = false;
     bool m_glViewSet = false;
     std::function<void()> m_endHook;
+    std::function<void()> m_resetWatch;
     unsigned int m_endCount = 0;
     bool m_animating = true;
     bool m_displayStats = false;

@@ -108,12 +108,25 @@ void Director::purgeScenes() {
     Scene* running = m_runningScene;
     m_runningScene = nullptr;
     if (running) {
+        // A transition's incoming scene entered when it started; ending the transition only tells
+        // it that its entry finished, so it is ended here too.
+        auto* transition = dynamic_cast<TransitionScene*>(running);
+        Scene* incoming = transition ? transition->getInScene() : nullptr;
+        if (incoming) incoming->retain();
         if (running->isRunning()) {
             running->onExitTransitionDidStart();
             running->onExit();
         }
         running->cleanup();
         running->release();
+        if (incoming) {
+            if (incoming->isRunning()) {
+                incoming->onExitTransitionDidStart();
+                incoming->onExit();
+            }
+            incoming->cleanup();
+            incoming->release();
+        }
     }
     safeRelease(m_nextScene);
     for (Scene* s : m_sceneStack) s->release();

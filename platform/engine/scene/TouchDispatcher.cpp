@@ -39,6 +39,7 @@ void TouchDispatcher::add(TouchDelegate* delegate, int priority, bool targeted, 
     TouchHandler* h = new TouchHandler();
     h->delegate = delegate;
     h->delegateObject = dynamic_cast<Object*>(delegate);
+    h->delegateType = &typeid(*delegate);
     if (h->delegateObject) h->delegateObject->retain();
     h->priority = priority;
     h->targeted = targeted;
@@ -108,6 +109,15 @@ void TouchDispatcher::flushPending() {
     }
     // Releasing a delegate can run its destructor, which may call back here.
     for (TouchHandler* h : dead) destroy(h);
+}
+
+std::vector<TouchDispatcher::Registration> TouchDispatcher::registrations() const {
+    std::vector<Registration> out;
+    for (const auto* list : {&m_targeted, &m_standard, &m_pendingAdd})
+        for (const TouchHandler* h : *list)
+            if (!h->removed)
+                out.push_back({h->delegate, h->delegateObject, h->delegateType, h->priority, h->targeted, h->swallows});
+    return out;
 }
 
 std::vector<TouchDelegate*> TouchDispatcher::targetedOrder() {

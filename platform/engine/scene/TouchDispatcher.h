@@ -3,6 +3,7 @@
 // recent registration first among equal priorities); a claimed touch on a swallowing delegate is
 // kept from everyone after it. Standard delegates then get the remaining touches as one set each.
 // Registrations made during a dispatch take effect after it; removals take effect at once.
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Object.h"
@@ -47,6 +48,18 @@ public:
     // a touch over. The standard delegates hear nothing more of that touch (not even its end), and
     // during a dispatch of its start it goes no further.
     void cancelTouch(Touch* touch, TouchDelegate* keep);
+
+    // A live registration, waiting ones included (leak checks). The delegate is only safe to use
+    // when it is an engine object (which the dispatcher retains); type is its class as registered.
+    struct Registration {
+        const TouchDelegate* delegate;
+        const Object* object;
+        const std::type_info* type;
+        int priority;
+        bool targeted;
+        bool swallows;
+    };
+    std::vector<Registration> registrations() const;
 
     // Registration order as dispatch will use it (tests).
     std::vector<TouchDelegate*> targetedOrder();

@@ -1,5 +1,7 @@
 #pragma once
 // A registration with the touch dispatcher.
+#include <typeinfo>
+
 #include "engine/base/Object.h"
 #include "engine/base/Set.h"
 
@@ -11,6 +13,7 @@ class TouchHandler {
 public:
     TouchDelegate* delegate = nullptr;
     Object* delegateObject = nullptr;  // retained when the delegate is an engine object
+    const std::type_info* delegateType = nullptr;  // as registered (a plain delegate may be gone)
     int priority = 0;
     bool targeted = false;
     bool swallows = false;

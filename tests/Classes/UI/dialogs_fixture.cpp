@@ -3,6 +3,7 @@
 #include "UI/BaseScene.h"
 #include "UI/Dialog.h"
 #include "UI/EditModalDlg.h"
+#include "UI/MyPage/MyPage.h"
 #include "engine/device/FileUtils.h"
 #include "engine/draw/SpriteFrame.h"
 #include "engine/draw/SpriteFrameCache.h"
@@ -19,7 +20,10 @@ void DialogsTest::SetUp() {
     for (const char* frame : {N_UI::Dialog::kFrameDark, N_UI::Dialog::kFrameBright, N_UI::Dialog::kGrayButton})
         SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("frames.png", Rect(0, 0, 24, 24)), frame);
     listener = new Listener();
-    // The host opens on the home screen with its bars, whatever an earlier test left.
+    // The host opens on the home screen with its bars, on its first visit (a later one logs in at
+    // once, and with no server here its failure dialogs would take the taps), whatever an earlier
+    // test left.
+    N_UI::MyPage::reset();
     N_UI::BaseScene::sInitScene = 0;
     N_UI::BaseScene::sInitLayer = 0;
     N_UI::BaseScene::sIsShowH = true;

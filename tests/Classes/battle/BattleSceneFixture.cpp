@@ -22,6 +22,7 @@
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TransitionScene.h"
 #include "lib/SSBaLoader.h"
 
 namespace battletest {
@@ -84,8 +85,12 @@ void BattleSceneTest::SetUp() {
 }
 
 void BattleSceneTest::TearDown() {
-    // Let the fades end and the scene go before the director is reset.
+    // Let the fades end and the scene go before the director is reset. A scene replaced while a
+    // fade runs would leave the fade's incoming scene (the battle's exit) on stage.
     engine::Director* d = engine::Director::getInstance();
+    loop->stepUntil([d] {
+        return !d->getNextScene() && !dynamic_cast<engine::TransitionScene*>(d->getRunningScene());
+    }, 240);
     if (d->getRunningScene()) {
         d->replaceScene(engine::Scene::create());
         loop->stepFrames(2);

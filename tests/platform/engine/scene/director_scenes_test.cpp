@@ -119,6 +119,19 @@ TEST_F(DirectorScenesTest, FadeTransitionOrdersTheMomentsAndLastsItsDuration) {
     expectHandOver(0);
 }
 
+TEST_F(DirectorScenesTest, AResetDuringAFadeEndsTheIncomingSceneToo) {
+    prepare();
+    start(TransitionFade::create(1.0f, m_to));
+    frames(3, 0.1f);
+    log.clear();
+    m_to->retain();
+    director()->reset();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.exit", "b.finish", "b.exitStart", "b.exit", "b.cleanup"}));
+    EXPECT_FALSE(m_to->isRunning());
+    EXPECT_TRUE(director()->getTouchDispatcher()->isDispatchEvents());
+    m_to->release();
+}
+
 TEST_F(DirectorScenesTest, FadeFromTheTopRightSweepsItsTilesToTheBottomLeft) {
     view()->setDesignResolutionSize(320, 480, kResolutionShowAll);
     prepare();

@@ -1,0 +1,26 @@
+#pragma once
+// Fails the test that leaves something registered behind it with the touch dispatcher, the
+// scheduler or the notification centre (each one keeps its object alive and would be called in a
+// later test: a modal layer left registered swallows the next test's taps), naming each leftover,
+// and then drops them, so that the failure stays with the test that caused it. Installed by the
+// test binaries' main ahead of the result printer.
+#include <gtest/gtest.h>
+
+#include "support/Registrations.h"
+
+namespace testsupport {
+
+class LeftoverCheck : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo& test) override;
+    void OnTestEnd(const ::testing::TestInfo& test) override;
+
+    // Appends the check to the listeners, the result printer moved after it so that a test's
+    // failure is printed before its result line.
+    static void install();
+
+private:
+    Registrations m_start;
+};
+
+}  // namespace testsupport
