@@ -2,7 +2,8 @@
 # Runs every test binary of build/ whole, in one process each and in shuffled order (ctest runs one
 # case per process, which hides what one case leaves behind for the next), VOSK_JOBS binaries at a
 # time. Each binary's output goes to build/whole/NAME.log; a failing one is printed with its seed
-# (gtest's "Randomizing tests' orders with a seed of N": rerun with --gtest_random_seed=N).
+# (gtest's "Randomizing tests' orders with a seed of N": rerun with --gtest_random_seed=N); the
+# last lines count the binaries and the cases they ran.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ "$#" -gt 0 ]; then
@@ -37,4 +38,9 @@ for b in "${binaries[@]}"; do
   fi
 done
 echo "whole: $passed passed, $failed failed"
+# The cases as ctest counts them (one each, skipped ones among them): gtest's own "PASSED" line
+# leaves the skipped ones out.
+ran=$(cat "$out"/*.log | sed -n 's/^\[==========\] \([0-9]*\) tests\{0,1\} from .* ran\..*/\1/p' | awk '{n += $1} END {print n + 0}')
+skipped=$(cat "$out"/*.log | sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\{0,1\}, listed below:.*/\1/p' | awk '{n += $1} END {print n + 0}')
+echo "cases: $ran ran, $skipped of them skipped"
 [ "$failed" = 0 ]

@@ -191,7 +191,7 @@ TEST(ToolCommandLines, TheFuzzRunTakesAWholeNumberOfSecondsBeforeItBuilds) {
 }
 
 // The whole-binary runner, over a tree of stand-in test binaries: each runs once, shuffled; a failing
-// one is named with its cases and its seed, and the closing line counts the binaries.
+// one is named with its cases and its seed, and the closing lines count the binaries and the cases.
 TEST(ToolCommandLines, TheWholeRunnerRunsEachBinaryOnceAndNamesTheFailingOnes) {
     testsupport::TempDir tmp;
     const std::string tree = tmp.path() + "tree/";
@@ -205,9 +205,12 @@ TEST(ToolCommandLines, TheWholeRunnerRunsEachBinaryOnceAndNamesTheFailingOnes) {
         std::filesystem::permissions(tree + "build/" + name, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add);
     };
-    binary("test_good", "exit 0");
+    binary("test_good", "echo '[==========] 3 tests from 2 test suites ran. (5 ms total)'\n"
+                        "echo '[  SKIPPED ] 2 tests, listed below:'\nexit 0");
     binary("test_bad", "echo \"Note: Randomizing tests' orders with a seed of 42 .\"\n"
-                       "echo '[  FAILED  ] Suite.Case (3 ms)'\necho '[  FAILED  ] 1 test, listed below:'\nexit 1");
+                       "echo '[  FAILED  ] Suite.Case (3 ms)'\n"
+                       "echo '[==========] 1 test from 1 test suite ran. (3 ms total)'\n"
+                       "echo '[  FAILED  ] 1 test, listed below:'\nexit 1");
     testsupport::writeFile(tree + "build/test_notes.cmake", "not a binary");
 
     ProgramRun run = ProgramRun::shell("VOSK_JOBS=2 bash " + tree + "tools/test-whole.sh");
@@ -218,7 +221,7 @@ TEST(ToolCommandLines, TheWholeRunnerRunsEachBinaryOnceAndNamesTheFailingOnes) {
     EXPECT_NE(std::string::npos, run.out.find("[  FAILED  ] Suite.Case (3 ms)\n")) << run.out;
     EXPECT_EQ(std::string::npos, run.out.find("1 test, listed below")) << run.out;
     EXPECT_EQ(std::string::npos, run.out.find("test_good")) << run.out;
-    EXPECT_NE(std::string::npos, run.out.find("whole: 1 passed, 1 failed\n")) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("whole: 1 passed, 1 failed\ncases: 4 ran, 2 of them skipped\n")) << run.out;
     const std::string calls = testsupport::readFile(tmp.path() + "calls");
     EXPECT_NE(std::string::npos, calls.find("./test_good --gtest_shuffle TZ=Asia/Tokyo\n")) << calls;
     EXPECT_NE(std::string::npos, calls.find("./test_bad --gtest_shuffle TZ=Asia/Tokyo\n")) << calls;

@@ -33,6 +33,7 @@
 #include "store/StoreInventory.h"
 #include "store/StoreMarket.h"
 #include "support/DatabaseFixture.h"
+#include "support/StoneCounts.h"
 #include "support/WaitLimit.h"
 
 using namespace drivertest;
@@ -125,14 +126,6 @@ protected:
         return n;
     }
     static size_t owned() { return store::StoreInventory::getUnconsumedPurchases()->count(); }
-    // The stones as the store handler's model and the store's own cache hold them.
-    static int modelStones() {
-        PointMagicStone* model = PointMagicStone::getInstance();
-        const int n = model->getPoint();
-        PointMagicStone::destroyInstance();
-        return n;
-    }
-    static int cachedStones() { return store::StoreInventory::getItemBalance("magic_stone", nullptr); }
     static bool rested() {
         BillingEventHandler* handler = BillingManager::getInstance()->getEventHandler();
         return AssetDownLoader::getInstance()->state() == kDownloadComplete &&
@@ -300,7 +293,7 @@ TEST_F(PurchaseRestartTest, TwoHeldPurchasesAtAStartShowTheLastCreditWhicheverAn
     EXPECT_EQ(0u, owned());
     EXPECT_EQ(220, m_server->shop().balance());
     EXPECT_EQ("220", stones());
-    EXPECT_EQ(220, modelStones());
+    EXPECT_EQ(220, testsupport::StoneCounts::model());
 }
 
 // The stones owed from an earlier start are asked for; a credit answered while that answer is
@@ -327,8 +320,8 @@ TEST_F(PurchaseRestartTest, StonesOwedAskedForAtAStartNeverUndoALaterCredit) {
     EXPECT_EQ(1u, requestsOf("shop").size());
     EXPECT_EQ(160, m_server->shop().balance());
     EXPECT_EQ("160", stones());
-    EXPECT_EQ(160, modelStones());
-    EXPECT_EQ(160, cachedStones());
+    EXPECT_EQ(160, testsupport::StoneCounts::model());
+    EXPECT_EQ(160, testsupport::StoneCounts::cache());
     EXPECT_FALSE(BillingEventHandler::balancesOwed());
 }
 

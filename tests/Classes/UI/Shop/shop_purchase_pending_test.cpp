@@ -21,6 +21,7 @@
 #include "store/StoreMarket.h"
 #include "store/StorePurchase.h"
 #include "support/ShopStage.h"
+#include "support/StoneCounts.h"
 
 using N_UI::ShopStoneItem;
 using standin::ScriptedAnswer;
@@ -72,13 +73,6 @@ protected:
             if (dynamic_cast<N_UI::Maintenance*>(running->getChildren()->objectAtIndex(i))) return true;
         return false;
     }
-    static int modelStones() {
-        PointMagicStone* model = PointMagicStone::getInstance();
-        const int n = model->getPoint();
-        PointMagicStone::destroyInstance();
-        return n;
-    }
-    static int cachedStones() { return store::StoreInventory::getItemBalance("magic_stone", nullptr); }
     std::string header() { return N_UI::BaseScene::get() ? textOf(N_UI::BaseScene::get()->member("userMagicStone")) : "<none>"; }
 };
 
@@ -191,8 +185,8 @@ TEST_F(PendingPurchaseTest, APurchaseMadeWhileAHeldOneIsRegisteredShowsTheLastCr
     EXPECT_EQ(135, ledger().balance());
     EXPECT_EQ("購入しました\n魔石75個 → 135個", commentOf(topModal()));
     EXPECT_EQ("135", userValue("magic_stone_num"));
-    EXPECT_EQ(135, modelStones());
-    EXPECT_EQ(135, cachedStones());
+    EXPECT_EQ(135, testsupport::StoneCounts::model());
+    EXPECT_EQ(135, testsupport::StoneCounts::cache());
     EXPECT_EQ("135", header());
 }
 
