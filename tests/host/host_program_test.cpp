@@ -103,6 +103,10 @@ std::string runAndStop(const std::string& args, const std::string& tmpdir, const
     const std::string command = "exec " + host() + " " + args + " 2>" + errFile;
     pid_t child = fork();
     if (child == 0) {
+        // The program keeps a signal its caller ignores, as a background job's SIGINT is: the
+        // test's own caller may be one, and the test is about a signal the program takes.
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
         setenv("TMPDIR", tmpdir.c_str(), 1);
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
