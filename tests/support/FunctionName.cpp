@@ -89,15 +89,15 @@ std::vector<Symbol> readSymbols(const std::string& path) {
     return out;
 }
 
-std::string demangled(const std::string& name) {
+}  // namespace
+
+std::string FunctionName::demangled(const char* name) {
     int status = 0;
-    char* plain = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status);
+    char* plain = abi::__cxa_demangle(name, nullptr, nullptr, &status);
     std::string out = status == 0 && plain ? plain : name;
     free(plain);
     return out;
 }
-
-}  // namespace
 
 std::string FunctionName::of(const void* address) {
     Holder h;
@@ -115,7 +115,7 @@ std::string FunctionName::of(const void* address) {
     if (it == files.end()) it = files.emplace(h.path, readSymbols(h.path)).first;
     const uintptr_t value = h.address - h.bias;
     for (const Symbol& s : it->second)
-        if (value >= s.start && value < s.start + (s.size ? s.size : 1)) return demangled(s.name);
+        if (value >= s.start && value < s.start + (s.size ? s.size : 1)) return demangled(s.name.c_str());
     fallback << "code at " << h.path << "+0x" << std::hex << value;
     return fallback.str();
 }

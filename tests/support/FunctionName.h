@@ -16,6 +16,9 @@ public:
     template <typename Selector>
     static std::string ofSelector(Selector selector, const void* target);
 
+    // A mangled symbol or type name in its source form; the name itself when it is neither.
+    static std::string demangled(const char* name);
+
 private:
     static std::string ofRaw(const void* raw, std::size_t size, const void* target);
 };

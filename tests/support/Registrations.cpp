@@ -1,9 +1,6 @@
 #include "support/Registrations.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
 
 #include "engine/scene/Director.h"
@@ -34,12 +31,7 @@ std::vector<T> added(const std::vector<T>& now, const std::vector<T>& before) {
 }
 
 std::string className(const std::type_info* type) {
-    if (!type) return "<unknown class>";
-    int status = 0;
-    char* plain = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
-    std::string out = status == 0 && plain ? plain : type->name();
-    free(plain);
-    return out;
+    return type ? FunctionName::demangled(type->name()) : "<unknown class>";
 }
 
 // Class and address of an object known to be alive, and where a node stands: on the running

@@ -1,8 +1,5 @@
 #include "support/ServerTest.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Director.h"
 #include "engine/device/FileUtils.h"
@@ -43,14 +40,10 @@ void ServerTest::startServer() {
 }
 
 bool ServerTest::pumpUntil(const std::function<bool()>& cond) {
-    WaitLimit limit;
-    while (!cond()) {
-        if (limit.passed()) return false;
+    return WaitLimit::until(cond, [this] {
         answersIn();
         engine::Director::getInstance()->mainLoop(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    });
 }
 
 bool ServerTest::answersIn() {

@@ -1,5 +1,6 @@
 #include "support/WaitLimit.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,14 +30,10 @@ double WaitLimit::seconds() {
 
 long WaitLimit::wholeSeconds() { return static_cast<long>(std::ceil(seconds())); }
 
-WaitLimit::WaitLimit()
-    : m_end(std::chrono::steady_clock::now() +
-            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds()))) {}
-
 bool WaitLimit::until(const std::function<bool()>& cond, const std::function<void()>& between) {
-    WaitLimit limit;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds());
     while (!cond()) {
-        if (limit.passed()) return false;
+        if (std::chrono::steady_clock::now() > end) return false;
         if (between) between();
         if (!cond()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -9,6 +9,19 @@
 
 namespace engine {
 
+namespace {
+
+// A scene that will not show again: its exit if it is on stage, then its cleanup.
+void endForGood(Scene* scene) {
+    if (scene->isRunning()) {
+        scene->onExitTransitionDidStart();
+        scene->onExit();
+    }
+    scene->cleanup();
+}
+
+}  // namespace
+
 void Director::runWithScene(Scene* scene) {
     if (!scene) {
         log("Director::runWithScene: null scene");
@@ -71,11 +84,7 @@ void Director::popToRootScene() {
     while (m_sceneStack.size() > 1) {
         Scene* top = m_sceneStack.back();
         m_sceneStack.pop_back();
-        if (top != m_runningScene && top->isRunning()) {
-            top->onExitTransitionDidStart();
-            top->onExit();
-        }
-        if (top != m_runningScene) top->cleanup();
+        if (top != m_runningScene) endForGood(top);
         top->release();
     }
     m_sendCleanupToScene = true;
@@ -113,18 +122,10 @@ void Director::purgeScenes() {
         auto* transition = dynamic_cast<TransitionScene*>(running);
         Scene* incoming = transition ? transition->getInScene() : nullptr;
         if (incoming) incoming->retain();
-        if (running->isRunning()) {
-            running->onExitTransitionDidStart();
-            running->onExit();
-        }
-        running->cleanup();
+        endForGood(running);
         running->release();
         if (incoming) {
-            if (incoming->isRunning()) {
-                incoming->onExitTransitionDidStart();
-                incoming->onExit();
-            }
-            incoming->cleanup();
+            endForGood(incoming);
             incoming->release();
         }
     }

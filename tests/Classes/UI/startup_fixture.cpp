@@ -1,8 +1,5 @@
 #include "startup_fixture.h"
 
-#include <chrono>
-#include <thread>
-
 #include "UI/NetworkDialog.h"
 #include "UI/NetworkModalDlg.h"
 #include "StartScene.h"
@@ -118,13 +115,7 @@ void StartupTest::startServer() {
 }
 
 bool StartupTest::pumpUntil(const std::function<bool()>& cond) {
-    testsupport::WaitLimit limit;
-    while (!cond()) {
-        if (limit.passed()) return false;
-        director()->mainLoop(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testsupport::WaitLimit::until(cond, [this] { director()->mainLoop(1.0f / 60); });
 }
 
 std::vector<std::string> StartupTest::funcs() const {

@@ -3,9 +3,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
@@ -83,13 +80,7 @@ void CacheTest::TearDown() {
 }
 
 bool CacheTest::pumpUntil(const std::function<bool()>& cond) {
-    testsupport::WaitLimit limit;
-    while (!cond()) {
-        if (limit.passed()) return false;
-        engine::Director::getInstance()->mainLoop(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testsupport::WaitLimit::until(cond, [] { engine::Director::getInstance()->mainLoop(1.0f / 60); });
 }
 
 bool CacheTest::download(const std::string& name, const std::string& hash) {
