@@ -295,14 +295,14 @@ void BaseSelect::onLongTapped(int index) {
 
 void BaseSelect::orderPressed(Object*, unsigned int) {
     if (m_leaving) return;
-    if (m_btnOrder) m_btnOrder->setEnabled(false);
+    if (m_btnOrder) m_btnOrder->setTouchEnabled(false);
     if (m_orderDlg) return;
     m_orderDlg = OrderDlg::open(OrderDlg::kTypeUnit, m_sortIndex, m_descending ? 1 : 0, kOrderTitle,
                                 static_cast<SEL_CallFuncI>(&BaseSelect::orderSelected), this);
 }
 
 void BaseSelect::orderSelected(int index) {
-    if (m_btnOrder) m_btnOrder->setEnabled(true);
+    if (m_btnOrder) m_btnOrder->setTouchEnabled(true);
     m_orderDlg = nullptr;
     if (index != m_sortIndex) {
         m_sortIndex = index;

@@ -224,14 +224,14 @@ void MaterialSelect::onLongTapped(int row) {
 }
 
 void MaterialSelect::orderPressed(Object*, unsigned int) {
-    if (m_btnOrder) m_btnOrder->setEnabled(false);
+    if (m_btnOrder) m_btnOrder->setTouchEnabled(false);
     if (m_orderDlg) return;
     m_orderDlg = OrderDlg::open(OrderDlg::kTypeUnit, m_sortIndex, 0, kOrderTitle,
                                 static_cast<SEL_CallFuncI>(&MaterialSelect::orderSelected), this);
 }
 
 void MaterialSelect::orderSelected(int index) {
-    if (m_btnOrder) m_btnOrder->setEnabled(true);
+    if (m_btnOrder) m_btnOrder->setTouchEnabled(true);
     if (BaseScene* host = BaseScene::get()) host->removeModalDlg();
     m_orderDlg = nullptr;
     if (index == m_sortIndex) return;

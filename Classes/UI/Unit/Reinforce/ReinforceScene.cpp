@@ -259,7 +259,7 @@ void ReinforceScene::load() {
         if (m_okBtn) m_okBtn->setEnabled(false);
     }
     show(m_skipBtn, false);
-    if (m_skipBtn) m_skipBtn->setEnabled(false);
+    if (m_skipBtn) m_skipBtn->setTouchEnabled(false);
     setDispParam(base, materials);
     setTouchEnabled(true);
 }
@@ -503,7 +503,7 @@ void ReinforceScene::completedAnimationSequenceNamed(const char* name) {
         if (status) runTimeline(kSuccessTimeline[status]);
     } else if (status && strcmp(name, kSuccessTimeline[status]) == 0) {
         show(m_skipBtn, true);
-        if (m_skipBtn) m_skipBtn->setEnabled(true);
+        if (m_skipBtn) m_skipBtn->setTouchEnabled(true);
         m_skippable = true;
         m_gaugeRunning = true;
         if (m_exp) m_exp->startAnimation();
@@ -639,11 +639,12 @@ void ReinforceScene::showUnlockDlg() {
 void ReinforceScene::setTouch(bool enabled) {
     if (BaseScene* host = BaseScene::get()) host->setBtnEnable(enabled);
     if (m_itemView) m_itemView->setTouchEnabled(enabled);
-    if (auto* prev = dynamic_cast<ControlButton*>(m_prevBtn)) prev->setEnabled(enabled);
-    if (m_baseBtn) m_baseBtn->setEnabled(enabled);
-    if (m_okBtn) m_okBtn->setEnabled(enabled && m_materialsPresent);
+    // Touches only: whether OK is enabled stays as load() and okPressed left it.
+    if (auto* prev = dynamic_cast<engine::Layer*>(m_prevBtn)) prev->setTouchEnabled(enabled);
+    if (m_baseBtn) m_baseBtn->setTouchEnabled(enabled);
+    if (m_okBtn) m_okBtn->setTouchEnabled(enabled);
     if (m_skipBtn) {
-        m_skipBtn->setEnabled(false);
+        m_skipBtn->setTouchEnabled(false);
         m_skipBtn->setVisible(false);
     }
 }

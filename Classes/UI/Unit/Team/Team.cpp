@@ -288,7 +288,7 @@ void Team::leaderPressed(Object*, unsigned int) {
     if (auto* label = dynamic_cast<LabelProtocol*>(m_titleName)) label->setString(m_leaderMode ? kLeaderTitle : kTitle);
     setScaleFactor(1);
     for (ControlButton* b : {m_leaderBtn, m_leftBtn, m_rightBtn})
-        if (b) b->setEnabled(!m_leaderMode);
+        if (b) b->setTouchEnabled(!m_leaderMode);
     for (Node* n : {static_cast<Node*>(m_rightBtn), m_teamIndicator, static_cast<Node*>(m_leftBtn)})
         if (n) n->setZOrder(m_leaderMode ? 0 : 2);
     if (m_shield) m_shield->setVisible(m_leaderMode);

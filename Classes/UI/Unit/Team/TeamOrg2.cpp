@@ -268,11 +268,11 @@ void TeamOrg2::orderPressed(Object*, unsigned int) {
     m_orderDlg = OrderDlg::open(OrderDlg::kTypeUnit, m_sortIndex, m_descending ? 1 : 0, kOrderTitle,
                                 callfuncI_selector(TeamOrg2::orderSelected), this);
     if (!m_orderDlg) return;
-    if (m_btnOrder) m_btnOrder->setEnabled(false);
+    if (m_btnOrder) m_btnOrder->setTouchEnabled(false);
 }
 
 void TeamOrg2::orderSelected(int index) {
-    if (m_btnOrder) m_btnOrder->setEnabled(true);
+    if (m_btnOrder) m_btnOrder->setTouchEnabled(true);
     m_orderDlg = nullptr;
     if (index != m_sortIndex) {
         m_sortIndex = index;

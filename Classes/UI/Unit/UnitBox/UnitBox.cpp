@@ -153,7 +153,7 @@ void UnitBox::itemPressed(int index) {
     auto* popup = dynamic_cast<UnitInfo*>(loadCCB2(UnitInfo::kLoaderInfo));
     BaseScene* host = BaseScene::get();
     if (!popup || !host) return;
-    if (m_orderBtn) m_orderBtn->setEnabled(false);
+    if (m_orderBtn) m_orderBtn->setTouchEnabled(false);
     popup->SetCallback(callfunc_selector(UnitBox::dlgClosed), this);
     popup->setType(UnitInfo::kTypeBox);
     host->addModalDlg(popup, 6);
@@ -161,7 +161,7 @@ void UnitBox::itemPressed(int index) {
 
 void UnitBox::dlgClosed() {
     reload();
-    if (m_orderBtn) m_orderBtn->setEnabled(true);
+    if (m_orderBtn) m_orderBtn->setTouchEnabled(true);
     if (BaseScene* host = BaseScene::get()) host->removeModalDlg();
 }
 
@@ -181,11 +181,11 @@ void UnitBox::orderPressed(Object*, unsigned int) {
                                 callfuncI_selector(UnitBox::orderSelected), this);
     if (!m_orderDlg) return;
     saveOffset();
-    if (m_orderBtn) m_orderBtn->setEnabled(false);
+    if (m_orderBtn) m_orderBtn->setTouchEnabled(false);
 }
 
 void UnitBox::orderSelected(int index) {
-    if (m_orderBtn) m_orderBtn->setEnabled(true);
+    if (m_orderBtn) m_orderBtn->setTouchEnabled(true);
     if (m_orderDlg) setLabel(m_nowOrder, m_orderDlg->selectedTypeName());
     m_orderDlg = nullptr;
     if (index != m_sortIndex) {

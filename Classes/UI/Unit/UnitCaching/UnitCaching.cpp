@@ -267,7 +267,7 @@ void UnitCaching::showConfirmDialog() {
     auto* dlg = dynamic_cast<UnitCachingDlg*>(loadCCB2(UnitCachingDlg::kLoaderInfo));
     BaseScene* host = BaseScene::get();
     if (!dlg || !host) return;
-    if (m_btnOrder) m_btnOrder->setEnabled(false);
+    if (m_btnOrder) m_btnOrder->setTouchEnabled(false);
     dlg->setCallback(saleresult_selector(UnitCaching::cachingDlgClose), this);
     host->addModalDlg(dlg, 6);
     Array* rows = Array::create();
@@ -286,7 +286,7 @@ void UnitCaching::cachingDlgClose(int result, Object* reply) {
     if (host) host->removeModalDlg();
     auto* data = dynamic_cast<Dictionary*>(reply);
     if (result != 1 || !data) {
-        if (m_btnOrder) m_btnOrder->setEnabled(true);
+        if (m_btnOrder) m_btnOrder->setTouchEnabled(true);
         return;
     }
     const std::string message = "モンスターを" + withCommas(data, "price") + "ゴールドで売却しました\n \n" +
@@ -305,7 +305,7 @@ void UnitCaching::resultDlgClosed(int) {
     m_rareCount = 0;
     resetLabels();
     sellUnitBox();
-    if (m_btnOrder) m_btnOrder->setEnabled(true);
+    if (m_btnOrder) m_btnOrder->setTouchEnabled(true);
 }
 
 void UnitCaching::onLongTapped(int index) {
@@ -323,11 +323,11 @@ void UnitCaching::orderPressed(Object*, unsigned int) {
     m_orderDlg = OrderDlg::open(OrderDlg::kTypeUnit, m_sortIndex, m_descending ? 1 : 0, kOrderTitle,
                                 callfuncI_selector(UnitCaching::orderSelected), this);
     if (!m_orderDlg) return;
-    if (m_btnOrder) m_btnOrder->setEnabled(false);
+    if (m_btnOrder) m_btnOrder->setTouchEnabled(false);
 }
 
 void UnitCaching::orderSelected(int index) {
-    if (m_btnOrder) m_btnOrder->setEnabled(true);
+    if (m_btnOrder) m_btnOrder->setTouchEnabled(true);
     if (m_orderDlg) setLabel(m_nowOrder, m_orderDlg->selectedTypeName());
     m_orderDlg = nullptr;
     if (index != m_sortIndex) {

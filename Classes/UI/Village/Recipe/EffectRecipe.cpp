@@ -170,7 +170,7 @@ void EffectRecipe::onEnter() {
     }
     if (isTutorial() && m_skipBtn) {
         m_skipBtn->setVisible(false);
-        m_skipBtn->setEnabled(false);
+        m_skipBtn->setTouchEnabled(false);
     }
     setTouchEnabled(true);
 }
@@ -244,7 +244,7 @@ void EffectRecipe::waitScene() {
     m_closable = true;
     if (m_skipBtn) {
         m_skipBtn->setVisible(false);
-        m_skipBtn->setEnabled(false);
+        m_skipBtn->setTouchEnabled(false);
     }
     if (animMgr()) animMgr()->runAnimationsForSequenceNamed("Default Timeline");
 }

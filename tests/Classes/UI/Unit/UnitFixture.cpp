@@ -122,6 +122,17 @@ engine::Node* UnitFixture::findTag(engine::Node* root, int tag) {
     return nullptr;
 }
 
+engine::Node* UnitFixture::findNamed(engine::Node* root, const std::string& name) {
+    if (!root || !root->getChildren()) return nullptr;
+    for (engine::Object* o : root->getChildren()->objects()) {
+        auto* child = dynamic_cast<engine::Node*>(o);
+        if (!child) continue;
+        if (child->getLayoutMemberName() == name) return child;
+        if (engine::Node* found = findNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
 bool UnitFixture::logged(const std::string& part) const {
     for (const auto& l : logs)
         if (l.find(part) != std::string::npos) return true;

@@ -31,6 +31,8 @@ protected:
     N_UI::BaseScene* enter(int scene, int layer) { return enterHost(scene, layer); }
     // The first descendant with that tag, or null.
     static engine::Node* findTag(engine::Node* root, int tag);
+    // The first descendant bound from the layout under that member name, or null.
+    static engine::Node* findNamed(engine::Node* root, const std::string& name);
     bool logged(const std::string& part) const;
 };
 

@@ -411,6 +411,46 @@ TEST_F(ReinforceSceneTest, WithoutABaseASlotAsksForOneAndChangesNothing) {
     EXPECT_TRUE(requestsTo("enhance").empty());
 }
 
+// While the request and its result run, the back, base and OK buttons take no touches; back
+// and base keep their normal look (only OK is disabled, by its own press), and all three take
+// touches again at the end.
+TEST_F(ReinforceSceneTest, TheRequestStopsTheButtonsTouchesWithoutGreyingThem) {
+    ReinforceScene* s = open({2});
+    ASSERT_NE(s, nullptr);
+    auto* back = dynamic_cast<N_UI::ControlButton*>(findNamed(s, "prevBtn"));
+    auto* base = dynamic_cast<N_UI::ControlButton*>(findNamed(s, "baseBtn"));
+    ASSERT_TRUE(back && base);
+    answer(R"({"success_status":"1","unit_id":"10","unit_uid":"1","before_level":"1","after_level":"2",
+               "before_exp":"0","exp":"100","after_exp":"100","after_atk":"120","after_hp":"220",
+               "before_unit_skill_level":"1","after_unit_skill_level":"1","after_money":"90000"})");
+    m_server->holdNextAnswer("enhance");
+    tap(centre(s->okButton()));
+    ASSERT_TRUE(waitFor([this] { return m_server->holdsAnswer(); }));
+    for (N_UI::ControlButton* b : {back, base, s->okButton()}) {
+        SCOPED_TRACE(b->getLayoutMemberName());
+        EXPECT_FALSE(b->isTouchEnabled());
+    }
+    EXPECT_TRUE(back->isEnabled()) << "touches off, not the disabled look";
+    EXPECT_TRUE(base->isEnabled()) << "touches off, not the disabled look";
+    EXPECT_FALSE(s->okButton()->isEnabled());
+
+    m_server->releaseHeldAnswer();
+    ASSERT_TRUE(waitFor([s] { return s->isGaugeRunning(); }));
+    EXPECT_FALSE(back->isTouchEnabled());
+    EXPECT_TRUE(back->isEnabled());
+    ASSERT_TRUE(waitFor([s] { return s->slots()->isTouchEnabled(); }));
+    for (N_UI::ControlButton* b : {back, base, s->okButton()}) {
+        SCOPED_TRACE(b->getLayoutMemberName());
+        EXPECT_TRUE(b->isTouchEnabled());
+    }
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_TRUE(base->isEnabled());
+    EXPECT_FALSE(s->okButton()->isEnabled()) << "no materials left";
+    EXPECT_FALSE(s->skipButton()->isTouchEnabled());
+    tap(centre(base));  // touches are back: base leads to the picker
+    EXPECT_EQ(waitTop<N_UI::BaseSelect>(), picker);
+}
+
 TEST_F(ReinforceSceneTest, AnErrorResultShowsItsReasonAndGivesTheButtonBack) {
     ReinforceScene* s = open({2});
     ASSERT_NE(s, nullptr);
@@ -427,6 +467,7 @@ TEST_F(ReinforceSceneTest, AnErrorResultShowsItsReasonAndGivesTheButtonBack) {
     dlg->btnPressed(dlg->getBtnOK(), 0);
     settleHost();
     EXPECT_TRUE(s->okButton()->isEnabled());
+    EXPECT_TRUE(s->okButton()->isTouchEnabled());
     EXPECT_TRUE(s->slots()->isTouchEnabled());
     EXPECT_EQ(s->materialCount(), 1) << "the materials stay for another try";
     EXPECT_EQ(top(), s);

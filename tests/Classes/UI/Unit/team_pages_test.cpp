@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "Classes/UI/Unit/TeamFixture.h"
+#include "UI/ControlButton.h"
 #include "UI/QZPanGestureRecognizer.h"
 #include "UI/Unit/Team/TeamUnit.h"
 #include "UI/Unit/UnitDetail.h"
@@ -32,6 +33,17 @@ engine::Dictionary* deckRow(std::vector<std::pair<std::string, std::string>> val
 
 std::string text(engine::Dictionary* d, const char* key) {
     return d && d->valueForKey(key) ? d->valueForKey(key)->str() : "";
+}
+
+// The screen's back button (the layout gives it no member name).
+engine::Node* backButton(engine::Node* node) {
+    if (!node || !node->getChildren()) return nullptr;
+    for (engine::Object* o : node->getChildren()->objects()) {
+        auto* b = dynamic_cast<engine::ControlButton*>(o);
+        if (b && b->getTitleForState(engine::kControlStateNormal) == "戻る") return b;
+        if (engine::Node* found = backButton(dynamic_cast<engine::Node*>(o))) return found;
+    }
+    return nullptr;
 }
 
 TEST_F(TeamPagesTest, DisplayDictionaryOfADeckRow) {
@@ -195,6 +207,40 @@ TEST_F(TeamPagesTest, LeaderModeSavesOnlyAChangedLeader) {
     EXPECT_EQ(text(params, "deck_id"), "1");
     EXPECT_EQ(text(params, "leader_pos"), "3");
     EXPECT_EQ(host->_topLayer(), team);
+}
+
+// Leader mode stops the touches of the leader and arrow buttons without greying them; back
+// gives the touches back.
+TEST_F(TeamPagesTest, LeaderModeStopsTheButtonsTouchesWithoutGreyingThem) {
+    Team* team = openTeam();
+    ASSERT_NE(team, nullptr);
+    auto* leader = dynamic_cast<N_UI::ControlButton*>(findNamed(team, "leaderBtn"));
+    auto* left = dynamic_cast<N_UI::ControlButton*>(findNamed(team, "leftBtn"));
+    engine::Node* back = backButton(team);
+    ASSERT_TRUE(leader && left && team->rightButton() && back);
+    const N_UI::ControlButton* buttons[] = {leader, left, team->rightButton()};
+
+    tap(centre(leader));
+    ASSERT_TRUE(team->isLeaderMode());
+    for (const N_UI::ControlButton* b : buttons) {
+        SCOPED_TRACE(b->getLayoutMemberName());
+        EXPECT_FALSE(b->isTouchEnabled());
+        EXPECT_TRUE(b->isEnabled()) << "touches off, not the disabled look";
+    }
+    tap(centre(leader));  // takes no touches now
+    EXPECT_TRUE(team->isLeaderMode());
+
+    tap(centre(back));
+    ASSERT_FALSE(team->isLeaderMode());
+    EXPECT_EQ(host->_topLayer(), team);
+    for (const N_UI::ControlButton* b : buttons) {
+        SCOPED_TRACE(b->getLayoutMemberName());
+        EXPECT_TRUE(b->isTouchEnabled());
+        EXPECT_TRUE(b->isEnabled());
+    }
+    tap(centre(team->rightButton()));
+    seconds(0.3f);
+    EXPECT_EQ(team->shownPage(), 1);
 }
 
 TEST_F(TeamPagesTest, LongTapOpensTheDetailWithoutMakingTheDeckActive) {

@@ -92,10 +92,10 @@ TEST_F(UnitBoxScreenTest, EveryOrderComparesAsNumbers) {
         box->orderPressed(nullptr, 0);
         auto* dlg = dynamic_cast<N_UI::OrderDlg*>(host->getTopModalDlg());
         ASSERT_NE(dlg, nullptr);
-        EXPECT_FALSE(box->orderButton()->isEnabled());
+        EXPECT_FALSE(box->orderButton()->isTouchEnabled());
         dlg->pressed((index + 1) % 9);  // from 1 round to 0: every pick is a change
         EXPECT_FALSE(host->isShowDialog());
-        EXPECT_TRUE(box->orderButton()->isEnabled());
+        EXPECT_TRUE(box->orderButton()->isTouchEnabled());
         EXPECT_EQ(order(), expected[(index + 1) % 9]);
         EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("sUnitList", -1), (index + 1) % 9);
         EXPECT_EQ(labelText(box->nowOrder()), N_UI::UnitBox::kOrderTitle[(index + 1) % 9]);
@@ -122,10 +122,11 @@ TEST_F(UnitBoxScreenTest, OffsetKeptAcrossPopupDetailAndDialogResetByANewOrder) 
     frames(1);
     EXPECT_EQ(popup->getType(), N_UI::UnitInfo::kTypeBox);
     EXPECT_EQ(popup->unitUid(), "13");
-    EXPECT_FALSE(box->orderButton()->isEnabled());
+    EXPECT_FALSE(box->orderButton()->isTouchEnabled());
+    EXPECT_TRUE(box->orderButton()->isEnabled()) << "touches off, not the disabled look";
     popup->pressed(0);
     EXPECT_FALSE(host->isShowDialog());
-    EXPECT_TRUE(box->orderButton()->isEnabled());
+    EXPECT_TRUE(box->orderButton()->isTouchEnabled());
     EXPECT_FLOAT_EQ(grid->getContentOffset().y, scrolled.y);
 
     // Long tap: the detail of that unit; back keeps the offset.

@@ -189,7 +189,8 @@ TEST_F(UnitSaleTest, WarningConfirmationSaleAndReset) {
     }
     auto* confirm = dynamic_cast<N_UI::UnitCachingDlg*>(host->getTopModalDlg());
     ASSERT_NE(confirm, nullptr);
-    EXPECT_FALSE(sale->orderButton()->isEnabled());
+    EXPECT_FALSE(sale->orderButton()->isTouchEnabled());
+    EXPECT_TRUE(sale->orderButton()->isEnabled()) << "touches off, not the disabled look";
     EXPECT_EQ(labelText(confirm->sellPrice()), "600");
     EXPECT_EQ(labelText(confirm->totalCoin()), "9");
     EXPECT_EQ(text(confirm->thumbnail(0)->getItemData(), "unit_uid"), "5");
@@ -216,7 +217,7 @@ TEST_F(UnitSaleTest, WarningConfirmationSaleAndReset) {
     EXPECT_EQ(labelText(sale->totalCoin()), "0");
     EXPECT_EQ(labelText(sale->numUnit()), "1/100");
     EXPECT_EQ(order(), (std::vector<std::string>{"8"}));
-    EXPECT_TRUE(sale->orderButton()->isEnabled());
+    EXPECT_TRUE(sale->orderButton()->isTouchEnabled());
 }
 
 TEST_F(UnitSaleTest, LowRarityGoesStraightToTheConfirmationAndCancelKeepsPicks) {
@@ -233,7 +234,7 @@ TEST_F(UnitSaleTest, LowRarityGoesStraightToTheConfirmationAndCancelKeepsPicks) 
     EXPECT_EQ(labelText(confirm->sellPrice()), "5,200");
     confirm->keyBackClickedDlg();
     EXPECT_FALSE(host->isShowDialog());
-    EXPECT_TRUE(sale->orderButton()->isEnabled());
+    EXPECT_TRUE(sale->orderButton()->isTouchEnabled());
     EXPECT_EQ(sale->picks(), (std::vector<std::string>{"2", "1"}));
     EXPECT_TRUE(requestsTo("unit/sell").empty());
 }

@@ -293,9 +293,10 @@ TEST_F(EffectRecipeTest, FilledSlotsAndTheirFrames) {
 TEST_F(EffectRecipeTest, SkipEntersTheFinalStateAndATouchCloses) {
     N_UI::EffectRecipe* e = show(5, 1);
     ASSERT_TRUE(e->getSkipBtn()->isVisible());
-    e->skipPressed(nullptr, 0);
+    tapOn(e->getSkipBtn());
     EXPECT_TRUE(e->isClosable());
     EXPECT_FALSE(e->getSkipBtn()->isVisible());
+    EXPECT_FALSE(e->getSkipBtn()->isTouchEnabled());
     EXPECT_STREQ("Default Timeline", e->animMgr()->getRunningSequenceName());
     loop.tap(engine::Point(160, 284));
     EXPECT_TRUE(waitTop<N_UI::VillageScene>());
@@ -305,6 +306,7 @@ TEST_F(EffectRecipeTest, InTheTutorialSkipIsHiddenAndTouchesNeverClose) {
     N_UI::EffectRecipe* e = show(1, 1, "3");
     EXPECT_TRUE(e->isTutorial());
     EXPECT_FALSE(e->getSkipBtn()->isVisible());
+    EXPECT_FALSE(e->getSkipBtn()->isTouchEnabled());
     e->skipPressed(nullptr, 0);
     EXPECT_FALSE(e->isClosable());
     loop.stepSeconds(2.5f);
