@@ -31,6 +31,9 @@ namespace {
 const char* const kCurrencyId = "magic_stone";
 const char* const kBalancesOwedKey = "magic_stone_balances_owed";
 
+// Process-wide: a handler made at the next login must not meet a stamp of the last one's count.
+int s_balanceGeneration = 0;
+
 void logEvent(const char* word) { store::StoreLog::logDebug("BillingEventHandler >>>", word); }
 
 std::string textOf(engine::String* s) { return s ? s->str() : std::string(); }
@@ -147,14 +150,12 @@ void BillingEventHandler::afterStart(float) {
     // A registration's answer brings the balances itself.
     if (registerPending(true, &held) == 0 && m_registrations.empty() && balancesOwed()) {
         m_shop->setQuiet(true);
-        m_creditsAtOwedAsk = m_credits;
         m_shop->getBalances(this, callfuncO_selector(BillingEventHandler::onOwedBalances));
     }
 }
 
 void BillingEventHandler::onOwedBalances(engine::Object* object) {
-    // A registration credited since brought balances this answer may predate.
-    if (m_credits != m_creditsAtOwedAsk) return;
+    // Without balances also when a registration since made them older than the device's.
     auto* data = dynamic_cast<engine::Dictionary*>(object);
     engine::Object* total = data ? data->objectForKey("total_balance") : nullptr;
     if (!Registration::isCount(total)) return;  // still owed: the next start or shop visit
@@ -173,6 +174,8 @@ void BillingEventHandler::onOwedBalances(engine::Object* object) {
     if (Player* player = Player::get()) player->setParams();
     if (N_UI::BaseScene* host = N_UI::BaseScene::get()) host->updateHeader();
 }
+
+int BillingEventHandler::balanceGeneration() { return s_balanceGeneration; }
 
 bool BillingEventHandler::balancesOwed() {
     return engine::UserDefault::getInstance()->getBoolForKey(kBalancesOwedKey, false);
@@ -325,7 +328,6 @@ void BillingEventHandler::finish(Registration* registration, Outcome outcome, in
         }
         user->save();
         setBalancesOwed(false);
-        ++m_credits;
         // Only now: a stop before this registers it again, and the repeat's answer has the stones.
         consume(registration);
         syncCache(balance);
@@ -340,6 +342,8 @@ void BillingEventHandler::finish(Registration* registration, Outcome outcome, in
         syncCache(before);
     }
     User::destroyInstance();
+    // Balances asked for before this are older than the server's now.
+    if (outcome == kCredited || outcome == kRegistered) ++s_balanceGeneration;
     // Its outcome is on the device: the next may go.
     sendNext();
     engine::Object* target = registration->target;

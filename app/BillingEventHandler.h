@@ -80,11 +80,15 @@ public:
     // reaches the start. Balances still owed by an earlier registration are asked for then too.
     void registerPendingAfterStart();
     // Whether a registered purchase's stones have not reached the device yet (kept in the
-    // settings, so that the next start asks for them); any product list or balances answer
-    // clears it.
+    // settings, so that the next start asks for them); a product list or balances answer asked
+    // for since the last registration clears it.
     static bool balancesOwed();
     static void setBalancesOwed(bool owed);
     bool isWaitingForStart() const { return m_waitingForStart; }
+    // Registrations that changed the stones on the server (credited, or registered with the
+    // stones owed), counted for the process. A balances answer asked for at an earlier count
+    // predates the last of them: its balances must not overwrite what that one brought.
+    static int balanceGeneration();
     // Whether the purchase of that transaction id is being registered (or waits its turn).
     bool isRegistering(const std::string& transactionId) const;
     // The stones' count (the data model).
@@ -127,6 +131,4 @@ private:
     SEL_BillingListener m_operation = nullptr;
     bool m_waitingForStart = false;
     std::vector<std::string> m_heldAtStart;  // transaction ids
-    int m_credits = 0;           // registrations credited with the server's balances
-    int m_creditsAtOwedAsk = 0;  // m_credits when the owed balances were asked for
 };

@@ -46,22 +46,28 @@ void BillingManager::init() {
     m_handler->registerPendingAfterStart();
 }
 
-void BillingManager::setupItems(BillingAssets* assets, int balance) {
+void BillingManager::setupItems(BillingAssets* assets, int balance) { setup(assets, &balance); }
+
+void BillingManager::setupPacks(BillingAssets* assets) { setup(assets, nullptr); }
+
+void BillingManager::setup(BillingAssets* assets, const int* balance) {
     m_handler->setBillingLestener(nullptr, nullptr);
     engine::Dictionary* settings = engine::Dictionary::create();
     settings->setObject(engine::String::create(kPublicKey), "androidPublicKey");
     store::StoreController::initialize(assets, settings);
-    // The server's balance is the truth: the stones follow it, and a store cache that holds
-    // stones is brought to the same number.
-    m_handler->setBalance(balance);
-    engine::Array* currencies = store::StoreInfo::getVirtualCurrencies();
-    for (unsigned int i = 0; i < currencies->count(); ++i) {
-        auto* currency = dynamic_cast<store::VirtualItem*>(currencies->objectAtIndex(i));
-        if (!currency) continue;
-        store::StoreError error;
-        const int stored = store::StoreInventory::getItemBalance(currency->getItemId(), &error);
-        if (!error && stored > 0 && stored != balance)
-            store::StoreInventory::giveItem(currency->getItemId(), balance - stored, &error);
+    if (balance) {
+        // The server's balance is the truth: the stones follow it, and a store cache that holds
+        // stones is brought to the same number.
+        m_handler->setBalance(*balance);
+        engine::Array* currencies = store::StoreInfo::getVirtualCurrencies();
+        for (unsigned int i = 0; i < currencies->count(); ++i) {
+            auto* currency = dynamic_cast<store::VirtualItem*>(currencies->objectAtIndex(i));
+            if (!currency) continue;
+            store::StoreError error;
+            const int stored = store::StoreInventory::getItemBalance(currency->getItemId(), &error);
+            if (!error && stored > 0 && stored != *balance)
+                store::StoreInventory::giveItem(currency->getItemId(), *balance - stored, &error);
+        }
     }
     // The shop is open: what the store still holds goes to the server again.
     m_handler->registerPending();

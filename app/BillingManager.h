@@ -20,6 +20,9 @@ public:
     // Starts the store with the assets and brings the stones in line with the server's balance;
     // then registers again the purchases the store still holds unconsumed.
     void setupItems(BillingAssets* assets, int balance);
+    // The same for a product list whose balances a later registration replaced: the store is
+    // started with the assets, the stones stay as they are.
+    void setupPacks(BillingAssets* assets);
     // Buys the currency pack at index of the store's pack list. An index past the list does
     // nothing; an error of the store reports kind 2 at once.
     void buyItem(int index, engine::Object* target, SEL_BillingListener operation);
@@ -38,6 +41,8 @@ private:
     ~BillingManager();
     BillingManager(const BillingManager&) = delete;
     BillingManager& operator=(const BillingManager&) = delete;
+    // balance: the server's, or null to leave the stones alone.
+    void setup(BillingAssets* assets, const int* balance);
 
     BillingEventHandler* m_handler;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "app/BillingAssets.h"
 #include "app/BillingEventHandler.h"
@@ -52,6 +53,21 @@ void mirrorBalances(engine::Dictionary* data) {
     if (Player* player = Player::get()) player->setParams();
 }
 
+// The balances the device holds, in the keys of a "shop" answer.
+engine::Dictionary* heldBalances() {
+    User* user = User::getInstance();
+    engine::Dictionary* base = user->getUserBase();
+    engine::Dictionary* held = engine::Dictionary::create();
+    for (const auto& key : {std::make_pair("total_balance", "magic_stone_num"),
+                            std::make_pair("pay_stone", "pay_magic_stone_num"),
+                            std::make_pair("free_stone", "free_magic_stone_num")}) {
+        if (RowValue::has(base, key.second))
+            held->setObject(engine::String::create(RowValue::text(base, key.second)), key.first);
+    }
+    User::destroyInstance();
+    return held;
+}
+
 }  // namespace
 
 ShopController::ShopController() : m_shop(Shop::getInstance()) { setModel(m_shop); }
@@ -96,6 +112,7 @@ bool ShopController::send(engine::Object* target, engine::SEL_CallFuncO callback
     request->setObject(engine::String::create(func), "func");
     if (params) request->setObject(params, "params");
     setRequest(target, callback, kind, notification, callfuncO_selector(ShopController::onCompleted), tag, request);
+    if (kind == kList || kind == kBalances) m_balancesAskedAt = BillingEventHandler::balanceGeneration();
     return HttpManager::getInstance()->normalTransfer(this, m_completion, m_tag.c_str(), m_request);
 }
 
@@ -128,13 +145,16 @@ void ShopController::onCompleted(engine::Object* object) {
     const int kind = kindOfTag(answer->getTag());
     engine::Dictionary* body = answer->getDictionary();
     engine::Dictionary* data = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("data")) : nullptr;
+    // Balances asked for before the last registration are older than the ones it brought.
+    const bool balancesCurrent = m_balancesAskedAt == BillingEventHandler::balanceGeneration();
     if (kind == kList) {
-        onListAnswered(data ? data : engine::Dictionary::create(), body ? body->objectForKey("time") : nullptr);
+        onListAnswered(data ? data : engine::Dictionary::create(), body ? body->objectForKey("time") : nullptr,
+                       balancesCurrent);
     } else if (kind == kAgeRegist) {
         engine::Dictionary* result = data ? data : engine::Dictionary::create();
         postNotification(kNotification, result);
     } else if (kind == kBalances) {
-        onBalancesAnswered(data ? data : engine::Dictionary::create());
+        onBalancesAnswered(data && balancesCurrent ? data : engine::Dictionary::create());
     } else if (kind == kBuy) {
         if (engine::FaultInjection::shouldFail("answer parse")) {
             // An answer that cannot be read: the purchase stays with the store.
@@ -146,21 +166,27 @@ void ShopController::onCompleted(engine::Object* object) {
     }
 }
 
-void ShopController::onListAnswered(engine::Dictionary* data, engine::Object* time) {
+void ShopController::onListAnswered(engine::Dictionary* data, engine::Object* time, bool balancesCurrent) {
     engine::Array* products = dynamic_cast<engine::Array*>(data->objectForKey("product_list"));
     if (!products) products = engine::Array::create();
-    const int total = std::atoi(textOr(data, "total_balance", "0").c_str());
-    BillingManager::getInstance()->setupItems(BillingAssets::create(products), total);
+    // Older balances leave the stones alone, and the result tells the device's.
+    engine::Dictionary* balances = balancesCurrent ? data : heldBalances();
+    const int total = std::atoi(textOr(balances, "total_balance", "0").c_str());
+    if (balancesCurrent)
+        BillingManager::getInstance()->setupItems(BillingAssets::create(products), total);
+    else
+        BillingManager::getInstance()->setupPacks(BillingAssets::create(products));
     getModel()->setList(products);
-    mirrorBalances(data);
+    if (balancesCurrent) mirrorBalances(data);
 
     engine::Dictionary* result = engine::Dictionary::create();
     result->setObject(engine::String::create("array"), "data-type");
     engine::Array* items = getShopItems();
     result->setObject(items ? static_cast<engine::Object*>(items) : engine::Array::create(), "data");
     result->setObject(engine::String::create(std::to_string(total)), "total_balance");
-    for (const char* key : {"free_stone", "pay_stone", "remaining_limits"})
-        result->setObject(engine::String::create(textOr(data, key, "0")), key);
+    for (const char* key : {"free_stone", "pay_stone"})
+        result->setObject(engine::String::create(textOr(balances, key, "0")), key);
+    result->setObject(engine::String::create(textOr(data, "remaining_limits", "0")), "remaining_limits");
     result->setObject(engine::String::create(time ? RowValue::textOf(time) : std::string("0")), "time");
     postNotification(kNotification, result);
 }

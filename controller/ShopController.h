@@ -4,7 +4,9 @@
 // completed store purchase ("shop/buy").
 //
 // Results go out under "GetShopNotification". The product list also sets the store up and
-// mirrors the balances into the user model. A purchase registration posts nothing: its answer
+// mirrors the balances into the user model, unless a purchase registration changed the stones
+// after it was asked for: those balances are older than the device's, which stay (the products
+// are taken all the same). A purchase registration posts nothing: its answer
 // (accepted or not) goes to the buy receiver, which the store's event handler sets.
 //
 // A purchase registration's tag carries a number of its own behind the kind, so that two
@@ -35,7 +37,8 @@ public:
     bool registAge(engine::Object* target, engine::SEL_CallFuncO callback, engine::Dictionary* params);
     bool buyItem(const std::string& productId, const std::string& transactionId, const std::string& receipt);
     // "shop" for the balances alone: posts its data dictionary ("total_balance", "pay_stone",
-    // "free_stone"), leaving the store, the product list and the user model alone.
+    // "free_stone"), leaving the store, the product list and the user model alone; an empty one
+    // when a registration changed the stones since it was asked for.
     bool getBalances(engine::Object* target, engine::SEL_CallFuncO callback);
 
     // The model's product rows (the array the product list result hands out).
@@ -72,7 +75,8 @@ public:
 private:
     bool send(engine::Object* target, engine::SEL_CallFuncO callback, int kind, const char* func,
               engine::Dictionary* params, const char* notification, const std::string& tag);
-    void onListAnswered(engine::Dictionary* data, engine::Object* time);
+    // balancesCurrent: no registration changed the stones since the list was asked for.
+    void onListAnswered(engine::Dictionary* data, engine::Object* time, bool balancesCurrent);
     void onBalancesAnswered(engine::Dictionary* data);
     void passToBuyReceiver(engine::Object* answer);
 
@@ -80,4 +84,5 @@ private:
     engine::Object* m_buyTarget = nullptr;  // not retained: the owner outlives the controller
     engine::SEL_CallFuncO m_buyCallback = nullptr;
     bool m_quiet = false;
+    int m_balancesAskedAt = 0;  // BillingEventHandler::balanceGeneration() when "shop" went out
 };

@@ -128,6 +128,12 @@ void ShopStage::offer(const std::string& id, int price, int stones, int bonus, c
 }
 
 N_UI::Shop* ShopStage::enterShop(int dlgType) {
+    N_UI::Shop* shop = openShop(dlgType);
+    waitIdle();
+    return shop;
+}
+
+N_UI::Shop* ShopStage::openShop(int dlgType) {
     N_UI::BaseScene::sInitScene = N_UI::BaseScene::kSceneShop;
     N_UI::BaseScene::sInitLayer = 0;
     N_UI::BaseScene::sIsShowH = true;
@@ -142,7 +148,6 @@ N_UI::Shop* ShopStage::enterShop(int dlgType) {
     N_UI::BaseScene* host = N_UI::BaseScene::get();
     auto* shop = host ? dynamic_cast<N_UI::Shop*>(host->_topLayer()) : nullptr;
     if (shop) shop->setDlgType(dlgType);
-    waitIdle();
     return shop;
 }
 

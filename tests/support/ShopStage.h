@@ -37,6 +37,8 @@ protected:
     void offer(const std::string& id, int price, int stones, int bonus = 0, const std::string& type = "1");
     // Enters a new host scene on the shop tab and waits for its product list.
     N_UI::Shop* enterShop(int dlgType = 0);
+    // The same, not waiting: the product list may still be on the wire.
+    N_UI::Shop* openShop(int dlgType = 0);
     // Steps frames until nothing is on the wire and no loading animation of the shop is up.
     void waitIdle();
 
