@@ -118,10 +118,10 @@ protected:
         }
         return nullptr;
     }
-    // A tap on the button's upper half: the material picker's grid reaches up to its middle.
+    // A tap near the button's lower edge: the grid below it must not take it.
     void tapButton(engine::Node* button) {
         const engine::Size& size = button->getContentSize();
-        tap(button->convertToWorldSpace(engine::Point(size.width / 2, size.height * 3 / 4)));
+        tap(button->convertToWorldSpace(engine::Point(size.width / 2, size.height / 8)));
     }
     N_UI::OrderDlg* orderDialog() { return host ? dynamic_cast<N_UI::OrderDlg*>(host->getTopModalDlg()) : nullptr; }
 
