@@ -158,10 +158,13 @@ void EvolutionController::onCompleted(engine::Object* answer) {
     if (status != "OK") return ControllerBase::errorProc(response);
     auto* data = dynamic_cast<engine::Dictionary*>(replyData(response));
     if (m_requestKind != 0) return;
-    if (!data) data = engine::Dictionary::create();
-    _saveUser(data);
-    _saveUnit(data, result);
-    if (textOf(data, "changeDeck", "0") == "1") _saveDeck(data);
+    // Without a data dictionary there is no evolved unit to store: the box, the collection, the
+    // decks and the money stay as they are, and the listener hears the bare "OK".
+    if (data) {
+        _saveUser(data);
+        _saveUnit(data, result);
+        if (textOf(data, "changeDeck", "0") == "1") _saveDeck(data);
+    }
     deliver(result);
 }
 

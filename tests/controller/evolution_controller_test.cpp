@@ -115,6 +115,42 @@ TEST_F(EvolutionControllerTest, WithoutDeckChangeTheDecksStay) {
     EXPECT_EQ("", text(rowOf("SELECT * FROM u_unitbox WHERE unit_uid='50'"), "is_using"));
 }
 
+// An "OK" answer without a data dictionary mirrors nothing: no unit, no collection entry, no
+// money, no deck; the listener still hears "OK", and nothing more.
+TEST_F(EvolutionControllerTest, AnOkAnswerWithoutDataChangesNothing) {
+    const auto dump = [this](const char* query) {
+        std::string out;
+        for (engine::Dictionary* r : rowsOf(query)) {
+            for (const auto& e : *r) out += e.first + "=" + RequestController::textOf(e.second) + ";";
+            out += "\n";
+        }
+        return out;
+    };
+    const char* const tables[] = {"SELECT * FROM u_unitbox ORDER BY unit_uid", "SELECT * FROM u_deck ORDER BY deck_id",
+                                  "SELECT * FROM u_accessory ORDER BY accessory_uid",
+                                  "SELECT * FROM u_collection ORDER BY unit_id",
+                                  "SELECT * FROM u_quest_stage ORDER BY stage_id"};
+    const char* const bodies[] = {R"({"result":"OK"})", R"({"result":"OK","data":null})",
+                                  R"({"result":"OK","data":[{"base":"1","last_unit_uid":"50"}]})",
+                                  R"({"result":"OK","data":"1"})"};
+    controller->setSelectedItem(row({{"base", "1"}}));
+    size_t delivered = 0;
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body);
+        std::vector<std::string> before;
+        for (const char* t : tables) before.push_back(dump(t));
+        answerRaw("evolve/evolve", body);
+        ASSERT_TRUE(controller->requestEvolve(listener, kResult));
+        ASSERT_TRUE(waitFor(listener, ++delivered));
+        engine::Dictionary* r = listener->last();
+        EXPECT_EQ(1u, r->count());
+        EXPECT_EQ("OK", text(r, "result"));
+        for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(before[i], dump(tables[i])) << tables[i];
+        EXPECT_EQ("900", userValue("money"));
+    }
+    EXPECT_FALSE(hasDialog());
+}
+
 TEST_F(EvolutionControllerTest, ErrorDialogs) {
     struct Case {
         const char *code, *text;

@@ -105,8 +105,8 @@ bool QuestTutorialParts::ccTouchBegan(engine::Touch* touch, engine::Event* event
     engine::Point p = touch->getLocation();
     if (getParent()) p = getParent()->convertToNodeSpace(p);
     if (!boundingBox().containsPoint(p)) return false;  // the footer below still takes it
-    // Once the closing has begun the guide closes once: later touches are only swallowed.
-    if (!m_persistent && !m_touchLocked && !m_closing) setupDisplay(kClose);
+    // Step 1, and the closing itself: a touch while the closing timeline plays starts it again.
+    if (!m_persistent && !m_touchLocked) setupDisplay(kClose);
     return true;
 }
 

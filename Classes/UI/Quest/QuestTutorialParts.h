@@ -1,7 +1,8 @@
 #pragma once
 // The guide the home screen and the quest map lay over themselves for the quest and facility
 // tutorials: one step per use (0 to 4), chosen by the screen. Step 1 closes on the first touch
-// inside the guide (step 2); steps 0, 3 and 4 stay until the screen removes them.
+// inside the guide (step 2), and a touch while its closing timeline plays starts that again;
+// steps 0, 3 and 4 stay until the screen removes them.
 #include "UI/LayerLoaderOf.h"
 #include "UI/LoaderInfo.h"
 #include "UI/Village/PartsTutorial/VillageTutorialAbstract.h"

@@ -23,6 +23,7 @@
 #include "UI/Parts/PartsNavi.h"
 #include "UI/Parts/PartsTouchPointer.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/device/FileUtils.h"
 #include "support/TestSupport.h"
 #include "UI/Quest/SubQuestDlg.h"
@@ -549,12 +550,45 @@ TEST_F(QuestGuideTest, WorldMapGuideClosesOnceAndSavesTheQuestTour) {
     EXPECT_EQ(g->getTag(), 100);
     EXPECT_EQ(g->getTutorialNo(), 1);
     EXPECT_EQ(speech(g), "ここがワールドマップじゃ\n矢印の出ているエリアを\nタップするのじゃ");
+    N_UI::PartsNavi* navi = g->getNavi();
+    ASSERT_NE(navi, nullptr);
+    engine::Node* character = navi->getCharNode();
+    ASSERT_NE(character, nullptr);
+    const auto playing = [navi] {
+        const char* name = navi->animMgr() ? navi->animMgr()->getRunningSequenceName() : nullptr;
+        return std::string(name ? name : "<none>");
+    };
+    m_server->holdNextAnswer("partstutorial/update");  // the guide stays until the tour is saved
     N_UI::BaseScene::get()->shieldFooder(true);
     tap(engine::Point(160, 300));
     EXPECT_TRUE(g->isClosing());
     EXPECT_FALSE(footerShielded());
-    tap(engine::Point(160, 300));  // during the closing timeline: swallowed, nothing again
+    EXPECT_EQ(playing(), "SceneOut");
+    const float start = character->getPositionX();
+    seconds(0.3f);
+    EXPECT_LT(character->getPositionX(), start - 100);  // on its way out
+
+    // A second touch before the end repeats the closing: the timeline from its start, the
+    // footer lifted again.
+    N_UI::BaseScene::get()->shieldFooder(true);
+    tap(engine::Point(160, 300));
+    EXPECT_EQ(playing(), "SceneOut");
+    EXPECT_FLOAT_EQ(character->getPositionX(), start);
+    EXPECT_FALSE(footerShielded());
+    seconds(0.3f);  // past the end of the first run
+    EXPECT_EQ(playing(), "SceneOut");
+    EXPECT_FALSE(map->getLoading()) << "the close callback waits for the last timeline";
+    seconds(0.3f);
+    EXPECT_EQ(playing(), "<none>");
+    EXPECT_TRUE(map->getLoading());
+    ASSERT_TRUE(waitFor([&] { return m_server->holdsAnswer(); }));
+
+    // Once the timeline has ended the map waits for the server behind its loading layer: a touch
+    // plays nothing again.
+    tap(engine::Point(160, 300));
+    EXPECT_EQ(playing(), "<none>");
     seconds(0.7f);
+    m_server->releaseHeldAnswer();
     ASSERT_TRUE(waitFor([&] { return guideOf(map) == nullptr; }));
     const auto sent = requestsTo("partstutorial/update");
     ASSERT_EQ(sent.size(), 1u);
