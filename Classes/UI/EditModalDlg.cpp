@@ -60,15 +60,13 @@ void EditModalDlg::initialize(const char* comment, const char* ok, const char* c
     m_editBox->setReturnType(engine::kKeyboardReturnTypeDone);
     m_editBox->setTouchPriority(kEditTouchPriority);
     m_editBox->setDelegate(this);
-    m_editBox->setMaxLength(m_inputLimit);
     m_editBox->setVisible(false);
     addChild(m_editBox);
 }
 
-void EditModalDlg::setInputLimit(int length) {
-    m_inputLimit = length;
-    if (m_editBox) m_editBox->setMaxLength(length);
-}
+// Only recorded: the field takes whatever is typed, so each caller can tell the player an entry
+// is too long and decide what to do with it.
+void EditModalDlg::setInputLimit(int length) { m_inputLimit = length; }
 
 void EditModalDlg::setDefaultText(const char* text) {
     if (m_editBox) m_editBox->setText(text);

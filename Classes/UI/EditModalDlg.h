@@ -40,7 +40,7 @@ public:
     // The dialog's texts, then the field (hidden until "Intro" ends).
     void initialize(const char* comment, const char* ok, const char* cancel);
     void initialize(const char* comment, const char* ok, const char* cancel, const char* title) override;
-    // The most characters the field takes.
+    // The most characters the caller allows; the field itself takes any length.
     void setInputLimit(int length);
     int getInputLimit() const { return m_inputLimit; }
     void setDefaultText(const char* text);

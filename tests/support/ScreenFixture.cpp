@@ -1,6 +1,8 @@
 #include "support/ScreenFixture.h"
 
 #include "UI/CCBAnimationLayer.h"
+#include "UI/ControlButton.h"
+#include "UI/EditModalDlg.h"
 #include "UI/LoadAnim.h"
 #include "UI/QZTextureAtlasMgr.h"
 #include "UI/SoundManager.h"
@@ -18,6 +20,7 @@
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/LabelProtocol.h"
+#include "engine/widgets/EditBox.h"
 #include "lib/SSBaLoader.h"
 #include "model/Player.h"
 #include "model/User.h"
@@ -182,6 +185,26 @@ void ScreenFixture::tap(const engine::Point& p) {
 engine::Point ScreenFixture::centre(engine::Node* node) {
     const engine::Size& s = node->getContentSize();
     return node->convertToWorldSpace(engine::Point(s.width / 2, s.height / 2));
+}
+
+std::string ScreenFixture::typeInEntryDialog(const std::string& text) {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    auto* dlg = host ? dynamic_cast<N_UI::EditModalDlg*>(host->getTopModalDlg()) : nullptr;
+    engine::EditBox* box = dlg ? dlg->getEditBox() : nullptr;
+    if (!box || !dlg->getBtnOK()) return "<no entry dialog>";
+    dlg->retain();
+    waitFor([box] { return box->isVisible(); });  // shown when the intro ends
+    tap(box);
+    if (!box->isEditing()) {
+        dlg->release();
+        return "<the field did not open>";
+    }
+    box->typeText(text.c_str());
+    box->pressReturn();
+    const std::string held = box->getText();
+    tap(dlg->getBtnOK());
+    dlg->release();
+    return held;
 }
 
 std::vector<standin::ReceivedRequest> ScreenFixture::requestsTo(const std::string& func) const {

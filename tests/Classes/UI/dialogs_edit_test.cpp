@@ -35,7 +35,7 @@ TEST_F(DialogsTest, EditDialogBuildsItsFieldAndShowsItAfterTheIntro) {
     EXPECT_EQ(dlg, box->getDelegate());
     EXPECT_STREQ("ゆうしゃ", box->getText());
     EXPECT_EQ(6, dlg->getInputLimit());
-    EXPECT_EQ(6, box->getMaxLength());
+    EXPECT_EQ(0, box->getMaxLength()) << "the limit is the caller's: the field takes any length";
 
     loop.stepFrames(2);
     EXPECT_FALSE(box->isVisible());
@@ -44,24 +44,24 @@ TEST_F(DialogsTest, EditDialogBuildsItsFieldAndShowsItAfterTheIntro) {
     EXPECT_TRUE(dlg->getBtnOK()->isVisible());
 }
 
-TEST_F(DialogsTest, EditDialogAnswersTheTagWithTheTypedTextAndTheBackKeyWithNothing) {
+TEST_F(DialogsTest, EditDialogAnswersTheTagWithAllTheTypedTextAndTheBackKeyWithNothing) {
     EditModalDlg::show("名前", editresult_selector(Listener::edited), listener, "決定", "やめる", 4, nullptr);
     EditModalDlg* dlg = topEdit();
     finishIntro();
     EXPECT_STREQ("", dlg->getEditBox()->getText());
     tapOn(dlg->getEditBox());
     ASSERT_TRUE(dlg->getEditBox()->isEditing());
-    dlg->getEditBox()->typeText("あいうえおか");  // cut to the limit
+    dlg->getEditBox()->typeText("あいうえおか");  // more than the limit: the caller checks it
     dlg->getEditBox()->pressReturn();
     tapOn(dlg->getBtnOK());
     EXPECT_EQ(std::vector<int>{1}, listener->tags);
-    EXPECT_EQ(std::vector<std::string>{"あいうえ"}, listener->texts);
+    EXPECT_EQ(std::vector<std::string>{"あいうえおか"}, listener->texts);
     EXPECT_FALSE(N_UI::BaseScene::get()->isShowDialog());
 
     EditModalDlg::show("名前", editresult_selector(Listener::edited), listener, "決定", "やめる", 8, "既定");
     topEdit()->keyBackClickedDlg();
     EXPECT_EQ((std::vector<int>{1, 0}), listener->tags);
-    EXPECT_EQ((std::vector<std::string>{"あいうえ", ""}), listener->texts);
+    EXPECT_EQ((std::vector<std::string>{"あいうえおか", ""}), listener->texts);
     EXPECT_FALSE(N_UI::BaseScene::get()->isShowDialog());
 }
 
@@ -73,7 +73,8 @@ TEST_F(DialogsTest, EditDialogWithoutItsFieldPictureStillTakesText) {
     ASSERT_NE(nullptr, dlg->getEditBox());
     EXPECT_TRUE(logged(EditModalDlg::kFieldPicture));
     dlg->setInputLimit(3);
+    EXPECT_EQ(3, dlg->getInputLimit());
     dlg->getEditBox()->openKeyboard();
     dlg->getEditBox()->typeText("abcdef");
-    EXPECT_STREQ("abc", dlg->getEditBox()->getText());
+    EXPECT_STREQ("abcdef", dlg->getEditBox()->getText());
 }

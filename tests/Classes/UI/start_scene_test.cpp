@@ -309,6 +309,21 @@ TEST_F(TakeoverTest, TheButtonWorksOnlyAfterTheEndMarkAndSwitchesTheDialogs) {
     EXPECT_TRUE(s->getButton("btnTransfer")->isTouchEnabled());
 }
 
+TEST_F(TakeoverTest, BothBoxesStopAtTwelveTypedCharacters) {
+    StartScene* s = begin();
+    toInput(s);
+    for (engine::EditBox* box : {s->getCodeBox(), s->getPassBox()}) {
+        for (const auto& typed : {std::make_pair("1234567890123", "123456789012"),
+                                  std::make_pair("あいうえおかきくけこさしす", "あいうえおかきくけこさし")}) {
+            SCOPED_TRACE(typed.first);
+            box->openKeyboard();
+            box->typeText(typed.first);
+            box->pressReturn();
+            EXPECT_STREQ(typed.second, box->getText());
+        }
+    }
+}
+
 TEST_F(TakeoverTest, TheInputIsTwoTextsWithoutForbiddenCharacters) {
     struct Case {
         const char* code;

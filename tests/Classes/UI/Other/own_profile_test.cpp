@@ -87,6 +87,43 @@ TEST_F(OwnProfileTest, EntriesAreCheckedLocallyBeforeTheyAreSent) {
     }
 }
 
+// Through the change buttons and the dialog's field: the field takes the whole entry, so the
+// screen's own length notice shows and it sends the first characters up to its limit.
+TEST_F(OwnProfileTest, ATypedEntryIsCheckedForItsLengthWhenTheDialogCloses) {
+    PlayerDetaileLayer* s = open();
+    ASSERT_NE(nullptr, s);
+    const struct {
+        const char* button;  // the layout holder of the change button
+        std::string typed, sentName, sentComment;
+        bool notice;
+    } cases[] = {
+        {"nameChange", "九文字の長い名前だ", "九文字の長い名前", "", true},
+        {"nameChange", "abcdefghi", "abcdefgh", "", true},
+        {"nameChange", "八文字の名前です", "八文字の名前です", "", false},
+        {"commentChange", "あいうえおかきくけこさしすせそたち", "", "あいうえおかきくけこさしすせそた", true},
+        {"commentChange", "あいうえおかきくけこさしすせそた", "", "あいうえおかきくけこさしすせそた", false},
+    };
+    size_t sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto* holder = s->getMember(c.button);
+        ASSERT_NE(nullptr, holder);
+        ASSERT_EQ(1u, holder->getChildrenCount());
+        tap(static_cast<engine::Node*>(holder->getChildren()->objectAtIndex(0)));
+        ASSERT_EQ(1u, hostDialogs().size());
+        EXPECT_EQ(c.typed, typeInEntryDialog(c.typed)) << "the field takes all that is typed";
+        EXPECT_EQ(c.notice ? std::vector<std::string>{"|文字数が\nオーバーしています"} : std::vector<std::string>{},
+                  dialogTexts());
+        clearDialogs();
+        ASSERT_TRUE(waitFor([&] { return requestsTo("player/update_profile").size() == sent + 1; }));
+        engine::Dictionary* params = paramsOf(requestsTo("player/update_profile")[sent++]);
+        EXPECT_EQ(c.sentName, RowValue::text(params, "name"));
+        EXPECT_EQ(c.sentComment, RowValue::text(params, "comment"));
+        waitIdle();
+        EXPECT_TRUE(s->isLongPressEnabled());
+    }
+}
+
 TEST_F(OwnProfileTest, OneEditDialogAtATimeAndTheCardFollowsTheReply) {
     PlayerDetaileLayer* s = open();
     ASSERT_NE(nullptr, s);

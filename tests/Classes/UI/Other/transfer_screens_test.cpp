@@ -166,6 +166,8 @@ TEST_F(TransferEntryTest, OkWaitsForBothFieldsAndTheirLimits) {
     frames(5);
     EXPECT_TRUE(requestsTo("migrate").empty());
     s->getPassBox()->openKeyboard();
+    s->getPassBox()->typeText("ひみつのあいことばですよね");
+    EXPECT_EQ("ひみつのあいことばですよ", std::string(s->getPassBox()->getText())) << "twelve characters";
     s->getPassBox()->typeText("secret");
     s->getPassBox()->pressReturn();
     EXPECT_TRUE(okOn(s));

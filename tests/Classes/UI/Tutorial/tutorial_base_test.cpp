@@ -59,13 +59,10 @@ protected:
         N_UI::BaseScene* h = N_UI::BaseScene::get();
         return h && h->layerCount() > 0 ? dynamic_cast<TutorialBase*>(h->layerAt(0)) : nullptr;
     }
-    // Puts the text into the entry's field and presses its button.
+    // Types the text into the entry's field and presses its button; the field keeps all of it.
     void submit(const std::string& text) {
-        N_UI::EditModalDlg* dlg = entry();
-        ASSERT_NE(nullptr, dlg);
-        frames(20);  // the intro shows the field
-        dlg->getEditBox()->setText(text.c_str());
-        tap(centre(dlg->getBtnOK()));
+        ASSERT_NE(nullptr, entry());
+        EXPECT_EQ(text, typeInEntryDialog(text));
     }
     std::string comment() const {
         N_UI::Dialog* d = topDialog();

@@ -99,6 +99,33 @@ TEST_F(UnitNicknameTest, RequestsAndReplies) {
     EXPECT_EQ(sentNickname(2), "");
 }
 
+// Through the button and the dialog's field: the field takes the whole entry, so the length
+// notice shows and the cut is the screen's own.
+TEST_F(UnitNicknameTest, ATypedNicknameIsCheckedForItsLengthWhenTheDialogCloses) {
+    const struct {
+        std::string typed, sent;
+        bool notice;
+    } cases[] = {
+        {"あいうえおかきくけ", "あいうえおかきく", true},
+        {"abcdefghij", "abcdefgh", true},
+        {"さしすせそたちつ", "さしすせそたちつ", false},  // eight full-width characters, 24 bytes
+    };
+    size_t i = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_server->script("unit/nickname", standin::ScriptedAnswer::ok(R"({"unit_uid":"7","unit_nickname":")" + c.sent + "\"}"));
+        tap(detail->member("editNameBtn"));
+        ASSERT_NE(dynamic_cast<N_UI::EditModalDlg*>(host->getTopModalDlg()), nullptr);
+        EXPECT_EQ(c.typed, typeInEntryDialog(c.typed)) << "the field takes all that is typed";
+        EXPECT_EQ(c.notice ? "文字数が\nオーバーしています" : "", comment());
+        if (c.notice) host->removeModalDlg();
+        ASSERT_TRUE(waitFor([&] { return requestsTo("unit/nickname").size() == i + 1; }));
+        EXPECT_EQ(c.sent, sentNickname(i++));
+        ASSERT_TRUE(waitFor([&] { return labelText(detail->member("nickName")) == c.sent && !detail->getLoading(); }));
+        EXPECT_FALSE(detail->isBusy());
+    }
+}
+
 TEST_F(UnitNicknameTest, RefusalsLeadBackIntoTheDialog) {
     const std::vector<std::pair<std::string, std::string>> refusals = {
         {"180501", "その文字は使用できません\n"}, {"180502", "文字数が\nオーバーしています"}};
