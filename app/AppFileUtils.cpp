@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <new>
 
 #include "archive/Binder.h"
+#include "archive/FileSystem.h"
 #include "engine/device/MissingFiles.h"
 #include "java/JavaVM.h"
 #include "java/JniHelper.h"
@@ -34,8 +36,19 @@ AppFileUtils* AppFileUtils::getInstance() {
 
 AppFileUtils::~AppFileUtils() { app_fsloader_finalize(); }
 
+void* AppFileUtils::user_alloc_func(void* /*obj*/, uint32_t size) { return std::malloc(size); }
+
+void AppFileUtils::user_free_func(void* /*obj*/, void* mem) { std::free(mem); }
+
+void AppFileUtils::user_error_callback_func(const char* errid, uint32_t p1, uint32_t p2, uint32_t* parray) {
+    const std::string message = archive::FileSystem::errorMessage(errid, p1, p2, parray);
+    static_cast<void>(message);
+}
+
 bool AppFileUtils::app_fsloader_initialize() {
     if (m_binder) return true;
+    archive::FileSystem::setErrorCallback(&AppFileUtils::user_error_callback_func);
+    archive::FileSystem::setMemoryFunctions(&AppFileUtils::user_alloc_func, &AppFileUtils::user_free_func, nullptr);
     // Packaged-asset access goes through the engine activity's context.
     java::JniMethodInfo info;
     std::string assets;
@@ -59,15 +72,21 @@ void AppFileUtils::app_fsloader_finalize() {
 
 bool AppFileUtils::app_fsbinder_bind(const char* path) {
     if (!m_binder || !path) return false;
-    int id = m_binder->bind(path);
-    m_bindIds.push_back(id);
+    const uint32_t workSize = archive::Binder::workSizeForBind(path);
+    void* work = archive::FileSystem::allocate(workSize);
+    const int id = m_binder->bind(path, work, workSize);
+    m_binds.push_back(BindRecord{id, workSize, work});
     return m_binder->status(id) == archive::Binder::kStatusComplete;
 }
 
 void AppFileUtils::app_fsbinder_unbind() {
-    if (m_binder)
-        for (int id : m_bindIds) m_binder->unbind(id);
-    m_bindIds.clear();
+    for (BindRecord& record : m_binds) {
+        if (m_binder) m_binder->unbind(record.id);
+        archive::FileSystem::release(record.work);
+        record.work = nullptr;
+        record.id = 0;
+    }
+    m_binds.clear();
 }
 
 unsigned char* AppFileUtils::getFileDataFromCPK(const char* path, const char* /*mode*/, unsigned long* size) {

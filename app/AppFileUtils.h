@@ -30,16 +30,25 @@ public:
 
     ~AppFileUtils() override;
 
-    // Starts the archive layer: the binder, with packaged-asset access through the Java context
-    // (its asset directory). A second call does nothing. False when the context is missing.
+    // Starts the archive layer: installs the error callback and the memory functions below, then
+    // creates the binder, with packaged-asset access through the Java context (its asset
+    // directory). A second call does nothing. False when the context is missing.
     bool app_fsloader_initialize();
     // Unbinds everything and drops the binder.
     void app_fsloader_finalize();
     bool isInitialized() const { return m_binder != nullptr; }
-    // Binds one archive; true when the bind completed. The record stays until unbind either way.
+    // Binds one archive in work memory from the archive layer's memory functions; true when the
+    // bind completed. The record (and its work memory) stays until unbind either way.
     bool app_fsbinder_bind(const char* path);
-    // Unbinds every archive bound so far, in bind order.
+    // Unbinds every archive bound so far, in bind order, and gives back their work memory.
     void app_fsbinder_unbind();
+
+    // The archive layer's memory functions: malloc and free.
+    static void* user_alloc_func(void* obj, uint32_t size);
+    static void user_free_func(void* obj, void* mem);
+    // The archive layer's error callback: the error becomes its message text, which nobody is
+    // shown; the failed bind or read answers for itself.
+    static void user_error_callback_func(const char* errid, uint32_t p1, uint32_t p2, uint32_t* parray);
     // The whole file from the archives, as a new buffer (delete[]) of *size bytes; null and a size
     // of 0 when no archive holds the path, it is empty or its read fails. The mode is not used.
     unsigned char* getFileDataFromCPK(const char* path, const char* mode, unsigned long* size);
@@ -51,7 +60,7 @@ public:
     // The packaged-asset directory as the Java context gave it ("" before initialisation).
     std::string packagedAssetDirectory() const;
     archive::Binder* binder() const { return m_binder; }
-    size_t bindRecordCount() const { return m_bindIds.size(); }
+    size_t bindRecordCount() const { return m_binds.size(); }
     // Names resolved to an archive path and cached (tests).
     size_t cachedPathCount() { return fullPathCache().size(); }
 
@@ -61,6 +70,12 @@ private:
     // Where a disk path stands: the file itself, or "" when the path is a game resource.
     std::string diskPath(const std::string& path);
 
+    struct BindRecord {
+        int id;
+        uint32_t workSize;
+        void* work;  // owned; given back at the unbind
+    };
+
     archive::Binder* m_binder = nullptr;
-    std::vector<int> m_bindIds;
+    std::vector<BindRecord> m_binds;
 };

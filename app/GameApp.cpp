@@ -301,9 +301,9 @@ void GameApp::onSuccess(CacheManagerResult result, const char* text) {
         }
         return;
     case 3: {
-        // Moving to the next queued package first lets the view count the one now under way.
-        const bool done = cache->isDone();
+        // The view counts the package just finished: it is told before isDone moves the queue on.
         if (m_progressView) m_progressView->onSuccess(result, nullptr);
+        const bool done = cache->isDone();
         if (loader->state() == kDownloadLogin) {
             if (!done) {
                 cache->update();

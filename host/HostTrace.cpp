@@ -96,9 +96,16 @@ void HostTrace::note(const std::string& text) { m_bar.lines({text}); }
 
 void HostTrace::showDownload(N_UI::DlScene* screen) {
     engine::LabelTTF* advance = screen ? screen->getAdvance() : nullptr;
-    const std::string counter = advance ? advance->getString() : "";
+    const std::string shown = advance ? advance->getString() : "";
     int done = 0, total = 0;
-    if (std::sscanf(counter.c_str(), "%d/%d", &done, &total) != 2 || total <= 0 || done <= 0) return;
+    if (std::sscanf(shown.c_str(), "%d/%d", &done, &total) != 2 || total <= 0 || done <= 0) return;
+    // The bar is the package under way: the first-start screen's counter counts finished ones.
+    CacheManager* cache = CacheManager::getInstance();
+    if (cache->getDownloadFileCount() > 0) {
+        done = cache->getDownloadFileIndex() + 1;
+        total = cache->getDownloadFileCount();
+    }
+    const std::string counter = std::to_string(done) + "/" + std::to_string(total);
     N_UI::GaugeSprite* gauge = screen->getGauge();
     int percent = 0;
     if (gauge && gauge->isVisible() && gauge->getFullGaugeSize().width > 0)

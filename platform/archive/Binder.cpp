@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+
 #include "archive/Archive.h"
-#include "engine/base/Log.h"
+#include "archive/FileSystem.h"
 
 namespace archive {
 
@@ -21,12 +23,31 @@ std::string Binder::resolve(const std::string& path) const {
     return m_assetDir + path;
 }
 
-int Binder::bind(const std::string& path) {
-    int id = m_nextId++;
-    std::string error;
-    Archive* a = Archive::open(resolve(path), &error);
-    if (!a) engine::log("Binder: cannot bind %s (%s)", path.c_str(), error.c_str());
-    m_binds.push_back(Bind{id, path, a});
+uint32_t Binder::workSizeForBind(const std::string& path) {
+    // The bind keeps its archive's path in its work memory.
+    return static_cast<uint32_t>(path.size() + 1);
+}
+
+int Binder::bind(const std::string& path, void* work, uint32_t workSize) {
+    const int id = m_nextId++;
+    const uint32_t uid = static_cast<uint32_t>(id);
+    Archive* a = nullptr;
+    const char* kept = "";
+    if (!work || workSize < workSizeForBind(path)) {
+        FileSystem::reportError(FileSystem::kErrorBindWork, uid, workSize);
+    } else {
+        std::memcpy(work, path.c_str(), path.size() + 1);
+        kept = static_cast<const char*>(work);
+        const std::string full = resolve(path);
+        struct stat st {};
+        if (full.empty() || stat(full.c_str(), &st) != 0) {
+            FileSystem::reportError(FileSystem::kErrorNoArchive, uid, 0);
+        } else {
+            a = Archive::open(full);
+            if (!a) FileSystem::reportError(FileSystem::kErrorDamagedArchive, uid, 0);
+        }
+    }
+    m_binds.push_back(Bind{id, kept, a});
     m_log.push_back(LogEntry{"bind", id, path, a ? kStatusComplete : kStatusError});
     return id;
 }
@@ -63,7 +84,10 @@ int64_t Binder::fileSize(const std::string& name) const {
 
 bool Binder::load(const std::string& name, int64_t offset, int64_t size, unsigned char* buffer) const {
     const Archive* a = winner(name);
-    return a && a->read(name, offset, size, buffer);
+    if (!a) return false;
+    if (a->read(name, offset, size, buffer)) return true;
+    FileSystem::reportError(FileSystem::kErrorRead, static_cast<uint32_t>(size), 0);
+    return false;
 }
 
 bool Binder::isPackagedAsset(const std::string& path) const {

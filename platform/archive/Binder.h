@@ -1,8 +1,10 @@
 #pragma once
 // The archive binder: archives bound into one name space, answered in bind order (the archive
 // bound first wins a name held by several). Binding reads the table of contents at once and
-// answers complete or error; there is no background work. Relative archive paths and names are
-// opened from the packaged-asset directory once one is set. Main thread only.
+// answers complete or error; there is no background work. Each bind runs in work memory the
+// caller gives it and keeps until the unbind. Relative archive paths and names are opened from
+// the packaged-asset directory once one is set. Errors go to the file system's error callback
+// (FileSystem.h). Main thread only.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,9 +33,12 @@ public:
     void setAssetDirectory(const std::string& dir);
     const std::string& assetDirectory() const { return m_assetDir; }
 
-    // Binds the archive at path; returns its bind id (from 1). A bind that fails keeps its id
-    // with the error status until it is unbound, and holds no names.
-    int bind(const std::string& path);
+    // Bytes of work memory that binding the archive at path needs.
+    static uint32_t workSizeForBind(const std::string& path);
+    // Binds the archive at path in work (workSize bytes, the caller's until the unbind); returns
+    // its bind id (from 1). A bind that fails (no archive, a damaged one, too little work memory)
+    // keeps its id with the error status until it is unbound, and holds no names.
+    int bind(const std::string& path, void* work, uint32_t workSize);
     // Error for an id that is not bound.
     Status status(int id) const;
     // False for an id that is not bound.
@@ -57,7 +62,7 @@ public:
 private:
     struct Bind {
         int id;
-        std::string path;
+        const char* path;  // in the bind's work memory
         Archive* archive;  // null after an error
     };
 

@@ -9,6 +9,8 @@
 #include "app/AppFixture.h"
 #include "app/GameApp.h"
 #include "archive/Binder.h"
+#include "archive/FileSystem.h"
+#include "engine/base/Log.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/device/MissingFiles.h"
@@ -172,4 +174,128 @@ TEST_F(FileLayerTest, TheMissingRecordHoldsTheResourcesNoArchiveHolds) {
     EXPECT_EQ(nullptr, files->createDictionaryWithContentsOfFile(files->fullPathForFilename("sheet.plist")));
     EXPECT_EQ((std::vector<std::string>{"none.png", "sheet.plist"}), engine::MissingFiles::files());
     engine::MissingFiles::clear();
+}
+
+namespace {
+
+// What went through the archive layer's hooks while the counting ones below stood in for the
+// app's (and passed every call on to them).
+struct HookCalls {
+    std::vector<std::pair<void*, uint32_t>> taken;
+    std::vector<void*> given;
+    std::vector<std::string> errors;
+};
+HookCalls g_hooks;
+
+void* countingAlloc(void* obj, uint32_t size) {
+    void* mem = AppFileUtils::user_alloc_func(obj, size);
+    g_hooks.taken.emplace_back(mem, size);
+    return mem;
+}
+
+void countingFree(void* obj, void* mem) {
+    g_hooks.given.push_back(mem);
+    AppFileUtils::user_free_func(obj, mem);
+}
+
+void countingError(const char* errid, uint32_t p1, uint32_t p2, uint32_t* parray) {
+    g_hooks.errors.push_back(archive::FileSystem::errorMessage(errid, p1, p2, parray));
+    AppFileUtils::user_error_callback_func(errid, p1, p2, parray);
+}
+
+class FileLayerHooksTest : public FileLayerTest {
+protected:
+    void SetUp() override {
+        FileLayerTest::SetUp();
+        previousAlloc = archive::FileSystem::allocFunction();
+        previousFree = archive::FileSystem::freeFunction();
+        previousError = archive::FileSystem::errorCallback();
+        // None installed: the layer's initialisation has to install its own.
+        archive::FileSystem::setMemoryFunctions(nullptr, nullptr, nullptr);
+        archive::FileSystem::setErrorCallback(nullptr);
+        g_hooks = HookCalls();
+    }
+    void TearDown() override {
+        archive::FileSystem::setMemoryFunctions(previousAlloc, previousFree, nullptr);
+        archive::FileSystem::setErrorCallback(previousError);
+        engine::Log::setSink({});
+        FileLayerTest::TearDown();
+    }
+    // The layer initialised, with the app's hooks installed; then the counting ones in their place.
+    AppFileUtils* initialiseAndCount() {
+        AppFileUtils* files = AppFileUtils::getInstance();
+        EXPECT_EQ(&AppFileUtils::user_alloc_func, archive::FileSystem::allocFunction());
+        EXPECT_EQ(&AppFileUtils::user_free_func, archive::FileSystem::freeFunction());
+        EXPECT_EQ(&AppFileUtils::user_error_callback_func, archive::FileSystem::errorCallback());
+        archive::FileSystem::setMemoryFunctions(&countingAlloc, &countingFree, nullptr);
+        archive::FileSystem::setErrorCallback(&countingError);
+        return files;
+    }
+    static std::vector<void*> memoryOf(size_t from, size_t to) {
+        std::vector<void*> out;
+        for (size_t i = from; i < to; ++i) out.push_back(g_hooks.taken[i].first);
+        return out;
+    }
+
+    archive::FileSystem::AllocFunc previousAlloc = nullptr;
+    archive::FileSystem::FreeFunc previousFree = nullptr;
+    archive::FileSystem::ErrorCallback previousError = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FileLayerHooksTest, EachBindTakesItsWorkMemoryThroughTheAllocHookAndTheUnbindGivesItBack) {
+    AppFileUtils* files = initialiseAndCount();
+    loginOnly();
+    const std::string c = writePackageArchive("resources-C.cpk", "c.png", "C");
+    const std::string a = writePackageArchive("resources-A.cpk", "a.png", "A");
+    ASSERT_EQ(3, GameApp::bind());
+    ASSERT_EQ(3u, g_hooks.taken.size());
+    const std::vector<uint32_t> sizes = {archive::Binder::workSizeForBind(c), archive::Binder::workSizeForBind(a),
+                                         archive::Binder::workSizeForBind("apps.cpk")};
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        EXPECT_NE(nullptr, g_hooks.taken[i].first) << i;
+        EXPECT_EQ(sizes[i], g_hooks.taken[i].second) << i;
+    }
+    EXPECT_TRUE(g_hooks.given.empty()) << "work memory given back while its archive is bound";
+    EXPECT_EQ("C", read("c.png"));
+
+    // A rebuild gives back each bind's memory, in bind order, before it binds again.
+    ASSERT_EQ(3, GameApp::bind());
+    ASSERT_EQ(6u, g_hooks.taken.size());
+    EXPECT_EQ(memoryOf(0, 3), g_hooks.given);
+    EXPECT_EQ("A", read("a.png"));
+
+    // The layer's end gives back the rest.
+    files->app_fsloader_finalize();
+    std::vector<void*> all = memoryOf(0, 6);
+    EXPECT_EQ(all, g_hooks.given);
+    EXPECT_TRUE(g_hooks.errors.empty());
+}
+
+TEST_F(FileLayerHooksTest, TheLayersErrorsReachTheErrorCallbackWhichLogsNothing) {
+    AppFileUtils* files = initialiseAndCount();
+    std::vector<std::string> logs;
+    engine::Log::setSink([&logs](const std::string& line) { logs.push_back(line); });
+    const std::string damaged = writePackageArchive("resources-A.cpk", "a.png", "A");
+    testsupport::writeFile(damaged, "PK\x03\x04 not really a zip");
+    std::string stored = standin::PackageBuilder::build({{"ccbi/bad.ccbi", "good bytes"}}, "", false);
+    stored[stored.find("good bytes")] = 'X';
+    testsupport::writeFile(writable() + "tmpdir/resources-C.cpk", stored);
+
+    EXPECT_FALSE(files->app_fsbinder_bind(damaged.c_str()));
+    EXPECT_FALSE(files->app_fsbinder_bind((writable() + "tmpdir/resources-B.cpk").c_str()));
+    EXPECT_TRUE(files->app_fsbinder_bind((writable() + "tmpdir/resources-C.cpk").c_str()));
+    unsigned long size = 0;
+    EXPECT_EQ(nullptr, files->getFileDataFromCPK("/ccbi/bad.ccbi", "rb", &size));
+    EXPECT_EQ((std::vector<std::string>{"E1002: bind 1: the archive cannot be read", "E1001: bind 2: no archive at that path",
+                                        "E1004: a read of 10 bytes failed"}),
+              g_hooks.errors);
+    EXPECT_TRUE(logs.empty()) << logs.front();
+
+    // The failed binds' work memory stays with their records until the unbind.
+    EXPECT_EQ(3u, g_hooks.taken.size());
+    EXPECT_TRUE(g_hooks.given.empty());
+    files->app_fsbinder_unbind();
+    EXPECT_EQ(memoryOf(0, 3), g_hooks.given);
 }

@@ -77,7 +77,10 @@ TEST_F(FirstDlSceneTest, WhileTheChainRunsItCountsFinishedPackagesAndPollsEveryT
     ASSERT_NE(nullptr, s);
     EXPECT_EQ(s, GameApp::getProgressView());
     EXPECT_EQ("1/2", std::string(s->getAdvance()->getString()));
-    cache->isDone();  // the chain moves to the second package, then tells its view
+    // The chain tells its view of a finished package before it moves on to the next.
+    s->onSuccess(kCacheManagerResultDownload, nullptr);
+    EXPECT_EQ("1/2", std::string(s->getAdvance()->getString()));
+    cache->isDone();
     s->onSuccess(kCacheManagerResultDownload, nullptr);
     EXPECT_EQ("2/2", std::string(s->getAdvance()->getString()));
     s->onSuccess(kCacheManagerResultCheck, "resources-tuto.zip");  // other results change nothing

@@ -120,10 +120,11 @@ std::vector<std::string> DriverTest::requestsOf(const std::string& func) const {
 
 bool DriverTest::exists(const std::string& path) const { return engine::FileUtils::getInstance()->isFileExist(path); }
 
-void PackageChainTest::add(const std::string& name, const standin::PackageBuilder::Entries& entries,
-                           const std::string& key) {
-    std::string bytes = standin::PackageBuilder::build(entries, key);
-    ASSERT_FALSE(bytes.empty()) << name;
+size_t PackageChainTest::add(const std::string& name, const standin::PackageBuilder::Entries& entries,
+                             const std::string& key, bool compress) {
+    std::string bytes = standin::PackageBuilder::build(entries, key, compress);
+    EXPECT_FALSE(bytes.empty()) << name;
+    const size_t size = bytes.size();
     std::string hash;
     N_QZ::md5(hash, bytes);
     m_server->assets().putPackage(name, bytes);
@@ -131,10 +132,11 @@ void PackageChainTest::add(const std::string& name, const standin::PackageBuilde
     for (auto& h : hashes) {
         if (h.first == name) {
             h.second = hash;
-            return;
+            return size;
         }
     }
     hashes.emplace_back(name, hash);
+    return size;
 }
 
 void PackageChainTest::announce() {

@@ -51,8 +51,9 @@ protected:
 class PackageChainTest : public DriverTest {
 protected:
     // Builds the package (zip password: key), serves it and announces its hash; replaces an
-    // earlier package of that name.
-    void add(const std::string& name, const standin::PackageBuilder::Entries& entries, const std::string& key);
+    // earlier package of that name. Returns the package's size in bytes.
+    size_t add(const std::string& name, const standin::PackageBuilder::Entries& entries, const std::string& key,
+               bool compress = true);
     // The login answer announcing the packages added so far; set as the standing answer.
     void announce();
     // From GameApp::login until the chain rests; each change of state noted.
