@@ -13,6 +13,7 @@
 #include "UI/QZTextureAtlasMgr.h"
 #include "UI/ShieldLayerLoader.h"
 #include "UI/SoundManager.h"
+#include "UI/TouchPriority.h"
 #include "app/AnalyticsManager.h"
 #include "app/GameApp.h"
 #include "app/NativeCodeLauncher.h"
@@ -161,6 +162,8 @@ engine::EditBox* StartScene::makeBox(bool password) {
     if (password) box->setInputFlag(engine::kEditBoxInputFlagPassword);
     box->setText("");
     box->setDelegate(this);
+    // Above the input dialog's shield, which would otherwise take every tap meant for the box.
+    box->setTouchPriority(TouchPriority::kEditBox);
     return box;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UI/BaseScene.h"
+#include "UI/ControlButton.h"
 #include "UI/Start/FirstDlScene.h"
 #include "UI/Start/MainDlScene.h"
 #include "UI/Maintenance.h"
@@ -14,6 +15,7 @@
 #include "app/NativeCodeLauncher.h"
 #include "engine/device/GLView.h"
 #include "engine/base/FaultInjection.h"
+#include "engine/device/HostLoop.h"
 #include "engine/device/HttpClient.h"
 #include "engine/device/UserDefault.h"
 #include "engine/scene/LayerColor.h"
@@ -65,13 +67,26 @@ protected:
         }
         return nullptr;
     }
-    static void press(StartScene* s, const char* selector, engine::Node* sender) {
-        auto handler = s->onResolveCCBCCControlSelector(s, selector);
-        ASSERT_NE(nullptr, handler) << selector;
-        (s->*handler)(sender, 0);
+    // A tap at the node's centre, as the device gives it.
+    void tapOn(engine::Node* node) {
+        ASSERT_NE(nullptr, node);
+        const engine::Size& size = node->getContentSize();
+        loop.tap(node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2)));
+    }
+    // The button under node whose title reads title (the dialogs' unnamed OK and cancel).
+    static engine::ControlButton* buttonIn(engine::Node* node, const std::string& title) {
+        if (!node) return nullptr;
+        auto* button = dynamic_cast<engine::ControlButton*>(node);
+        if (button && button->getTitleForState(engine::kControlStateNormal) == title) return button;
+        if (node->getChildren())
+            for (engine::Object* child : *node->getChildren())
+                if (engine::ControlButton* found = buttonIn(dynamic_cast<engine::Node*>(child), title)) return found;
+        return nullptr;
     }
     static bool visible(engine::Node* n) { return n && n->isVisible(); }
     bool touchable(StartScene* s) { return s->isTouchEnabled() && visible(s->getStartPict()); }
+
+    engine::HostLoop loop;
 };
 
 TEST_F(StartSceneTest, ThePlayerIdGetsACommaBeforeEveryGroupOfThreeDigits) {
@@ -240,16 +255,16 @@ TEST_F(StartSceneTest, TheBackKeyClosesTheTakeoverElseEndsTheAppButNotWhileLoadi
     setState(kDownloadComplete);
     StartScene* s = openReady();
     s->startLoadingAnime(false);
-    s->keyBackClicked();
+    loop.backKey();
     EXPECT_TRUE(java::JavaVM::shared()->callsTo("finishApp").empty());
     s->endLoadingAnime();
-    press(s, "btnHijackPressed", nullptr);
+    tapOn(s->getButton("btnTransfer"));
     EXPECT_TRUE(visible(s->getDialog(0)));
-    s->keyBackClicked();
+    loop.backKey();
     EXPECT_FALSE(visible(s->getDialog(0)));
     EXPECT_FALSE(s->isTakeoverMode());
     EXPECT_TRUE(java::JavaVM::shared()->callsTo("finishApp").empty());
-    s->keyBackClicked();
+    loop.backKey();
     EXPECT_EQ(1u, java::JavaVM::shared()->callsTo("finishApp").size());
     EXPECT_TRUE(CacheManager::getInstance()->isCancel());
 }
@@ -258,10 +273,10 @@ TEST_F(StartSceneTest, HelpOpensTheSupportSiteOnlyAfterTheEndMark) {
     setState(kDownloadLogin);
     StartScene* s = open();
     const std::string before = NativeCodeLauncher::lastOpenedURL();
-    press(s, "helpPressed", nullptr);
+    tapOn(s->getButton("btnReference"));
     EXPECT_EQ(before, NativeCodeLauncher::lastOpenedURL());
     frames(80);
-    press(s, "helpPressed", nullptr);
+    tapOn(s->getButton("btnReference"));
     EXPECT_EQ(AppConfig::instance().supportSiteUrl(), NativeCodeLauncher::lastOpenedURL());
     EXPECT_NE(std::string::npos, AppConfig::instance().supportSiteUrl().find("site_domain="));
 }
@@ -270,40 +285,65 @@ TEST_F(StartSceneTest, HelpOpensTheSupportSiteOnlyAfterTheEndMark) {
 
 class TakeoverTest : public StartSceneTest {
 protected:
+    // The title ready, its takeover button tapped: the explanation shows.
     StartScene* begin() {
         setState(kDownloadComplete);
         StartScene* s = openReady();
-        press(s, "btnHijackPressed", nullptr);
+        tapOn(s->getButton("btnTransfer"));
         return s;
     }
-    static void type(StartScene* s, const std::string& code, const std::string& pass) {
-        s->getCodeBox()->setText(code.c_str());
-        s->getPassBox()->setText(pass.c_str());
-        s->editBoxReturn(s->getPassBox());
+    // The explanation's OK: the input dialog.
+    void toInput(StartScene* s) { tapOn(buttonIn(s->getDialog(0), "OK")); }
+    // Taps the box, types as the keyboard does and presses its return key.
+    void typeInto(engine::EditBox* box, const std::string& text) {
+        tapOn(box);
+        ASSERT_TRUE(box->isEditing()) << "a tap on the box opens no keyboard";
+        box->typeText(text.c_str());
+        box->pressReturn();
     }
-    void toInput(StartScene* s) { press(s, "okPressed", nullptr); }  // the explanation's OK (no tag 1 to 3)
+    void type(StartScene* s, const std::string& code, const std::string& pass) {
+        typeInto(s->getCodeBox(), code);
+        typeInto(s->getPassBox(), pass);
+    }
+    // The text of the request the server got last for func.
+    std::string lastSent(const std::string& func) const {
+        std::string sent;
+        for (const auto& r : server->requests())
+            if (r.func == func) sent = r.json;
+        return sent;
+    }
 };
 
 TEST_F(TakeoverTest, TheButtonWorksOnlyAfterTheEndMarkAndSwitchesTheDialogs) {
     setState(kDownloadComplete);
     StartScene* s = open();
-    press(s, "btnHijackPressed", nullptr);  // before the mark
+    tapOn(s->getButton("btnTransfer"));  // before the mark
     EXPECT_FALSE(s->isTakeoverMode());
     EXPECT_FALSE(visible(s->getDialog(0)));
     frames(80);
-    press(s, "btnHijackPressed", nullptr);
+    tapOn(s->getButton("btnTransfer"));
     EXPECT_TRUE(s->isTakeoverMode());
     EXPECT_TRUE(visible(s->getDialog(0)));
     EXPECT_TRUE(visible(s->getBlackShield()));
     EXPECT_FALSE(s->isTouchEnabled());
     EXPECT_FALSE(s->getButton("btnTransfer")->isTouchEnabled());
+    tapOn(s->getCodeBox());  // hidden with the input dialog
+    EXPECT_FALSE(s->getCodeBox()->isEditing());
+    // The explanation's cancel closes it.
+    tapOn(buttonIn(s->getDialog(0), "キャンセル"));
+    EXPECT_FALSE(visible(s->getDialog(0)));
+    EXPECT_FALSE(visible(s->getBlackShield()));
+    EXPECT_FALSE(s->isTakeoverMode());
+    tapOn(s->getButton("btnTransfer"));
+    ASSERT_TRUE(visible(s->getDialog(0)));
     toInput(s);
     EXPECT_TRUE(visible(s->getDialog(1)));
     EXPECT_TRUE(visible(s->getShield()));
     EXPECT_FALSE(visible(s->getDialog(0)));
     EXPECT_TRUE(s->getPassBox()->isPassword());
-    press(s, "cancelPressed", nullptr);
+    tapOn(buttonIn(s->getDialog(1), "キャンセル"));
     EXPECT_FALSE(visible(s->getDialog(1)));
+    EXPECT_FALSE(visible(s->getShield()));
     EXPECT_FALSE(s->isTakeoverMode());
     EXPECT_TRUE(s->isTouchEnabled());
     EXPECT_TRUE(s->getButton("btnTransfer")->isTouchEnabled());
@@ -316,9 +356,7 @@ TEST_F(TakeoverTest, BothBoxesStopAtTwelveTypedCharacters) {
         for (const auto& typed : {std::make_pair("1234567890123", "123456789012"),
                                   std::make_pair("あいうえおかきくけこさしす", "あいうえおかきくけこさし")}) {
             SCOPED_TRACE(typed.first);
-            box->openKeyboard();
-            box->typeText(typed.first);
-            box->pressReturn();
+            typeInto(box, typed.first);
             EXPECT_STREQ(typed.second, box->getText());
         }
     }
@@ -347,10 +385,19 @@ TEST_F(TakeoverTest, TheInputIsTwoTextsWithoutForbiddenCharacters) {
         EXPECT_EQ(c.enabled, s->getButton("btnOk")->isEnabled());
         auto open = dialogs();
         ASSERT_EQ(c.refused ? 1u : 0u, open.size());
+        EXPECT_EQ(c.code, s->getCodeText());
         if (c.refused) {
             EXPECT_EQ("禁則文字 | 使用できない文字が含まれています。", dialogText(open[0]));
+            // Its OK closes it over the input, which stays as typed; the refused OK sends nothing.
+            tapOn(open[0]->getBtnOK());
+            frames(30);
+            EXPECT_TRUE(dialogs().empty());
+            EXPECT_TRUE(visible(s->getDialog(1)));
+            EXPECT_EQ(c.code, std::string(s->getCodeBox()->getText()));
+            tapOn(s->getButton("btnOk"));
+            frames(5);
+            EXPECT_EQ("", lastSent("migrate"));
         }
-        EXPECT_EQ(c.code, s->getCodeText());
     }
 }
 
@@ -360,12 +407,11 @@ TEST_F(TakeoverTest, ACodeWithSignsIsSentAsTyped) {
     toInput(s);
     type(s, "ab-1_c", "pa-ss_2");
     ASSERT_TRUE(dialogs().empty());
-    press(s, "okPressed", s->getButton("btnOk"));
+    tapOn(s->getButton("btnOk"));
+    ASSERT_FALSE(visible(s->getDialog(1)));
     pumpUntil([&] { return visible(s->getDialog(2)); });
     ASSERT_TRUE(visible(s->getDialog(2)));
-    std::string sent;
-    for (const auto& r : server->requests())
-        if (r.func == "migrate") sent = r.json;
+    const std::string sent = lastSent("migrate");
     EXPECT_NE(std::string::npos, sent.find("\"code\":\"ab-1_c\"")) << sent;
     EXPECT_NE(std::string::npos, sent.find("\"pass\":\"pa-ss_2\"")) << sent;
 }
@@ -390,18 +436,19 @@ TEST_F(TakeoverTest, EachServerAnswerHasItsDialog) {
         StartScene* s = begin();
         toInput(s);
         type(s, "abc123", "Pass99");
-        engine::ControlButton* ok = s->getButton("btnOk");
-        press(s, "okPressed", ok);  // tag 1: execute
-        EXPECT_FALSE(visible(s->getDialog(1)));
+        server->holdNextAnswer("migrate");  // the loading animation stays until the answer goes
+        tapOn(s->getButton("btnOk"));       // tag 1: execute
+        ASSERT_FALSE(visible(s->getDialog(1)));
         EXPECT_TRUE(s->getLoading());
+        ASSERT_TRUE(pumpUntil([&] { return server->holdsAnswer(); }));
+        EXPECT_TRUE(s->getLoading());
+        server->releaseHeldAnswer();
         pumpUntil([&] { return visible(s->getDialog(2)); });
         ASSERT_TRUE(visible(s->getDialog(2)));
         EXPECT_FALSE(s->getLoading());
         EXPECT_EQ(c.title, std::string(s->getLabel("dlg2_title")->getString()));
         EXPECT_EQ(c.okTag, s->getButton("mDlg_ok")->getTag());
-        std::string sent;
-        for (const auto& r : server->requests())
-            if (r.func == "migrate") sent = r.json;
+        const std::string sent = lastSent("migrate");
         EXPECT_NE(std::string::npos, sent.find("\"code\":\"abc123\"")) << sent;
         EXPECT_NE(std::string::npos, sent.find("\"pass\":\"Pass99\"")) << sent;
         EXPECT_NE(std::string::npos, sent.find("\"type\":\"Android\"")) << sent;
@@ -413,10 +460,15 @@ TEST_F(TakeoverTest, EachServerAnswerHasItsDialog) {
         EXPECT_TRUE(s->isTakeoverMode());
         touch(s);
         EXPECT_EQ(s, top<StartScene>());
-        press(s, "okPressed", s->getButton("mDlg_ok"));
+        tapOn(s->getButton("mDlg_ok"));
         if (c.okTag == 2) {
             EXPECT_TRUE(visible(s->getDialog(0)));  // back to the explanation
             EXPECT_TRUE(s->isTakeoverMode());
+            // and from there to the input again, the typed texts still in the boxes
+            toInput(s);
+            EXPECT_TRUE(visible(s->getDialog(1)));
+            EXPECT_STREQ("abc123", s->getCodeBox()->getText());
+            EXPECT_STREQ("Pass99", s->getPassBox()->getText());
         } else {
             EXPECT_FALSE(s->isTakeoverMode());
             for (int i = 0; i < 200 && (top<StartScene>() == s || !top<StartScene>()); ++i) frames(1);

@@ -129,6 +129,23 @@ protected:
                                          : nullptr;
     }
     static bool okOn(DataTransferLayer* s) { return dynamic_cast<engine::Control*>(s->getOkButton())->isEnabled(); }
+    // Taps the field, types as the keyboard does and presses its return key.
+    void typeInto(engine::EditBox* box, const std::string& text) {
+        tap(box);
+        ASSERT_TRUE(box->isEditing()) << "a tap on the field opens no keyboard";
+        box->typeText(text.c_str());
+        box->pressReturn();
+    }
+    // The screen's button whose title reads title (cancel and back have no member name).
+    static engine::ControlButton* buttonIn(engine::Node* node, const std::string& title) {
+        if (!node) return nullptr;
+        auto* button = dynamic_cast<engine::ControlButton*>(node);
+        if (button && button->getTitleForState(engine::kControlStateNormal) == title) return button;
+        if (node->getChildren())
+            for (engine::Object* child : *node->getChildren())
+                if (engine::ControlButton* found = buttonIn(dynamic_cast<engine::Node*>(child), title)) return found;
+        return nullptr;
+    }
     void oldAccount() {
         engine::UserDefault* u = engine::UserDefault::getInstance();
         u->setStringForKey("user_id", "100200300");
@@ -157,15 +174,17 @@ TEST_F(TransferEntryTest, OkWaitsForBothFieldsAndTheirLimits) {
     EXPECT_FALSE(okOn(s));
     EXPECT_TRUE(s->getPassBox()->isPassword());
     EXPECT_FALSE(s->getCodeBox()->isPassword());
-    s->getCodeBox()->openKeyboard();
+    tap(s->getCodeBox());
+    ASSERT_TRUE(s->getCodeBox()->isEditing());
     s->getCodeBox()->typeText("1234567890123");
     EXPECT_EQ("123456789012", std::string(s->getCodeBox()->getText()));
     s->getCodeBox()->pressReturn();
     EXPECT_FALSE(okOn(s)) << "the password is still empty";
-    s->okPressed(nullptr, 0);
+    tap(s->getOkButton());
     frames(5);
     EXPECT_TRUE(requestsTo("migrate").empty());
-    s->getPassBox()->openKeyboard();
+    tap(s->getPassBox());
+    ASSERT_TRUE(s->getPassBox()->isEditing());
     s->getPassBox()->typeText("ひみつのあいことばですよね");
     EXPECT_EQ("ひみつのあいことばですよ", std::string(s->getPassBox()->getText())) << "twelve characters";
     s->getPassBox()->typeText("secret");
@@ -182,9 +201,9 @@ TEST_F(TransferEntryTest, AnAcceptedTransferWipesThenReportsAndLeadsToTheTitle) 
     serveData("migrate", R"({"result":"OK","user_id":"777","code":"0"})");
     DataTransferLayer* s = show();
     ASSERT_NE(nullptr, s);
-    s->getCodeBox()->typeText("777");
-    s->getPassBox()->typeText("pw42");
-    s->okPressed(nullptr, 0);
+    typeInto(s->getCodeBox(), "777");
+    typeInto(s->getPassBox(), "pw42");
+    tap(s->getOkButton());
     ASSERT_TRUE(waitFor([&] { return !dialogs().empty(); }));
     ASSERT_EQ(1u, requestsTo("migrate").size());
     engine::Dictionary* params = paramsOf(requestsTo("migrate")[0]);
@@ -200,7 +219,7 @@ TEST_F(TransferEntryTest, AnAcceptedTransferWipesThenReportsAndLeadsToTheTitle) 
     EXPECT_FALSE(u->getBoolForKey("bFountain5", true));
     EXPECT_EQ(0, u->getIntegerForKey("uLvFountain5", 9));
     for (const std::string& line : logs) EXPECT_EQ(std::string::npos, line.find("pw42")) << line;
-    dialogs()[0]->getBtnOK()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    tap(dialogs()[0]->getBtnOK());
     EXPECT_TRUE(atTitle());
 }
 
@@ -217,27 +236,33 @@ TEST_F(TransferEntryTest, RefusalsShowTheFailureKeepTheDataAndLeadToTheTitle) {
         m_server->setStandingAnswer("migrate", standin::ScriptedAnswer::raw(answer));
         DataTransferLayer* s = show();
         ASSERT_NE(nullptr, s);
-        s->getCodeBox()->typeText("777");
-        s->getPassBox()->typeText("pw42");
-        s->okPressed(nullptr, 0);
+        typeInto(s->getCodeBox(), "777");
+        typeInto(s->getPassBox(), "pw42");
+        tap(s->getOkButton());
         ASSERT_TRUE(waitFor([&] { return !dialogs().empty(); }));
         EXPECT_EQ(DataTransferLayer::kFailText, labelText(dialogs()[0]->getComment()));
         EXPECT_FALSE(s->getLoading());
         engine::UserDefault* u = engine::UserDefault::getInstance();
         EXPECT_EQ("100200300", u->getStringForKey("user_id", ""));
         EXPECT_TRUE(u->getBoolForKey("bFountain5", false));
-        dialogs()[0]->getBtnOK()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        tap(dialogs()[0]->getBtnOK());
         EXPECT_TRUE(atTitle());
         settle();  // the title's own requests end here, not in the next case
     }
 }
 
 TEST_F(TransferEntryTest, CancelAndBackGoToTheTitleAtOnce) {
-    for (int which = 0; which < 2; ++which) {
+    for (const char* title : {"キャンセル", "戻る", "back key"}) {
+        SCOPED_TRACE(title);
         DataTransferLayer* s = show();
         ASSERT_NE(nullptr, s);
-        if (which == 0) s->cancelPressed(nullptr, 0);
-        else s->prevPressed(nullptr, 0);
+        if (std::string(title) == "back key") {
+            EXPECT_TRUE(loop.backKey());
+        } else {
+            engine::ControlButton* button = buttonIn(s, title);
+            ASSERT_NE(nullptr, button);
+            tap(button);
+        }
         frames(2);
         engine::Scene* running = director()->getRunningScene();
         ASSERT_NE(nullptr, running);
