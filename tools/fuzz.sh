@@ -4,7 +4,9 @@
 # executions, the coverage reached and the findings. Fails when a target finds something.
 # Each run starts from the target's seeds in tests/fuzz/corpus/<target>/ and works in a scratch
 # copy; findings land in build-fuzz/findings/<target>/. VOSK_FUZZ_ONLY="a_fuzz b_fuzz" runs only those;
-# VOSK_WERROR=ON builds with warnings as errors (CI does).
+# VOSK_WERROR=ON builds with warnings as errors (CI does). Before the runs clang also checks, without
+# building them, the sources the fuzz targets do not need (tests, tools, host program, benchmarks), with
+# the build's own flags: a warning there fails as one in the libraries does. VOSK_FUZZ_ONLY skips that.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if (($# > 1)); then
@@ -21,12 +23,28 @@ out="${VOSK_FUZZ_BUILD:-$root/build-fuzz}"
 source "$root/tools/jobs.sh"
 jobs="$vosk_jobs"
 CC=clang CXX=clang++ cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSK_FUZZ=ON \
-  -DVOSK_SANITIZE=address,undefined -DVOSK_WERROR="${VOSK_WERROR:-OFF}" >/dev/null
+  -DVOSK_SANITIZE=address,undefined -DVOSK_WERROR="${VOSK_WERROR:-OFF}" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 only="${VOSK_FUZZ_ONLY:-}"
 if [ -n "$only" ]; then
   cmake --build "$out" -j"$jobs" --target $only
 else
   cmake --build "$out" -j"$jobs" --target fuzz_targets
+  # Every other translation unit (outside the folders the fuzz targets' libraries are built from),
+  # compiled with -fsyntax-only: the front end and its warnings, no code. The list holds each unit's
+  # folder and command, one line each.
+  built="^$root/(platform|services|model|controller|Classes|app|debug|tests/fuzz)/"
+  awk -v built="$built" '
+    function value(line) { sub(/^ *"[a-z]+": "/, "", line); sub(/",?$/, "", line); return line }
+    /^ *"directory": / { dir = value($0) }
+    /^ *"command": / { cmd = value($0) }
+    /^ *"file": / { if (value($0) !~ built) print dir "\n" cmd }
+  ' "$out/compile_commands.json" | sed 's/\\\(.\)/\1/g' >"$out/syntax-check.list"
+  echo "fuzz.sh: clang checks the $(($(wc -l <"$out/syntax-check.list") / 2)) sources the fuzz targets do not build"
+  if ! xargs -a "$out/syntax-check.list" -d '\n' -n 2 -P "$jobs" \
+       bash -c 'cd "$1" && eval "$2 -fsyntax-only"' check; then
+    echo "fuzz.sh: clang rejected some of the sources above" >&2
+    exit 1
+  fi
 fi
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$root/tools/sanitizer/lsan.supp:print_suppressions=0"

@@ -70,7 +70,7 @@ NetworkLayer::~NetworkLayer() {
         if (m_loading) m_loadingLayer->removeFromParentAndCleanup(true);
         m_loadingLayer->release();
     }
-    for (Pending& p : m_pending) p.reply->release();
+    for (Pending& p : m_pendingReplies) p.reply->release();
     if (m_errorTarget && m_errorTarget != this) m_errorTarget->release();
     engine::safeRelease(m_retryParams);
     for (auto& kept : m_sentParams) kept.second->release();
@@ -191,7 +191,7 @@ void NetworkLayer::deliver(engine::Object* reply) {
 
 void NetworkLayer::queueReply(engine::Object* reply, bool slow) {
     reply->retain();
-    m_pending.push_back(Pending{reply, slow, 0, engine::Director::getInstance()->getTotalFrames(), 0.f});
+    m_pendingReplies.push_back(Pending{reply, slow, 0, engine::Director::getInstance()->getTotalFrames(), 0.f});
     armFirstStep();
 }
 
@@ -204,7 +204,7 @@ void NetworkLayer::armFirstStep() {
 void NetworkLayer::onDelayCompleted(float dt) {
     unsigned int frame = engine::Director::getInstance()->getTotalFrames();
     bool waiting = false, advanced = false;
-    for (Pending& p : m_pending) {
+    for (Pending& p : m_pendingReplies) {
         if (p.stage != 0) continue;
         bool ready;
         if (p.slow) {
@@ -230,14 +230,14 @@ void NetworkLayer::onDelayCompleted(float dt) {
 void NetworkLayer::onDelayCompleted2(float /*dt*/) {
     unsigned int frame = engine::Director::getInstance()->getTotalFrames();
     retain();  // a screen may drop itself from inside its delivery
-    while (!m_pending.empty() && m_pending.front().stage == 1 && m_pending.front().frame < frame) {
-        engine::Object* reply = m_pending.front().reply;
-        m_pending.pop_front();
+    while (!m_pendingReplies.empty() && m_pendingReplies.front().stage == 1 && m_pendingReplies.front().frame < frame) {
+        engine::Object* reply = m_pendingReplies.front().reply;
+        m_pendingReplies.pop_front();
         if (m_autoLoadingCloses) endLoadingAnime();
         onControllerCompleted(reply);  // hands over the queue's reference
     }
     bool more = false;
-    for (const Pending& p : m_pending) more = more || p.stage == 1;
+    for (const Pending& p : m_pendingReplies) more = more || p.stage == 1;
     if (more) scheduleOnce(schedule_selector(NetworkLayer::onDelayCompleted2), 0);
     release();
 }

@@ -90,7 +90,7 @@ public:
 
     // The loading layer while it is up, else null.
     ModalLayer* getLoadingLayer() const { return m_loading ? m_loadingLayer : nullptr; }
-    size_t pendingReplyCount() const { return m_pending.size(); }
+    size_t pendingReplyCount() const { return m_pendingReplies.size(); }
     engine::Object* getErrorTarget() const { return m_errorTarget; }
     engine::SEL_CallFuncO getErrorCallback() const { return m_errorCallback; }
     const std::string& getErrorTag() const { return m_errorTag; }
@@ -128,7 +128,7 @@ private:
     engine::Dictionary* m_retryParams = nullptr;
     // Copies of the parameters of the requests made through this layer, by request tag.
     std::map<std::string, engine::Dictionary*> m_sentParams;
-    std::deque<Pending> m_pending;
+    std::deque<Pending> m_pendingReplies;
 };
 
 }  // namespace N_UI

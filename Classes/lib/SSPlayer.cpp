@@ -195,10 +195,10 @@ void SSPlayer::checkUserData(int frame) {
     SSDataReader reader(*m_animation.getData(), record.userData);
     for (int i = 0; i < record.numUserData; ++i) {
         int part = 0;
-        reader.readUserData(m_userData, part);
+        reader.readUserData(m_userDatum, part);
         if (reader.overrun()) return;
         const char* name = m_animation.getPartName(part);
-        m_delegate->onUserData(this, m_userData, frame, name ? name : "");
+        m_delegate->onUserData(this, m_userDatum, frame, name ? name : "");
         if (serial != m_animationSerial || !m_delegate) return;
     }
 }

@@ -133,7 +133,7 @@ private:
     SSImageList* m_images = nullptr;
     bool m_frameSkipEnabled = true;
     SSPlayerDelegate* m_delegate = nullptr;
-    SSUserData m_userData;
+    SSUserData m_userDatum;
     engine::Object* m_playEndTarget = nullptr;
     SEL_PlayEnd m_playEndSelector = nullptr;
     SSPlayerBatch* m_batch = nullptr;

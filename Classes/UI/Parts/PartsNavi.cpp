@@ -37,7 +37,7 @@ PartsNavi::~PartsNavi() {
 }
 
 void PartsNavi::setNaviPosition(int position) {
-    m_position = position;
+    m_naviPosition = position;
     if (!m_naviNode || !m_charNode) return;
     const float h = m_naviNode->getContentSize().height;
     float ratio;
@@ -51,7 +51,7 @@ void PartsNavi::setNaviPosition(int position) {
 }
 
 void PartsNavi::setNaviDirection(int direction) {
-    m_direction = direction;
+    m_naviDirection = direction;
     if (!m_naviNode) return;
     const float w = m_naviNode->getContentSize().width;
     float charX, commentX, scaleX;

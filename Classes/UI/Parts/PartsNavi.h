@@ -33,8 +33,8 @@ public:
     // Any value is stored; only the known ones move the character.
     void setNaviPosition(int position);
     void setNaviDirection(int direction);
-    int getNaviPosition() const { return m_position; }
-    int getNaviDirection() const { return m_direction; }
+    int getNaviPosition() const { return m_naviPosition; }
+    int getNaviDirection() const { return m_naviDirection; }
     void setComment(const char* text);
     void setAnimation(const char* name);
     // Called on the target each time "SceneOut" ends.
@@ -53,8 +53,8 @@ protected:
     PartsNavi() = default;
 
 private:
-    int m_position = 0;
-    int m_direction = 0;
+    int m_naviPosition = 0;
+    int m_naviDirection = 0;
     engine::Node* m_naviNode = nullptr;
     engine::Node* m_charNode = nullptr;
     engine::LabelTTF* m_comment = nullptr;

@@ -44,16 +44,16 @@ void QZScrollView::ccTouchMoved(Touch* touch, Event* event) {
         const Point p = convertTouchToNodeSpace(static_cast<Touch*>(m_touches->objectAtIndex(0)));
         Point m = p - m_touchPoint;
         float dis;
-        if (m_direction == kScrollViewDirectionVertical) dis = m.y;
-        else if (m_direction == kScrollViewDirectionHorizontal) dis = m.x;
+        if (m_scrollDirection == kScrollViewDirectionVertical) dis = m.y;
+        else if (m_scrollDirection == kScrollViewDirectionHorizontal) dis = m.x;
         else dis = m.getLength();
         if (!m_touchMoved && std::fabs(convertDistanceFromPointToInch(dis)) < kMoveInch) return;
         if (!m_touchMoved) m = Point();
         m_touchMoved = true;
         m_touchPoint = p;
         if (!Rect(0, 0, kTouchAreaWidth, kTouchAreaHeight).containsPoint(convertToWorldSpace(p))) return;
-        if (m_direction == kScrollViewDirectionVertical) m.x = 0;
-        else if (m_direction == kScrollViewDirectionHorizontal) m.y = 0;
+        if (m_scrollDirection == kScrollViewDirectionVertical) m.x = 0;
+        else if (m_scrollDirection == kScrollViewDirectionHorizontal) m.y = 0;
 
         const Point pos = m_container->getPosition();
         const Point minO = minContainerOffset(), maxO = maxContainerOffset();

@@ -59,7 +59,7 @@ HelperLayer::HelperLayer() {
 
 HelperLayer::~HelperLayer() {
     unschedule(schedule_selector(HelperLayer::dlgWithoutHelper));
-    Object* members[] = {m_titleBar, m_btnOrder, m_nowOrder, m_scroll, m_bgScreen, m_bgGradie};
+    Object* members[] = {m_titleBar, m_btnOrder, m_nowOrder, m_scroll};
     for (Object* m : members) safeRelease(m);
     safeRelease(m_controller);
     safeRelease(m_answer);

@@ -68,8 +68,6 @@ private:
     engine::ControlButton* m_btnOrder = nullptr;
     engine::LabelTTF* m_nowOrder = nullptr;
     ItemScrollView* m_scroll = nullptr;
-    engine::Node* m_bgScreen = nullptr;
-    engine::Node* m_bgGradie = nullptr;
     OrderDlg* m_orderDlg = nullptr;
     int m_criterion = 0;
     int m_descending = 1;

@@ -85,7 +85,7 @@ StartConf::StartConf()
       m_userModel(User::getInstance()) {}
 
 StartConf::~StartConf() {
-    Object* members[] = {m_areaName, m_stageName, m_limitLabel, m_teams, m_startBtn, m_rec, m_markPosNode, m_bgScreen};
+    Object* members[] = {m_areaName, m_stageName, m_limitLabel, m_teams, m_startBtn, m_rec, m_markPosNode};
     for (Object* m : members) safeRelease(m);
     for (Node*& t : m_team) safeRelease(t);
     for (Sprite*& m : m_mark) safeRelease(m);

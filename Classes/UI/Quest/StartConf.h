@@ -106,7 +106,6 @@ private:
     engine::ControlButton* m_startBtn = nullptr;
     engine::ControlButton* m_rec = nullptr;
     engine::Node* m_markPosNode = nullptr;
-    engine::Node* m_bgScreen = nullptr;
 
     StartConfItem* m_pages[kPages] = {};
     QZPanGestureRecognizer* m_pan = nullptr;

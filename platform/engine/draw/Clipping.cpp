@@ -21,12 +21,12 @@ ClippingNode* ClippingNode::create(Node* stencil) {
 
 void ClippingNode::setStencil(Node* stencil) {
     if (stencil == m_stencil) return;
-    if (m_stencil && m_running) {
+    if (m_stencil && m_isRunning) {
         m_stencil->onExitTransitionDidStart();
         m_stencil->onExit();
     }
     assignRetained(m_stencil, stencil);
-    if (m_stencil && m_running) {
+    if (m_stencil && m_isRunning) {
         m_stencil->onEnter();
         m_stencil->onEnterTransitionDidFinish();
     }

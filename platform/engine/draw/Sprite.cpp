@@ -61,7 +61,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) { return init
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
     m_opacityModifyRGB = true;
     m_blendFunc = BlendFunc();
-    m_flipX = m_flipY = false;
+    m_textureFlipX = m_textureFlipY = false;
     setAnchorPoint(Point(0.5f, 0.5f));
     m_offsetPosition = m_unflippedOffset = Point();
     m_quad = V3F_C4B_T2F_Quad();
@@ -111,8 +111,8 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
     m_rect = rect;
     setTextureCoords(rect);
     Point rel = m_unflippedOffset;
-    if (m_flipX) rel.x = -rel.x;
-    if (m_flipY) rel.y = -rel.y;
+    if (m_textureFlipX) rel.x = -rel.x;
+    if (m_textureFlipY) rel.y = -rel.y;
     m_offsetPosition.x = rel.x + (m_contentSize.width - rect.size.width) / 2;
     m_offsetPosition.y = rel.y + (m_contentSize.height - rect.size.height) / 2;
     updateQuadVertices();
@@ -138,8 +138,8 @@ void Sprite::setTextureCoords(const Rect& r) {
         right = (px.origin.x + px.size.height) / W;
         top = px.origin.y / H;
         bottom = (px.origin.y + px.size.width) / H;
-        if (m_flipX) std::swap(top, bottom);
-        if (m_flipY) std::swap(left, right);
+        if (m_textureFlipX) std::swap(top, bottom);
+        if (m_textureFlipY) std::swap(left, right);
         m_quad.bl.texCoords = Tex2F{left, top};
         m_quad.br.texCoords = Tex2F{left, bottom};
         m_quad.tl.texCoords = Tex2F{right, top};
@@ -149,8 +149,8 @@ void Sprite::setTextureCoords(const Rect& r) {
         right = (px.origin.x + px.size.width) / W;
         top = px.origin.y / H;
         bottom = (px.origin.y + px.size.height) / H;
-        if (m_flipX) std::swap(left, right);
-        if (m_flipY) std::swap(top, bottom);
+        if (m_textureFlipX) std::swap(left, right);
+        if (m_textureFlipY) std::swap(top, bottom);
         m_quad.bl.texCoords = Tex2F{left, bottom};
         m_quad.br.texCoords = Tex2F{right, bottom};
         m_quad.tl.texCoords = Tex2F{left, top};
@@ -193,14 +193,14 @@ void Sprite::setDisplayFrameWithAnimationName(const std::string& name, int index
 }
 
 void Sprite::setFlipX(bool flip) {
-    if (m_flipX == flip) return;
-    m_flipX = flip;
+    if (m_textureFlipX == flip) return;
+    m_textureFlipX = flip;
     setTextureRect(m_rect, m_rectRotated, m_contentSize);
 }
 
 void Sprite::setFlipY(bool flip) {
-    if (m_flipY == flip) return;
-    m_flipY = flip;
+    if (m_textureFlipY == flip) return;
+    m_textureFlipY = flip;
     setTextureRect(m_rect, m_rectRotated, m_contentSize);
 }
 

@@ -51,9 +51,9 @@ public:
     void setDisplayFrameWithAnimationName(const std::string& animationName, int frameIndex);
 
     void setFlipX(bool flip);
-    bool isFlipX() const { return m_flipX; }
+    bool isFlipX() const { return m_textureFlipX; }
     void setFlipY(bool flip);
-    bool isFlipY() const { return m_flipY; }
+    bool isFlipY() const { return m_textureFlipY; }
     const Point& getOffsetPosition() const { return m_offsetPosition; }
 
     void setBlendFunc(const BlendFunc& f) { m_blendFunc = f; }
@@ -88,7 +88,7 @@ protected:
     Texture2D* m_texture = nullptr;
     Rect m_rect;
     bool m_rectRotated = false;
-    bool m_flipX = false, m_flipY = false;
+    bool m_textureFlipX = false, m_textureFlipY = false;
     bool m_opacityModifyRGB = false;
     Point m_offsetPosition;
     Point m_unflippedOffset;

@@ -47,7 +47,7 @@ void Layer::onExit() {
 void Layer::setTouchEnabled(bool enabled) {
     if (m_touchEnabled == enabled) return;
     m_touchEnabled = enabled;
-    if (!m_running) return;
+    if (!m_isRunning) return;
     if (enabled) registerWithTouchDispatcher();
     else Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
 }
@@ -55,7 +55,7 @@ void Layer::setTouchEnabled(bool enabled) {
 void Layer::setTouchMode(int mode) {
     if (m_touchMode == mode) return;
     m_touchMode = mode;
-    if (m_touchEnabled && m_running) {
+    if (m_touchEnabled && m_isRunning) {
         setTouchEnabled(false);
         setTouchEnabled(true);
     }
@@ -64,7 +64,7 @@ void Layer::setTouchMode(int mode) {
 void Layer::setTouchPriority(int priority) {
     if (m_touchPriority == priority) return;
     m_touchPriority = priority;
-    if (m_touchEnabled && m_running) {
+    if (m_touchEnabled && m_isRunning) {
         setTouchEnabled(false);
         setTouchEnabled(true);
     }
@@ -73,7 +73,7 @@ void Layer::setTouchPriority(int priority) {
 void Layer::setKeypadEnabled(bool enabled) {
     if (m_keypadEnabled == enabled) return;
     m_keypadEnabled = enabled;
-    if (!m_running) return;
+    if (!m_isRunning) return;
     KeypadDispatcher* d = Director::getInstance()->getKeypadDispatcher();
     if (enabled) d->addDelegate(this);
     else d->removeDelegate(this);
@@ -87,7 +87,7 @@ void Layer::releaseAccelerometer() {
 void Layer::setAccelerometerEnabled(bool enabled) {
     if (m_accelerometerEnabled == enabled) return;
     m_accelerometerEnabled = enabled;
-    if (!m_running) return;
+    if (!m_isRunning) return;
     if (enabled) Director::getInstance()->getAccelerometer()->setDelegate(this);
     else releaseAccelerometer();
 }

@@ -104,7 +104,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->m_tag = tag;
     child->setParent(this);
     child->m_orderOfArrival = s_globalOrderOfArrival++;
-    if (m_running) {
+    if (m_isRunning) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
     }
@@ -134,7 +134,7 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 
 void Node::detachChild(Node* child, bool cleanup) {
     child->retain();
-    if (m_running) {
+    if (m_isRunning) {
         child->onExitTransitionDidStart();
         child->onExit();
     }
@@ -153,7 +153,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> kids = retainedChildren();
     for (Node* child : kids) {
         if (!m_children->containsObject(child)) continue;
-        if (m_running) {
+        if (m_isRunning) {
             child->onExitTransitionDidStart();
             child->onExit();
         }
@@ -206,7 +206,7 @@ void Node::onEnter() {
     for (Node* c : kids) if (c->m_parent == this) c->onEnter();
     releaseAll(kids);
     resumeSchedulerAndActions();
-    m_running = true;
+    m_isRunning = true;
     release();
 }
 
@@ -229,7 +229,7 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     retain();
     pauseSchedulerAndActions();
-    m_running = false;
+    m_isRunning = false;
     std::vector<Node*> kids = retainedChildren();
     for (Node* c : kids) if (c->m_parent == this) c->onExit();
     releaseAll(kids);
@@ -339,7 +339,7 @@ void Node::setActionManager(ActionManager* manager) {
 
 Action* Node::runAction(Action* action) {
     if (!action || !m_actionManager) return nullptr;
-    m_actionManager->addAction(action, this, !m_running);
+    m_actionManager->addAction(action, this, !m_isRunning);
     return action;
 }
 
@@ -362,7 +362,7 @@ void Node::setScheduler(Scheduler* scheduler) {
 bool Node::isScheduled(SEL_SCHEDULE selector) { return m_scheduler && m_scheduler->isScheduled(selector, this); }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    if (m_scheduler) m_scheduler->scheduleUpdateForTarget(this, priority, !m_running);
+    if (m_scheduler) m_scheduler->scheduleUpdateForTarget(this, priority, !m_isRunning);
 }
 
 void Node::unscheduleUpdate() { if (m_scheduler) m_scheduler->unscheduleUpdateForTarget(this); }
@@ -371,12 +371,12 @@ void Node::schedule(SEL_SCHEDULE selector, float interval) { schedule(selector, 
 
 void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay) {
     if (!selector || interval < 0 || !m_scheduler) return;
-    m_scheduler->scheduleSelector(selector, this, interval, repeat, delay, !m_running);
+    m_scheduler->scheduleSelector(selector, this, interval, repeat, delay, !m_isRunning);
 }
 
 void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) {
     if (!selector || !m_scheduler) return;
-    m_scheduler->scheduleSelector(selector, this, 0, 0, delay, !m_running);
+    m_scheduler->scheduleSelector(selector, this, 0, 0, delay, !m_isRunning);
 }
 
 void Node::unschedule(SEL_SCHEDULE selector) {

@@ -98,7 +98,7 @@ public:
     virtual void sortAllChildren();
 
     // Moments
-    virtual bool isRunning() const { return m_running; }
+    virtual bool isRunning() const { return m_isRunning; }
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
     virtual void onExit();
@@ -174,7 +174,7 @@ protected:
     int m_tag = kInvalidTag;
     bool m_visible = true;
     bool m_ignoreAnchorPointForPosition = false;
-    bool m_running = false;
+    bool m_isRunning = false;
     bool m_reorderChildDirty = false;
     bool m_transformDirty = true;
     bool m_inverseDirty = true;

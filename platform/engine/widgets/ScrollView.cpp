@@ -59,10 +59,10 @@ bool ScrollView::initWithViewSize(const Size& size, Node* container) {
     setViewSize(size);
     setTouchEnabled(true);
     m_touchMode = kTouchesOneByOne;
-    m_delegate = nullptr;
+    m_scrollViewDelegate = nullptr;
     m_bounceable = true;
     m_clippingToBounds = true;
-    m_direction = kScrollViewDirectionBoth;
+    m_scrollDirection = kScrollViewDirectionBoth;
     m_touchLength = 0;
     addChild(m_container);
     m_minScale = m_maxScale = 1.0f;
@@ -104,7 +104,7 @@ void ScrollView::setContentOffset(const Point& offset, bool animated) {
         o.y = std::max(minO.y, std::min(maxO.y, o.y));
     }
     m_container->setPosition(o);
-    if (m_delegate) m_delegate->scrollViewDidScroll(this);
+    if (m_scrollViewDelegate) m_scrollViewDelegate->scrollViewDidScroll(this);
 }
 
 Point ScrollView::getContentOffset() const { return m_container->getPosition(); }
@@ -122,12 +122,12 @@ void ScrollView::performedAnimatedScroll(float) {
         unschedule(schedule_selector(ScrollView::performedAnimatedScroll));
         return;
     }
-    if (m_delegate) m_delegate->scrollViewDidScroll(this);
+    if (m_scrollViewDelegate) m_scrollViewDelegate->scrollViewDidScroll(this);
 }
 
 void ScrollView::stoppedAnimatedScroll(Node*) {
     unschedule(schedule_selector(ScrollView::performedAnimatedScroll));
-    if (m_delegate) m_delegate->scrollViewDidScroll(this);
+    if (m_scrollViewDelegate) m_scrollViewDelegate->scrollViewDidScroll(this);
 }
 
 void ScrollView::setZoomScale(float s) {
@@ -140,7 +140,7 @@ void ScrollView::setZoomScale(float s) {
     m_container->setScale(std::max(m_minScale, std::min(m_maxScale, s)));
     const Point newCenter = m_container->convertToWorldSpace(oldCenter);
     const Point offset = center - newCenter;
-    if (m_delegate) m_delegate->scrollViewDidZoom(this);
+    if (m_scrollViewDelegate) m_scrollViewDelegate->scrollViewDidZoom(this);
     setContentOffset(m_container->getPosition() + offset);
 }
 
@@ -165,12 +165,12 @@ void ScrollView::setZoomScaleInDuration(float s, float duration) {
 }
 
 void ScrollView::performedAnimatedZoom(float) {
-    if (m_delegate) m_delegate->scrollViewDidZoom(this);
+    if (m_scrollViewDelegate) m_scrollViewDelegate->scrollViewDidZoom(this);
 }
 
 void ScrollView::stoppedAnimatedZoom(Node*) {
     unschedule(schedule_selector(ScrollView::performedAnimatedZoom));
-    if (m_delegate) m_delegate->scrollViewDidZoom(this);
+    if (m_scrollViewDelegate) m_scrollViewDelegate->scrollViewDidZoom(this);
 }
 
 Point ScrollView::minContainerOffset() {
@@ -237,9 +237,9 @@ void ScrollView::relocateContainer(bool animated) {
     const Point old = m_container->getPosition();
     const Point minO = minContainerOffset(), maxO = maxContainerOffset();
     Point p = old;
-    if (m_direction == kScrollViewDirectionBoth || m_direction == kScrollViewDirectionHorizontal)
+    if (m_scrollDirection == kScrollViewDirectionBoth || m_scrollDirection == kScrollViewDirectionHorizontal)
         p.x = std::max(minO.x, std::min(maxO.x, p.x));
-    if (m_direction == kScrollViewDirectionBoth || m_direction == kScrollViewDirectionVertical)
+    if (m_scrollDirection == kScrollViewDirectionBoth || m_scrollDirection == kScrollViewDirectionVertical)
         p.y = std::max(minO.y, std::min(maxO.y, p.y));
     if (p.y != old.y || p.x != old.x) setContentOffset(p, animated);
 }
@@ -303,16 +303,16 @@ void ScrollView::ccTouchMoved(Touch* touch, Event*) {
         const Point newPoint = convertTouchToNodeSpace(static_cast<Touch*>(m_touches->objectAtIndex(0)));
         Point move = newPoint - m_touchPoint;
         float dis;
-        if (m_direction == kScrollViewDirectionVertical) dis = move.y;
-        else if (m_direction == kScrollViewDirectionHorizontal) dis = move.x;
+        if (m_scrollDirection == kScrollViewDirectionVertical) dis = move.y;
+        else if (m_scrollDirection == kScrollViewDirectionHorizontal) dis = move.x;
         else dis = move.getLength();
         if (!m_touchMoved && std::fabs(convertDistanceFromPointToInch(dis)) < kMoveInch) return;
         if (!m_touchMoved) move = Point();
         m_touchPoint = newPoint;
         m_touchMoved = true;
         if (frame.containsPoint(convertToWorldSpace(newPoint))) {
-            if (m_direction == kScrollViewDirectionVertical) move.x = 0;
-            else if (m_direction == kScrollViewDirectionHorizontal) move.y = 0;
+            if (m_scrollDirection == kScrollViewDirectionVertical) move.x = 0;
+            else if (m_scrollDirection == kScrollViewDirectionHorizontal) move.y = 0;
             m_scrollDistance = move;
             setContentOffset(m_container->getPosition() + move);
         }

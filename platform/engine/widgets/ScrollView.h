@@ -67,11 +67,11 @@ public:
     Node* getContainer() const { return m_container; }
     // Replaces the container (a null one is refused).
     virtual void setContainer(Node* container);
-    ScrollViewDirection getDirection() const { return m_direction; }
-    virtual void setDirection(ScrollViewDirection d) { m_direction = d; }
-    ScrollViewDelegate* getDelegate() const { return m_delegate; }
+    ScrollViewDirection getDirection() const { return m_scrollDirection; }
+    virtual void setDirection(ScrollViewDirection d) { m_scrollDirection = d; }
+    ScrollViewDelegate* getDelegate() const { return m_scrollViewDelegate; }
     // Not retained.
-    void setDelegate(ScrollViewDelegate* delegate) { m_delegate = delegate; }
+    void setDelegate(ScrollViewDelegate* delegate) { m_scrollViewDelegate = delegate; }
     bool isClippingToBounds() const { return m_clippingToBounds; }
     void setClippingToBounds(bool on) { m_clippingToBounds = on; }
     // The view's rectangle in world space.
@@ -106,8 +106,8 @@ protected:
     void performedAnimatedZoom(float dt);
     void stoppedAnimatedZoom(Node* node);
 
-    ScrollViewDelegate* m_delegate = nullptr;
-    ScrollViewDirection m_direction = kScrollViewDirectionBoth;
+    ScrollViewDelegate* m_scrollViewDelegate = nullptr;
+    ScrollViewDirection m_scrollDirection = kScrollViewDirectionBoth;
     bool m_dragging = false;
     bool m_touchMoved = false;
     bool m_bounceable = true;

@@ -141,7 +141,7 @@ void TableView::updateCellPositions() {
     for (unsigned int i = 0; i < n; ++i) {
         m_cellsPositions[i] = pos;
         const Size s = m_dataSource->tableCellSizeForIndex(this, i);
-        pos += m_direction == kScrollViewDirectionHorizontal ? s.width : s.height;
+        pos += m_scrollDirection == kScrollViewDirectionHorizontal ? s.width : s.height;
     }
     m_cellsPositions[n] = pos;
 }
@@ -151,19 +151,20 @@ void TableView::updateContentSize() {
     Size size;
     if (n > 0 && m_cellsPositions.size() > n) {
         const float max = m_cellsPositions[n];
-        size = m_direction == kScrollViewDirectionHorizontal ? Size(max, m_viewSize.height) : Size(m_viewSize.width, max);
+        size = m_scrollDirection == kScrollViewDirectionHorizontal ? Size(max, m_viewSize.height)
+                                                                   : Size(m_viewSize.width, max);
     }
     setContentSize(size);
-    if (m_oldDirection != m_direction) {
-        if (m_direction == kScrollViewDirectionHorizontal) setContentOffset(Point());
+    if (m_oldDirection != m_scrollDirection) {
+        if (m_scrollDirection == kScrollViewDirectionHorizontal) setContentOffset(Point());
         else setContentOffset(Point(0, minContainerOffset().y));
-        m_oldDirection = m_direction;
+        m_oldDirection = m_scrollDirection;
     }
 }
 
 Point TableView::rawOffsetFromIndex(unsigned int index) {
     const float pos = index < m_cellsPositions.size() ? m_cellsPositions[index] : 0;
-    return m_direction == kScrollViewDirectionHorizontal ? Point(pos, 0) : Point(0, pos);
+    return m_scrollDirection == kScrollViewDirectionHorizontal ? Point(pos, 0) : Point(0, pos);
 }
 
 Point TableView::offsetFromIndex(unsigned int index) {
@@ -176,7 +177,7 @@ Point TableView::offsetFromIndex(unsigned int index) {
 int TableView::rawIndexFromOffset(const Point& offset) {
     const unsigned int n = numberOfCells();
     if (n == 0 || m_cellsPositions.size() < n + 1) return -1;
-    const float search = m_direction == kScrollViewDirectionHorizontal ? offset.x : offset.y;
+    const float search = m_scrollDirection == kScrollViewDirectionHorizontal ? offset.x : offset.y;
     int low = 0, high = static_cast<int>(n) - 1;
     while (high >= low) {
         const int idx = low + (high - low) / 2;

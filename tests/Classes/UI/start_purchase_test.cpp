@@ -154,11 +154,13 @@ const std::vector<std::pair<const char*, const char*>> StartPurchaseTest::kPacka
 TEST_P(StartPurchaseTest, AFailedRegistrationLetsTheStartReachHomeAndKeepsThePurchase) {
     server->setStandingAnswer("shop/buy", GetParam().answer);
     const std::vector<int> states = startToHome();
+    const char* shown = "none";
+    if (engine::Scene* scene = director()->getRunningScene(); scene && scene->getChildrenCount()) {
+        engine::Object* first = scene->getChildren()->objectAtIndex(0);
+        shown = typeid(*first).name();
+    }
     ASSERT_NE(nullptr, home()) << "the start ended elsewhere: " << testing::PrintToString(states) << " "
-                               << testing::PrintToString(funcs()) << " "
-                               << (director()->getRunningScene() && director()->getRunningScene()->getChildrenCount()
-                                       ? typeid(*director()->getRunningScene()->getChildren()->objectAtIndex(0)).name()
-                                       : "none");
+                               << testing::PrintToString(funcs()) << " " << shown;
     for (int state : states) EXPECT_LE(state, kDownloadComplete) << "passed through state " << state;
     EXPECT_FALSE(sawDialog) << "a dialog at the start";
     EXPECT_GE(registrationsSent(), 1u);

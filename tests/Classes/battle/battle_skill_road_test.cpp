@@ -55,9 +55,9 @@ protected:
         paths.insert(paths.begin(), testsupport::builtPath("layouts/Classes/battle/layouts/"));
         engine::FileUtils::getInstance()->setSearchPaths(paths);
     }
-    BattleMain* field(const std::string& playerMore, const std::string& enemyMore = "", bool arena = false) {
+    BattleMain* field(const std::string& playerMore, const std::string& enemyMore = "", bool asArena = false) {
         const std::string p = "[" + unit(1, 10, kStats + playerMore) + "," + unit(2, 11, kStats) + "]";
-        if (arena) {
+        if (asArena) {
             input = this->arena;
         } else {
             input["player_deck"] = p;

@@ -3,7 +3,9 @@
 
 #include "Classes/UI/Quest/Select/QuestSelFixture.h"
 #include "UI/Quest/QuestArea.h"
+#include "engine/base/Array.h"
 #include "engine/base/String.h"
+#include "engine/scene/Node.h"
 #include "model/Player.h"
 #include "model/QuestWorld.h"
 #include "model/StoryMaster.h"
@@ -98,5 +100,16 @@ N_UI::BaseScene* QuestSelFixture::enterArea(int areaId, int tab) {
 }
 
 void QuestSelFixture::frames(const std::vector<std::string>& names) { sheet("qs_frames.plist", names); }
+
+engine::Node* QuestSelFixture::layoutMember(engine::Node* root, const std::string& name) {
+    if (!root || !root->getChildren()) return nullptr;
+    for (engine::Object* o : root->getChildren()->objects()) {
+        auto* child = dynamic_cast<engine::Node*>(o);
+        if (!child) continue;
+        if (child->getLayoutMemberName() == name) return child;
+        if (engine::Node* found = layoutMember(child, name)) return found;
+    }
+    return nullptr;
+}
 
 }  // namespace unittest

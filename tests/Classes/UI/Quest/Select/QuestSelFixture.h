@@ -35,6 +35,8 @@ protected:
     // Sprite frames the screens look for.
     void frames(const std::vector<std::string>& names);
     using UnitFixture::frames;
+    // The node bound under that layout member name anywhere below root, or null.
+    static engine::Node* layoutMember(engine::Node* root, const std::string& name);
 };
 
 }  // namespace unittest

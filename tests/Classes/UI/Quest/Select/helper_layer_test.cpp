@@ -141,6 +141,34 @@ TEST_F(HelperLayerTest, ATapSendsTheHelperAndTheReturnKeepsTheList) {
     EXPECT_EQ(requestsTo("quest/get_helperlist").size(), 1u);
 }
 
+// The screen base's back screen and gradient: shown once the list has entered, hidden from the
+// moment the departure pushed over it starts its transition, shown again on the way back.
+TEST_F(HelperLayerTest, TheBackLayersHideWhileTheDepartureIsOver) {
+    engine::UserDefault::getInstance()->setBoolForKey("fHelper_ave", true);
+    engine::UserDefault::getInstance()->setBoolForKey("fHelper", true);
+    HelperLayer* screen = open(helperJson({{"1", 5, 20, 7, 1, true}}, {}));
+    ASSERT_NE(screen, nullptr);
+    const std::vector<engine::Node*> back = {layoutMember(screen, "bgScreen"), layoutMember(screen, "bgGradie")};
+    auto shown = [&] {
+        std::vector<bool> out;
+        for (engine::Node* n : back) out.push_back(n->isVisible());
+        return out;
+    };
+    ASSERT_NE(back[0], nullptr);
+    ASSERT_NE(back[1], nullptr);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
+    tap(screen->getScroll()->getItem(0));
+    frames(1);
+    ASSERT_NE(dynamic_cast<N_UI::StartConf*>(top()), nullptr) << "the tap pushed the departure";
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false}));
+    waitIdle();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false})) << "hidden while the departure is over it";
+    static_cast<N_UI::StartConf*>(top())->prevPressed(nullptr, 0);
+    waitIdle();
+    ASSERT_EQ(top(), screen);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
+}
+
 TEST_F(HelperLayerTest, TheOrderDialogResortsAndStoresOnlyANewCriterion) {
     engine::UserDefault::getInstance()->setBoolForKey("fHelper_ave", true);
     HelperLayer* screen = open(helperJson({{"1", 5, 20, 7, 1, true}}, {{"3", 9, 30, 3, 2, false}}));

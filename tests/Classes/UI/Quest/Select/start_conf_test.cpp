@@ -322,6 +322,39 @@ TEST_F(StartConfTest, TheRecordingButtonExplainsOnceThenOpensTheSettings) {
     EXPECT_NE(dynamic_cast<N_UI::RecLayer*>(top()), nullptr);
 }
 
+// The screen base's back screen: shown once the pages have entered, hidden from the moment the
+// recording settings pushed over them start their transition, shown again on the way back, hidden
+// again as the back button takes the screen away.
+TEST_F(StartConfTest, TheBackScreenHidesWhileTheScreenChanges) {
+    engine::UserDefault::getInstance()->setBoolForKey("fHelper", true);
+    engine::UserDefault::getInstance()->setBoolForKey("fLobi", true);
+    StartConf* screen = open();
+    ASSERT_NE(screen, nullptr);
+    engine::Node* back = layoutMember(screen, "bgScreen");
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->isVisible());
+    screen->btnRec(nullptr, 0);  // the recording button lies under the footer bar
+    frames(1);
+    auto* settings = dynamic_cast<N_UI::RecLayer*>(top());
+    ASSERT_NE(settings, nullptr) << "the recording button pushed the settings";
+    EXPECT_FALSE(back->isVisible());
+    settleHost();
+    EXPECT_FALSE(back->isVisible()) << "hidden while the settings are over it";
+    settings->prevPressed(nullptr, 0);
+    settleHost();
+    ASSERT_EQ(top(), screen);
+    EXPECT_TRUE(back->isVisible());
+
+    screen->retain();
+    back->retain();
+    tap(screen->getChildByTag(1));
+    frames(1);
+    EXPECT_NE(top(), screen) << "the back button popped the screen";
+    EXPECT_FALSE(back->isVisible());
+    back->release();
+    screen->release();
+}
+
 TEST_F(StartConfTest, ASuccessfulStartEntersTheBattleAndStartsTheRecording) {
     std::ifstream in(testsupport::sourceDir() + "/tools/battle/fixtures/quest_simple.json");
     std::stringstream file;
