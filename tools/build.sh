@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Configures and builds the project into build/ (Release with debug info), with VOSK_JOBS parallel
-# jobs (default: every core).
+# jobs (default: every core). Under CI (CI=true, which CI's environment and .ci/run set) warnings are
+# errors; anywhere else they stay warnings, set so each time, since build/ keeps what it was given.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/tools/jobs.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+werror=OFF
+if [ "${CI:-}" = true ]; then
+  werror=ON
+fi
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSK_WERROR="$werror"
 cmake --build "$root/build" -j"$vosk_jobs"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the dependencies (through sudo when not root), then builds everything and runs the whole
-# test suite as the calling user, both with VOSK_JOBS parallel jobs (default: every core).
+# test suite as the calling user, both with VOSK_JOBS parallel jobs (default: every core). Under CI
+# (CI=true) the build has warnings as errors (tools/build.sh), elsewhere warnings stay warnings.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/tools/jobs.sh"

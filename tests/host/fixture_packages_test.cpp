@@ -1,10 +1,14 @@
 // The packages the host serves carry no clock: two builds serve packages of the same sizes (the
-// host prints them), and the archives they hold unpack to the same bytes.
+// host prints them), and the archives they hold unpack to the same bytes, the second build with
+// the clock libzip reads a day and two seconds on (an archive's time counts in two seconds: two
+// builds within the same two seconds would give the same bytes even were the clock stamped in).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "WallClockShift.h"
 #include "host/FixturePackages.h"
 #include "support/TestSupport.h"
 #include "support/ZipContents.h"
@@ -17,9 +21,13 @@ TEST(FixturePackages, TwoBuildsServeTheSameSizesAndArchivesThatUnpackAlike) {
     std::vector<FixturePackages::Package> builds[2];
     for (int k = 0; k < 2; ++k) {
         std::string error;
+        const std::unique_ptr<WallClockShift> later = k == 1 ? std::make_unique<WallClockShift>(24 * 3600 + 2) : nullptr;
         ASSERT_TRUE(FixturePackages::build(dirs[k].path(), password, key, builds[k], error,
                                            FixturePackages::Masters::kTutorial))
             << error;
+        if (later) {
+            ASSERT_GT(later->reads(), 0) << "the build read no clock that the shift moves";
+        }
     }
     ASSERT_EQ(builds[0].size(), builds[1].size());
     for (size_t i = 0; i < builds[0].size(); ++i) {

@@ -42,8 +42,8 @@ void LeftoverCheck::OnTestEnd(const ::testing::TestInfo& test) {
 void LeftoverCheck::install() {
     ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
     ::testing::TestEventListener* printer = listeners.Release(listeners.default_result_printer());
-    listeners.Append(new LeftoverCheck());
     if (printer) listeners.Append(printer);
+    listeners.Append(new LeftoverCheck());
 }
 
 }  // namespace testsupport

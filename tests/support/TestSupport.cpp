@@ -19,8 +19,10 @@
 
 namespace testsupport {
 
-TempDir::TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "vosk-test-XXXXXX").string();
+TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path().string()) {}
+
+TempDir::TempDir(const std::string& parent) {
+    std::string tmpl = (std::filesystem::path(parent) / "vosk-test-XXXXXX").string();
     char* made = mkdtemp(tmpl.data());
     m_path = made ? std::string(made) + "/" : std::string("/tmp/");
 }

@@ -17,6 +17,8 @@ namespace testsupport {
 class TempDir {
 public:
     TempDir();
+    // Under parent instead.
+    explicit TempDir(const std::string& parent);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

@@ -1,6 +1,7 @@
 // The tools' input files: a folder, a missing file, a damaged or incomplete one are refused with
 // what is wrong and where, exit 1, and nothing that looks whole is left behind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,6 +18,18 @@ using testsupport::ProgramRun;
 namespace {
 
 std::string program(const char* path) { return testsupport::builtPath(path); }
+
+// The first folder from the root down to path (path itself included) that others may not pass
+// through, or "" when every one lets them.
+std::string closedToOthers(const std::string& path) {
+    std::filesystem::path way;
+    for (const std::filesystem::path& part : std::filesystem::absolute(path)) {
+        way /= part;
+        struct stat st;
+        if (stat(way.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || (st.st_mode & S_IXOTH) == 0) return way.string();
+    }
+    return "";
+}
 
 struct Refusal {
     std::string command;
@@ -256,16 +269,31 @@ TEST(ToolInputFiles, AToolMakesTheFoldersItWritesInAndNamesAFileInTheWay) {
 }
 
 // A folder the tool may not write in is named with the system's reason. Root may write in any, so
-// as root each tool runs as the user nobody (setpriv), whom the folder's permissions bind.
+// as root each tool runs as the user nobody (setpriv), whom the folder's permissions bind; nobody
+// must reach the tools and the inputs, so the test's folder goes under the temporary folder only
+// when others may pass through every folder on its way (a `mktemp -d` folder, mode 0700, they may
+// not), else under /tmp.
 TEST(ToolInputFiles, AReadOnlyFolderToWriteInIsNamedWithTheSystemsReason) {
     std::string as = "";
+    std::string parent = std::filesystem::temp_directory_path().string();
     if (geteuid() == 0) {
         if (testsupport::runCommand("command -v setpriv").empty())
             GTEST_SKIP() << "run as root, and no setpriv to run the tools as another user: root writes in a "
                             "read-only folder all the same";
         as = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+        for (const char* folder : {"tools/", "tests/server/"}) {
+            const std::string closed = closedToOthers(testsupport::builtPath(folder));
+            if (!closed.empty())
+                GTEST_SKIP() << "run as root, the tools run as the user nobody, who may not pass through " << closed
+                             << " to reach them in " << testsupport::builtPath(folder);
+        }
+        if (!closedToOthers(parent).empty()) parent = "/tmp";
+        const std::string closed = closedToOthers(parent);
+        if (!closed.empty())
+            GTEST_SKIP() << "run as root, the tools run as the user nobody, who may not pass through " << closed
+                         << " to reach their inputs, and no other temporary folder is open to others";
     }
-    testsupport::TempDir tmp;
+    testsupport::TempDir tmp(parent);
     writeInputs(tmp.path());
     const std::string readOnly = tmp.path() + "read-only";
     std::filesystem::create_directory(readOnly);

@@ -29,7 +29,7 @@ protected:
         stub("dpkg-query", "for p in $FAKE_INSTALLED; do [ \"$p\" = \"${!#}\" ] && { echo 'install ok installed'; exit 0; }; done\n"
                            "exit 1");
         stub("ctest", "echo \"ctest $*\" >>\"$LOG\"");
-        for (const char* script : {"install-deps.sh", "test.sh", "run.sh", "jobs.sh", "as-user.sh"})
+        for (const char* script : {"install-deps.sh", "test.sh", "run.sh", "build.sh", "jobs.sh", "as-user.sh"})
             std::filesystem::copy_file(testsupport::sourceDir() + "/tools/" + script,
                                        m_dir.path() + "tree/tools/" + script);
         testsupport::writeFile(m_dir.path() + "tree/tools/debian-packages.txt", "# the list\nlibfoo\n\nlibbar\n");
@@ -108,6 +108,21 @@ TEST_F(InstallSteps, UnderSudoTheBuildTestsAndHostRunAsTheCallingUser) {
         ProgramRun r = run(c.env, c.script);
         EXPECT_EQ(0, r.exitCode) << c.env << " " << c.script << "\n" << r.out;
         EXPECT_EQ(c.expected, log()) << c.env << " " << c.script;
+    }
+}
+
+// The build has warnings as errors under CI alone (CI=true), and says so to cmake either way: a
+// build/ that CI configured once keeps no -Werror for the user's own build after it.
+TEST_F(InstallSteps, TheBuildHasWarningsAsErrorsUnderCiAndAsWarningsElsewhere) {
+    stub("cmake", "echo \"cmake $*\" >>\"$LOG\"");
+    const std::string tree = m_dir.path() + "tree";
+    const std::string configure = "cmake -S " + tree + " -B " + tree + "/build -DCMAKE_BUILD_TYPE=RelWithDebInfo ";
+    const std::string build = "cmake --build " + tree + "/build -j3\n";
+    for (const auto& [env, werror] : {std::pair{"CI=true", "ON"}, std::pair{"CI=", "OFF"}, std::pair{"CI=false", "OFF"}}) {
+        testsupport::writeFile(m_dir.path() + "log", "");
+        ProgramRun r = run(std::string(env) + " VOSK_JOBS=3", "build.sh");
+        EXPECT_EQ(0, r.exitCode) << env << "\n" << r.out;
+        EXPECT_EQ(configure + "-DVOSK_WERROR=" + werror + "\n" + build, log()) << env;
     }
 }
 

@@ -3,7 +3,11 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "SceneFixture.h"
 #include "engine/base/NotificationCenter.h"
@@ -11,6 +15,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/TouchDispatcher.h"
 #include "support/LeftoverCheck.h"
+#include "support/ProgramRun.h"
 
 using namespace engine;
 
@@ -161,4 +166,35 @@ TEST_F(LeftoverCheckTest, ATouchHandlerStillRegisteredWhenTheResetHasEndedEveryS
         << failures;
     EXPECT_NE(std::string::npos, failures.find("at priority -138")) << failures;
     EXPECT_EQ("", end()) << "the reset dropped it";
+}
+
+// The check runs before gtest's result printer sees the test end: the test it fails says FAILED on
+// its own result line, not OK, and the summary lists it. This binary runs this one test again in a
+// child, where it leaves an observer behind (the fixture's reset drops timers and touch handlers),
+// with the check installed as every test binary's main has it.
+TEST_F(LeftoverCheckTest, ATestItFailsSaysFailedOnItsResultLineAndInTheSummary) {
+    const std::string name = std::string("LeftoverCheckTest.") + info()->name();
+    if (std::getenv("VOSK_LEFTOVER_CHILD")) {
+        NotificationCenter::getInstance()->addObserver(ProbeLayer::create(), callfuncO_selector(ProbeLayer::heard),
+                                                       "probe_left", nullptr);
+        return;
+    }
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    // Flags a caller may have set through gtest's variables, back at their defaults in the child.
+    const testsupport::ProgramRun child = testsupport::ProgramRun::shell(
+        "VOSK_LEFTOVER_CHILD=1 '" + self + "' --gtest_filter=" + name +
+        " --gtest_color=no --gtest_brief=0 --gtest_repeat=1 --gtest_output= --gtest_also_run_disabled_tests=0");
+    EXPECT_EQ(1, child.exitCode) << child.out << child.err;
+    const std::vector<std::string> lines = testsupport::linesOf(child.out);
+    auto lineFrom = [&lines](const std::string& start) {
+        return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    };
+    EXPECT_TRUE(lineFrom("[       OK ] " + name) == lines.end()) << "its result line says OK\n" << child.out;
+    const auto message = lineFrom(name + " left 1 registration(s)");
+    const auto result = lineFrom("[  FAILED  ] " + name + " (");
+    ASSERT_TRUE(result != lines.end()) << "no result line says FAILED\n" << child.out;
+    EXPECT_TRUE(message < result) << "the leftover is not named before the result line\n" << child.out;
+    for (const std::string& summary :
+         {std::string("[  FAILED  ] 1 test, listed below:"), "[  FAILED  ] " + name, std::string(" 1 FAILED TEST")})
+        EXPECT_TRUE(std::find(result, lines.end(), summary) != lines.end()) << summary << "\n" << child.out;
 }
