@@ -29,6 +29,7 @@
 #include "services/AppConfig.h"
 #include "services/AssetDownLoader.h"
 #include "startup_fixture.h"
+#include "support/NodeSearch.h"
 
 using N_UI::StartScene;
 using standin::ScriptedAnswer;
@@ -75,13 +76,7 @@ protected:
     }
     // The button under node whose title reads title (the dialogs' unnamed OK and cancel).
     static engine::ControlButton* buttonIn(engine::Node* node, const std::string& title) {
-        if (!node) return nullptr;
-        auto* button = dynamic_cast<engine::ControlButton*>(node);
-        if (button && button->getTitleForState(engine::kControlStateNormal) == title) return button;
-        if (node->getChildren())
-            for (engine::Object* child : *node->getChildren())
-                if (engine::ControlButton* found = buttonIn(dynamic_cast<engine::Node*>(child), title)) return found;
-        return nullptr;
+        return testsupport::NodeSearch::buttonTitled(node, title);
     }
     static bool visible(engine::Node* n) { return n && n->isVisible(); }
     bool touchable(StartScene* s) { return s->isTouchEnabled() && visible(s->getStartPict()); }

@@ -23,6 +23,7 @@
 #include "java/JavaVM.h"
 #include "model/RowValue.h"
 #include "services/AppConfig.h"
+#include "support/NodeSearch.h"
 
 using N_UI::DataTransferIssue;
 using N_UI::DataTransferLayer;
@@ -138,13 +139,7 @@ protected:
     }
     // The screen's button whose title reads title (cancel and back have no member name).
     static engine::ControlButton* buttonIn(engine::Node* node, const std::string& title) {
-        if (!node) return nullptr;
-        auto* button = dynamic_cast<engine::ControlButton*>(node);
-        if (button && button->getTitleForState(engine::kControlStateNormal) == title) return button;
-        if (node->getChildren())
-            for (engine::Object* child : *node->getChildren())
-                if (engine::ControlButton* found = buttonIn(dynamic_cast<engine::Node*>(child), title)) return found;
-        return nullptr;
+        return testsupport::NodeSearch::buttonTitled(node, title);
     }
     void oldAccount() {
         engine::UserDefault* u = engine::UserDefault::getInstance();

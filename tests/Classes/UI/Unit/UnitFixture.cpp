@@ -22,6 +22,7 @@
 #include "model/UnitMaster.h"
 #include "model/User.h"
 #include "model/UserLevelMaster.h"
+#include "support/NodeSearch.h"
 
 namespace unittest {
 
@@ -123,14 +124,7 @@ engine::Node* UnitFixture::findTag(engine::Node* root, int tag) {
 }
 
 engine::Node* UnitFixture::findNamed(engine::Node* root, const std::string& name) {
-    if (!root || !root->getChildren()) return nullptr;
-    for (engine::Object* o : root->getChildren()->objects()) {
-        auto* child = dynamic_cast<engine::Node*>(o);
-        if (!child) continue;
-        if (child->getLayoutMemberName() == name) return child;
-        if (engine::Node* found = findNamed(child, name)) return found;
-    }
-    return nullptr;
+    return testsupport::NodeSearch::member(root, name);
 }
 
 bool UnitFixture::logged(const std::string& part) const {

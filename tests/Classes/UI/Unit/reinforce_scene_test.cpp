@@ -21,6 +21,7 @@
 #include "engine/scene/RGBAProtocol.h"
 #include "engine/text/LabelTTF.h"
 #include "model/UnitBox.h"
+#include "support/NodeSearch.h"
 
 using N_UI::ReinforceScene;
 
@@ -31,14 +32,7 @@ std::string text(engine::Dictionary* d, const char* key) {
     return d && d->valueForKey(key) ? d->valueForKey(key)->str() : "";
 }
 engine::Node* findMember(engine::Node* node, const std::string& name) {
-    if (!node || !node->getChildren()) return nullptr;
-    for (engine::Object* o : node->getChildren()->objects()) {
-        auto* child = dynamic_cast<engine::Node*>(o);
-        if (!child) continue;
-        if (child->getLayoutMemberName() == name) return child;
-        if (engine::Node* found = findMember(child, name)) return found;
-    }
-    return nullptr;
+    return testsupport::NodeSearch::member(node, name);
 }
 bool red(engine::Node* n) {
     auto* c = dynamic_cast<engine::RGBAProtocol*>(n);

@@ -16,6 +16,7 @@
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/text/LabelBMFont.h"
 #include "lib/SSPlayer.h"
+#include "support/NodeSearch.h"
 
 using N_UI::Team;
 using N_UI::TeamInfo;
@@ -36,15 +37,7 @@ std::string text(engine::Dictionary* d, const char* key) {
 }
 
 // The screen's back button (the layout gives it no member name).
-engine::Node* backButton(engine::Node* node) {
-    if (!node || !node->getChildren()) return nullptr;
-    for (engine::Object* o : node->getChildren()->objects()) {
-        auto* b = dynamic_cast<engine::ControlButton*>(o);
-        if (b && b->getTitleForState(engine::kControlStateNormal) == "戻る") return b;
-        if (engine::Node* found = backButton(dynamic_cast<engine::Node*>(o))) return found;
-    }
-    return nullptr;
-}
+engine::Node* backButton(engine::Node* node) { return testsupport::NodeSearch::buttonTitled(node, "戻る"); }
 
 TEST_F(TeamPagesTest, DisplayDictionaryOfADeckRow) {
     ::UnitBox* box = ::UnitBox::getInstance();

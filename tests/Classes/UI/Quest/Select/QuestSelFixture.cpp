@@ -9,6 +9,7 @@
 #include "model/Player.h"
 #include "model/QuestWorld.h"
 #include "model/StoryMaster.h"
+#include "support/NodeSearch.h"
 
 namespace unittest {
 
@@ -102,14 +103,7 @@ N_UI::BaseScene* QuestSelFixture::enterArea(int areaId, int tab) {
 void QuestSelFixture::frames(const std::vector<std::string>& names) { sheet("qs_frames.plist", names); }
 
 engine::Node* QuestSelFixture::layoutMember(engine::Node* root, const std::string& name) {
-    if (!root || !root->getChildren()) return nullptr;
-    for (engine::Object* o : root->getChildren()->objects()) {
-        auto* child = dynamic_cast<engine::Node*>(o);
-        if (!child) continue;
-        if (child->getLayoutMemberName() == name) return child;
-        if (engine::Node* found = layoutMember(child, name)) return found;
-    }
-    return nullptr;
+    return testsupport::NodeSearch::member(root, name);
 }
 
 }  // namespace unittest
