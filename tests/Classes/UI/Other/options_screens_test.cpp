@@ -172,24 +172,24 @@ TEST_F(RecTest, AFreshInstallHasRecordingOffAndTheRestGreyed) {
 TEST_F(RecTest, PairsAgainstTheStoredKeys) {
     RecLayer* s = openRec();
     ASSERT_NE(nullptr, s);
-    s->btnRec(s->getButton("recOn"), 0);
+    tap(s->getButton("recOn"));
     EXPECT_TRUE(stored(RecLayer::kRecKey));
     EXPECT_EQ("he -e -e he -- -- ", state(s));
-    s->btnReal(s->getButton("realOn"), 0);
+    tap(s->getButton("realOn"));
     EXPECT_TRUE(stored(RecLayer::kLiveKey));
     EXPECT_EQ("he -e he -e -- -- ", state(s)) << "without the grey-out child the source pair ends disabled";
     // Off and on again shows the stored live choice again.
-    s->btnRec(s->getButton("recOff"), 0);
+    tap(s->getButton("recOff"));
     EXPECT_EQ("-e he -- -- -- -- ", state(s));
     EXPECT_FALSE(stored(RecLayer::kRecKey));
     EXPECT_TRUE(stored(RecLayer::kLiveKey));
-    s->btnRec(s->getButton("recOff"), 0);
+    tap(s->getButton("recOff"));
     EXPECT_EQ("-e he -- -- -- -- ", state(s));
     EXPECT_FALSE(stored(RecLayer::kRecKey));
-    s->btnRec(s->getButton("recOn"), 0);
+    tap(s->getButton("recOn"));
     EXPECT_EQ("he -e he -e -- -- ", state(s));
     // Live off clears and greys the source pair.
-    s->btnReal(s->getButton("realOff"), 0);
+    tap(s->getButton("realOff"));
     EXPECT_FALSE(stored(RecLayer::kLiveKey));
     EXPECT_EQ("he -e -e he -- -- ", state(s));
 }
@@ -206,12 +206,12 @@ TEST_F(RecTest, WithTheGreyOutChildTheSourcePairWorksAndOnlyStoresFalse) {
         overlay->setTag(RecLayer::kGrayOverlayTag);
         s->getButton(m)->addChild(overlay);
     }
-    s->btnReal(s->getButton("realOn"), 0);
+    tap(s->getButton("realOn"));
     EXPECT_TRUE(s->getButton("camera")->isEnabled());
     EXPECT_TRUE(s->getButton("icon")->isEnabled());
-    s->btnTool(s->getButton("camera"), 0);
+    tap(s->getButton("camera"));
     EXPECT_TRUE(stored(RecLayer::kCameraKey)) << "the camera button changes nothing";
-    s->btnTool(s->getButton("icon"), 0);
+    tap(s->getButton("icon"));
     EXPECT_FALSE(stored(RecLayer::kCameraKey));
     EXPECT_TRUE(s->getButton("icon")->isHighlighted());
     EXPECT_FALSE(s->getButton("camera")->isHighlighted());

@@ -59,8 +59,14 @@ protected:
         stage(102, 3, 1, 0, 5);
         player(50);
     }
-    // The departure over the quest map, with a helper of that level unless helperId is "0".
-    StartConf* open(const std::string& helperLevel = "30", const char* isFriend = "0", const char* helperId = "77") {
+    void TearDown() override {
+        recording::Recorder::setSupported(false);
+        QuestSelFixture::TearDown();
+    }
+    // The departure over the quest map, with a helper of that level unless helperId is "0"; pushed
+    // and settled unless told to leave it entering.
+    StartConf* open(const std::string& helperLevel = "30", const char* isFriend = "0", const char* helperId = "77",
+                    bool settle = true) {
         N_UI::BaseScene* host = enter(1, 0);
         if (!host) return nullptr;
         settleHost();
@@ -78,9 +84,29 @@ protected:
             screen->load(row, nullptr);
         }
         host->pushLayer(screen, true, true);
+        if (!settle) return screen;
         settleHost();
         frames(30);
         return screen;
+    }
+    // Steps until the screen is on top, shown and still entering; false when that never happens.
+    bool stepIntoEntering(StartConf* screen) {
+        N_UI::BaseScene* host = N_UI::BaseScene::get();
+        for (int i = 0; i < 120; ++i) {
+            if (top() == screen && host->getIsTransition() && screen->isVisible()) return true;
+            frames(1);
+        }
+        return false;
+    }
+    // Taps a button of the screen as a player does: at its centre, which the window must hold.
+    void tapButton(StartConf* screen, const char* name) {
+        engine::Node* button = screen->member(name);
+        ASSERT_NE(button, nullptr) << name;
+        const engine::Point p = centre(button);
+        const engine::Size win = director()->getWinSize();
+        ASSERT_TRUE(p.x >= 0 && p.y >= 0 && p.x <= win.width && p.y <= win.height)
+            << name << " has its centre at (" << p.x << ", " << p.y << "), outside the window";
+        tap(p);
     }
     static N_UI::UnitItem* thumb(StartConfItem* page, int i) {
         return dynamic_cast<N_UI::UnitItem*>(page->getItemView()->getItem(i));
@@ -208,8 +234,7 @@ TEST_F(StartConfTest, StartAnswers) {
         StartConf* screen = open();
         ASSERT_NE(screen, nullptr);
         N_UI::BaseScene::get()->removeModalDlg();
-        screen->startPressed(nullptr, 0);
-        EXPECT_TRUE(screen->isStartPending());
+        tapButton(screen, "startBtn");  // the answer's dialog below says the tap reached it
         ASSERT_TRUE(waitFor([&] { return !screen->isStartPending(); }));
         frames(3);
         EXPECT_EQ(dialogText(), c.dialog);
@@ -234,7 +259,7 @@ TEST_F(StartConfTest, TheEventIsOverAnswerLeadsBackToTheQuestMapAlone) {
     N_UI::BaseScene* host = N_UI::BaseScene::get();
     host->removeModalDlg();
     ASSERT_GE(host->layerCount(), 2);
-    screen->startPressed(nullptr, 0);
+    tapButton(screen, "startBtn");
     ASSERT_TRUE(waitFor([&] { return dynamic_cast<N_UI::ModalDlg*>(host->getTopModalDlg()) != nullptr; }));
     auto* dlg = dynamic_cast<N_UI::ModalDlg*>(host->getTopModalDlg());
     EXPECT_EQ(dialogText(), "イベントは終了しています。");
@@ -253,7 +278,7 @@ TEST_F(StartConfTest, AFailedStartLeavesNothingOutstanding) {
     ASSERT_NE(screen, nullptr);
     N_UI::BaseScene* host = N_UI::BaseScene::get();
     host->removeModalDlg();
-    screen->startPressed(nullptr, 0);
+    tapButton(screen, "startBtn");
     N_UI::NetworkModalDlg* dialog = nullptr;
     ASSERT_TRUE(waitFor([&] {
         for (N_UI::NetworkDialog* d : N_UI::NetworkDialog::openIn(director()->getRunningScene()))
@@ -308,39 +333,62 @@ TEST_F(StartConfTest, StaminaDialogs) {
 }
 
 TEST_F(StartConfTest, TheRecordingButtonExplainsOnceThenOpensTheSettings) {
+    recording::Recorder::setSupported(true);  // else the button hides
     StartConf* screen = open();
     ASSERT_NE(screen, nullptr);
     N_UI::BaseScene* host = N_UI::BaseScene::get();
     host->removeModalDlg();
-    screen->btnRec(nullptr, 0);
-    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("fLobi", false));
+    tapButton(screen, "rec");
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("fLobi", false)) << "the tap reached the button";
     EXPECT_EQ(host->modalDlgCount(), 1u) << "the explanation first";
     EXPECT_EQ(top(), screen);
     host->removeModalDlg();
-    screen->btnRec(nullptr, 0);
+    tapButton(screen, "rec");
     settleHost();
     EXPECT_NE(dynamic_cast<N_UI::RecLayer*>(top()), nullptr);
 }
 
-// The screen base's back screen: shown once the pages have entered, hidden from the moment the
-// recording settings pushed over them start their transition, shown again on the way back, hidden
-// again as the back button takes the screen away.
+// The page's own team button lies above the footer too, where a tap reaches it.
+TEST_F(StartConfTest, ThePageTeamButtonLiesAboveTheFooter) {
+    StartConf* screen = open();
+    ASSERT_NE(screen, nullptr);
+    engine::Node* footer = N_UI::BaseScene::get()->member("footer");
+    ASSERT_NE(footer, nullptr);
+    const float footerTop = footer->convertToWorldSpace(engine::Point(0, footer->getContentSize().height)).y;
+    engine::Node* teamButton = nullptr;
+    for (engine::Object* o : screen->page(screen->getCurrentIndex())->getChildren()->objects())
+        if (auto* b = dynamic_cast<engine::ControlButton*>(o)) teamButton = b;
+    ASSERT_NE(teamButton, nullptr);
+    EXPECT_GT(teamButton->convertToWorldSpace(engine::Point(0, 0)).y, footerTop);
+    EXPECT_GT(screen->member("markPosNode")->convertToWorldSpace(engine::Point(0, 0)).y, footerTop)
+        << "the page dots too";
+}
+
+// The screen base's back screen: hidden while the screen enters (its "Enter" timeline), shown once
+// the pages have entered, hidden from the moment the recording settings pushed over them start
+// their transition, hidden again while it enters on the way back, shown after, hidden again as the
+// back button takes the screen away.
 TEST_F(StartConfTest, TheBackScreenHidesWhileTheScreenChanges) {
     engine::UserDefault::getInstance()->setBoolForKey("fHelper", true);
     engine::UserDefault::getInstance()->setBoolForKey("fLobi", true);
-    StartConf* screen = open();
+    recording::Recorder::setSupported(true);
+    StartConf* screen = open("30", "0", "77", false);
     ASSERT_NE(screen, nullptr);
     engine::Node* back = layoutMember(screen, "bgScreen");
     ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(stepIntoEntering(screen)) << "the screen enters over its timeline";
+    EXPECT_FALSE(back->isVisible()) << "hidden while entering";
+    settleHost();
     EXPECT_TRUE(back->isVisible());
-    screen->btnRec(nullptr, 0);  // the recording button lies under the footer bar
-    frames(1);
+    tapButton(screen, "rec");
     auto* settings = dynamic_cast<N_UI::RecLayer*>(top());
     ASSERT_NE(settings, nullptr) << "the recording button pushed the settings";
     EXPECT_FALSE(back->isVisible());
     settleHost();
     EXPECT_FALSE(back->isVisible()) << "hidden while the settings are over it";
     settings->prevPressed(nullptr, 0);
+    ASSERT_TRUE(stepIntoEntering(screen)) << "the way back enters over the timeline too";
+    EXPECT_FALSE(back->isVisible()) << "hidden while entering again";
     settleHost();
     ASSERT_EQ(top(), screen);
     EXPECT_TRUE(back->isVisible());
@@ -385,7 +433,7 @@ TEST_F(StartConfTest, ASuccessfulStartEntersTheBattleAndStartsTheRecording) {
     StartConf* screen = open();
     ASSERT_NE(screen, nullptr);
     N_UI::BaseScene::get()->removeModalDlg();
-    screen->startPressed(nullptr, 0);
+    tapButton(screen, "startBtn");
     ASSERT_TRUE(waitFor([] { return voskbattle::BattleEnter::isLoaded(); })) << dialogText();
     const auto& calls = recording::RecordingLog::lines();
     EXPECT_NE(calls.end(), std::find(calls.begin(), calls.end(), "startCapturing")) << "recording on: it starts";
