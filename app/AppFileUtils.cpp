@@ -80,11 +80,9 @@ bool AppFileUtils::app_fsbinder_bind(const char* path) {
 }
 
 void AppFileUtils::app_fsbinder_unbind() {
-    for (BindRecord& record : m_binds) {
+    for (const BindRecord& record : m_binds) {
         if (m_binder) m_binder->unbind(record.id);
         archive::FileSystem::release(record.work);
-        record.work = nullptr;
-        record.id = 0;
     }
     m_binds.clear();
 }

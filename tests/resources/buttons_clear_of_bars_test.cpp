@@ -245,14 +245,10 @@ engine::Rect worldBox(engine::Node* node, const std::function<engine::Point(engi
     return engine::Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
+// Sharing more than an edge (a button may sit right on a bar's edge).
 bool overlaps(const engine::Rect& a, const engine::Rect& b) {
     return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width &&
            a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
-}
-
-bool holds(const engine::Rect& r, const engine::Point& p) {
-    return p.x >= r.origin.x && p.x <= r.origin.x + r.size.width && p.y >= r.origin.y &&
-           p.y <= r.origin.y + r.size.height;
 }
 
 // Visible as laid out: the node and each parent up to the screen.
@@ -335,8 +331,7 @@ TEST_F(ButtonsClearOfBarsTest, EveryShownButtonOfAScreenLiesBetweenItsBars) {
                                      (b->getLayoutMemberName().empty() ? b->getTitleForState(1)
                                                                        : b->getLayoutMemberName()) +
                                      "\" at " + describe(box);
-            const engine::Point mid(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
-            if (!holds(window, mid)) faults.push_back(what + ": its centre outside the window");
+            if (!window.containsPoint(engine::Point(box.getMidX(), box.getMidY()))) faults.push_back(what + ": its centre outside the window");
             if (s.header && overlaps(box, headerBox)) faults.push_back(what + ": under the header");
             if (s.footer && overlaps(box, footerBox)) faults.push_back(what + ": under the footer");
         });

@@ -91,6 +91,15 @@ void ShopStage::TearDown() {
     clearStage();
 }
 
+void ShopStage::holdStones(int paid, int free) {
+    setUser({{"magic_stone_num", std::to_string(paid + free)},
+             {"pay_magic_stone_num", std::to_string(paid)},
+             {"free_magic_stone_num", std::to_string(free)}});
+    ledger().setStones(paid, free);
+}
+
+BillingEventHandler* ShopStage::handler() { return BillingManager::getInstance()->getEventHandler(); }
+
 void ShopStage::setUser(std::initializer_list<std::pair<const char*, std::string>> values) {
     engine::Dictionary* base = engine::Dictionary::create();
     base->setObject(engine::String::create("1"), "level");

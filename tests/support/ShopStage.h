@@ -14,6 +14,7 @@
 #include "support/ServerTest.h"
 #include "support/TestSupport.h"
 
+class BillingEventHandler;
 class DataManager;
 
 namespace N_UI {
@@ -33,6 +34,10 @@ protected:
     // given) and sets a new player snapshot up.
     void setUser(std::initializer_list<std::pair<const char*, std::string>> values);
     std::string userValue(const char* key);
+    // The player holds paid + free stones, on the device and at the server alike.
+    void holdStones(int paid, int free);
+    // The store's purchase handler of the running billing manager.
+    static BillingEventHandler* handler();
     // The server sells and lists the pack; type "1" plain, "2"/"3" limited, "4" campaign.
     void offer(const std::string& id, int price, int stones, int bonus = 0, const std::string& type = "1");
     // Enters a new host scene on the shop tab and waits for its product list.

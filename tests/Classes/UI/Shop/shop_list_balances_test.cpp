@@ -31,11 +31,9 @@ class ShopListBalancesTest : public testsupport::ShopStage {
 protected:
     void SetUp() override {
         ShopStage::SetUp();
-        setUser({{"magic_stone_num", "15"}, {"pay_magic_stone_num", "10"}, {"free_magic_stone_num", "5"}});
-        ledger().setStones(10, 5);
+        holdStones(10, 5);
         offer("pack.60", 600, 60);
     }
-    static BillingEventHandler* handler() { return BillingManager::getInstance()->getEventHandler(); }
 
     // The player buys the first pack; the store's screens say nothing until the shop gives up
     // waiting: the market charges it later.
@@ -114,8 +112,7 @@ TEST_F(ShopListBalancesTest, AListAskedForBeforeARegistrationKeepsItsStonesAndSh
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string tid = "T-" + std::to_string(++n);
-        setUser({{"magic_stone_num", "15"}, {"pay_magic_stone_num", "10"}, {"free_magic_stone_num", "5"}});
-        ledger().setStones(10, 5);
+        holdStones(10, 5);
         ledger().setBuyAnswer(c.balancesAnswered, c.balancesAnswered);
         startPurchaseTheMarketReportsLate();
 

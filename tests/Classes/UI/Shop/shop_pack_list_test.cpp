@@ -38,8 +38,7 @@ class PackListTest : public testsupport::ShopStage {
 protected:
     void SetUp() override {
         ShopStage::SetUp();
-        setUser({{"magic_stone_num", "15"}, {"pay_magic_stone_num", "10"}, {"free_magic_stone_num", "5"}});
-        ledger().setStones(10, 5);
+        holdStones(10, 5);
         // Pictures 1 to 6 of the pack buttons, each a rectangle of its own.
         engine::Texture2D* texture = engine::Texture2D::create(64, 64, 1.0f);
         for (int i = 1; i <= 6; ++i) {

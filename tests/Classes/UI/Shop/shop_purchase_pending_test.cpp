@@ -35,11 +35,9 @@ class PendingPurchaseTest : public testsupport::ShopStage {
 protected:
     void SetUp() override {
         ShopStage::SetUp();
-        setUser({{"magic_stone_num", "15"}, {"pay_magic_stone_num", "10"}, {"free_magic_stone_num", "5"}});
-        ledger().setStones(10, 5);
+        holdStones(10, 5);
         offer("pack.60", 600, 60);
     }
-    static BillingEventHandler* handler() { return BillingManager::getInstance()->getEventHandler(); }
     // The transaction ids the store still holds unconsumed.
     static std::vector<std::string> owned() {
         std::vector<std::string> out;

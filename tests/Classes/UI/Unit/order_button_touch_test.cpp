@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "Classes/UI/Unit/UnitFixture.h"
+#include "Classes/UI/Unit/ListFixture.h"
 #include "UI/BaseScene.h"
 #include "UI/ControlButton.h"
 #include "UI/Item.h"
@@ -47,11 +47,10 @@ const OrderScreen kScreens[] = {
     {"TeamOrganisation", Screen::kTeamOrganisation, "btnOrder"},
 };
 
-class OrderButtonTouchTest : public UnitFixture, public ::testing::WithParamInterface<OrderScreen> {
+class OrderButtonTouchTest : public ListFixture, public ::testing::WithParamInterface<OrderScreen> {
 protected:
     void SetUp() override {
-        UnitFixture::SetUp();
-        startServer();
+        ListFixture::SetUp();
         engine::UserDefault::getInstance()->setBoolForKey("fSale", true);
         kind(10, "Ten", 3, 1, 1, 5);
         kind(20, "Twenty", 2, 2, 1, 5);
@@ -60,12 +59,6 @@ protected:
         decks(1, {{2}});
         sql("INSERT INTO m_unit_mix_material_base (rarity, exp) VALUES (2, 100), (3, 120);");
         host = enter(2, 0);
-    }
-    template <class T>
-    T* waitTop() {
-        waitFor([this] { return dynamic_cast<T*>(top()) && !host->getIsTransition(); });
-        settleHost();
-        return dynamic_cast<T*>(top());
     }
     // The screen behind the unit menu's button with that tag.
     template <class T>
@@ -124,8 +117,6 @@ protected:
         tap(button->convertToWorldSpace(engine::Point(size.width / 2, size.height / 8)));
     }
     N_UI::OrderDlg* orderDialog() { return host ? dynamic_cast<N_UI::OrderDlg*>(host->getTopModalDlg()) : nullptr; }
-
-    N_UI::BaseScene* host = nullptr;
 };
 
 TEST_P(OrderButtonTouchTest, TouchesOffNotGreyedWhileTheDialogIsOpen) {
