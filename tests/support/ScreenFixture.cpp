@@ -20,6 +20,7 @@
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/LabelProtocol.h"
+#include "engine/widgets/ControlButton.h"
 #include "engine/widgets/EditBox.h"
 #include "lib/SSBaLoader.h"
 #include "model/Player.h"
@@ -161,17 +162,79 @@ void ScreenFixture::waitIdle() {
     frames(3);
 }
 
+namespace {
+
+std::string pointText(const engine::Point& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%g, %g)", p.x, p.y);
+    return text;
+}
+
+bool shownUpTo(engine::Node* node, engine::Node* root) {
+    for (engine::Node* n = node; n; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+        if (n == root) return true;
+    }
+    return false;
+}
+
+bool worldBoxHolds(engine::Node* node, const engine::Point& p) {
+    const engine::Point local = node->convertToNodeSpace(p);
+    const engine::Size& s = node->getContentSize();
+    return local.x >= 0 && local.y >= 0 && local.x <= s.width && local.y <= s.height;
+}
+
+// A shown button of the bar (or the header's experience box, which the host takes) under p.
+bool barTakes(engine::Node* node, engine::Node* bar, const engine::Point& p) {
+    if (!node) return false;
+    const bool own = dynamic_cast<engine::ControlButton*>(node) || node->getLayoutMemberName() == "expTouchNode";
+    if (own && shownUpTo(node, bar) && worldBoxHolds(node, p)) return true;
+    if (!node->getChildren()) return false;
+    for (engine::Object* o : node->getChildren()->objects())
+        if (barTakes(dynamic_cast<engine::Node*>(o), bar, p)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string ScreenFixture::untouchable(const engine::Point& p) const {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    if (p.x < 0 || p.y < 0 || p.x > win.width || p.y > win.height) return "outside the window";
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    if (!host || !host->isRunning() || host->hasModalDlg())
+        return "";
+    engine::Node* area = host->getLayerArea();
+    for (const char* name : {"header", "footer"}) {
+        engine::Node* bar = host->member(name);
+        if (!bar || !bar->isVisible() || !worldBoxHolds(bar, p)) continue;
+        // A screen drawn above the bars is reached through them.
+        if (area && bar->getParent() == area->getParent() && area->getZOrder() > bar->getZOrder()) continue;
+        if (!barTakes(bar, bar, p)) return std::string("under the ") + name + ", over the screen";
+    }
+    return "";
+}
+
+bool ScreenFixture::touchable(const engine::Point& p, const char* what) {
+    const std::string why = untouchable(p);
+    if (why.empty()) return true;
+    ADD_FAILURE() << what << " at " << pointText(p) << ": " << why << "; no player can touch it";
+    return false;
+}
+
 void ScreenFixture::press(const engine::Point& p, int id) {
+    if (!touchable(p, "a press")) return;
     director()->getOpenGLView()->touchBegin(id, p);
     frames(1);
 }
 
 void ScreenFixture::move(const engine::Point& p, int id) {
+    if (!touchable(p, "a move")) return;
     director()->getOpenGLView()->touchMove(id, p);
     frames(1);
 }
 
 void ScreenFixture::release(const engine::Point& p, int id) {
+    if (!touchable(p, "a release")) return;
     director()->getOpenGLView()->touchEnd(id, p);
     frames(1);
 }

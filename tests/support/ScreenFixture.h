@@ -62,6 +62,8 @@ protected:
     // Steps until nothing is on the wire, no loading layer is up and no transition runs.
     void waitIdle();
 
+    // A player's finger: a point outside the window, or under a shown bar over the screen where
+    // the bar has nothing to take it, fails the test naming the point and is not sent.
     void press(const engine::Point& p, int id = 1);
     void move(const engine::Point& p, int id = 1);
     void release(const engine::Point& p, int id = 1);
@@ -69,6 +71,8 @@ protected:
     void tap(engine::Node* node) { tap(centre(node)); }
     // A node's centre in world (design) points.
     static engine::Point centre(engine::Node* node);
+    // Why no player can touch p ("" when one can).
+    std::string untouchable(const engine::Point& p) const;
     // Types into the host's text-entry dialog on top as a player does: waits for its field, taps
     // it, types the text, closes the keyboard and taps OK. Gives what the field then holds, or
     // "<no entry dialog>".
@@ -90,6 +94,7 @@ protected:
     std::vector<std::string> logs;
 
 private:
+    bool touchable(const engine::Point& p, const char* what);
     engine::ClockSource* m_previousClock = nullptr;
 };
 
