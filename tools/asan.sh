@@ -3,6 +3,18 @@
 # runs the whole test suite there; the first report halts its test, which then fails.
 # VOSK_WERROR=ON builds every target with warnings as errors (CI does).
 set -euo pipefail
+case "${1-}" in
+  -h | --help)
+    echo "usage: bash tools/asan.sh"
+    echo "Builds the project with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ and runs"
+    echo "the whole test suite there. It takes no arguments; VOSK_ASAN_BUILD=DIR builds in DIR instead,"
+    echo "VOSK_JOBS=N sets the parallel jobs and VOSK_WERROR=ON makes warnings errors."
+    exit 0 ;;
+esac
+if (($# > 0)); then
+  echo "asan.sh: takes no arguments, not '$1'" >&2
+  exit 2
+fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${VOSK_ASAN_BUILD:-$root/build-asan}"
 source "$root/tools/jobs.sh"

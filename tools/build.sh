@@ -3,6 +3,17 @@
 # jobs (default: every core). Under CI (CI=true, which CI's environment and .ci/run set) warnings are
 # errors; anywhere else they stay warnings, set so each time, since build/ keeps what it was given.
 set -euo pipefail
+case "${1-}" in
+  -h | --help)
+    echo "usage: bash tools/build.sh"
+    echo "Configures and builds the project into build/. It takes no arguments; VOSK_JOBS=N sets the"
+    echo "parallel jobs, and under CI=true warnings are errors."
+    exit 0 ;;
+esac
+if (($# > 0)); then
+  echo "build.sh: takes no arguments, not '$1'" >&2
+  exit 2
+fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/tools/jobs.sh"
 werror=OFF

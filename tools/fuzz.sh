@@ -9,6 +9,15 @@
 # the build's own flags: a warning there fails as one in the libraries does. VOSK_FUZZ_ONLY skips that.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+case "${1-}" in
+  -h | --help)
+    echo "usage: bash tools/fuzz.sh [SECONDS]"
+    echo "Builds the fuzz targets (clang) into build-fuzz/ and runs each for SECONDS, a whole number, 1 or"
+    echo "more (default 60); fails when a target finds something. VOSK_FUZZ_ONLY='a_fuzz b_fuzz' runs only"
+    echo "those, VOSK_FUZZ_BUILD=DIR builds in DIR instead, VOSK_JOBS=N sets the parallel jobs and"
+    echo "VOSK_WERROR=ON makes warnings errors."
+    exit 0 ;;
+esac
 if (($# > 1)); then
   echo "fuzz.sh: takes one argument, SECONDS, not $#" >&2
   exit 2

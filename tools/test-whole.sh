@@ -6,6 +6,13 @@
 # last lines count the binaries and the cases they ran.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+case "${1-}" in
+  -h | --help)
+    echo "usage: bash tools/test-whole.sh"
+    echo "Runs every test binary of build/ whole and shuffled, one process each, with logs in build/whole/."
+    echo "It takes no arguments; VOSK_JOBS=N sets how many binaries run at a time."
+    exit 0 ;;
+esac
 if [ "$#" -gt 0 ]; then
   echo "test-whole.sh: takes no arguments, not '$1'" >&2
   exit 2

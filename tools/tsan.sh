@@ -4,6 +4,18 @@
 # after tools/asan.sh); the first race report halts its test, which then fails.
 # VOSK_WERROR=ON builds them with warnings as errors (CI does).
 set -euo pipefail
+case "${1-}" in
+  -h | --help)
+    echo "usage: bash tools/tsan.sh"
+    echo "Builds the threaded parts with ThreadSanitizer into build-tsan/ and runs their tests. It takes no"
+    echo "arguments; VOSK_TSAN_BUILD=DIR builds in DIR instead, VOSK_JOBS=N sets the parallel jobs and"
+    echo "VOSK_WERROR=ON makes warnings errors."
+    exit 0 ;;
+esac
+if (($# > 0)); then
+  echo "tsan.sh: takes no arguments, not '$1'" >&2
+  exit 2
+fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${VOSK_TSAN_BUILD:-$root/build-tsan}"
 source "$root/tools/jobs.sh"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/ProgramRun.h"
 #include "support/TestSupport.h"
@@ -14,6 +15,13 @@ using testsupport::ProgramRun;
 namespace {
 
 std::string program(const char* path) { return testsupport::builtPath(path); }
+
+std::vector<std::string> namesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 const char* const kMakeFixtureDb = "tools/make_fixture_db";
 const char* const kLayoutCompile = "tools/layout/layout_compile";
@@ -235,4 +243,73 @@ TEST(ToolCommandLines, TheWholeRunnerRunsEachBinaryOnceAndNamesTheFailingOnes) {
     ProgramRun none = ProgramRun::shell("bash " + tree + "tools/test-whole.sh");
     EXPECT_EQ(1, none.exitCode);
     EXPECT_EQ("test-whole.sh: no test binary in " + tree + "build (build first: bash tools/build.sh)\n", none.err);
+}
+
+// The build and test scripts answer --help and refuse what they do not take before they install,
+// configure or build anything, or make a folder: they run in a scratch copy of tools/ from an empty
+// folder, with stand-ins for every command they could start, each logging its call.
+TEST(ToolCommandLines, TheScriptsAnswerHelpAndRefuseWhatTheyDoNotTakeBeforeTheyBuild) {
+    testsupport::TempDir tmp;
+    const std::string tree = tmp.path() + "tree/", here = tmp.path() + "here/";
+    for (const char* dir : {"tree/tools/battle", "bin", "here"}) std::filesystem::create_directories(tmp.path() + dir);
+    for (const char* script : {"asan.sh", "tsan.sh", "build.sh", "test.sh", "install-deps.sh", "test-whole.sh",
+                               "fuzz.sh", "jobs.sh", "as-user.sh", "debian-packages.txt", "battle/profiled-build.sh"})
+        std::filesystem::copy_file(testsupport::sourceDir() + "/tools/" + script, tree + "tools/" + script);
+    for (const char* command : {"cmake", "ctest", "sudo", "apt-get", "dpkg-query", "clang", "clang++"}) {
+        const std::string path = tmp.path() + "bin/" + command;
+        testsupport::writeFile(path, "#!/usr/bin/env bash\necho \"" + std::string(command) + " $*\" >>" + tmp.path() +
+                                         "calls\nexit 1\n");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    }
+    struct Case {
+        const char* script;
+        const char* args;
+        int exitCode;
+        std::string said;  // the start of standard output (0) or the whole of standard error
+    };
+    const char* const noArguments[] = {"asan.sh", "tsan.sh", "build.sh", "test.sh", "install-deps.sh", "test-whole.sh"};
+    std::vector<Case> cases;
+    for (const char* script : noArguments) {
+        const std::string name = script;
+        cases.push_back({script, "--help", 0, "usage: bash tools/" + name + "\n"});
+        cases.push_back({script, "-h", 0, "usage: bash tools/" + name + "\n"});
+        cases.push_back({script, "--bogus", 2, name + ": takes no arguments, not '--bogus'\n"});
+        cases.push_back({script, "extra --help", 2, name + ": takes no arguments, not 'extra'\n"});
+    }
+    cases.push_back({"fuzz.sh", "--help", 0, "usage: bash tools/fuzz.sh [SECONDS]\n"});
+    cases.push_back({"fuzz.sh", "--bogus", 2,
+                     "fuzz.sh: SECONDS must be a whole number of seconds, 1 or more, not '--bogus'\n"});
+    const std::string see = " (see bash tools/battle/profiled-build.sh --help)\n";
+    cases.push_back({"battle/profiled-build.sh", "--help", 0,
+                     "usage: bash tools/battle/profiled-build.sh [TRAINING_TREE] [PROFILED_TREE]\n"});
+    cases.push_back({"battle/profiled-build.sh", "a --help", 0,
+                     "usage: bash tools/battle/profiled-build.sh [TRAINING_TREE] [PROFILED_TREE]\n"});
+    cases.push_back({"battle/profiled-build.sh", "--bogus", 2, "profiled-build.sh: unknown option '--bogus'" + see});
+    cases.push_back({"battle/profiled-build.sh", "a b c", 2, "profiled-build.sh: takes at most two build trees, not 3" + see});
+    cases.push_back({"battle/profiled-build.sh", "a a", 2,
+                     "profiled-build.sh: the training tree and the profiled tree must be two folders, not both " + here +
+                         "a" + see});
+    cases.push_back({"battle/profiled-build.sh", "../tree", 2,
+                     "profiled-build.sh: a build tree cannot be the source tree " + tmp.path() + "tree" + see});
+    testsupport::writeFile(here + "file", "a file");
+    cases.push_back({"battle/profiled-build.sh", "a file/b", 2,
+                     "profiled-build.sh: cannot make the build tree " + here + "file/b: " + here + "file is not a folder" +
+                         see});
+    for (const Case& c : cases) {
+        const std::string line = std::string(c.script) + " " + c.args;
+        ProgramRun run = ProgramRun::shell("cd " + here + " && PATH=" + tmp.path() + "bin:$PATH bash " + tree + "tools/" +
+                                           c.script + " " + c.args);
+        EXPECT_EQ(c.exitCode, run.exitCode) << line << "\n" << run.err;
+        if (c.exitCode == 0) {
+            EXPECT_EQ(0u, run.out.rfind(c.said, 0)) << line << "\n" << run.out;
+            EXPECT_EQ("", run.err) << line;
+        } else {
+            EXPECT_EQ("", run.out) << line;
+            EXPECT_EQ(c.said, run.err) << line;
+        }
+        EXPECT_FALSE(std::filesystem::exists(tmp.path() + "calls")) << line << "\n" << testsupport::readFile(tmp.path() + "calls");
+        std::filesystem::remove(tmp.path() + "calls");
+        EXPECT_EQ(std::vector<std::string>{"file"}, namesIn(here)) << line;
+        EXPECT_EQ(std::vector<std::string>{"tools"}, namesIn(tree)) << line;
+    }
 }

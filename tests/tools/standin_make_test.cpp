@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/device/FileUtils.h"
@@ -121,4 +122,30 @@ TEST(StandinMake, AListItCannotReadIsNamedByItsLine) {
     EXPECT_EQ("standin_make: cannot read the content list " + dir.path() + "none.txt: No such file or directory\n",
               missing.err);
     EXPECT_FALSE(std::filesystem::exists(dir.path() + "out"));
+}
+
+// A list cut off mid-line is refused before anything is written: the output folder keeps what it
+// held, and gains nothing of the lines before the cut.
+TEST(StandinMake, AListCutMidLineLeavesTheOutputFolderAsItWas) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir.path() + "out");
+    testsupport::writeFile(dir.path() + "out/kept.txt", "kept");
+    const ProgramRun run = make(dir,
+                                "image a.png 4 4\n"
+                                "blob sound/b.acb\n"
+                                "font f/label 8\n"
+                                "unit u.ssba 2\n"
+                                "particle p.plist\n"
+                                "animations anims.plist\n"
+                                "  animation coin 0.1 x\n"
+                                "sheet s\n"
+                                "  frame x 4 4\n"
+                                "  frame y 4");
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_NE(std::string::npos, run.err.find("list.txt:10: 'frame NAME W H' belongs under a sheet")) << run.err;
+    std::vector<std::string> held;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path() + "out"))
+        held.push_back(entry.path().lexically_relative(dir.path() + "out").string());
+    EXPECT_EQ(std::vector<std::string>{"kept.txt"}, held);
+    EXPECT_EQ("kept", testsupport::readFile(dir.path() + "out/kept.txt"));
 }

@@ -75,12 +75,10 @@ int main(int argc, char** argv) {
     if (const std::string problem = InputFile::folderProblem(dir); !problem.empty())
         return refuse("cannot use the folder " + quoted(dir) + ": " + problem);
     if (dir.back() != '/') dir += '/';
-    if (const std::string problem = OutputFile::makeFolderOf(out); !problem.empty())
-        return refuse("cannot write " + quoted(out) + ": " + problem);
     if (InputFile::folderProblem(out).empty())
         return refuse("cannot write " + quoted(out) + ": " + std::strerror(EISDIR));
 
-    // Every file read before the archive is begun: a refusal leaves no archive behind.
+    // Every file read before anything is made: a refusal leaves no archive and no folder behind.
     std::vector<std::pair<std::string, std::string>> entries;
     std::set<std::string> seen;
     for (size_t i = 2; i < args.size(); ++i) {
@@ -93,6 +91,8 @@ int main(int argc, char** argv) {
         if (!InputFile::read(dir + name, bytes, why)) return refuse("cannot read " + quoted(dir + name) + ": " + why);
         entries.emplace_back(name, std::move(bytes));
     }
+    if (const std::string problem = OutputFile::makeFolderOf(out); !problem.empty())
+        return refuse("cannot write " + quoted(out) + ": " + problem);
 
     int code = 0;
     zip_t* archive = zip_open(out.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);

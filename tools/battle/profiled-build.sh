@@ -7,13 +7,38 @@
 # afresh; VOSK_JOBS sets the parallel jobs.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-source "$root/tools/jobs.sh"
-train="$(realpath -m "${1:-$root/build-battle-training}")"
-use="$(realpath -m "${2:-$root/build-battle-profiled}")"
-if [ "$train" = "$use" ]; then
-  echo "the training tree and the profiled tree must be two folders" >&2
+refuse() {
+  echo "profiled-build.sh: $1 (see bash tools/battle/profiled-build.sh --help)" >&2
   exit 2
+}
+trees=()
+for arg in "$@"; do
+  case "$arg" in
+    -h | --help)
+      echo "usage: bash tools/battle/profiled-build.sh [TRAINING_TREE] [PROFILED_TREE]"
+      echo "A profile-guided build of the battle program and its benchmark (GCC): trains in TRAINING_TREE"
+      echo "(default build-battle-training/), builds from the profile in PROFILED_TREE (default"
+      echo "build-battle-profiled/) and checks the fixtures' checksums there. VOSK_JOBS sets the jobs."
+      exit 0 ;;
+    -*) refuse "unknown option '$arg'" ;;
+    "") refuse "a build tree's name is empty" ;;
+    *) trees+=("$arg") ;;
+  esac
+done
+((${#trees[@]} <= 2)) || refuse "takes at most two build trees, not ${#trees[@]}"
+source "$root/tools/jobs.sh"
+train="$(realpath -m -- "${trees[0]:-$root/build-battle-training}")"
+use="$(realpath -m -- "${trees[1]:-$root/build-battle-profiled}")"
+if [ "$train" = "$use" ]; then
+  refuse "the training tree and the profiled tree must be two folders, not both $train"
 fi
+# Each tree is a folder of its own, or made here: never the source tree, nor a file or under one.
+for tree in "$train" "$use"; do
+  [ "$tree" != "$root" ] || refuse "a build tree cannot be the source tree $root"
+  way="$tree"
+  while [ ! -e "$way" ]; do way="$(dirname "$way")"; done
+  [ -d "$way" ] || refuse "cannot make the build tree $tree: $way is not a folder"
+done
 fixtures="$root/tools/battle/fixtures"
 recorded="$train/battle-profile"
 

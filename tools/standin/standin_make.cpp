@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -151,7 +152,6 @@ std::string baseName(const std::string& path) {
 }
 
 void writeSheet(const std::string& out, const std::string& path, std::vector<Frame> frames) {
-    if (frames.empty()) throw Fail{"sheet " + path + " has no frames"};
     int w = 0, h = 0;
     pack(frames, w, h);
     std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4, 0);
@@ -190,7 +190,6 @@ struct Anim {
 };
 
 void writeAnimations(const std::string& out, const std::string& path, const std::vector<Anim>& anims) {
-    if (anims.empty()) throw Fail{"animations " + path + " has none"};
     std::string t = kPlistHead;
     t += "\t<key>animations</key>\n\t<dict>\n";
     for (const Anim& a : anims) {
@@ -256,12 +255,16 @@ void writeFont(const std::string& out, const std::string& path, int size) {
     writeText(out + "/" + path + ".fnt", t.str());
 }
 
-void writeUnitAnimation(const std::string& out, const std::string& path, int frames) {
+ssba::Animation unitAnimation(const std::string& path, int frames) {
     std::string t = "flags 8\nfps 30\nimage body.png\npart root -1 -1\npart body 0 0\n";
     for (int i = 0; i < frames; ++i) t += "frame\nentry part=1 src=0,0,16,16 pos=0," + std::to_string(i % 4) + "\n";
     ssba::Animation a;
     std::string why;
     if (!ssba::parseText(t, a, &why)) throw Fail{path + ": " + why};
+    return a;
+}
+
+void writeUnitAnimation(const std::string& out, const std::string& path, const ssba::Animation& a) {
     makeParents(out + "/" + path);
     errno = 0;
     if (!ssba::writeFile(a, out + "/" + path))
@@ -282,7 +285,10 @@ void checkPath(const std::string& path, const std::string& where) {
         throw Fail{where + ": bad path " + quoted(path)};
 }
 
+// The whole list is read and checked before the first file is written: a list refused leaves the
+// output folder as it was.
 void run(const std::string& list, const std::string& out) {
+    std::vector<std::function<void()>> writes;
     std::string text, why;
     if (!InputFile::read(list, text, why)) throw Fail{"cannot read the content list " + list + ": " + why};
     std::istringstream in(text);
@@ -291,8 +297,11 @@ void run(const std::string& list, const std::string& out) {
     std::vector<Frame> frames;
     std::vector<Anim> anims;
     auto close = [&] {
-        if (open == Sheet) writeSheet(out, openPath, frames);
-        if (open == Animations) writeAnimations(out, openPath, anims);
+        if (open == Sheet && frames.empty()) throw Fail{"sheet " + openPath + " has no frames"};
+        if (open == Animations && anims.empty()) throw Fail{"animations " + openPath + " has none"};
+        if (open == Sheet) writes.push_back([&out, path = openPath, frames] { writeSheet(out, path, frames); });
+        if (open == Animations)
+            writes.push_back([&out, path = openPath, anims] { writeAnimations(out, path, anims); });
         open = None;
         frames.clear();
         anims.clear();
@@ -335,14 +344,16 @@ void run(const std::string& list, const std::string& out) {
             open = Animations;
             openPath = w[1];
         } else if (kind == "image" && w.size() == 4) {
-            writeImage(out, w[1], size(w[2], where), size(w[3], where));
+            const int width = size(w[2], where), height = size(w[3], where);
+            writes.push_back([&out, path = w[1], width, height] { writeImage(out, path, width, height); });
         } else if (kind == "unit" && w.size() == 3) {
-            const int frames = size(w[2], where);
-            writeUnitAnimation(out, w[1], frames);
+            ssba::Animation a = unitAnimation(w[1], size(w[2], where));
+            writes.push_back([&out, path = w[1], a = std::move(a)] { writeUnitAnimation(out, path, a); });
         } else if (kind == "blob" && w.size() == 2) {
-            writeText(out + "/" + w[1], "stand-in " + baseName(w[1]) + "\n");
+            writes.push_back([&out, path = w[1]] { writeText(out + "/" + path, "stand-in " + baseName(path) + "\n"); });
         } else if (kind == "font" && w.size() == 3) {
-            writeFont(out, w[1], size(w[2], where));
+            const int height = size(w[2], where);
+            writes.push_back([&out, path = w[1], height] { writeFont(out, path, height); });
         } else if (kind == "particle") {
             std::map<std::string, std::string> kv;
             for (size_t i = 2; i < w.size(); ++i) {
@@ -352,12 +363,13 @@ void run(const std::string& list, const std::string& out) {
                     throw Fail{where + ": unknown particle setting " + quoted(w[i])};
                 kv[key] = w[i].substr(eq + 1);
             }
-            writeParticle(out, w[1], kv);
+            writes.push_back([&out, path = w[1], kv] { writeParticle(out, path, kv); });
         } else {
             throw Fail{where + ": cannot read " + quoted(line)};
         }
     }
     close();
+    for (const auto& write : writes) write();
 }
 
 const char* kUsage =

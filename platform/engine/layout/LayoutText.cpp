@@ -82,6 +82,13 @@ int hexDigit(char c) {
     return -1;
 }
 
+// A byte after a backslash that starts no escape; one a terminal would not show is named by its value.
+std::string unknownEscape(unsigned char c) {
+    if (c >= 0x21 && c < 0x7f) return std::string("unknown escape \\") + static_cast<char>(c);
+    static const char hex[] = "0123456789abcdef";
+    return std::string("unknown escape: a backslash before the byte \\x") + hex[c >> 4] + hex[c & 15];
+}
+
 std::vector<Line> tokenize(const std::string& text) {
     std::vector<Line> lines;
     int number = 1;
@@ -130,7 +137,7 @@ std::vector<Line> tokenize(const std::string& text) {
                         i += 2;
                         break;
                     }
-                    default: failAt(number, std::string("unknown escape \\") + e);
+                    default: failAt(number, unknownEscape(static_cast<unsigned char>(e)));
                 }
             }
             current.tokens.push_back({Token::kQuoted, s});

@@ -49,12 +49,14 @@ protected:
         DriverTest::TearDown();
     }
 
-    // The child with args; killed by the server once it credited, when asked.
-    ChildRun run(const std::vector<std::string>& args, bool killWhenCredited = false) {
+    // The child with args on the device folder (the test's own unless named); killed by the server
+    // once it credited, when asked.
+    ChildRun run(const std::vector<std::string>& args, bool killWhenCredited = false, std::string device = "") {
         int pipeFds[2];
         ChildRun result;
         if (pipe2(pipeFds, O_CLOEXEC) != 0) return result;
-        const std::string device = writable(), server = m_server->baseUrl();
+        if (device.empty()) device = writable();
+        const std::string server = m_server->baseUrl();
         // Everything the child needs is made before the fork: the server's threads run on here.
         std::vector<std::string> argv{m_program}, env{"VOSK_WRITABLE_DIR=" + device, "VOSK_SERVER_URL=" + server};
         argv.insert(argv.end(), args.begin(), args.end());
@@ -195,4 +197,17 @@ TEST_F(PurchaseCrashTest, TheChildRefusesABadCommandLine) {
         EXPECT_EQ(2, bad.exitCode) << bad.out;
         EXPECT_EQ(0u, bad.out.find("purchase_crash_child: ")) << bad.out;
     }
+    // A device folder that is a file, or is not there, is refused before the server hears anything.
+    const std::string file = writable() + "device-file";
+    testsupport::writeFile(file, "not a folder");
+    const size_t before = m_server->requestCount();
+    for (const auto& [device, reason] : {std::pair{file, "Not a directory"},
+                                         std::pair{writable() + "none", "No such file or directory"}}) {
+        const ChildRun refused = run({}, false, device);
+        EXPECT_EQ(1, refused.exitCode) << refused.out;
+        EXPECT_EQ("purchase_crash_child: cannot use the device folder " + device + " that VOSK_WRITABLE_DIR names: " +
+                      reason + "\n",
+                  refused.out);
+    }
+    EXPECT_EQ(before, m_server->requestCount());
 }

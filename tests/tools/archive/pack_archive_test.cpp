@@ -109,6 +109,8 @@ TEST(PackArchive, WhatItCannotPackIsNamedAndLeavesNoArchive) {
         {archive + " " + d + "none a", "cannot use the folder " + d + "none: No such file or directory\n"},
         {archive + " " + d + "a a", "cannot use the folder " + d + "a: Not a directory\n"},
         {archive + " " + d + " a none", "cannot read " + d + "none: No such file or directory\n"},
+        // Its folders are made only once every input is read.
+        {out.path() + "new/deeper/x.cpk " + d + " a none", "cannot read " + d + "none: No such file or directory\n"},
         {archive + " " + d + " sub", "cannot read " + d + "sub: Is a directory\n"},
         {archive + " " + d + " a ../a", "cannot pack '../a" + outside},
         {archive + " " + d + " /etc/hostname", "cannot pack '/etc/hostname" + outside},

@@ -162,6 +162,8 @@ TEST(LayoutText, MistakesAreReportedWithTheirLine) {
         {"node A {\n  member none \"x\"\n}\n", "line 2: a member needs root or owner"},
         {"node A { x\n", "line 1: a brace must end its line"},
         {"frobnicate\nnode A\n", "line 1: unknown statement 'frobnicate'"},
+        {"node A {\n  member root \"a\\q\"\n}\n", "line 2: unknown escape \\q"},
+        {"node A {\n  member root \"a\\ \"\n}\n", "line 2: unknown escape: a backslash before the byte \\x20"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -177,6 +179,11 @@ TEST(LayoutText, TheCompilerToolReportsErrorsAndPrintsBinaryFiles) {
     std::string out = testsupport::runCommand(tool + " " + tmp.path() + "bad.layout " + tmp.path() + "bad.ccbi 2>&1", &code);
     EXPECT_NE(code, 0);
     EXPECT_NE(out.find("line 2: bad value 'maybe'"), std::string::npos) << out;
+    // A stray byte after a backslash is named once by its value, with no second backslash before it.
+    testsupport::writeFile(tmp.path() + "stray.layout", "node A {\n  member root \"a\\\x81\"\n}\n");
+    out = testsupport::runCommand(tool + " " + tmp.path() + "stray.layout " + tmp.path() + "stray.ccbi 2>&1", &code);
+    EXPECT_EQ(1, code);
+    EXPECT_EQ(tmp.path() + "stray.layout: line 2: unknown escape: a backslash before the byte \\x81\n", out);
 
     testsupport::writeFile(tmp.path() + "ok.layout", "sequence 0 \"Enter\" 1 autoplay\nnode CCLayer {\n  member root \"m\"\n}\n");
     testsupport::runCommand(tool + " " + tmp.path() + "ok.layout " + tmp.path() + "sub/ok.ccbi", &code);

@@ -11,12 +11,14 @@
 // written without the purchase). The last three are the code's own points (engine::TestPoint),
 // on whatever thread reaches them.
 // The device is VOSK_WRITABLE_DIR, the server VOSK_SERVER_URL. At the end it prints
-// "state N", "stones N" and "owned N"; exit 0 when the start ended complete, 1 when not, 2 for a
-// bad command line.
+// "state N", "stones N" and "owned N"; exit 0 when the start ended complete, 1 when not or when the
+// device is no folder (refused before the app starts), 2 for a bad command line.
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -132,6 +134,14 @@ int main(int argc, char** argv) {
     }
     const char* device = std::getenv("VOSK_WRITABLE_DIR");
     if (!device || !*device || !std::getenv("VOSK_SERVER_URL")) return usage("VOSK_WRITABLE_DIR and VOSK_SERVER_URL must be set");
+    // Checked before the app starts: a device that is no folder would fail only after the server was reached.
+    struct stat st {};
+    const int error = stat(device, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    if (error != 0) {
+        std::fprintf(stderr, "purchase_crash_child: cannot use the device folder %s that VOSK_WRITABLE_DIR names: %s\n",
+                     device, std::strerror(error));
+        return 1;
+    }
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setSearchPaths({files->getWritablePath()});
