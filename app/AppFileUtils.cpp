@@ -88,7 +88,6 @@ void AppFileUtils::app_fsbinder_unbind() {
 }
 
 unsigned char* AppFileUtils::getFileDataFromCPK(const char* path, const char* /*mode*/, unsigned long* size) {
-    if (size) *size = 0;
     if (!m_binder || !path) return nullptr;
     int64_t bytes = m_binder->fileSize(path);
     if (bytes <= 0) return nullptr;

@@ -49,8 +49,8 @@ public:
     // The archive layer's error callback: the error becomes its message text, which nobody is
     // shown; the failed bind or read answers for itself.
     static void user_error_callback_func(const char* errid, uint32_t p1, uint32_t p2, uint32_t* parray);
-    // The whole file from the archives, as a new buffer (delete[]) of *size bytes; null and a size
-    // of 0 when no archive holds the path, it is empty or its read fails. The mode is not used.
+    // The whole file from the archives, as a new buffer (delete[]) of *size bytes; null, with *size
+    // untouched, when no archive holds the path, it is empty or its read fails. The mode is not used.
     unsigned char* getFileDataFromCPK(const char* path, const char* mode, unsigned long* size);
 
     std::string fullPathForFilename(const std::string& filename) override;

@@ -168,7 +168,9 @@ void EvolutionController::onCompleted(engine::Object* answer) {
     deliver(result);
 }
 
+// An answer without "after_money" says nothing of the money: the player's stays.
 void EvolutionController::_saveUser(engine::Dictionary* data) {
+    if (!data->objectForKey("after_money")) return;
     m_user->setUserProperty("money", str(textOf(data, "after_money")));
 }
 

@@ -231,7 +231,9 @@ void ReinforcementController::_saveUnit(engine::Dictionary* data) {
     removeSelectedMaterialALL();
 }
 
+// An answer without "after_money" says nothing of the money: the player's stays.
 void ReinforcementController::_saveUser(engine::Dictionary* data) {
+    if (!data->objectForKey("after_money")) return;
     if (engine::Dictionary* base = m_user->getUserBase()) {
         base->setObject(str(textOf(data, "after_money")), "money");
         m_user->setUserBase(base);

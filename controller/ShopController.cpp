@@ -148,6 +148,10 @@ void ShopController::onCompleted(engine::Object* object) {
     // Balances asked for before the last registration are older than the ones it brought.
     const bool balancesCurrent = m_balancesAskedAt == BillingEventHandler::balanceGeneration();
     if (kind == kList) {
+        // A credit since it was asked for spent some of the allowance it tells: only a list asked for
+        // after the last credit is shown, so the list is asked for again (when that cannot be sent,
+        // this one is shown with the device's stones).
+        if (!balancesCurrent && getShopItemList(m_target, m_targetCallback)) return;
         onListAnswered(data ? data : engine::Dictionary::create(), body ? body->objectForKey("time") : nullptr,
                        balancesCurrent);
     } else if (kind == kAgeRegist) {

@@ -4,9 +4,10 @@
 // completed store purchase ("shop/buy").
 //
 // Results go out under "GetShopNotification". The product list also sets the store up and
-// mirrors the balances into the user model, unless a purchase registration changed the stones
-// after it was asked for: those balances are older than the device's, which stay (the products
-// are taken all the same). A purchase registration posts nothing: its answer
+// mirrors the balances into the user model. One answered after a purchase registration that
+// changed the stones since it was asked for is older than that registration (its balances and
+// its monthly allowance both): it is asked for again, and only the newer answer is taken. A
+// purchase registration posts nothing: its answer
 // (accepted or not) goes to the buy receiver, which the store's event handler sets.
 //
 // A purchase registration's tag carries a number of its own behind the kind, so that two

@@ -69,11 +69,25 @@ bool passesFilter(UnitSprite* u, int filter) {
     return !(filter & 1);
 }
 
+// One reference to a model for a scope, given back at its end, whichever way the scope is left.
+template <class Model>
+class ModelHold {
+public:
+    ModelHold() : m_model(Model::getInstance()) {}
+    ~ModelHold() { Model::destroyInstance(); }
+    ModelHold(const ModelHold&) = delete;
+    ModelHold& operator=(const ModelHold&) = delete;
+    Model* operator->() const { return m_model; }
+
+private:
+    Model* m_model;
+};
+
 // The abilities of a record with a trigger that fire now, each with its own draw.
 template <class F>
 void firingAbilities(UnitData* record, int trigger, F f) {
     if (!record || record->ability.empty()) return;
-    UnitAbility* abilities = UnitAbility::getInstance();
+    ModelHold<UnitAbility> abilities;
     for (int id : record->ability) {
         UnitAbilityContainer* a = abilities->getData(id);
         if (!a || a->trigger_type != trigger) continue;
@@ -84,7 +98,7 @@ void firingAbilities(UnitData* record, int trigger, F f) {
 
 template <class F>
 void eachEffect(UnitAbilityContainer* a, F f) {
-    UnitAbilityEffect* effects = UnitAbilityEffect::getInstance();
+    ModelHold<UnitAbilityEffect> effects;
     for (int id : a->effect_ids)
         if (UnitAbilityEffectContainer* e = effects->getData(id)) f(e);
 }
@@ -394,8 +408,8 @@ void BattleMain::calcDamageByAbilities(UnitSprite* unit, float& damage, int& min
 
 bool BattleMain::checkAquiredAbility(UnitSprite* unit, int trigger, int type) {
     if (!unit || !unit->getBaseData()) return false;
-    UnitAbility* abilities = UnitAbility::getInstance();
-    UnitAbilityEffect* effects = UnitAbilityEffect::getInstance();
+    ModelHold<UnitAbility> abilities;
+    ModelHold<UnitAbilityEffect> effects;
     for (int id : unit->getBaseData()->ability) {
         UnitAbilityContainer* a = abilities->getData(id);
         if (!a || a->trigger_type != trigger) continue;

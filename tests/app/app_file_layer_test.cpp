@@ -96,7 +96,7 @@ TEST_F(FileLayerTest, LookupExistenceAndReadsForNamesInTwoArchivesInNoneAndOnDis
     EXPECT_EQ("<none>", read("none.png"));
     unsigned long size = 99;
     EXPECT_EQ(nullptr, files->getFileDataFromCPK("/none.png", "rb", &size));
-    EXPECT_EQ(0ul, size);
+    EXPECT_EQ(99ul, size) << "a file no archive holds leaves the size as it was";
     // A later download that brings it is found at once.
     ASSERT_TRUE(standin::PackageBuilder::write(c, {{"ccbi/two.ccbi", "from C"}, {"none.png", "now"}}, ""));
     GameApp::bind();
@@ -135,7 +135,7 @@ TEST_F(FileLayerTest, ADamagedArchiveOrEntryGivesNoDataAndTheRestStillAnswers) {
     EXPECT_EQ("<none>", read("bad.ccbi"));
     unsigned long size = 99;
     EXPECT_EQ(nullptr, files->getFileDataFromCPK("/ccbi/bad.ccbi", "rb", &size));
-    EXPECT_EQ(0ul, size);
+    EXPECT_EQ(99ul, size);
     EXPECT_EQ("ok", read("ok.ccbi"));
     EXPECT_NE("<none>", read("Splash.ccbi"));
 }

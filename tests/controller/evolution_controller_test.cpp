@@ -104,6 +104,21 @@ TEST_F(EvolutionControllerTest, TheRequestSendsTheNeededUidsAndTheAnswerIsMirror
     EXPECT_EQ(1u, rowsOf("SELECT * FROM u_collection WHERE unit_id='101'").size());
 }
 
+// An answer that carries no "after_money" leaves the player's money as it was.
+TEST_F(EvolutionControllerTest, AnAnswerWithoutTheMoneyKeepsThePlayersMoney) {
+    controller->setSelectedItem(row({{"base", "1"}}));
+    size_t delivered = 0;
+    for (const char* body : {R"({"result":"OK","data":{}})",
+                             R"({"result":"OK","data":{"base":"1","materials":[],"last_unit_uid":"50",
+                                 "evo_unit_id":"101","initUnit":{"unit_id":"101"}}})"}) {
+        SCOPED_TRACE(body);
+        answerRaw("evolve/evolve", body);
+        ASSERT_TRUE(controller->requestEvolve(listener, kResult));
+        ASSERT_TRUE(waitFor(listener, ++delivered));
+        EXPECT_EQ("900", userValue("money"));
+    }
+}
+
 TEST_F(EvolutionControllerTest, WithoutDeckChangeTheDecksStay) {
     controller->setSelectedItem(row({{"base", "1"}}));
     answer("evolve/evolve", R"({"base":"1","materials":[],"last_unit_uid":"50","evo_unit_id":"101",

@@ -117,6 +117,17 @@ TEST_F(ReinforcementControllerTest, OneMaterialSendsItsUidAlone) {
     ASSERT_TRUE(waitFor(listener, 1));
     EXPECT_EQ("3", sent()[0].param("materials"));
     EXPECT_EQ(0u, dynamic_cast<engine::Array*>(controller->getSelectedBaseItem()->objectForKey("unlock_stage_ids"))->count());
+    EXPECT_EQ("1", userValue("money"));
+}
+
+// An answer that carries no "after_money" leaves the player's money as it was.
+TEST_F(ReinforcementControllerTest, AnAnswerWithoutTheMoneyKeepsThePlayersMoney) {
+    controller->setSelectedBaseItem(base());
+    controller->setSelectedMaterialItem(rows({material("3", "20", "3", "1", "0")}));
+    answer("enhance", R"({"unit_uid":"1","after_level":"2","unlock_stage_ids":[]})");
+    controller->requestReinforce(listener, kResult);
+    ASSERT_TRUE(waitFor(listener, 1));
+    EXPECT_EQ("5000", userValue("money"));
 }
 
 TEST_F(ReinforcementControllerTest, Preview) {

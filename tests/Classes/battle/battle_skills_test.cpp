@@ -10,6 +10,9 @@
 #include "battle/UnitData.h"
 #include "battle/UnitSprite.h"
 #include "engine/base/Array.h"
+#include "model/ModelAccessor.h"
+#include "model/UnitAbility.h"
+#include "model/UnitAbilityEffect.h"
 
 using namespace voskbattle;
 using battletest::enemy;
@@ -96,13 +99,22 @@ TEST_F(Skills, AbilitiesAtEachTrigger) {
         "(10, 10, 0, 0, -1, 0, 0.5, 0, 0), (11, 2, 4, 0, -1, 0, 0.3, 0, 0), (12, 1, 0, 0, -1, 0, 0, 0, 40),"
         "(13, 9, 4, 0, -1, 10, 0.5, 0, 0), (14, 1, 5, 0, -1, 0, 0, 0, 30), (15, 1, 5, 4, -1, 0, 0, 0, 30)");
     ASSERT_NE(nullptr, field(",\"ability\":[\"2\",\"4\"]", ",\"ability\":[\"1\",\"3\",\"5\"]"));
+    // Each ability look-up gives back the references it takes to the ability and effect models.
+    const int abilityRefs = ModelAccessor<UnitAbility>::referenceCount();
+    const int effectRefs = ModelAccessor<UnitAbilityEffect>::referenceCount();
+    const auto refsGivenBack = [&](const char* after) {
+        EXPECT_EQ(abilityRefs, ModelAccessor<UnitAbility>::referenceCount()) << after;
+        EXPECT_EQ(effectRefs, ModelAccessor<UnitAbilityEffect>::referenceCount()) << after;
+    };
     UnitSprite* p = b->addPlayerUnit(0, 0);
+    refsGivenBack("the summon ability");
     EXPECT_EQ(1u, p->getUnitEffects()->count()) << "the summon ability buffed the unit itself";
     EXPECT_FLOAT_EQ(0.5f, p->getEffectBuffAtk());
     UnitSprite* e = b->addEnemyUnit(0);
     e->setPosX(800);
     EXPECT_TRUE(b->checkAquiredAbility(e, 2, 10));
     EXPECT_FALSE(b->checkAquiredAbility(e, 1, 10));
+    refsGivenBack("checkAquiredAbility");
 
     // Damage cut: half of what passes the defence.
     float d = 100;
@@ -129,6 +141,7 @@ TEST_F(Skills, AbilitiesAtEachTrigger) {
     EXPECT_EQ(kDieFadeout, e->getDieType());
     EXPECT_TRUE(e->isDie()) << "a fade-out death comes at once";
     EXPECT_EQ(before - 30, p->getHp());
+    refsGivenBack("the defend, attack and die abilities");
 }
 
 TEST_F(Skills, ADieAbilityWithoutTargetsStillFadesOut) {

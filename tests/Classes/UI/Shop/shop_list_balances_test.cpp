@@ -1,12 +1,14 @@
-// The shop's product list carries the stones as the server held them when it was asked for: one
-// asked for before a purchase's registration changed them and answered after it shows its
-// products and leaves the stones that registration brought; one asked for after applies its own.
+// The shop's product list carries the stones and the monthly allowance as the server held them
+// when it was asked for: one asked for before a purchase's registration changed them and answered
+// after it changes nothing and is asked for again, so the stones and the allowance shown and
+// checked are the newest; one asked for after applies its own.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "UI/BaseScene.h"
 #include "UI/ControlButton.h"
+#include "UI/NetworkModalDlg.h"
 #include "UI/Shop/Shop.h"
 #include "UI/Shop/ShopBuyItem.h"
 #include "UI/Shop/ShopStoneItem.h"
@@ -97,8 +99,9 @@ protected:
 };
 
 // The shop is opened again while the market still owes its report; its product list waits at
-// the server until the late purchase's registration has been answered and applied.
-TEST_F(ShopListBalancesTest, AListAskedForBeforeARegistrationKeepsItsStonesAndShowsItsProducts) {
+// the server until the late purchase's registration has been answered and applied, which spends
+// 600 yen of the month's 1000.
+TEST_F(ShopListBalancesTest, AListAskedForBeforeARegistrationIsAskedForAgainAndTheNewerOneShown) {
     const struct {
         const char* what;
         bool balancesAnswered;    // the registration's answer carries the stones
@@ -113,6 +116,7 @@ TEST_F(ShopListBalancesTest, AListAskedForBeforeARegistrationKeepsItsStonesAndSh
         SCOPED_TRACE(c.what);
         const std::string tid = "T-" + std::to_string(++n);
         holdStones(10, 5);
+        ledger().setRemainingLimits(1000);
         ledger().setBuyAnswer(c.balancesAnswered, c.balancesAnswered);
         startPurchaseTheMarketReportsLate();
 
@@ -131,23 +135,29 @@ TEST_F(ShopListBalancesTest, AListAskedForBeforeARegistrationKeepsItsStonesAndSh
         ASSERT_TRUE(m_server->holdsAnswer());
         expectShown(c.total, c.pay, c.free);
         EXPECT_EQ(c.owed, BillingEventHandler::balancesOwed());
+        ASSERT_EQ(400, ledger().remainingLimits());
+        const size_t asked = requestsFor("shop").size();
 
+        // The older answer is followed by the list asked for again, whose stones and allowance count.
         m_server->releaseHeldAnswer();
         waitIdle();
-        expectShown(c.total, c.pay, c.free);
-        EXPECT_EQ(c.owed, BillingEventHandler::balancesOwed());
-        EXPECT_EQ(std::to_string(c.pay) + "個 " + std::to_string(c.free) + "個", heldStonesDialog(shop));
-        // Its products are shown and sold all the same.
+        EXPECT_EQ(asked + 2, requestsFor("shop").size()) << "the held list (counted once answered) and the new one";
+        expectShown(75, 70, 5);
+        EXPECT_FALSE(BillingEventHandler::balancesOwed());
+        EXPECT_EQ("70個 5個", heldStonesDialog(shop));
         ShopStoneItem* list = shop->getShopStoneItem();
+        ASSERT_NE(nullptr, list);
         ASSERT_NE(nullptr, list->getRow(0));
         EXPECT_TRUE(list->getRow(0)->isVisible());
         EXPECT_EQ("60個", textOf(list->getRow(0)->getStoneLabel()));
+        EXPECT_EQ(400, list->getAllowance());
+        // 400 yen left this month: the 600-yen pack is refused with the limit's warning, not bought.
         tap(list->getRow(0));
-        EXPECT_TRUE(list->isBuying());
-        ASSERT_TRUE(store::StoreMarket::cancelPurchase("pack.60"));
-        frames(3);
         EXPECT_FALSE(list->isBuying());
-        press(topModal(), 1);
+        ASSERT_EQ(1u, networkDialogs().size());
+        EXPECT_EQ(ShopStoneItem::kLimitTitle, titleOf(networkDialogs()[0]));
+        press(networkDialogs()[0], networkDialogs()[0]->getBtnOK()->getTag());
+        frames(3);
 
         // Asked for after it, the next list's balances are the server's and are applied.
         ledger().setStones(70, 25);
