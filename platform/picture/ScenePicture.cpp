@@ -593,8 +593,9 @@ private:
         const double lw = static_cast<double>(logical.width) / PANGO_SCALE;
         const double lh = static_cast<double>(logical.height) / PANGO_SCALE;
         double x = 0;
-        if (!(wrap && boxW > 0)) x = hAlign == 0 ? 0 : hAlign == 2 ? boxW - lw : (boxW - lw) / 2;
-        const double y = vAlign == 0 ? 0 : vAlign == 2 ? boxH - lh : (boxH - lh) / 2;
+        // A text wider or taller than the box the engine measured stays centred on it.
+        if (!(wrap && boxW > 0)) x = lw > boxW || hAlign == 1 ? (boxW - lw) / 2 : hAlign == 2 ? boxW - lw : 0;
+        const double y = lh > boxH || vAlign == 1 ? (boxH - lh) / 2 : vAlign == 2 ? boxH - lh : 0;
         useSpace(t);
         cairo_translate(m_cr, 0, box.height);
         cairo_scale(m_cr, 1 / k, -1 / k);
