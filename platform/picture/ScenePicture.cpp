@@ -533,16 +533,10 @@ private:
         const Point mid = progress->getMidpoint();
         std::function<void()> clip;
         if (progress->getType() == engine::kProgressTimerTypeBar) {
-            const Point rate = progress->getBarChangeRate();
-            const double ox = 0.5 * ((1 - rate.x) + alpha * rate.x), oy = 0.5 * ((1 - rate.y) + alpha * rate.y);
-            double minX = mid.x - ox, maxX = mid.x + ox, minY = mid.y - oy, maxY = mid.y + oy;
-            if (minX < 0) { maxX -= minX; minX = 0; }
-            if (maxX > 1) { minX -= maxX - 1; maxX = 1; }
-            if (minY < 0) { maxY -= minY; minY = 0; }
-            if (maxY > 1) { minY -= maxY - 1; maxY = 1; }
+            const Rect shown = progress->visibleBarRect();
             clip = [=]() {
                 cairo_new_path(m_cr);
-                cairo_rectangle(m_cr, minX * s.width, minY * s.height, (maxX - minX) * s.width, (maxY - minY) * s.height);
+                cairo_rectangle(m_cr, shown.origin.x, shown.origin.y, shown.size.width, shown.size.height);
                 cairo_clip(m_cr);
             };
         } else {

@@ -7,12 +7,16 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/draw/SpriteFrameCache.h"
+#include "engine/draw/ClippingNode.h"
+#include "engine/draw/DrawNode.h"
+#include "engine/draw/ProgressTimer.h"
 #include "engine/draw/Scale9Sprite.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteFrame.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/LayerGradient.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/widgets/ScrollView.h"
@@ -171,6 +175,70 @@ TEST_F(ScenePictureTest, ScrollViewShowsItsContentOnlyInsideItsView) {
     EXPECT_EQ(at(p, 125, 155), kBlack);
     scroll->setClippingToBounds(false);
     EXPECT_EQ(at(draw(scene), 160, 125), kBlue);
+}
+
+TEST_F(ScenePictureTest, ClippingNodeShowsItsChildrenOnlyWhereItsStencilDraws) {
+    for (bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "plain");
+        engine::Scene* scene = engine::Scene::create();
+        engine::DrawNode* stencil = engine::DrawNode::create();
+        const Point square[4] = {Point(0, 0), Point(40, 0), Point(40, 40), Point(0, 40)};
+        stencil->drawPolygon(square, 4, engine::Color4F(1, 1, 1, 1), 0, engine::Color4F());
+        engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+        clip->setInverted(inverted);
+        clip->setPosition(Point(100, 100));
+        clip->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 255, 255), 100, 100));
+        scene->addChild(clip);
+        const ScenePicture::Pixels p = draw(scene);
+        EXPECT_EQ(at(p, 120, 120), inverted ? kBlack : kBlue);
+        EXPECT_EQ(at(p, 170, 170), inverted ? kBlue : kBlack);
+    }
+}
+
+TEST_F(ScenePictureTest, GradientTimerAndLabelColours) {
+    engine::Scene* scene = engine::Scene::create();
+    // Start colour at the top (the vector points down), end colour at the bottom.
+    engine::LayerGradient* gradient =
+        engine::LayerGradient::create(engine::Color4B(255, 0, 0, 255), engine::Color4B(0, 0, 255, 255), Point(0, -1));
+    gradient->setContentSize(Size(100, 100));
+    scene->addChild(gradient);
+    writeHalvesPng(tmp.path() + "red.png", 8, 8, kRed, kRed);
+    engine::ProgressTimer* bar = engine::ProgressTimer::create(engine::Sprite::create(tmp.path() + "red.png"));
+    ASSERT_NE(bar, nullptr);
+    bar->setType(engine::kProgressTimerTypeBar);
+    bar->setMidpoint(Point(0, 0.5f));
+    bar->setBarChangeRate(Point(1, 0));
+    bar->setPercentage(50);
+    bar->setScale(10);
+    bar->setPosition(Point(200, 300));
+    scene->addChild(bar);
+    engine::LabelTTF* label = engine::LabelTTF::create("緑", "Helvetica", 40);
+    label->setColor(engine::Color3B(0, 255, 0));
+    label->setPosition(Point(160, 420));
+    scene->addChild(label);
+
+    const ScenePicture::Pixels p = draw(scene);
+    const uint32_t top = at(p, 50, 99), bottom = at(p, 50, 1), middle = at(p, 50, 50);
+    EXPECT_GT(top >> 16, 0xf0u);
+    EXPECT_LT(top & 0xff, 0x10u);
+    EXPECT_GT(bottom & 0xff, 0xf0u);
+    EXPECT_LT(bottom >> 16, 0x10u);
+    EXPECT_NEAR(static_cast<double>(middle >> 16), 128, 8);
+    const engine::Rect box = bar->boundingBox();
+    const float y = box.origin.y + box.size.height / 2;
+    EXPECT_EQ(at(p, box.origin.x + box.size.width * 0.25f, y), kRed);
+    EXPECT_EQ(at(p, box.origin.x + box.size.width * 0.75f, y), kBlack);
+    const engine::Rect text = label->boundingBox();
+    int green = 0, other = 0;
+    for (float x = text.origin.x; x < text.origin.x + text.size.width; x += 0.5f) {
+        for (float yy = text.origin.y; yy < text.origin.y + text.size.height; yy += 0.5f) {
+            const uint32_t c = at(p, x, yy);
+            if (c == kBlack) continue;
+            ((c & 0xff00ffu) == 0 ? green : other)++;
+        }
+    }
+    EXPECT_GT(green, 20);
+    EXPECT_EQ(other, 0);
 }
 
 TEST_F(ScenePictureTest, NineSliceKeepsItsCornersAndStretchesItsMiddle) {
