@@ -561,7 +561,7 @@ private:
 
     // Lays the text out in the node's box: top left origin, y down, device pixels.
     void showText(Node* node, const engine::AffineTransform& t, const std::string& text, double fontSize,
-                  const Size& box, bool wrap, int hAlign, int vAlign) {
+                  const Size& box, bool wrap, int hAlign, int vAlign, bool cut = false) {
         double rgba[4];
         colorOf(node, rgba);
         if (text.empty() || fontSize <= 0 || rgba[3] <= 0) return;
@@ -589,14 +589,22 @@ private:
         double x = 0;
         // A text wider or taller than the box the engine measured stays centred on it.
         if (!(wrap && boxW > 0)) x = lw > boxW || hAlign == 1 ? (boxW - lw) / 2 : hAlign == 2 ? boxW - lw : 0;
-        const double y = lh > boxH || vAlign == 1 ? (boxH - lh) / 2 : vAlign == 2 ? boxH - lh : 0;
+        const double y = (lh > boxH && !cut) || vAlign == 1 ? (boxH - lh) / 2 : vAlign == 2 ? boxH - lh : 0;
         useSpace(t);
         cairo_translate(m_cr, 0, box.height);
         cairo_scale(m_cr, 1 / k, -1 / k);
+        cairo_save(m_cr);
+        if (cut) {
+            // A label of fixed dimensions shows only what fits them.
+            cairo_new_path(m_cr);
+            cairo_rectangle(m_cr, 0, 0, boxW, boxH);
+            cairo_clip(m_cr);
+        }
         cairo_move_to(m_cr, x, y);
         cairo_set_source_rgba(m_cr, rgba[0], rgba[1], rgba[2], rgba[3]);
         pango_cairo_update_layout(m_cr, layout);
         pango_cairo_show_layout(m_cr, layout);
+        cairo_restore(m_cr);
         cairo_new_path(m_cr);
         g_object_unref(layout);
     }
@@ -606,7 +614,8 @@ private:
         const bool boxed = dims.width > 0;
         // Without dimensions the box is the text's own size: centred in it.
         showText(label, t, label->getString(), label->getFontSize(), label->getContentSize(), boxed,
-                 boxed ? label->getHorizontalAlignment() : 1, boxed ? label->getVerticalAlignment() : 1);
+                 boxed ? label->getHorizontalAlignment() : 1, boxed ? label->getVerticalAlignment() : 1,
+                 boxed && dims.height > 0);
     }
 
     void drawBitmapLabel(engine::LabelBMFont* label, const engine::AffineTransform& t) {
