@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,7 +50,12 @@ class Font {
 public:
     ~Font() {
         if (m_context) g_object_unref(m_context);
-        if (m_map) g_object_unref(m_map);
+        if (m_map) {
+            // The map and its fonts hold each other: shut down first, or neither is freed.
+            pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(m_map));
+            g_object_unref(m_map);
+        }
+        if (m_config) FcConfigDestroy(m_config);
     }
     bool load(const std::string& file, std::string* error) {
         FcConfig* config = FcConfigCreate();
@@ -70,7 +76,7 @@ public:
         m_family = reinterpret_cast<const char*>(family);
         m_map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(m_map), config);
-        FcConfigDestroy(config);
+        m_config = config;
         m_context = pango_font_map_create_context(m_map);
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
@@ -86,6 +92,7 @@ public:
     const std::string& family() const { return m_family; }
 
 private:
+    FcConfig* m_config = nullptr;
     PangoFontMap* m_map = nullptr;
     PangoContext* m_context = nullptr;
     std::string m_family;
@@ -637,6 +644,35 @@ private:
     std::string m_error;
 };
 
+// The font of a file, read once while the file stays as it was (size and time of change).
+const Font* fontFor(const std::string& file, std::string* error) {
+    struct Loaded {
+        off_t size;
+        struct timespec changed;
+        std::unique_ptr<Font> font;
+    };
+    // Kept to the end of the process: fontconfig and pango keep caches of their own past any one use.
+    static std::map<std::string, Loaded>& loaded = *new std::map<std::string, Loaded>();
+    struct stat st {};
+    if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || access(file.c_str(), R_OK) != 0) {
+        loaded.erase(file);
+        *error = "cannot read the font file " + file;
+        return nullptr;
+    }
+    auto it = loaded.find(file);
+    if (it != loaded.end() && it->second.size == st.st_size && it->second.changed.tv_sec == st.st_mtim.tv_sec &&
+        it->second.changed.tv_nsec == st.st_mtim.tv_nsec)
+        return it->second.font.get();
+    loaded.erase(file);
+    std::unique_ptr<Font> font(new Font());
+    if (!font->load(file, error)) return nullptr;
+    Loaded& entry = loaded[file];
+    entry.size = st.st_size;
+    entry.changed = st.st_mtim;
+    entry.font = std::move(font);
+    return entry.font.get();
+}
+
 bool fail(std::string* error, const std::string& message) {
     if (error) *error = message;
     return false;
@@ -652,9 +688,9 @@ SurfacePtr render(Node* root, const ScenePicture::Options& o, std::string* error
         fail(error, "picture size out of range");
         return nullptr;
     }
-    Font font;
     std::string why;
-    if (!font.load(o.fontFile, &why)) {
+    const Font* font = fontFor(o.fontFile, &why);
+    if (!font) {
         fail(error, why);
         return nullptr;
     }
@@ -663,7 +699,7 @@ SurfacePtr render(Node* root, const ScenePicture::Options& o, std::string* error
     // The cleared frame: opaque black.
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
-    Painter painter(cr, o, font);
+    Painter painter(cr, o, *font);
     painter.visit(root);
     const cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
