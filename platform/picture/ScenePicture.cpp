@@ -735,6 +735,10 @@ bool ScenePicture::write(Node* root, const std::string& path, const Options& opt
     const int fd = mkstemp(buffer.data());
     if (fd < 0) return fail(error, "cannot write the picture " + path + ": " + std::strerror(errno));
     temp = buffer.data();
+    // A picture is read by others as any file made here would be (mkstemp makes it private).
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
     FILE* file = fdopen(fd, "wb");
     if (!file) {
         const int e = errno;

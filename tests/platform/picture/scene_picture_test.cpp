@@ -1,5 +1,6 @@
 #include <cairo.h>
 #include <dirent.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +46,12 @@ void writeHalvesPng(const std::string& path, int w, int h, uint32_t left, uint32
     cairo_destroy(cr);
     ASSERT_EQ(cairo_surface_write_to_png(s, path.c_str()), CAIRO_STATUS_SUCCESS);
     cairo_surface_destroy(s);
+}
+
+mode_t currentUmask() {
+    const mode_t m = umask(0);
+    umask(m);
+    return m;
 }
 
 std::vector<std::string> entries(const std::string& dir) {
@@ -359,6 +366,9 @@ TEST_F(ScenePictureTest, TwoPicturesOfOneTreeAreTheSameBytes) {
     const std::string a = testsupport::readFile(tmp.path() + "a.png");
     EXPECT_EQ(a.substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_EQ(a, testsupport::readFile(tmp.path() + "b.png"));
+    struct stat st {};
+    ASSERT_EQ(stat((tmp.path() + "a.png").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0444, 0444u & ~static_cast<unsigned>(currentUmask())) << "readable as any new file";
     // Written again over itself: replaced whole, nothing left beside it.
     ASSERT_TRUE(ScenePicture::write(scene, tmp.path() + "a.png", &error)) << error;
     EXPECT_EQ(testsupport::readFile(tmp.path() + "a.png"), a);
