@@ -219,6 +219,14 @@ TEST_F(ScenePictureTest, GradientTimerAndLabelColours) {
     bar->setScale(10);
     bar->setPosition(Point(200, 300));
     scene->addChild(bar);
+    // A quarter sweep from twelve o'clock, clockwise: the top right quarter.
+    engine::ProgressTimer* dial = engine::ProgressTimer::create(engine::Sprite::create(tmp.path() + "red.png"));
+    ASSERT_NE(dial, nullptr);
+    dial->setType(engine::kProgressTimerTypeRadial);
+    dial->setPercentage(25);
+    dial->setScale(10);
+    dial->setPosition(Point(200, 150));
+    scene->addChild(dial);
     engine::LabelTTF* label = engine::LabelTTF::create("緑", "Helvetica", 40);
     label->setColor(engine::Color3B(0, 255, 0));
     label->setPosition(Point(160, 420));
@@ -235,6 +243,10 @@ TEST_F(ScenePictureTest, GradientTimerAndLabelColours) {
     const float y = box.origin.y + box.size.height / 2;
     EXPECT_EQ(at(p, box.origin.x + box.size.width * 0.25f, y), kRed);
     EXPECT_EQ(at(p, box.origin.x + box.size.width * 0.75f, y), kBlack);
+    EXPECT_EQ(at(p, 210, 160), kRed);
+    EXPECT_EQ(at(p, 190, 160), kBlack);
+    EXPECT_EQ(at(p, 210, 140), kBlack);
+    EXPECT_EQ(at(p, 190, 140), kBlack);
     const engine::Rect text = label->boundingBox();
     int green = 0, other = 0;
     for (float x = text.origin.x; x < text.origin.x + text.size.width; x += 0.5f) {
