@@ -141,7 +141,7 @@ public:
         cairo_save(m_cr);
         clipFor(node);
         node->sortAllChildren();
-        // Retained for the walk: nothing here runs outside code, but the list is copied all the same.
+        // Sorted as the engine sorts before a draw; a copy, so that the walk never reads a list that changes.
         std::vector<Node*> kids;
         for (engine::Object* o : node->getChildren()->objects()) kids.push_back(static_cast<Node*>(o));
         size_t i = 0;
