@@ -135,7 +135,9 @@ TEST_F(WorkshopTourTest, TheStepsAcrossTheListTheConfirmationAndTheEffect) {
     step(3);
     ASSERT_EQ(c, confirmation());
 
-    c->getBtnCreate()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    const engine::Point tip = tipOf(c->getPointer());
+    ASSERT_TRUE(lands(tip, c->getBtnCreate())) << "the finger at (" << tip.x << ", " << tip.y << ") is not on 生成する";
+    loop.tap(tip);  // the player taps where the finger points
     ASSERT_TRUE(waitTop<N_UI::EffectRecipe>());
     EXPECT_TRUE(sent().empty()) << "no request on the tutorial's confirmation";
     EXPECT_FLOAT_EQ(2.0f, engine::Director::getInstance()->getContentScaleFactor());
