@@ -118,16 +118,23 @@ bool drawsOverBars(const char* name) {
     return kOver.count(name) > 0;
 }
 
+// The team pagers keep the pages beside the shown one in these.
+std::set<std::string> offPages(const char* name) {
+    static const std::set<std::string> kPagers = {"ColosseumTeam", "StartConf", "Team"};
+    if (kPagers.count(name)) return {"team0", "team2"};
+    return {};
+}
+
 template <class T>
 Screen layer(const char* name) {
     return {name, T::kLoaderInfo.header, T::kLoaderInfo.footer, drawsOverBars(name),
-            [] { return N_UI::loadCCB2(T::kLoaderInfo); }};
+            [] { return N_UI::loadCCB2(T::kLoaderInfo); }, offPages(name)};
 }
 
 template <class T>
 Screen trans(const char* name) {
     return {name, T::kTransInfo.header, T::kTransInfo.footer, drawsOverBars(name),
-            [] { return N_UI::loadCCB(T::kTransInfo); }};
+            [] { return N_UI::loadCCB(T::kTransInfo); }, offPages(name)};
 }
 
 }  // namespace

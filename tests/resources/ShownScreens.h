@@ -4,6 +4,8 @@
 // Left out: dialogs (the host holds them above both bars), cells and overlay parts, and the
 // full-screen screens (their area shows no bar).
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "support/ScreenFixture.h"
@@ -21,6 +23,8 @@ struct Screen {
     // The screen raises the host's layer area over both bars while it is shown.
     bool overBars;
     std::function<N_UI::DataLayer*()> build;
+    // Members holding pages parked off the window until a swipe brings them in.
+    std::set<std::string> offPages;
 };
 
 std::vector<Screen> screens();

@@ -43,8 +43,9 @@ std::string className(engine::Node* node) {
     return out.empty() ? name : out;
 }
 
-void walk(engine::Node* node, const ToWorld& toWorld, engine::Node* list, std::vector<Drawn>& out) {
-    if (!node || !node->isVisible()) return;
+void walk(engine::Node* node, const ToWorld& toWorld, const std::set<std::string>& offPages, engine::Node* list,
+          std::vector<Drawn>& out) {
+    if (!node || !node->isVisible() || offPages.count(node->getLayoutMemberName())) return;
     const auto add = [&](Kind kind, const engine::Rect& box) {
         if (box.size.width > 0 && box.size.height > 0) out.push_back({node, kind, box, list});
     };
@@ -66,6 +67,9 @@ void walk(engine::Node* node, const ToWorld& toWorld, engine::Node* list, std::v
         add(Kind::Button, worldBox(node, toWorld));
         face = b->getBackgroundSprite();
         title = b->getTitleLabel();
+        if (!out.empty() && out.back().node == node)
+            out.back().draws = !b->getCurrentTitle().empty() ||
+                               (b->getBackgroundSprite() && b->getBackgroundSprite()->getTexture());
     } else if (const char* text = labelString(node)) {
         if (*text)
             add(Kind::Label, worldBox(node, toWorld));
@@ -84,7 +88,7 @@ void walk(engine::Node* node, const ToWorld& toWorld, engine::Node* list, std::v
     if (!node->getChildren()) return;
     for (engine::Object* o : node->getChildren()->objects()) {
         auto* child = dynamic_cast<engine::Node*>(o);
-        if (child && child != face && child != title) walk(child, toWorld, list, out);
+        if (child && child != face && child != title) walk(child, toWorld, offPages, list, out);
     }
 }
 
@@ -110,9 +114,9 @@ engine::Rect boxOf(engine::Node* node, const engine::Size& s, const ToWorld& toW
     return engine::Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
-std::vector<Drawn> survey(engine::Node* root, const ToWorld& toWorld) {
+std::vector<Drawn> survey(engine::Node* root, const ToWorld& toWorld, const std::set<std::string>& offPages) {
     std::vector<Drawn> out;
-    walk(root, toWorld, nullptr, out);
+    walk(root, toWorld, offPages, nullptr, out);
     return out;
 }
 

@@ -19,6 +19,7 @@
 #include "UI/BaseScene.h"
 #include "UI/DataLayer.h"
 #include "UI/ModalLayer.h"
+#include "UI/Village/PartsTutorial/VillageTutorialAbstract.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/device/GLView.h"
@@ -126,7 +127,7 @@ private:
                 dialog->release();
                 frames(1);
             }
-            look(found, {s.name, s.header && !s.overBars, s.footer && !s.overBars, showntree::survey(screen, kSame)});
+            look(found, {s.name, s.header && !s.overBars, s.footer && !s.overBars, showntree::survey(screen, kSame, s.offPages)});
             while (host->layerCount() > base) {
                 if (N_UI::DataLayer* top = host->_topLayer()) top->removeFromParentAndCleanup(true);
                 host->_popLayer();
@@ -157,7 +158,9 @@ private:
 
     void look(Findings& found, const View& v) {
         for (const Drawn& d : v.nodes) {
-            if (d.kind == Kind::ScrollView) {
+            if (!d.draws) {
+                // A touch area draws nothing; what it takes is the tap rule's.
+            } else if (d.kind == Kind::ScrollView) {
                 ++found.looked[kScrollViews];
                 showntree::place(found.faults[kScrollViews], v.name, d, bars, v.header, v.footer);
             } else if (d.list) {
@@ -168,7 +171,7 @@ private:
                 showntree::place(found.faults[kDrawn], v.name, d, bars, v.header, v.footer);
             }
             if (d.kind != Kind::Button) continue;
-            lookOver(found, v, d);
+            if (d.draws) lookOver(found, v, d);
             found.looked[kTaps] += tap(found.faults[kTaps], v, d);
         }
     }
@@ -192,7 +195,7 @@ private:
     void lookOver(Findings& found, const View& v, const Drawn& b) {
         auto* button = static_cast<engine::ControlButton*>(b.node);
         for (const Drawn& o : v.nodes) {
-            if (o.node == b.node || !together(b, o) || !showntree::overlaps(b.box, o.box)) continue;
+            if (o.node == b.node || !o.draws || !together(b, o) || !showntree::overlaps(b.box, o.box)) continue;
             if (o.kind == Kind::Button) {
                 // Each pair once.
                 if (o.node < b.node) found.faults[kButtons].add(v.name, b, "overlaps " + showntree::describe(o));
@@ -228,12 +231,20 @@ private:
             ++tapped;
             const std::vector<engine::Node*> took = claimers(p);
             if (std::find(took.begin(), took.end(), button) != took.end()) continue;
+            // A guide up over the screen holds every tap until the player has followed it.
+            if (!took.empty() && guideOf(took.front())) continue;
             faults.add(v.name, d,
                        std::string("a tap at its ") + where + " taken by " +
                            (took.empty() ? std::string("nothing")
                                          : took.front() ? showntree::nameOf(took.front()) : "a plain handler"));
         }
         return tapped;
+    }
+
+    static bool guideOf(engine::Node* node) {
+        for (engine::Node* n = node; n; n = n->getParent())
+            if (dynamic_cast<N_UI::VillageTutorialAbstract*>(n)) return true;
+        return false;
     }
 
     // The nodes of the handlers that claim a finger put down at p, in the dispatcher's order; the
@@ -257,7 +268,7 @@ private:
 
 TEST_F(WhatAPlayerSeesTest, EveryDrawnNodeLiesInsideTheWindowAndClearOfItsBars) {
     expectNone(kDrawn);
-    EXPECT_GT(looked(kDrawn), 1000);
+    EXPECT_GT(looked(kDrawn), 500);
 }
 
 TEST_F(WhatAPlayerSeesTest, EveryListShowsItsContentWhereItScrollsIt) { expectNone(kInList); }
