@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -19,6 +20,8 @@
 #include "UI/BaseScene.h"
 #include "UI/DataLayer.h"
 #include "UI/ModalLayer.h"
+#include "UI/Parts/PartsTouchPointer.h"
+#include "UI/Quest/QuestTutorialParts.h"
 #include "UI/Village/PartsTutorial/VillageTutorialAbstract.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
@@ -29,6 +32,7 @@
 #include "engine/scene/TouchHandler.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/ScrollView.h"
+#include "support/NodeSearch.h"
 
 namespace {
 
@@ -262,9 +266,89 @@ private:
         return nodes;
     }
 
+protected:
     N_UI::BaseScene* host = nullptr;
     showntree::Bars bars;
 };
+
+// A guide step that shows a pointer, and what its text asks the player to tap.
+struct Guide {
+    const char* name;
+    const char* screen;
+    // The pointer the step shows on the pushed screen (raised here when the screen leaves it to
+    // the player's progress).
+    std::function<engine::Node*(N_UI::DataLayer* screen)> pointer;
+    // What the step's text names: a member of the screen, else of the host (its footer's buttons).
+    const char* target;
+};
+
+engine::Node* layoutPointer(N_UI::DataLayer* screen) {
+    std::function<engine::Node*(engine::Node*)> find = [&find](engine::Node* n) -> engine::Node* {
+        if (dynamic_cast<N_UI::PartsTouchPointer*>(n)) return n;
+        if (n->getChildren())
+            for (engine::Object* o : n->getChildren()->objects())
+                if (engine::Node* hit = find(static_cast<engine::Node*>(o))) return hit;
+        return nullptr;
+    };
+    return find(screen);
+}
+
+std::function<engine::Node*(N_UI::DataLayer*)> homeGuide(N_UI::QuestTutorialParts::eTutorialNo step) {
+    return [step](N_UI::DataLayer* screen) -> engine::Node* {
+        N_UI::QuestTutorialParts* parts = N_UI::QuestTutorialParts::show(screen, step);
+        return parts ? parts->getPointerNode() : nullptr;
+    };
+}
+
+const Guide kGuides[] = {
+    {"home, to the quests", "MyPage", homeGuide(N_UI::QuestTutorialParts::kToQuest), "btn1"},
+    {"home, to the arena", "MyPage", homeGuide(N_UI::QuestTutorialParts::kToArena), "colosseumBtn"},
+    {"home, to the village", "MyPage", homeGuide(N_UI::QuestTutorialParts::kToVillage), "btn3"},
+    {"alchemy, create", "RecipeCreateLayer", layoutPointer, "btnCreate"},
+    {"tutorial, the free draw", "TutoGachaLayer", layoutPointer, "召喚する"},
+    {"tutorial, the draw list", "TutoGachaListScene", layoutPointer, "pBtn"},
+};
+
+engine::Node* memberOrTitled(engine::Node* root, const std::string& name) {
+    if (engine::Node* m = testsupport::NodeSearch::member(root, name)) return m;
+    return testsupport::NodeSearch::buttonTitled(root, name);
+}
+
+TEST_F(WhatAPlayerSeesTest, EveryGuidesPointerLandsOnWhatItsTextNames) {
+    Faults faults("guide pointer off its target");
+    startServer();
+    for (const Guide& g : kGuides) {
+        const auto all = screens();
+        const auto s = std::find_if(all.begin(), all.end(), [&g](const Screen& e) { return g.screen == std::string(e.name); });
+        ASSERT_NE(s, all.end()) << g.screen;
+        N_UI::DataLayer* screen = s->build();
+        ASSERT_NE(screen, nullptr) << g.screen;
+        ASSERT_TRUE(host->pushLayer(screen, s->header, s->footer)) << g.screen;
+        waitIdle();
+        engine::Node* pointer = g.pointer(screen);
+        frames(1);
+        engine::Node* target = memberOrTitled(screen, g.target);
+        if (!target) target = host->member(g.target);
+        EXPECT_TRUE(pointer && target) << g.name << ": the pointer and \"" << g.target << "\" are there";
+        if (pointer && target) {
+            const engine::Point tip = pointer->convertToWorldSpace(engine::Point());
+            const engine::Rect box = showntree::worldBox(target, kSame);
+            if (!box.containsPoint(tip)) {
+                char at[64];
+                std::snprintf(at, sizeof at, "(%g, %g)", tip.x, tip.y);
+                faults.add(std::string(g.screen) + ": guide \"" + g.name + "\" pointer at " + at + ": off " +
+                           showntree::nameOf(target) + " " + showntree::boxText(box));
+            }
+        }
+        while (host->layerCount() > 0 && host->_topLayer() == screen) {
+            screen->removeFromParentAndCleanup(true);
+            host->_popLayer();
+        }
+        while (host->hasModalDlg()) host->removeModalDlg();
+        waitIdle();
+    }
+    EXPECT_TRUE(faults.empty()) << faults.report();
+}
 
 TEST_F(WhatAPlayerSeesTest, EveryDrawnNodeLiesInsideTheWindowAndClearOfItsBars) {
     expectNone(kDrawn);
