@@ -91,7 +91,13 @@
 #include "UI/Village/Recipe/RecipeLayer.h"
 #include "UI/Village/VillageScene.h"
 #include "UI/LoaderInfo.h"
+#include "UI/Unit/Team/TeamInfo.h"
+#include "UI/Unit/UnitItem.h"
 #include "model/Accessory.h"
+#include "model/Collection.h"
+#include "model/PartsTutorial.h"
+#include "model/UnitAbility.h"
+#include "model/UserLevelMaster.h"
 #include "model/Campaign.h"
 #include "model/Deck.h"
 #include "model/Friend.h"
@@ -229,7 +235,7 @@ std::vector<Screen> screens() {
     };
 }
 
-void ScreenTableFixture::dropModels() {
+void dropModels() {
     Player::dispose();
     User::exec(3);
     Tutorial::exec(3);
@@ -246,6 +252,57 @@ void ScreenTableFixture::dropModels() {
     Friend::exec(3);
     StaminaFruit::exec(3);
     NaviComment::exec(3);
+    UserLevelMaster::exec(3);
+    PartsTutorial::exec(3);
+    Collection::exec(3);
+    UnitAbility::exec(3);
+}
+
+void releaseReaders() {
+    N_UI::UnitItem::deleteReader();
+    N_UI::TeamInfo::deleteReader();
+}
+
+const char* sampleRows() {
+    return "INSERT INTO m_user_levelup_param (level, exp, stamina, battle_cost_rate) VALUES (1, 0, 20, 1);"
+           "INSERT INTO m_unit_leader_skill (leader_skill_id, name, description) VALUES (1, 'LS', 'LS effect');"
+           "INSERT INTO m_unit_growth_level_pattern (pattern, level, exp) VALUES (1, 2, 100), (1, 3, 200);"
+           "INSERT INTO m_unit (unit_id, unit_type, name, description, rarity, race_id, cost, atk, hp, atk_max, "
+           "hp_max, max_level, max_skill_level, growth_pattern_id, growth_type_id, atk_type, atk_spd, atk_delay, "
+           "ability_1, ability_2, ability_3, skill_name, skill_description, leader_skill_id, rare_coin) VALUES "
+           "(1, 1, 'スライム', 'desc 1', 3, 1, 5, 100, 200, 300, 400, 50, 10, 1, 1, 0, 1.5, 0.5, 0, 0, 0, 'Skill', "
+           "'Skill effect', 1, 0), "
+           "(2, 1, 'ゴブリン', 'desc 2', 4, 2, 6, 100, 200, 300, 400, 50, 10, 1, 1, 0, 1.5, 0.5, 0, 0, 0, 'Skill', "
+           "'Skill effect', 1, 0);"
+           "INSERT INTO u_unitbox (unit_uid, unit_id, level, exp, unit_skill_level, atk, hp, buffed_atk, "
+           "buffed_atk_spd, buffed_hp, favorite_flg, is_new, is_using, unit_nickname, friendship, accessory_uid) "
+           "VALUES ('1', '1', '1', '0', '1', '100', '200', '101', '1.5', '201', '0', '0', '1', '', '0', 'a1'), "
+           "('2', '2', '1', '0', '1', '100', '200', '102', '1.5', '202', '0', '0', '1', '', '0', ''), "
+           "('3', '1', '2', '0', '1', '100', '200', '103', '1.5', '203', '0', '0', '0', '', '0', ''), "
+           "('4', '2', '3', '0', '1', '100', '200', '104', '1.5', '204', '0', '0', '0', '', '0', ''), "
+           "('5', '1', '4', '0', '1', '100', '200', '105', '1.5', '205', '0', '0', '0', '', '0', ''), "
+           "('6', '2', '5', '0', '1', '100', '200', '106', '1.5', '206', '0', '0', '0', '', '0', ''), "
+           "('7', '1', '6', '0', '1', '100', '200', '107', '1.5', '207', '0', '0', '0', '', '0', '');"
+           "INSERT INTO u_deck (deck_id, active, leader_pos, unit_uid_1, unit_uid_2, unit_uid_3, unit_uid_4, "
+           "unit_uid_5) VALUES ('1', '1', '1', '1', '2', '', '', ''), ('2', '0', '1', '', '', '', '', ''), "
+           "('3', '0', '1', '', '', '', '', ''), ('4', '0', '1', '', '', '', '', ''), "
+           "('5', '0', '1', '', '', '', '', ''), ('6', '0', '1', '', '', '', '', '');"
+           "DELETE FROM u_user_info; INSERT INTO u_user_info (key, unit_num, money) VALUES (1, '100', '1000');"
+           "INSERT INTO m_accessory (accessory_id, name, description, rarity, ability_id) VALUES "
+           "(4, '炎の指輪', '攻撃力アップ', 1, ''), (5, '風の冠', '素早さアップ', 3, '');"
+           "INSERT OR REPLACE INTO m_accessory_price (rarity, price) VALUES (1, 100), (3, 300);"
+           "INSERT INTO u_accessory (accessory_uid, accessory_id, unit_uid, unit_id) VALUES "
+           "('a1', '4', '1', '1'), ('a2', '5', '', '');"
+           "INSERT INTO m_recipe (recipe_id, need_mana, accessory_id, level, restriction_status, start_datetime, "
+           "end_datetime, sort) VALUES (1, 100, 4, 1, 0, '', '', 2), (2, 1500, 5, 1, 0, '', '', 1);"
+           "INSERT INTO m_recipe_material (recipe_material_id, name, rarity, race_id, description) VALUES "
+           "(11, '鉄', 1, 0, ''), (12, '銀', 2, 0, '');"
+           "INSERT INTO m_recipe_composition (recipe_id, recipe_material_id, need_num) VALUES "
+           "(1, 11, 3), (1, 12, 2), (2, 12, 1);"
+           "INSERT INTO u_recipe_material (recipe_material_id, num) VALUES ('11', '10'), ('12', '5');"
+           "INSERT INTO m_help_title (category_id, title) VALUES (1, '遊び方'), (2, 'バトル');"
+           "INSERT INTO m_help (id, category_id, title, text) VALUES (1, 1, 'はじめに', 'text'), "
+           "(2, 1, 'クエスト', 'text'), (3, 2, 'スキル', 'text');";
 }
 
 }  // namespace shownscreens

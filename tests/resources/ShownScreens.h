@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "support/ScreenFixture.h"
-
 namespace N_UI {
 class DataLayer;
 }  // namespace N_UI
@@ -29,10 +27,12 @@ struct Screen {
 
 std::vector<Screen> screens();
 
-// The stage for the table's screens: the models they read are dropped before and after a test.
-class ScreenTableFixture : public testsupport::ScreenFixture {
-protected:
-    void dropModels() override;
-};
+// Drops the models the table's screens read (before a stage and after it).
+void dropModels();
+// Drops the item readers the table's lists keep.
+void releaseReaders();
+// SQL statements giving the lists rows (units, decks, accessories, recipes and their materials,
+// help pages), so each list shows cells.
+const char* sampleRows();
 
 }  // namespace shownscreens

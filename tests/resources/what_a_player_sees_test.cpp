@@ -32,6 +32,7 @@
 #include "engine/scene/TouchHandler.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/ScrollView.h"
+#include "support/ScreenFixture.h"
 #include "support/NodeSearch.h"
 
 namespace {
@@ -72,10 +73,14 @@ bool together(const Drawn& a, const Drawn& b) { return a.list == b.list; }
 
 const auto kSame = [](engine::Point p) { return p; };
 
-class WhatAPlayerSeesTest : public shownscreens::ScreenTableFixture {
+class WhatAPlayerSeesTest : public testsupport::ScreenFixture {
 protected:
+    void dropModels() override { shownscreens::dropModels(); }
+    void releaseReaders() override { shownscreens::releaseReaders(); }
+
     void SetUp() override {
-        shownscreens::ScreenTableFixture::SetUp();
+        testsupport::ScreenFixture::SetUp();
+        sql(shownscreens::sampleRows());
         setUser({{"user_id", "1"}});
         host = enterHost();
         ASSERT_NE(host, nullptr);
