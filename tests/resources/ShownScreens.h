@@ -1,0 +1,38 @@
+#pragma once
+// The screens the host stacks in its layer area with a bar shown, each with the record the host
+// reads it by (its descriptor's bars) and whether it lifts itself above the bars while shown.
+// Left out: dialogs (the host holds them above both bars), cells and overlay parts, and the
+// full-screen screens (their area shows no bar).
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace N_UI {
+class DataLayer;
+}  // namespace N_UI
+
+namespace shownscreens {
+
+struct Screen {
+    const char* name;
+    bool header;
+    bool footer;
+    // The screen raises the host's layer area over both bars while it is shown.
+    bool overBars;
+    std::function<N_UI::DataLayer*()> build;
+    // Members holding pages parked off the window until a swipe brings them in.
+    std::set<std::string> offPages;
+};
+
+std::vector<Screen> screens();
+
+// Drops the models the table's screens read (before a stage and after it).
+void dropModels();
+// Drops the item readers the table's lists keep.
+void releaseReaders();
+// SQL statements giving the lists rows (units, decks, accessories, recipes and their materials,
+// help pages), so each list shows cells.
+const char* sampleRows();
+
+}  // namespace shownscreens
