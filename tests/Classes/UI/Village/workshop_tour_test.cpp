@@ -113,7 +113,10 @@ TEST_F(WorkshopTourTest, TheStepsAcrossTheListTheConfirmationAndTheEffect) {
     list->selectedRecipePressed(1, 1, nullptr, nullptr);
     step(3);
     ASSERT_EQ(list, recipeList());
-    tapRow(0);
+    const engine::Point rowTip = tipOf(t->getPointerNode());
+    ASSERT_NE(nullptr, row(0));
+    ASSERT_TRUE(lands(rowTip, row(0))) << "the finger at (" << rowTip.x << ", " << rowTip.y << ") is not on the first recipe";
+    loop.tap(rowTip);  // the player taps where the finger points
     ASSERT_TRUE(waitTop<N_UI::RecipeCreateLayer>());
     step(2);
     N_UI::RecipeCreateLayer* c = confirmation();
