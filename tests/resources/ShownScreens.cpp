@@ -305,4 +305,25 @@ const char* sampleRows() {
            "(2, 1, 'クエスト', 'text'), (3, 2, 'スキル', 'text');";
 }
 
+std::vector<std::pair<std::string, std::string>> sampleAnswers() {
+    const std::string friends =
+        R"([{"friend_user_id":"301","new_flg":"0","user_name":"アキ","user_level":"9","profile_comment":"",)"
+        R"("colosseum_point":"0","colosseum_win":"0","colosseum_lose":"0","minutes":"30","unit_id":"1",)"
+        R"("unit_level":"5","unit_nickname":"","unit_skill_level":"1","friendship":"0","hp":"900","atk":"500",)"
+        R"("accessory_id":"","ability_1":"0","ability_2":"0","ability_3":"0","favorite_flg":"0"},)"
+        R"({"friend_user_id":"302","new_flg":"0","user_name":"ユウ","user_level":"100","profile_comment":"",)"
+        R"("colosseum_point":"150","colosseum_win":"0","colosseum_lose":"0","minutes":"2000","unit_id":"2",)"
+        R"("unit_level":"20","unit_nickname":"","unit_skill_level":"1","friendship":"0","hp":"1200","atk":"300",)"
+        R"("accessory_id":"","ability_1":"0","ability_2":"0","ability_3":"0","favorite_flg":"1"}])";
+    return {
+        {"friend/friend_list", R"({"friend_num":"2","friend_max":"50","list":)" + friends + "}"},
+        {"friend/friend_approval_list", R"({"approval_count":"2","friend_num":"2","friend_max":"50","list":)" + friends + "}"},
+        {"friend/friend_request_list", R"({"request_count":"2","friend_num":"2","friend_max":"50","list":)" + friends + "}"},
+        {"presentbox/list",
+         R"([{"present_uid":"11","item_type":"1","item_id":"0","num":"12000","comment":"メンテナンスのお詫び",)"
+         R"("reg_datetime":"2014-05-01 12:34:56"},{"present_uid":"12","item_type":"3","item_id":"1","num":"1",)"
+         R"("comment":"c2","reg_datetime":"2014-05-02 08:00:00"}])"},
+    };
+}
+
 }  // namespace shownscreens

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace N_UI {
@@ -34,5 +35,7 @@ void releaseReaders();
 // SQL statements giving the lists rows (units, decks, accessories, recipes and their materials,
 // help pages), so each list shows cells.
 const char* sampleRows();
+// The server's answers ("data" of each function) giving the lists fed from it rows.
+std::vector<std::pair<std::string, std::string>> sampleAnswers();
 
 }  // namespace shownscreens

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -81,6 +82,7 @@ protected:
     void SetUp() override {
         testsupport::ScreenFixture::SetUp();
         sql(shownscreens::sampleRows());
+        for (const auto& [func, data] : shownscreens::sampleAnswers()) serveData(func, data);
         setUser({{"user_id", "1"}});
         host = enterHost();
         ASSERT_NE(host, nullptr);
@@ -117,7 +119,6 @@ protected:
 
 private:
     void lookAtTheTable(Findings& found) {
-        startServer();
         const int base = host->layerCount();
         int pushed = 0;
         for (const Screen& s : screens()) {
@@ -166,6 +167,11 @@ private:
     }
 
     void look(Findings& found, const View& v) {
+        if (std::getenv("VOSK_DEBUG_LISTS")) {
+            std::map<engine::Node*, int> n;
+            for (const Drawn& d : v.nodes) if (d.kind == Kind::ScrollView) n[d.node]; else if (d.list) ++n[d.list];
+            for (auto& [l, c] : n) std::fprintf(stderr, "LIST %s %s %d\n", v.name.c_str(), showntree::nameOf(l).c_str(), c);
+        }
         for (const Drawn& d : v.nodes) {
             if (!d.draws) {
                 // A touch area draws nothing; what it takes is the tap rule's.
@@ -321,7 +327,6 @@ engine::Node* memberOrTitled(engine::Node* root, const std::string& name) {
 
 TEST_F(WhatAPlayerSeesTest, EveryGuidesPointerLandsOnWhatItsTextNames) {
     Faults faults("guide pointer off its target");
-    startServer();
     for (const Guide& g : kGuides) {
         const auto all = screens();
         const auto s = std::find_if(all.begin(), all.end(), [&g](const Screen& e) { return g.screen == std::string(e.name); });
