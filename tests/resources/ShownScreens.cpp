@@ -4,6 +4,16 @@
 #include <string>
 
 #include "UI/Arena/ColosseumAchieveReward.h"
+#include "UI/Gacha/GachaProbabilityDlg.h"
+#include "UI/MyPage/LoginDlg.h"
+#include "UI/Other/StaminaGetStoneDlg.h"
+#include "UI/Other/StaminaWarnDlg.h"
+#include "UI/Shop/AgeVerificationDlg.h"
+#include "UI/Shop/StoneDetailDlg.h"
+#include "UI/Village/MaterialBox/MaterialDetaileLayer.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/scene/Director.h"
 #include "UI/Arena/ColosseumRank.h"
 #include "UI/Arena/ColosseumResult.h"
 #include "UI/Arena/ColosseumTeam.h"
@@ -232,6 +242,87 @@ std::vector<Screen> screens() {
         layer<UnitExp>("UnitExp"),
         layer<UnitLayer>("UnitLayer"),
         layer<VillageScene>("VillageScene"),
+    };
+}
+
+namespace {
+
+// The shop and the home screen load their dialogs at twice the content scale.
+class ScaleTwo {
+public:
+    ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(2.0f); }
+    ~ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(1.0f); }
+};
+
+template <class T>
+engine::Node* held(T* dialog) {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    if (!dialog || !host) return nullptr;
+    host->addModalDlg(dialog, N_UI::BaseScene::kZDialog);
+    return dialog;
+}
+
+engine::Dictionary* row(std::initializer_list<std::pair<const char*, const char*>> values) {
+    engine::Dictionary* d = engine::Dictionary::create();
+    for (const auto& v : values) d->setObject(engine::String::create(v.second), v.first);
+    return d;
+}
+
+}  // namespace
+
+std::vector<Dialog> dialogs() {
+    using namespace N_UI;
+    return {
+        {"AgeVerificationDlg",
+         [] {
+             ScaleTwo scale;
+             auto* d = dynamic_cast<AgeVerificationDlg*>(loadCCB2(AgeVerificationDlg::kLoaderInfo));
+             if (d) d->initialize(0);
+             return held(d);
+         }},
+        {"GachaProbabilityDlg",
+         [] {
+             ScaleTwo scale;
+             auto* d = dynamic_cast<GachaProbabilityDlg*>(loadCCB(GachaProbabilityDlg::kLoaderInfo));
+             if (!d) return static_cast<engine::Node*>(nullptr);
+             d->initialize(4);
+             engine::Node* shown = held(d);
+             d->load(engine::Dictionary::create(), nullptr);
+             return shown;
+         }},
+        {"LoginDlg",
+         [] {
+             ScaleTwo scale;
+             auto* d = dynamic_cast<LoginDlg*>(loadCCB(LoginDlg::kLoaderInfo));
+             if (!d) return static_cast<engine::Node*>(nullptr);
+             d->initialize(1);
+             d->load(engine::Dictionary::create(), nullptr);
+             return held(d);
+         }},
+        {"MaterialDetaileLayer",
+         [] {
+             auto* d = dynamic_cast<MaterialDetaileLayer*>(loadCCB2(MaterialDetaileLayer::kLoaderInfo));
+             if (!d) return static_cast<engine::Node*>(nullptr);
+             d->load(row({{"recipe_material_id", "11"}, {"rarity", "1"}, {"name", "鉄"}, {"num", "10"},
+                          {"description", "村の泉で採れる"}}),
+                     nullptr);
+             // Centred in the material box's area, as the box opens it.
+             const engine::Size win = engine::Director::getInstance()->getWinSize();
+             d->setPosition(engine::Point(win.width * 0.5f, (win.height - BaseScene::kHeaderHeight - 44) * 0.5f));
+             return held(d);
+         }},
+        {"StaminaGetStoneDlg", [] { return held(dynamic_cast<StaminaGetStoneDlg*>(loadCCB2(StaminaGetStoneDlg::kLoaderInfo))); }},
+        {"StaminaWarnDlg",
+         [] {
+             auto* d = dynamic_cast<StaminaWarnDlg*>(loadCCB2(StaminaWarnDlg::kLoaderInfo));
+             if (d) d->initialize(1);
+             return held(d);
+         }},
+        {"StoneDetailDlg",
+         [] {
+             ScaleTwo scale;
+             return held(dynamic_cast<StoneDetailDlg*>(loadCCB2(StoneDetailDlg::kLoaderInfo)));
+         }},
     };
 }
 

@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class Node;
+}  // namespace engine
+
 namespace N_UI {
 class DataLayer;
 }  // namespace N_UI
@@ -27,6 +31,15 @@ struct Screen {
 };
 
 std::vector<Screen> screens();
+
+// A dialog the host holds above both bars, opened as the game opens it.
+struct Dialog {
+    const char* name;
+    // Loads it as its opener does and hands it to the host's dialog holder; null when it cannot.
+    std::function<engine::Node*()> open;
+};
+
+std::vector<Dialog> dialogs();
 
 // Drops the models the table's screens read (before a stage and after it).
 void dropModels();

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -108,7 +107,9 @@ protected:
     void expectNone(Rule rule) {
         const Findings& f = findings();
         Faults faults = f.faults[rule];
-        EXPECT_TRUE(faults.empty()) << faults.report();
+        // Reported even when empty: the faults file then says this kind holds.
+        const std::string text = faults.report();
+        EXPECT_TRUE(faults.empty()) << text;
     }
 
     int looked(Rule rule) {
@@ -146,6 +147,19 @@ private:
             engine::AutoreleasePool::current()->drain();
         }
         EXPECT_GT(pushed, 80);
+        for (const shownscreens::Dialog& d : shownscreens::dialogs()) {
+            engine::Node* dialog = d.open();
+            EXPECT_NE(dialog, nullptr) << d.name << ": the dialog opens";
+            if (!dialog) continue;
+            dialog->retain();
+            waitIdle();
+            look(found, {d.name, false, false, showntree::survey(dialog, kSame)});
+            closeDialog(dialog);
+            dialog->release();
+            while (engine::Node* left = topDialog()) closeDialog(left);
+            waitIdle();
+            engine::AutoreleasePool::current()->drain();
+        }
     }
 
     // The host's newest dialog, else a dialog the session laid on the scene itself.
@@ -167,11 +181,6 @@ private:
     }
 
     void look(Findings& found, const View& v) {
-        if (std::getenv("VOSK_DEBUG_LISTS")) {
-            std::map<engine::Node*, int> n;
-            for (const Drawn& d : v.nodes) if (d.kind == Kind::ScrollView) n[d.node]; else if (d.list) ++n[d.list];
-            for (auto& [l, c] : n) std::fprintf(stderr, "LIST %s %s %d\n", v.name.c_str(), showntree::nameOf(l).c_str(), c);
-        }
         for (const Drawn& d : v.nodes) {
             if (!d.draws) {
                 // A touch area draws nothing; what it takes is the tap rule's.
@@ -357,7 +366,8 @@ TEST_F(WhatAPlayerSeesTest, EveryGuidesPointerLandsOnWhatItsTextNames) {
         while (host->hasModalDlg()) host->removeModalDlg();
         waitIdle();
     }
-    EXPECT_TRUE(faults.empty()) << faults.report();
+    const std::string text = faults.report();
+    EXPECT_TRUE(faults.empty()) << text;
 }
 
 TEST_F(WhatAPlayerSeesTest, EveryDrawnNodeLiesInsideTheWindowAndClearOfItsBars) {
