@@ -1,8 +1,9 @@
 #pragma once
-// The screens the host stacks in its layer area with a bar shown, each with the record the host
-// reads it by (its descriptor's bars) and whether it lifts itself above the bars while shown.
-// Left out: dialogs (the host holds them above both bars), cells and overlay parts, and the
-// full-screen screens (their area shows no bar).
+// What the host shows a player, as a table: the screens it stacks in its layer area with a bar
+// shown, each with the record the host reads it by (its descriptor's bars) and whether it lifts
+// itself above the bars while shown, and the dialogs it holds above both bars, each opened as its
+// opener does; with the models they read and sample rows for their lists. Left out: cells and
+// overlay parts (they show inside these) and the full-screen screens (their area shows no bar).
 #include <functional>
 #include <set>
 #include <string>

@@ -183,7 +183,9 @@ private:
     void look(Findings& found, const View& v) {
         for (const Drawn& d : v.nodes) {
             if (!d.draws) {
-                // A touch area draws nothing; what it takes is the tap rule's.
+                // A touch area draws nothing, but a finger must reach it: inside the window, clear
+                // of the bars. A guide's catch-all takes what it covers, by design.
+                if (!d.list && !guideOf(d.node)) showntree::place(found.faults[kDrawn], v.name, d, bars, v.header, v.footer);
             } else if (d.kind == Kind::ScrollView) {
                 ++found.looked[kScrollViews];
                 showntree::place(found.faults[kScrollViews], v.name, d, bars, v.header, v.footer);
