@@ -144,13 +144,19 @@ std::set<std::string> offPages(const char* name) {
 template <class T>
 Screen layer(const char* name) {
     return {name, T::kLoaderInfo.header, T::kLoaderInfo.footer, drawsOverBars(name),
-            [] { return N_UI::loadCCB2(T::kLoaderInfo); }, offPages(name)};
+            [] { return N_UI::loadCCB2(T::kLoaderInfo); }, offPages(name), {}};
 }
 
 template <class T>
 Screen trans(const char* name) {
     return {name, T::kTransInfo.header, T::kTransInfo.footer, drawsOverBars(name),
-            [] { return N_UI::loadCCB(T::kTransInfo); }, offPages(name)};
+            [] { return N_UI::loadCCB(T::kTransInfo); }, offPages(name), {}};
+}
+
+// The screen as its opener readies it.
+Screen with(Screen s, std::function<void(N_UI::DataLayer*)> prepare) {
+    s.prepare = std::move(prepare);
+    return s;
 }
 
 }  // namespace
@@ -189,7 +195,8 @@ std::vector<Screen> screens() {
         layer<GachaGetResult>("GachaGetResult"),
         layer<GachaLayer>("GachaLayer"),
         layer<GachaListScene>("GachaListScene"),
-        layer<HelpCategryLayer>("HelpCategryLayer"),
+        // The help's first category, as the help list opens it.
+        with(layer<HelpCategryLayer>("HelpCategryLayer"), [](DataLayer* s) { s->initialize(1); }),
         layer<HelpLayer>("HelpLayer"),
         trans<HelperLayer>("HelperLayer"),
         layer<MaterialLayer>("MaterialLayer"),
@@ -217,7 +224,14 @@ std::vector<Screen> screens() {
         layer<StartConf>("StartConf"),
         layer<SupportLayer>("SupportLayer"),
         layer<Team>("Team"),
-        layer<TeamOrg2>("TeamOrg2"),
+        // The first team, its leader the first slot, as a team page opens it.
+        with(layer<TeamOrg2>("TeamOrg2"),
+             [](DataLayer* s) {
+                 s->initialize(1);
+                 engine::Dictionary* team = engine::Dictionary::create();
+                 team->setObject(engine::String::create("0"), "leaderIndex");
+                 s->load(team, nullptr);
+             }),
         layer<TutoBaseSelectLayer>("TutoBaseSelectLayer"),
         layer<TutoClearRewardLayer>("TutoClearRewardLayer"),
         layer<TutoFirstClearLayer>("TutoFirstClearLayer"),

@@ -29,6 +29,8 @@ struct Screen {
     std::function<N_UI::DataLayer*()> build;
     // Members holding pages parked off the window until a swipe brings them in.
     std::set<std::string> offPages;
+    // What its opener gives it before the push (empty when nothing).
+    std::function<void(N_UI::DataLayer*)> prepare;
 };
 
 std::vector<Screen> screens();

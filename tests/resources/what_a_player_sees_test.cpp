@@ -126,6 +126,7 @@ private:
             N_UI::DataLayer* screen = s.build();
             EXPECT_NE(screen, nullptr) << s.name << ": the screen reads";
             if (!screen) continue;
+            if (s.prepare) s.prepare(screen);
             EXPECT_TRUE(host->pushLayer(screen, s.header, s.footer)) << s.name;
             waitIdle();
             ++pushed;
@@ -344,6 +345,7 @@ TEST_F(WhatAPlayerSeesTest, EveryGuidesPointerLandsOnWhatItsTextNames) {
         ASSERT_NE(s, all.end()) << g.screen;
         N_UI::DataLayer* screen = s->build();
         ASSERT_NE(screen, nullptr) << g.screen;
+        if (s->prepare) s->prepare(screen);
         ASSERT_TRUE(host->pushLayer(screen, s->header, s->footer)) << g.screen;
         waitIdle();
         engine::Node* pointer = g.pointer(screen);
