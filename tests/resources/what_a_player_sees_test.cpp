@@ -23,6 +23,7 @@
 #include "UI/Parts/PartsTouchPointer.h"
 #include "UI/Quest/QuestTutorialParts.h"
 #include "UI/Village/PartsTutorial/VillageTutorialAbstract.h"
+#include "UI/Village/PartsTutorial/VillageTutorialParts.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/device/GLView.h"
@@ -323,10 +324,34 @@ std::function<engine::Node*(N_UI::DataLayer*)> homeGuide(N_UI::QuestTutorialPart
     };
 }
 
+// The village tour at a step, its view scrolled where the tour has brought it (the west end for the
+// gathering, the east end for the upgrades).
+std::function<engine::Node*(N_UI::DataLayer*)> villageTour(int step, bool eastEnd) {
+    return [step, eastEnd](N_UI::DataLayer* screen) -> engine::Node* {
+        engine::ScrollView* view = nullptr;
+        N_UI::VillageTutorialParts* tour = nullptr;
+        std::function<void(engine::Node*)> find = [&](engine::Node* n) {
+            if (!view && n->getLayoutMemberName() == "scrollView") view = dynamic_cast<engine::ScrollView*>(n);
+            if (!tour) tour = dynamic_cast<N_UI::VillageTutorialParts*>(n);
+            if (n->getChildren())
+                for (engine::Object* o : n->getChildren()->objects()) find(static_cast<engine::Node*>(o));
+        };
+        find(screen);
+        if (!view || !tour) return nullptr;
+        const float width = view->getViewSize().width;
+        view->setContentOffset(engine::Point(eastEnd ? -2 * width : 0, view->getContentOffset().y), false);
+        tour->setTutorialNo(step);
+        tour->setupDisplay();
+        return tour->getPointerNode();
+    };
+}
+
 const Guide kGuides[] = {
     {"home, to the quests", "MyPage", homeGuide(N_UI::QuestTutorialParts::kToQuest), "btn1"},
     {"home, to the arena", "MyPage", homeGuide(N_UI::QuestTutorialParts::kToArena), "colosseumBtn"},
     {"home, to the village", "MyPage", homeGuide(N_UI::QuestTutorialParts::kToVillage), "btn3"},
+    {"village, gather at the fifth spring", "VillageScene", villageTour(8, false), "btnFountain5"},
+    {"village, upgrade the tank", "VillageScene", villageTour(16, true), "btnUpgrade1"},
     {"alchemy, create", "RecipeCreateLayer", layoutPointer, "btnCreate"},
     {"tutorial, the free draw", "TutoGachaLayer", layoutPointer, "召喚する"},
     {"tutorial, the draw list", "TutoGachaListScene", layoutPointer, "pBtn"},
