@@ -325,7 +325,8 @@ std::vector<Dialog> dialogs() {
              d->setPosition(engine::Point(win.width * 0.5f, (win.height - BaseScene::kHeaderHeight - 44) * 0.5f));
              return held(d);
          }},
-        {"StaminaGetStoneDlg", [] { return held(dynamic_cast<StaminaGetStoneDlg*>(loadCCB2(StaminaGetStoneDlg::kLoaderInfo))); }},
+        {"StaminaGetStoneDlg",
+         [] { return held(dynamic_cast<StaminaGetStoneDlg*>(loadCCB2(StaminaGetStoneDlg::kLoaderInfo))); }},
         {"StaminaWarnDlg",
          [] {
              auto* d = dynamic_cast<StaminaWarnDlg*>(loadCCB2(StaminaWarnDlg::kLoaderInfo));
@@ -422,10 +423,13 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers() {
         R"("accessory_id":"","ability_1":"0","ability_2":"0","ability_3":"0","favorite_flg":"1"}])";
     return {
         {"friend/friend_list", R"({"friend_num":"2","friend_max":"50","list":)" + friends + "}"},
-        {"friend/friend_approval_list", R"({"approval_count":"2","friend_num":"2","friend_max":"50","list":)" + friends + "}"},
-        {"friend/friend_request_list", R"({"request_count":"2","friend_num":"2","friend_max":"50","list":)" + friends + "}"},
+        {"friend/friend_approval_list",
+         R"({"approval_count":"2","friend_num":"2","friend_max":"50","list":)" + friends + "}"},
+        {"friend/friend_request_list",
+         R"({"request_count":"2","friend_num":"2","friend_max":"50","list":)" + friends + "}"},
         {"presentbox/list",
-         R"([{"present_uid":"11","item_type":"1","item_id":"0","num":"12000","comment":"メンテナンスのお詫び",)"
+         R"([{"present_uid":"11","item_type":"1","item_id":"0","num":"12000",)"
+         R"("comment":"メンテナンスのお詫び",)"
          R"("reg_datetime":"2014-05-01 12:34:56"},{"present_uid":"12","item_type":"3","item_id":"1","num":"1",)"
          R"("comment":"c2","reg_datetime":"2014-05-02 08:00:00"}])"},
     };

@@ -33,8 +33,8 @@
 #include "engine/scene/TouchHandler.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/ScrollView.h"
-#include "support/ScreenFixture.h"
 #include "support/NodeSearch.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ protected:
     void expectNone(Rule rule) {
         const Findings& f = findings();
         Faults faults = f.faults[rule];
-        // Reported even when empty: the faults file then says this kind holds.
+        // Recorded even when empty, so the faults file holds this run's list of this kind.
         const std::string text = faults.report();
         EXPECT_TRUE(faults.empty()) << text;
     }
@@ -140,7 +140,8 @@ private:
                 dialog->release();
                 frames(1);
             }
-            look(found, {s.name, s.header && !s.overBars, s.footer && !s.overBars, showntree::survey(screen, kSame, s.offPages)});
+            look(found, {s.name, s.header && !s.overBars, s.footer && !s.overBars,
+                         showntree::survey(screen, kSame, s.offPages)});
             while (host->layerCount() > base) {
                 if (N_UI::DataLayer* top = host->_topLayer()) top->removeFromParentAndCleanup(true);
                 host->_popLayer();
@@ -187,7 +188,8 @@ private:
             if (!d.draws) {
                 // A touch area draws nothing, but a finger must reach it: inside the window, clear
                 // of the bars. A guide's catch-all takes what it covers, by design.
-                if (!d.list && !guideOf(d.node)) showntree::place(found.faults[kDrawn], v.name, d, bars, v.header, v.footer);
+                if (!d.list && !guideOf(d.node))
+                    showntree::place(found.faults[kDrawn], v.name, d, bars, v.header, v.footer);
             } else if (d.kind == Kind::ScrollView) {
                 ++found.looked[kScrollViews];
                 showntree::place(found.faults[kScrollViews], v.name, d, bars, v.header, v.footer);
@@ -225,8 +227,9 @@ private:
         for (const Drawn& o : v.nodes) {
             if (o.node == b.node || !o.draws || !together(b, o) || !showntree::overlaps(b.box, o.box)) continue;
             if (o.kind == Kind::Button) {
-                // Each pair once.
-                if (o.node < b.node) found.faults[kButtons].add(v.name, b, "overlaps " + showntree::describe(o));
+                // Each pair once, in the same words on every run.
+                if (showntree::describe(b) <= showntree::describe(o))
+                    found.faults[kButtons].add(v.name, b, "overlaps " + showntree::describe(o));
                 continue;
             }
             if ((o.kind != Kind::Label && o.kind != Kind::Picture) || showntree::isAncestor(b.node, o.node)) continue;
@@ -366,7 +369,8 @@ TEST_F(WhatAPlayerSeesTest, EveryGuidesPointerLandsOnWhatItsTextNames) {
     Faults faults("guide pointer off its target");
     for (const Guide& g : kGuides) {
         const auto all = screens();
-        const auto s = std::find_if(all.begin(), all.end(), [&g](const Screen& e) { return g.screen == std::string(e.name); });
+        const auto s =
+            std::find_if(all.begin(), all.end(), [&g](const Screen& e) { return g.screen == std::string(e.name); });
         ASSERT_NE(s, all.end()) << g.screen;
         N_UI::DataLayer* screen = s->build();
         ASSERT_NE(screen, nullptr) << g.screen;
