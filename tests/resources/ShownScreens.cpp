@@ -4,6 +4,16 @@
 #include <string>
 
 #include "UI/Arena/ColosseumAchieveReward.h"
+#include "UI/Gacha/GachaProbabilityDlg.h"
+#include "UI/MyPage/LoginDlg.h"
+#include "UI/Other/StaminaGetStoneDlg.h"
+#include "UI/Other/StaminaWarnDlg.h"
+#include "UI/Shop/AgeVerificationDlg.h"
+#include "UI/Shop/StoneDetailDlg.h"
+#include "UI/Village/MaterialBox/MaterialDetaileLayer.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/scene/Director.h"
 #include "UI/Arena/ColosseumRank.h"
 #include "UI/Arena/ColosseumResult.h"
 #include "UI/Arena/ColosseumTeam.h"
@@ -134,13 +144,19 @@ std::set<std::string> offPages(const char* name) {
 template <class T>
 Screen layer(const char* name) {
     return {name, T::kLoaderInfo.header, T::kLoaderInfo.footer, drawsOverBars(name),
-            [] { return N_UI::loadCCB2(T::kLoaderInfo); }, offPages(name)};
+            [] { return N_UI::loadCCB2(T::kLoaderInfo); }, offPages(name), {}};
 }
 
 template <class T>
 Screen trans(const char* name) {
     return {name, T::kTransInfo.header, T::kTransInfo.footer, drawsOverBars(name),
-            [] { return N_UI::loadCCB(T::kTransInfo); }, offPages(name)};
+            [] { return N_UI::loadCCB(T::kTransInfo); }, offPages(name), {}};
+}
+
+// The screen as its opener readies it.
+Screen with(Screen s, std::function<void(N_UI::DataLayer*)> prepare) {
+    s.prepare = std::move(prepare);
+    return s;
 }
 
 }  // namespace
@@ -179,7 +195,8 @@ std::vector<Screen> screens() {
         layer<GachaGetResult>("GachaGetResult"),
         layer<GachaLayer>("GachaLayer"),
         layer<GachaListScene>("GachaListScene"),
-        layer<HelpCategryLayer>("HelpCategryLayer"),
+        // The help's first category, as the help list opens it.
+        with(layer<HelpCategryLayer>("HelpCategryLayer"), [](DataLayer* s) { s->initialize(1); }),
         layer<HelpLayer>("HelpLayer"),
         trans<HelperLayer>("HelperLayer"),
         layer<MaterialLayer>("MaterialLayer"),
@@ -207,7 +224,14 @@ std::vector<Screen> screens() {
         layer<StartConf>("StartConf"),
         layer<SupportLayer>("SupportLayer"),
         layer<Team>("Team"),
-        layer<TeamOrg2>("TeamOrg2"),
+        // The first team, its leader the first slot, as a team page opens it.
+        with(layer<TeamOrg2>("TeamOrg2"),
+             [](DataLayer* s) {
+                 s->initialize(1);
+                 engine::Dictionary* team = engine::Dictionary::create();
+                 team->setObject(engine::String::create("0"), "leaderIndex");
+                 s->load(team, nullptr);
+             }),
         layer<TutoBaseSelectLayer>("TutoBaseSelectLayer"),
         layer<TutoClearRewardLayer>("TutoClearRewardLayer"),
         layer<TutoFirstClearLayer>("TutoFirstClearLayer"),
@@ -232,6 +256,88 @@ std::vector<Screen> screens() {
         layer<UnitExp>("UnitExp"),
         layer<UnitLayer>("UnitLayer"),
         layer<VillageScene>("VillageScene"),
+    };
+}
+
+namespace {
+
+// The shop and the home screen load their dialogs at twice the content scale.
+class ScaleTwo {
+public:
+    ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(2.0f); }
+    ~ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(1.0f); }
+};
+
+template <class T>
+engine::Node* held(T* dialog) {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    if (!dialog || !host) return nullptr;
+    host->addModalDlg(dialog, N_UI::BaseScene::kZDialog);
+    return dialog;
+}
+
+engine::Dictionary* row(std::initializer_list<std::pair<const char*, const char*>> values) {
+    engine::Dictionary* d = engine::Dictionary::create();
+    for (const auto& v : values) d->setObject(engine::String::create(v.second), v.first);
+    return d;
+}
+
+}  // namespace
+
+std::vector<Dialog> dialogs() {
+    using namespace N_UI;
+    return {
+        {"AgeVerificationDlg",
+         [] {
+             ScaleTwo scale;
+             auto* d = dynamic_cast<AgeVerificationDlg*>(loadCCB2(AgeVerificationDlg::kLoaderInfo));
+             if (d) d->initialize(0);
+             return held(d);
+         }},
+        {"GachaProbabilityDlg",
+         [] {
+             ScaleTwo scale;
+             auto* d = dynamic_cast<GachaProbabilityDlg*>(loadCCB(GachaProbabilityDlg::kLoaderInfo));
+             if (!d) return static_cast<engine::Node*>(nullptr);
+             d->initialize(4);
+             engine::Node* shown = held(d);
+             d->load(engine::Dictionary::create(), nullptr);
+             return shown;
+         }},
+        {"LoginDlg",
+         [] {
+             ScaleTwo scale;
+             auto* d = dynamic_cast<LoginDlg*>(loadCCB(LoginDlg::kLoaderInfo));
+             if (!d) return static_cast<engine::Node*>(nullptr);
+             d->initialize(1);
+             d->load(engine::Dictionary::create(), nullptr);
+             return held(d);
+         }},
+        {"MaterialDetaileLayer",
+         [] {
+             auto* d = dynamic_cast<MaterialDetaileLayer*>(loadCCB2(MaterialDetaileLayer::kLoaderInfo));
+             if (!d) return static_cast<engine::Node*>(nullptr);
+             d->load(row({{"recipe_material_id", "11"}, {"rarity", "1"}, {"name", "鉄"}, {"num", "10"},
+                          {"description", "村の泉で採れる"}}),
+                     nullptr);
+             // Centred in the material box's area, as the box opens it.
+             const engine::Size win = engine::Director::getInstance()->getWinSize();
+             d->setPosition(engine::Point(win.width * 0.5f, (win.height - BaseScene::kHeaderHeight - 44) * 0.5f));
+             return held(d);
+         }},
+        {"StaminaGetStoneDlg",
+         [] { return held(dynamic_cast<StaminaGetStoneDlg*>(loadCCB2(StaminaGetStoneDlg::kLoaderInfo))); }},
+        {"StaminaWarnDlg",
+         [] {
+             auto* d = dynamic_cast<StaminaWarnDlg*>(loadCCB2(StaminaWarnDlg::kLoaderInfo));
+             if (d) d->initialize(1);
+             return held(d);
+         }},
+        {"StoneDetailDlg",
+         [] {
+             ScaleTwo scale;
+             return held(dynamic_cast<StoneDetailDlg*>(loadCCB2(StoneDetailDlg::kLoaderInfo)));
+         }},
     };
 }
 
@@ -303,6 +409,30 @@ const char* sampleRows() {
            "INSERT INTO m_help_title (category_id, title) VALUES (1, '遊び方'), (2, 'バトル');"
            "INSERT INTO m_help (id, category_id, title, text) VALUES (1, 1, 'はじめに', 'text'), "
            "(2, 1, 'クエスト', 'text'), (3, 2, 'スキル', 'text');";
+}
+
+std::vector<std::pair<std::string, std::string>> sampleAnswers() {
+    const std::string friends =
+        R"([{"friend_user_id":"301","new_flg":"0","user_name":"アキ","user_level":"9","profile_comment":"",)"
+        R"("colosseum_point":"0","colosseum_win":"0","colosseum_lose":"0","minutes":"30","unit_id":"1",)"
+        R"("unit_level":"5","unit_nickname":"","unit_skill_level":"1","friendship":"0","hp":"900","atk":"500",)"
+        R"("accessory_id":"","ability_1":"0","ability_2":"0","ability_3":"0","favorite_flg":"0"},)"
+        R"({"friend_user_id":"302","new_flg":"0","user_name":"ユウ","user_level":"100","profile_comment":"",)"
+        R"("colosseum_point":"150","colosseum_win":"0","colosseum_lose":"0","minutes":"2000","unit_id":"2",)"
+        R"("unit_level":"20","unit_nickname":"","unit_skill_level":"1","friendship":"0","hp":"1200","atk":"300",)"
+        R"("accessory_id":"","ability_1":"0","ability_2":"0","ability_3":"0","favorite_flg":"1"}])";
+    return {
+        {"friend/friend_list", R"({"friend_num":"2","friend_max":"50","list":)" + friends + "}"},
+        {"friend/friend_approval_list",
+         R"({"approval_count":"2","friend_num":"2","friend_max":"50","list":)" + friends + "}"},
+        {"friend/friend_request_list",
+         R"({"request_count":"2","friend_num":"2","friend_max":"50","list":)" + friends + "}"},
+        {"presentbox/list",
+         R"([{"present_uid":"11","item_type":"1","item_id":"0","num":"12000",)"
+         R"("comment":"メンテナンスのお詫び",)"
+         R"("reg_datetime":"2014-05-01 12:34:56"},{"present_uid":"12","item_type":"3","item_id":"1","num":"1",)"
+         R"("comment":"c2","reg_datetime":"2014-05-02 08:00:00"}])"},
+    };
 }
 
 }  // namespace shownscreens

@@ -1,6 +1,7 @@
 #include "ShownTree.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -99,7 +100,9 @@ std::map<std::string, std::set<std::string>>& recorded() {
 
 }  // namespace
 
-engine::Rect worldBox(engine::Node* node, const ToWorld& toWorld) { return boxOf(node, node->getContentSize(), toWorld); }
+engine::Rect worldBox(engine::Node* node, const ToWorld& toWorld) {
+    return boxOf(node, node->getContentSize(), toWorld);
+}
 
 engine::Rect boxOf(engine::Node* node, const engine::Size& s, const ToWorld& toWorld) {
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
@@ -121,7 +124,8 @@ std::vector<Drawn> survey(engine::Node* root, const ToWorld& toWorld, const std:
 }
 
 bool overlaps(const engine::Rect& a, const engine::Rect& b) {
-    return a.origin.x + kSlack < b.getMaxX() && b.origin.x + kSlack < a.getMaxX() && a.origin.y + kSlack < b.getMaxY() &&
+    return a.origin.x + kSlack < b.getMaxX() && b.origin.x + kSlack < a.getMaxX() &&
+           a.origin.y + kSlack < b.getMaxY() &&
            b.origin.y + kSlack < a.getMaxY();
 }
 

@@ -23,6 +23,7 @@
 #include "UI/Parts/PartsTouchPointer.h"
 #include "UI/Quest/QuestTutorialParts.h"
 #include "UI/Village/PartsTutorial/VillageTutorialAbstract.h"
+#include "UI/Village/PartsTutorial/VillageTutorialParts.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/device/GLView.h"
@@ -32,8 +33,8 @@
 #include "engine/scene/TouchHandler.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/ScrollView.h"
-#include "support/ScreenFixture.h"
 #include "support/NodeSearch.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ protected:
     void SetUp() override {
         testsupport::ScreenFixture::SetUp();
         sql(shownscreens::sampleRows());
+        for (const auto& [func, data] : shownscreens::sampleAnswers()) serveData(func, data);
         setUser({{"user_id", "1"}});
         host = enterHost();
         ASSERT_NE(host, nullptr);
@@ -106,7 +108,9 @@ protected:
     void expectNone(Rule rule) {
         const Findings& f = findings();
         Faults faults = f.faults[rule];
-        EXPECT_TRUE(faults.empty()) << faults.report();
+        // Recorded even when empty, so the faults file holds this run's list of this kind.
+        const std::string text = faults.report();
+        EXPECT_TRUE(faults.empty()) << text;
     }
 
     int looked(Rule rule) {
@@ -117,13 +121,13 @@ protected:
 
 private:
     void lookAtTheTable(Findings& found) {
-        startServer();
         const int base = host->layerCount();
         int pushed = 0;
         for (const Screen& s : screens()) {
             N_UI::DataLayer* screen = s.build();
             EXPECT_NE(screen, nullptr) << s.name << ": the screen reads";
             if (!screen) continue;
+            if (s.prepare) s.prepare(screen);
             EXPECT_TRUE(host->pushLayer(screen, s.header, s.footer)) << s.name;
             waitIdle();
             ++pushed;
@@ -136,7 +140,8 @@ private:
                 dialog->release();
                 frames(1);
             }
-            look(found, {s.name, s.header && !s.overBars, s.footer && !s.overBars, showntree::survey(screen, kSame, s.offPages)});
+            look(found, {s.name, s.header && !s.overBars, s.footer && !s.overBars,
+                         showntree::survey(screen, kSame, s.offPages)});
             while (host->layerCount() > base) {
                 if (N_UI::DataLayer* top = host->_topLayer()) top->removeFromParentAndCleanup(true);
                 host->_popLayer();
@@ -145,6 +150,19 @@ private:
             engine::AutoreleasePool::current()->drain();
         }
         EXPECT_GT(pushed, 80);
+        for (const shownscreens::Dialog& d : shownscreens::dialogs()) {
+            engine::Node* dialog = d.open();
+            EXPECT_NE(dialog, nullptr) << d.name << ": the dialog opens";
+            if (!dialog) continue;
+            dialog->retain();
+            waitIdle();
+            look(found, {d.name, false, false, showntree::survey(dialog, kSame)});
+            closeDialog(dialog);
+            dialog->release();
+            while (engine::Node* left = topDialog()) closeDialog(left);
+            waitIdle();
+            engine::AutoreleasePool::current()->drain();
+        }
     }
 
     // The host's newest dialog, else a dialog the session laid on the scene itself.
@@ -168,7 +186,10 @@ private:
     void look(Findings& found, const View& v) {
         for (const Drawn& d : v.nodes) {
             if (!d.draws) {
-                // A touch area draws nothing; what it takes is the tap rule's.
+                // A touch area draws nothing, but a finger must reach it: inside the window, clear
+                // of the bars. A guide's catch-all takes what it covers, by design.
+                if (!d.list && !guideOf(d.node))
+                    showntree::place(found.faults[kDrawn], v.name, d, bars, v.header, v.footer);
             } else if (d.kind == Kind::ScrollView) {
                 ++found.looked[kScrollViews];
                 showntree::place(found.faults[kScrollViews], v.name, d, bars, v.header, v.footer);
@@ -206,8 +227,9 @@ private:
         for (const Drawn& o : v.nodes) {
             if (o.node == b.node || !o.draws || !together(b, o) || !showntree::overlaps(b.box, o.box)) continue;
             if (o.kind == Kind::Button) {
-                // Each pair once.
-                if (o.node < b.node) found.faults[kButtons].add(v.name, b, "overlaps " + showntree::describe(o));
+                // Each pair once, in the same words on every run.
+                if (showntree::describe(b) <= showntree::describe(o))
+                    found.faults[kButtons].add(v.name, b, "overlaps " + showntree::describe(o));
                 continue;
             }
             if ((o.kind != Kind::Label && o.kind != Kind::Picture) || showntree::isAncestor(b.node, o.node)) continue;
@@ -305,10 +327,34 @@ std::function<engine::Node*(N_UI::DataLayer*)> homeGuide(N_UI::QuestTutorialPart
     };
 }
 
+// The village tour at a step, its view scrolled where the tour has brought it (the west end for the
+// gathering, the east end for the upgrades).
+std::function<engine::Node*(N_UI::DataLayer*)> villageTour(int step, bool eastEnd) {
+    return [step, eastEnd](N_UI::DataLayer* screen) -> engine::Node* {
+        engine::ScrollView* view = nullptr;
+        N_UI::VillageTutorialParts* tour = nullptr;
+        std::function<void(engine::Node*)> find = [&](engine::Node* n) {
+            if (!view && n->getLayoutMemberName() == "scrollView") view = dynamic_cast<engine::ScrollView*>(n);
+            if (!tour) tour = dynamic_cast<N_UI::VillageTutorialParts*>(n);
+            if (n->getChildren())
+                for (engine::Object* o : n->getChildren()->objects()) find(static_cast<engine::Node*>(o));
+        };
+        find(screen);
+        if (!view || !tour) return nullptr;
+        const float width = view->getViewSize().width;
+        view->setContentOffset(engine::Point(eastEnd ? -2 * width : 0, view->getContentOffset().y), false);
+        tour->setTutorialNo(step);
+        tour->setupDisplay();
+        return tour->getPointerNode();
+    };
+}
+
 const Guide kGuides[] = {
     {"home, to the quests", "MyPage", homeGuide(N_UI::QuestTutorialParts::kToQuest), "btn1"},
     {"home, to the arena", "MyPage", homeGuide(N_UI::QuestTutorialParts::kToArena), "colosseumBtn"},
     {"home, to the village", "MyPage", homeGuide(N_UI::QuestTutorialParts::kToVillage), "btn3"},
+    {"village, gather at the fifth spring", "VillageScene", villageTour(8, false), "btnFountain5"},
+    {"village, upgrade the tank", "VillageScene", villageTour(16, true), "btnUpgrade1"},
     {"alchemy, create", "RecipeCreateLayer", layoutPointer, "btnCreate"},
     {"tutorial, the free draw", "TutoGachaLayer", layoutPointer, "召喚する"},
     {"tutorial, the draw list", "TutoGachaListScene", layoutPointer, "pBtn"},
@@ -321,13 +367,14 @@ engine::Node* memberOrTitled(engine::Node* root, const std::string& name) {
 
 TEST_F(WhatAPlayerSeesTest, EveryGuidesPointerLandsOnWhatItsTextNames) {
     Faults faults("guide pointer off its target");
-    startServer();
     for (const Guide& g : kGuides) {
         const auto all = screens();
-        const auto s = std::find_if(all.begin(), all.end(), [&g](const Screen& e) { return g.screen == std::string(e.name); });
+        const auto s =
+            std::find_if(all.begin(), all.end(), [&g](const Screen& e) { return g.screen == std::string(e.name); });
         ASSERT_NE(s, all.end()) << g.screen;
         N_UI::DataLayer* screen = s->build();
         ASSERT_NE(screen, nullptr) << g.screen;
+        if (s->prepare) s->prepare(screen);
         ASSERT_TRUE(host->pushLayer(screen, s->header, s->footer)) << g.screen;
         waitIdle();
         engine::Node* pointer = g.pointer(screen);
@@ -352,7 +399,8 @@ TEST_F(WhatAPlayerSeesTest, EveryGuidesPointerLandsOnWhatItsTextNames) {
         while (host->hasModalDlg()) host->removeModalDlg();
         waitIdle();
     }
-    EXPECT_TRUE(faults.empty()) << faults.report();
+    const std::string text = faults.report();
+    EXPECT_TRUE(faults.empty()) << text;
 }
 
 TEST_F(WhatAPlayerSeesTest, EveryDrawnNodeLiesInsideTheWindowAndClearOfItsBars) {
