@@ -83,6 +83,14 @@ TEST_F(FirstDescTest, OpensFullWindowWithItsPictureAndClosesOnlyOnceTheIntroEnde
     EXPECT_EQ(win, dlg->getDlgNode()->getContentSize());
     EXPECT_FLOAT_EQ(0.5f * win.width, dlg->getDlgNode()->getPositionX());
     EXPECT_FLOAT_EQ(0.495f * win.height, dlg->getDlgNode()->getPositionY());
+    // Centred by the host, the picture and the close button show inside the window.
+    for (engine::Node* n : {static_cast<engine::Node*>(dlg->getImage()), static_cast<engine::Node*>(dlg->getCloseBtn())}) {
+        const engine::Size& s = n->getContentSize();
+        const engine::Point a = n->convertToWorldSpace(engine::Point(0, 0));
+        const engine::Point b = n->convertToWorldSpace(engine::Point(s.width, s.height));
+        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && b.x <= win.width && b.y <= win.height)
+            << n->getLayoutMemberName() << " at (" << a.x << ", " << a.y << ")-(" << b.x << ", " << b.y << ")";
+    }
     EXPECT_EQ(engine::TextureCache::getInstance()->addImage("14_bg_navi_lose_0012.png"), dlg->getImage()->getTexture());
     EXPECT_FALSE(host->isTouchEnabled());
     EXPECT_FALSE(touches->isRegistered(host));

@@ -114,7 +114,7 @@ TEST_F(WebWindowTest, TouchPrioritiesAndClaim) {
 
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(win);
-    win->setPosition(engine::Point(50, 50));
+    win->setPosition(engine::Point(150, 150));  // by its centre: the window spans (50, 50)-(250, 250)
     director()->runWithScene(scene);
     frames(1);
     engine::Touch inside, outside;

@@ -20,6 +20,7 @@
 #include "engine/base/String.h"
 #include "engine/device/UserDefault.h"
 #include "engine/layout/LayoutMemberBinding.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/text/LabelTTF.h"
 #include "model/RowValue.h"
 
@@ -114,6 +115,8 @@ void RecipeLayer::onEnter() {
         if (auto* tour = dynamic_cast<RecipeTutorialParts*>(loadCCB2(RecipeTutorialParts::kLoaderInfo))) {
             const Size holder = m_tutorialNode->getContentSize();
             tour->setContentSize(holder);
+            // The dimming covers the holder it was sized for, not the window it was read at.
+            if (LayerColor* filter = tour->getFilter()) filter->setContentSize(holder);
             tour->setPosition(Point(holder.width * 0.5f, holder.height));
             tour->setDelegate(this);
             tour->setupDisplay();

@@ -158,7 +158,7 @@ TEST_F(AccessoryListTest, TheListComesFromTheServerOnlyWhenTheModelIsEmpty) {
     EXPECT_EQ(requestsTo("accessory/index").size(), 1u);
 
     // The change button and back.
-    list->changePressed(nullptr, 0);
+    tap(findNamed(list, "btnChange"));
     EXPECT_EQ(list->getShowType(), AccessoryLayer::kShowSale);
     EXPECT_EQ(labelText(list->viewTitle()), "アクセサリー売却");
     EXPECT_EQ(list->changeButton()->getTitleForState(engine::kControlStateNormal), "戻る");

@@ -194,11 +194,11 @@ TEST_F(BaseSelectTest, TheOrderDialogResortsTheGridAndBackWaitsForIt) {
     N_UI::BaseSelect* picker = openPicker(2);
     ASSERT_NE(picker, nullptr);
     EXPECT_NE(N_UI::UnitItem::sReader, nullptr) << "the grid is built by the thumbnail's cached reader";
-    picker->orderPressed(nullptr, 0);
+    tap(findNamed(picker, "btnOrder"));
     N_UI::OrderDlg* dialog = picker->orderDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(host->modalDlgCount(), 1u);
-    picker->orderPressed(nullptr, 0);
+    picker->orderPressed(nullptr, 0);  // a tap there would land on the dialog
     EXPECT_EQ(picker->orderDialog(), dialog) << "one order dialog at a time";
     EXPECT_EQ(host->modalDlgCount(), 1u);
     picker->prevPressed(nullptr, 0);

@@ -102,7 +102,7 @@ TEST_F(EvolutionSceneTest, ShowsCostAfterValuesAndSendsTheFirstNeededUids) {
     m_server->script("evolve/evolve", standin::ScriptedAnswer::ok(
         R"({"base":"1","materials":["2","3","4","6"],"last_unit_uid":"50","evo_unit_id":"11","after_money":"40000",
         "unlock_stage_ids":[],"initUnit":{"unit_id":"11","level":"1","atk":"100","hp":"200"}})"));
-    s->btnPressed(nullptr, 0);
+    tap(findNamed(s, "btnEvolutionScene"));
     ASSERT_TRUE(waitFor([this] { return !requestsTo("evolve/evolve").empty(); }));
     engine::Dictionary* params = paramsOf(requestsTo("evolve/evolve")[0]);
     EXPECT_EQ(text(params, "base"), "1");
@@ -154,7 +154,7 @@ TEST_F(EvolutionSceneTest, RefusalsInCodeOrderAndTheWarningOnlyWithoutThem) {
         money(c.name[0] == 'l' ? 5 : 100000);
         EvolutionScene* s = open();
         ASSERT_NE(s, nullptr);
-        s->btnPressed(nullptr, 0);
+        tap(findNamed(s, "btnEvolutionScene"));
         EXPECT_EQ(dialogText(), c.shown);  // the favourite warning does not follow
         closeDialog();
         EXPECT_EQ(top(), s);
@@ -197,7 +197,7 @@ TEST_F(EvolutionSceneTest, AFavouriteBaseIsWarnedCancelStaysOkSends) {
     EvolutionScene* s = open();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->warnIndex(), 0);
-    s->btnPressed(nullptr, 0);
+    tap(findNamed(s, "btnEvolutionScene"));
     EXPECT_EQ(dialogText(), EvolutionScene::warnMessage[0]);
     closeDialog(0);
     EXPECT_EQ(top(), s);
@@ -206,7 +206,7 @@ TEST_F(EvolutionSceneTest, AFavouriteBaseIsWarnedCancelStaysOkSends) {
     m_server->script("evolve/evolve", standin::ScriptedAnswer::ok(
         R"({"base":"1","materials":["2","3","4","6"],"last_unit_uid":"50","evo_unit_id":"11","after_money":"40000",
         "initUnit":{"unit_id":"11","level":"1"}})"));
-    s->btnPressed(nullptr, 0);
+    tap(findNamed(s, "btnEvolutionScene"));
     closeDialog(1);
     ASSERT_TRUE(waitFor([this] { return !requestsTo("evolve/evolve").empty(); }));
 }

@@ -16,6 +16,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "model/UnitBox.h"
+#include "support/NodeSearch.h"
 
 using N_UI::MaterialSelect;
 
@@ -95,7 +96,7 @@ TEST_F(MaterialSelectTest, TheBaseDeckUnitsAndFavouritesAreGreyAndCannotBePicked
     EXPECT_EQ(labelText(ms->needMoney()), "0");
     // Units in decks and favourites come last whatever the order (the base is sorted as any other).
     for (int order : {0, 2, 6}) {
-        ms->orderPressed(nullptr, 0);
+        tap(findNamed(ms, "btnOrder"));
         ms->orderSelected(order);
         ModelContainer* list = ::UnitBox::getInstance()->getList();
         std::vector<std::string> last;
@@ -110,7 +111,7 @@ TEST_F(MaterialSelectTest, TheBaseDeckUnitsAndFavouritesAreGreyAndCannotBePicked
 TEST_F(MaterialSelectTest, OkAndBackKeepTheSelectionATabEmptiesIt) {
     pick(3);
     pick(2);
-    ms->okPressed(nullptr, 0);
+    tap(testsupport::NodeSearch::buttonTitled(ms, "OK"));
     auto* screen = waitTop<N_UI::ReinforceScene>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(shared(), (std::vector<std::string>{"3", "2"}));

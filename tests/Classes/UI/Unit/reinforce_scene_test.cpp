@@ -114,7 +114,7 @@ TEST_F(ReinforceSceneTest, NoMaterials) {
     EXPECT_FALSE(s->okButton()->isEnabled());
     EXPECT_FALSE(s->member("arrow0")->isVisible());
     EXPECT_EQ(labelText(s->member("getExp")), "0");
-    s->okPressed(nullptr, 0);
+    tap(s->okButton());
     frames(3);
     EXPECT_TRUE(requestsTo("enhance").empty());
 }
@@ -124,7 +124,7 @@ TEST_F(ReinforceSceneTest, GoldShortRefuses) {
     ASSERT_NE(s, nullptr);
     s->setData({{"needMoney", "100001"}});
     s->setDispParam(picker->reinforcementController()->getSelectedBaseItem(), nullptr);
-    s->okPressed(nullptr, 0);
+    tap(s->okButton());
     auto* dlg = dynamic_cast<N_UI::ModalDlg*>(host->getTopModalDlg());
     ASSERT_NE(dlg, nullptr);
     EXPECT_STREQ(dlg->getComment()->getString(), "強化に必要なゴールドが足りません");
@@ -138,7 +138,7 @@ TEST_F(ReinforceSceneTest, GoldShortRefuses) {
 TEST_F(ReinforceSceneTest, RareMaterialsWarn) {
     ReinforceScene* s = open({2, 3});
     ASSERT_NE(s, nullptr);
-    s->okPressed(nullptr, 0);
+    tap(s->okButton());
     auto* warn = dynamic_cast<N_UI::UnitWarnDlg*>(host->getTopModalDlg());
     ASSERT_NE(warn, nullptr);
     ASSERT_EQ(warn->cellCount(), 1);  // only the rarity-3 material
@@ -151,7 +151,7 @@ TEST_F(ReinforceSceneTest, RareMaterialsWarn) {
     answer(R"({"success_status":"1","unit_id":"10","unit_uid":"1","before_level":"1","after_level":"1",
         "before_exp":"0","after_exp":"50","exp":"50","after_atk":"100","after_hp":"200","before_unit_skill_level":"1",
         "after_unit_skill_level":"1","after_money":"90000"})");
-    s->okPressed(nullptr, 0);
+    tap(s->okButton());
     warn = dynamic_cast<N_UI::UnitWarnDlg*>(host->getTopModalDlg());
     ASSERT_NE(warn, nullptr);
     warn->btnPressed(warn->getBtnOK(), 0);
@@ -177,7 +177,7 @@ TEST_F(ReinforceSceneTest, GaugeRunsLevelByLevel) {
                (c.withExp ? R"("exp":"220",)" : "") +
                R"("after_exp":"220","after_atk":"130","after_hp":"230","before_unit_skill_level":"1",
                "after_unit_skill_level":"1","after_money":"90000","unlock_stage_ids":[]})");
-        s->okPressed(nullptr, 0);
+        tap(s->okButton());
         ASSERT_TRUE(waitFor([s] { return s->isGaugeRunning(); }));
         EXPECT_FALSE(s->slots()->isTouchEnabled());
         ASSERT_TRUE(waitFor([s] { return !s->isGaugeRunning(); }));
@@ -223,7 +223,7 @@ TEST_F(ReinforceSceneTest, GreatAndSuperSuccessesPlayTheirText) {
                R"(","unit_id":"10","unit_uid":"1","before_level":"1","after_level":"2","before_exp":"0","exp":"120",
                "after_exp":"120","after_atk":"130","after_hp":"230","before_unit_skill_level":"1",
                "after_unit_skill_level":"1","after_money":"90000","unlock_stage_ids":[]})");
-        s->okPressed(nullptr, 0);
+        tap(s->okButton());
         ASSERT_TRUE(waitFor([s] { return s->isGaugeRunning(); }));
         EXPECT_TRUE(text->isVisible());
         const char* running = manager->getRunningSequenceName();
@@ -249,7 +249,7 @@ TEST_F(ReinforceSceneTest, MaximumLevelStopsTheRunAndSkillUpShowsTheCaptions) {
     answer(R"({"success_status":"1","unit_id":"10","unit_uid":"1","before_level":"1","after_level":"5",
         "before_exp":"0","after_exp":"300","exp":"5000","after_atk":"150","after_hp":"250",
         "before_unit_skill_level":"1","after_unit_skill_level":"2","after_money":"90000"})");
-    s->okPressed(nullptr, 0);
+    tap(s->okButton());
     ASSERT_TRUE(waitFor([s] { return s->shownLevel() == 5 && !s->isGaugeRunning(); }));
     EXPECT_EQ(s->levelUpCount(), 4);
     EXPECT_TRUE(s->member("maxWord0")->isVisible());
@@ -266,7 +266,7 @@ TEST_F(ReinforceSceneTest, MissingNextLevelEndsTheRun) {
     answer(R"({"success_status":"1","unit_id":"10","unit_uid":"1","before_level":"1","after_level":"3",
         "before_exp":"0","after_exp":"220","exp":"220","after_atk":"130","after_hp":"230",
         "before_unit_skill_level":"1","after_unit_skill_level":"1","after_money":"90000"})");
-    s->okPressed(nullptr, 0);
+    tap(s->okButton());
     ASSERT_TRUE(waitFor([s] { return s->slots()->isTouchEnabled() && s->levelUpCount() == 0 && !s->isGaugeRunning() &&
                                      labelText(s->member("lv")) == "3"; }));
     EXPECT_EQ(s->shownLevel(), 1);
@@ -281,13 +281,13 @@ TEST_F(ReinforceSceneTest, SkipEndsAtOnceAndTheNoticesComeInTurn) {
         "before_exp":"0","after_exp":"220","exp":"220","after_atk":"130","after_hp":"230",
         "before_unit_skill_level":"1","after_unit_skill_level":"1","after_money":"90000",
         "unlock_stage_ids":["301","302"]})");
-    s->okPressed(nullptr, 0);
+    tap(s->okButton());
     ASSERT_TRUE(waitFor([this] { return !requestsTo("enhance").empty(); }));
-    s->skipPressed(nullptr, 0);  // not yet skippable: nothing
+    tap(s->skipButton());  // not yet skippable (hidden): a tap there does nothing
     EXPECT_FALSE(s->isGaugeRunning());
     ASSERT_TRUE(waitFor([s] { return s->isSkippable(); }));
     EXPECT_TRUE(s->skipButton()->isVisible());
-    s->skipPressed(nullptr, 0);
+    tap(s->skipButton());
     EXPECT_FALSE(s->isGaugeRunning());
     EXPECT_FALSE(s->isSkippable());
     EXPECT_EQ(labelText(s->member("lv")), "3");
@@ -400,7 +400,7 @@ TEST_F(ReinforceSceneTest, WithoutABaseASlotAsksForOneAndChangesNothing) {
     settleHost();
     EXPECT_EQ(top(), s) << "no material picker without a base";
     EXPECT_EQ(host->modalDlgCount(), 0u);
-    s->okPressed(nullptr, 0);
+    tap(s->okButton());
     frames(3);
     EXPECT_TRUE(requestsTo("enhance").empty());
 }

@@ -8,6 +8,7 @@
 #include "UI/Unit/Reinforce/ReinforceScene.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "support/NodeSearch.h"
 
 namespace unittest {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(StrengthFlowTest, UnitMenuToEnhanceAndBackToIdle) {
     ASSERT_NE(cell, nullptr);
     tap(centre(cell));
     ASSERT_EQ(materials->grid()->getSelectedUnits(), (std::vector<long long>{2}));
-    materials->okPressed(nullptr, 0);
+    tap(testsupport::NodeSearch::buttonTitled(materials, "OK"));
     screen = waitTop<N_UI::ReinforceScene>();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->okButton()->isEnabled());

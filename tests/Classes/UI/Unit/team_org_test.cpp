@@ -119,9 +119,9 @@ TEST_F(TeamOrgTest, SlotResults) {
 }
 
 TEST_F(TeamOrgTest, OrderIsStoredOnlyWhenChanged) {
-    org->orderPressed(nullptr, 0);
+    tap(findNamed(org, "btnOrder"));
     ASSERT_NE(org->orderDialog(), nullptr);
-    org->orderPressed(nullptr, 0);  // one dialog at a time
+    org->orderPressed(nullptr, 0);  // one dialog at a time (a tap there lands on the dialog)
     EXPECT_EQ(host->modalDlgCount(), 1u);
     org->orderSelected(4);
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("sUnitList", -1), 4);
@@ -138,7 +138,7 @@ TEST_F(TeamOrgTest, OrderIsStoredOnlyWhenChanged) {
     EXPECT_EQ(labelText(slot0->levelLabel()), "101");  // the slot shows the new order's value
 
     engine::UserDefault::getInstance()->setIntegerForKey("sUnitList", 8);
-    org->orderPressed(nullptr, 0);
+    tap(findNamed(org, "btnOrder"));
     org->orderSelected(4);  // the same choice: nothing written
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("sUnitList", -1), 8);
 

@@ -171,7 +171,7 @@ TEST_F(TeamPagesTest, LeaderModeSavesOnlyAChangedLeader) {
     Team* team = openTeam();
     ASSERT_NE(team, nullptr);
     TeamInfo* panel = team->panel(0);
-    team->leaderPressed(nullptr, 0);
+    tap(findNamed(team, "leaderBtn"));
     EXPECT_TRUE(team->isLeaderMode());
     EXPECT_EQ(labelText(team->titleName()), "リーダー変更");
     EXPECT_TRUE(team->shield()->isVisible());
@@ -187,7 +187,7 @@ TEST_F(TeamPagesTest, LeaderModeSavesOnlyAChangedLeader) {
     settle();
     EXPECT_TRUE(requestsTo("deck/save").empty());
 
-    team->leaderPressed(nullptr, 0);
+    tap(findNamed(team, "leaderBtn"));
     tap(centre(panel->slot(2)));
     EXPECT_EQ(panel->leaderNo(), 2);
     EXPECT_TRUE(panel->slot(2)->leader()->isVisible());

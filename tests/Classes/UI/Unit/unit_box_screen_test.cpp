@@ -89,7 +89,7 @@ TEST_F(UnitBoxScreenTest, EveryOrderComparesAsNumbers) {
     };
     for (int index = 0; index < 9; ++index) {
         SCOPED_TRACE(index);
-        box->orderPressed(nullptr, 0);
+        tap(box->orderButton());
         auto* dlg = dynamic_cast<N_UI::OrderDlg*>(host->getTopModalDlg());
         ASSERT_NE(dlg, nullptr);
         EXPECT_FALSE(box->orderButton()->isTouchEnabled());
@@ -142,13 +142,13 @@ TEST_F(UnitBoxScreenTest, OffsetKeptAcrossPopupDetailAndDialogResetByANewOrder) 
 
     // The same order again: nothing stored (a marker stays), nothing moved; another order: the top.
     engine::UserDefault::getInstance()->setIntegerForKey("sUnitList", 7);
-    box->orderPressed(nullptr, 0);
+    tap(box->orderButton());
     static_cast<N_UI::OrderDlg*>(host->getTopModalDlg())->pressed(1);
     EXPECT_FALSE(host->isShowDialog());
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("sUnitList", -1), 7);
     EXPECT_FLOAT_EQ(grid->getContentOffset().y, scrolled.y);
-    box->orderPressed(nullptr, 0);
-    box->orderPressed(nullptr, 0);  // one dialog at a time
+    tap(box->orderButton());
+    tap(box->orderButton());  // the dialog holds the touch: one dialog at a time
     EXPECT_EQ(host->modalDlgCount(), 1u);
     static_cast<N_UI::OrderDlg*>(host->getTopModalDlg())->pressed(2);
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("sUnitList", -1), 2);

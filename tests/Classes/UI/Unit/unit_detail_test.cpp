@@ -180,7 +180,7 @@ TEST_F(UnitDetailTest, PagesSwipeAtMoreThanThirtyPercent) {
     UnitDetail* d = open(UnitDetail::kMine, "7");
     ASSERT_FLOAT_EQ(d->getContentSize().width, 320);
     auto swipe = [this](float dx) {
-        engine::Point p(200, 100);
+        engine::Point p(dx < 0 ? 300 : 20, 100);  // the whole swipe within the window
         press(p);
         for (float done = 0; std::abs(done) < std::abs(dx);) {
             done += dx < 0 ? std::max(-10.0f, dx - done) : std::min(10.0f, dx - done);

@@ -100,7 +100,7 @@ TEST_F(UnitInfoTest, FavouriteBothWaysWithItsMessage) {
         SCOPED_TRACE(s.regist);
         m_server->script("unit/favorite",
                          standin::ScriptedAnswer::ok(std::string(R"({"unit_uid":"5","regist":")") + s.regist + "\"}"));
-        popup->btnPressed(popup->selectButton(), 0);
+        tap(popup->selectButton());
         N_UI::NetworkModalDlg* message = networkDialog();
         ASSERT_NE(message, nullptr);
         auto favourites = requestsTo("unit/favorite");
@@ -127,7 +127,7 @@ TEST_F(UnitInfoTest, DetailClearsNewAndClosesFirst) {
     N_UI::UnitInfo* popup = openBox(5);
     engine::Dictionary* record = popup->record();
     record->retain();
-    popup->btnPressed(popup->detailButton(), 0);
+    tap(popup->detailButton());
     EXPECT_EQ(text(record, "is_new"), "0");
     EXPECT_EQ(probe.closes, 1);
     EXPECT_FALSE(host->isShowDialog());
@@ -147,6 +147,7 @@ TEST_F(UnitInfoTest, AccessoryTypeChangesOrTakesOff) {
 
     // Take off: the list's callback only once the reply is in.
     m_server->script("accessory/equip", standin::ScriptedAnswer::ok(R"({"accessory_uid":"70","unit_uid":"6"})"));
+    // Its handler, not a tap: the frames of a tap could let the reply in before the first check.
     popup->btnPressed(popup->detailButton(), 0);
     EXPECT_EQ(probe.selects, 0);
     EXPECT_TRUE(host->isShowDialog());
@@ -161,7 +162,7 @@ TEST_F(UnitInfoTest, AccessoryTypeChangesOrTakesOff) {
 
     // Change: the picker in accessory mode, no callback.
     popup = open(N_UI::UnitInfo::kTypeAccessory, "6");
-    popup->btnPressed(popup->selectButton(), 0);
+    tap(popup->selectButton());
     EXPECT_FALSE(host->isShowDialog());
     auto* picker = waitTop<N_UI::BaseSelect>();
     ASSERT_NE(picker, nullptr);
@@ -174,8 +175,8 @@ TEST_F(UnitInfoTest, WithoutAUnitTheButtonsDoNothing) {
     N_UI::UnitInfo* popup = open(N_UI::UnitInfo::kTypeAccessory, "404");
     EXPECT_EQ(popup->record(), nullptr);
     EXPECT_EQ(title(popup->selectButton()), "変更する");
-    popup->btnPressed(popup->detailButton(), 0);
-    popup->btnPressed(popup->selectButton(), 0);
+    tap(popup->detailButton());
+    tap(popup->selectButton());
     frames(2);
     EXPECT_TRUE(requestsTo("accessory/equip").empty());
     EXPECT_EQ(host->getTopModalDlg(), popup);

@@ -20,6 +20,7 @@
 #include "model/ModelContainer.h"
 #include "model/Player.h"
 #include "model/UnitBox.h"
+#include "support/NodeSearch.h"
 
 namespace unittest {
 namespace {
@@ -46,6 +47,8 @@ protected:
         effects();
         return sale;
     }
+    // The player's press of the sale's "売却" button.
+    void tapSell(N_UI::UnitCaching* sale) { tap(testsupport::NodeSearch::buttonTitled(sale, "売却")); }
     int rowOf(int uid) {
         ::UnitBox* box = ::UnitBox::getInstance();
         ModelContainer* list = box->getList();
@@ -89,7 +92,8 @@ TEST_F(UnitSaleTest, PicksSoundsTotalsAndTheLimit) {
     EXPECT_EQ(labelText(sale->numUnit()), "14/100");
     EXPECT_FALSE(host->isShowDialog());  // explanation seen before
 
-    sale->okPressed(nullptr, 0);  // nothing picked
+    tapSell(sale);  // nothing picked
+    effects();      // the button's own sound
     EXPECT_FALSE(host->isShowDialog());
 
     struct Step {
@@ -148,7 +152,7 @@ TEST_F(UnitSaleTest, TotalsAreCappedOnScreenNotInTheRequest) {
     for (int uid = 1; uid <= 9; ++uid) pick(sale, uid);  // 123456789 gold, 1800000 medals
     EXPECT_EQ(labelText(sale->sellPrice()), "99,999,999");
     EXPECT_EQ(labelText(sale->totalCoin()), "999,999");
-    sale->okPressed(nullptr, 0);
+    tapSell(sale);
     auto* confirm = dynamic_cast<N_UI::UnitCachingDlg*>(host->getTopModalDlg());
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(labelText(confirm->sellPrice()), "99,999,999");
@@ -176,7 +180,7 @@ TEST_F(UnitSaleTest, WarningConfirmationSaleAndReset) {
     // The warning lists only the rare unit; "いいえ" keeps the picks.
     for (int answer : {0, 1}) {
         SCOPED_TRACE(answer);
-        sale->okPressed(nullptr, 0);
+        tapSell(sale);
         auto* warning = dynamic_cast<N_UI::UnitWarnDlg*>(host->getTopModalDlg());
         ASSERT_NE(warning, nullptr);
         EXPECT_EQ(warning->cellCount(), 1);
@@ -228,7 +232,7 @@ TEST_F(UnitSaleTest, LowRarityGoesStraightToTheConfirmationAndCancelKeepsPicks) 
     ASSERT_NE(sale, nullptr);
     pick(sale, 2);
     pick(sale, 1);
-    sale->okPressed(nullptr, 0);
+    tapSell(sale);
     auto* confirm = dynamic_cast<N_UI::UnitCachingDlg*>(host->getTopModalDlg());
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(labelText(confirm->sellPrice()), "5,200");
@@ -267,7 +271,7 @@ TEST_F(UnitSaleTest, TheSaleSortsItsOwnWay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         if (c.index != sale->sortIndex()) {
-            sale->orderPressed(nullptr, 0);
+            tap(sale->orderButton());
             auto* dlg = dynamic_cast<N_UI::OrderDlg*>(host->getTopModalDlg());
             ASSERT_NE(dlg, nullptr);
             dlg->pressed(c.index);

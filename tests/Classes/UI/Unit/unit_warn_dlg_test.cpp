@@ -57,6 +57,13 @@ TEST_F(UnitWarnDlgTest, RowsAndPlaces) {
             EXPECT_FLOAT_EQ(p.x, x0 + pitch * static_cast<float>(i < 5 ? i : i - 5)) << i;
             EXPECT_FLOAT_EQ(p.y, i < 5 ? y0 : y0 - pitch) << i;
             EXPECT_EQ(dlg->cell(i)->getParent(), dlg);
+            // Up to ten thumbnails show whole inside the dialog (the eleventh runs past the fifth column).
+            if (i >= 10) continue;
+            const engine::Size& c = dlg->cell(i)->getContentSize();
+            const engine::Point lo = dlg->convertToNodeSpace(dlg->cell(i)->convertToWorldSpace(engine::Point(0, 0)));
+            const engine::Point hi = dlg->convertToNodeSpace(dlg->cell(i)->convertToWorldSpace(engine::Point(c.width, c.height)));
+            EXPECT_TRUE(lo.x >= 0 && lo.y >= 0 && hi.x <= size.width && hi.y <= size.height)
+                << i << " at (" << lo.x << ", " << lo.y << ")-(" << hi.x << ", " << hi.y << ")";
         }
         if (n == 1) {
             EXPECT_FLOAT_EQ(dlg->cell(0)->getPosition().x, size.width * 0.5f);

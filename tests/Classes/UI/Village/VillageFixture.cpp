@@ -1,5 +1,6 @@
 #include "VillageFixture.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "UI/BaseScene.h"
@@ -233,6 +234,16 @@ void VillageTest::tapOn(engine::Node* node) {
     ASSERT_NE(nullptr, node);
     const engine::Size size = node->getContentSize();
     loop.tap(node->convertToWorldSpace(engine::Point(size.width * 0.5f, size.height * 0.5f)));
+}
+
+engine::Point VillageTest::tipOf(engine::Node* pointer) { return pointer->convertToWorldSpace(engine::Point(0, 0)); }
+
+bool VillageTest::lands(const engine::Point& p, engine::Node* node) {
+    const engine::Size& s = node->getContentSize();
+    const engine::Point a = node->convertToWorldSpace(engine::Point(0, 0));
+    const engine::Point b = node->convertToWorldSpace(engine::Point(s.width, s.height));
+    return p.x >= std::min(a.x, b.x) && p.x <= std::max(a.x, b.x) && p.y >= std::min(a.y, b.y) &&
+           p.y <= std::max(a.y, b.y);
 }
 
 std::vector<Sent> VillageTest::sent() const {

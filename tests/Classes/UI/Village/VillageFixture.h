@@ -63,6 +63,10 @@ protected:
     void step(int frames = 1) { loop.stepFrames(frames); }
     // A tap at a node's centre, as the device would deliver it.
     void tapOn(engine::Node* node);
+    // Where a guide's finger points: its pointer node's place, in world points.
+    static engine::Point tipOf(engine::Node* pointer);
+    // True when p lies on node's box as drawn (world points).
+    static bool lands(const engine::Point& p, engine::Node* node);
     // The app's requests the server has seen (the login left out).
     std::vector<Sent> sent() const;
     void answer(const std::string& func, const std::string& dataJson);

@@ -1,5 +1,8 @@
 // The material box: every held material in id order (spent ones at 0 too), the empty box, the
 // list read again on each entry, the detail popup without a count, and the way back.
+#include <algorithm>
+#include <cmath>
+
 #include "UI/BaseScene.h"
 #include "UI/ControlButton.h"
 #include "UI/ItemScrollView.h"
@@ -12,6 +15,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/text/LabelBMFont.h"
 #include "engine/text/LabelTTF.h"
+#include "support/NodeSearch.h"
 
 using namespace villagetest;
 
@@ -36,6 +40,13 @@ protected:
             out += std::string(i ? " | " : "") + cell(i)->getNameLabel()->getString() + " " +
                    cell(i)->getCountLabel()->getString();
         return out;
+    }
+    // A node's box in world points.
+    static engine::Rect worldBox(engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        const engine::Point a = node->convertToWorldSpace(engine::Point(0, 0));
+        const engine::Point b = node->convertToWorldSpace(engine::Point(size.width, size.height));
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
     }
     N_UI::MaterialDetaileLayer* detail() {
         return dynamic_cast<N_UI::MaterialDetaileLayer*>(N_UI::BaseScene::get()->getTopModalDlg());
@@ -81,13 +92,23 @@ TEST_F(MaterialBoxTest, ACellOpensItsDetailWithoutACount) {
     EXPECT_EQ("", std::string(d->getMaterialItem()->getNameLabel()->getString()));
     EXPECT_FLOAT_EQ(frameX("03_frm_recipe_thumb_silva.png"),
                     d->getMaterialItem()->getFramePict()->getTextureRect().origin.x);
-    d->btnPressed(nullptr, 0);
+    // Its close button takes a tap above the dialog holder.
+    tapOn(testsupport::NodeSearch::buttonTitled(d, "閉じる"));
     EXPECT_FALSE(N_UI::BaseScene::get()->hasModalDlg());
 
     // Without a close callback the button still closes it.
     auto* bare = dynamic_cast<N_UI::MaterialDetaileLayer*>(N_UI::loadCCB2(N_UI::MaterialDetaileLayer::kLoaderInfo));
     ASSERT_NE(nullptr, bare);
     N_UI::BaseScene::get()->addModalDlg(bare, 11);
+    // A long name and description wrap within the frame.
+    bare->getMaterialName()->setString("とても長い名前のついた伝説の素材");
+    bare->getText()->setString("とても長い説明の文章が入っても枠の中で折り返して表示されること");
+    const engine::Rect frame = worldBox(bare);
+    for (engine::Node* label : {static_cast<engine::Node*>(bare->getMaterialName()), static_cast<engine::Node*>(bare->getText())}) {
+        const engine::Rect r = worldBox(label);
+        EXPECT_TRUE(r.getMinX() >= frame.getMinX() && r.getMaxX() <= frame.getMaxX())
+            << r.getMinX() << "-" << r.getMaxX() << " outside " << frame.getMinX() << "-" << frame.getMaxX();
+    }
     bare->btnPressed(nullptr, 0);
     EXPECT_FALSE(N_UI::BaseScene::get()->hasModalDlg());
     EXPECT_EQ(box, top<N_UI::MaterialLayer>());

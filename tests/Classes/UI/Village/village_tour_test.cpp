@@ -195,7 +195,10 @@ TEST_F(VillageTourTest, TheWholeTourFromCheckpointZeroToTheRebuiltVillage) {
     answer("fountain/harvest", R"({"fountain_type":"5","harvest_list":[{"item_id":"0","item_type":"9","count":"300"}],
         "village_info":{"village_type":"1","village_type_id":"5","level":"1","value":")" + harvestTextIn(600) + R"("}})");
     answerCheckpoint("1");
-    view()->button(VillageView::kFountain5)->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    const engine::Point fountainTip = tipOf(tour()->getPointerNode());
+    ASSERT_TRUE(lands(fountainTip, view()->button(VillageView::kFountain5)))
+        << "the finger at (" << fountainTip.x << ", " << fountainTip.y << ") is not on the fifth fountain";
+    loop.tap(fountainTip);  // the player taps where the finger points
     ASSERT_TRUE(stepUntil([&] { return stepNo() == 9; }));
     note();
     ASSERT_TRUE(stepUntil([&] { return stepNo() == 10; }));  // the harvest dialog closed on its own
@@ -224,17 +227,26 @@ TEST_F(VillageTourTest, TheWholeTourFromCheckpointZeroToTheRebuiltVillage) {
     answer("village/condition_check", R"({"target_grade":"2","user_grade":"1","check_status":{"can_level_up":"1","need_point":"100"}})");
     answer("village/levelup", R"({"grade":"2","village_point":"700"})");
     answerCheckpoint("2");
-    view()->button(VillageView::kUpgrade1)->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    const engine::Point tankTip = tipOf(tour()->getPointerNode());
+    ASSERT_TRUE(lands(tankTip, view()->button(VillageView::kUpgrade1)))
+        << "the finger at (" << tankTip.x << ", " << tankTip.y << ") is not on the tank";
+    loop.tap(tankTip);
     ASSERT_TRUE(stepUntil([&] { return dialog<N_UI::VillageLvUpConfirmDlg>() != nullptr; }));
     N_UI::VillageLvUpConfirmDlg* confirm = dialog<N_UI::VillageLvUpConfirmDlg>();
     EXPECT_TRUE(confirm->member("pointer")->isVisible());
-    confirm->under(3)->getBtnOK()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    const engine::Point confirmTip = tipOf(confirm->member("pointer"));
+    ASSERT_TRUE(lands(confirmTip, confirm->under(3)->getBtnOK()))
+        << "the finger at (" << confirmTip.x << ", " << confirmTip.y << ") is not on the level-up button";
+    loop.tap(confirmTip);
     ASSERT_TRUE(stepUntil([&] { return dialog<N_UI::VillageLvUpCompleteDlg>() != nullptr && stepNo() == 17; }));
     note();
     N_UI::VillageLvUpCompleteDlg* done = dialog<N_UI::VillageLvUpCompleteDlg>();
     EXPECT_TRUE(done->getPointer()->isVisible());
     ASSERT_TRUE(stepUntil([&] { return PartsTutorialSaved() == 2 && !tour()->getLoading(); }));
-    done->getBtnOK()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    const engine::Point doneTip = tipOf(done->getPointer());
+    ASSERT_TRUE(lands(doneTip, done->getBtnOK()))
+        << "the finger at (" << doneTip.x << ", " << doneTip.y << ") is not on OK";
+    loop.tap(doneTip);
     EXPECT_EQ(18, stepNo());
     note();
     EXPECT_TRUE(footerShielded());

@@ -113,7 +113,10 @@ TEST_F(WorkshopTourTest, TheStepsAcrossTheListTheConfirmationAndTheEffect) {
     list->selectedRecipePressed(1, 1, nullptr, nullptr);
     step(3);
     ASSERT_EQ(list, recipeList());
-    tapRow(0);
+    const engine::Point rowTip = tipOf(t->getPointerNode());
+    ASSERT_NE(nullptr, row(0));
+    ASSERT_TRUE(lands(rowTip, row(0))) << "the finger at (" << rowTip.x << ", " << rowTip.y << ") is not on the first recipe";
+    loop.tap(rowTip);  // the player taps where the finger points
     ASSERT_TRUE(waitTop<N_UI::RecipeCreateLayer>());
     step(2);
     N_UI::RecipeCreateLayer* c = confirmation();
@@ -135,7 +138,9 @@ TEST_F(WorkshopTourTest, TheStepsAcrossTheListTheConfirmationAndTheEffect) {
     step(3);
     ASSERT_EQ(c, confirmation());
 
-    c->getBtnCreate()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    const engine::Point tip = tipOf(c->getPointer());
+    ASSERT_TRUE(lands(tip, c->getBtnCreate())) << "the finger at (" << tip.x << ", " << tip.y << ") is not on 生成する";
+    loop.tap(tip);  // the player taps where the finger points
     ASSERT_TRUE(waitTop<N_UI::EffectRecipe>());
     EXPECT_TRUE(sent().empty()) << "no request on the tutorial's confirmation";
     EXPECT_FLOAT_EQ(2.0f, engine::Director::getInstance()->getContentScaleFactor());
