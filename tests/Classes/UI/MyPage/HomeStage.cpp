@@ -224,4 +224,11 @@ void HomeStage::touch(float x, float y) {
     frames(1);
 }
 
+bool HomeStage::holds(engine::Node* node, const engine::Point& p) {
+    if (!node) return false;
+    const engine::Point local = node->convertToNodeSpace(p);
+    const engine::Size& s = node->getContentSize();
+    return local.x >= 0 && local.y >= 0 && local.x <= s.width && local.y <= s.height;
+}
+
 }  // namespace hometest

@@ -54,6 +54,8 @@ protected:
     std::vector<int> effects();
     static std::string labelText(engine::Node* node);
     void touch(float x, float y);
+    // Whether node's own box, in the window, holds the window point p.
+    static bool holds(engine::Node* node, const engine::Point& p);
 };
 
 }  // namespace hometest

@@ -251,6 +251,9 @@ TEST_F(HomeGuideTest, BeforeTheQuestMapGuideOnlyTheQuestButtonLeadsOn) {
         if (auto* g = dynamic_cast<N_UI::QuestTutorialParts*>(home->getChildren()->objectAtIndex(i))) guide = g;
     ASSERT_NE(nullptr, guide) << "the guide to the quests";
     EXPECT_EQ(N_UI::QuestTutorialParts::kToQuest, guide->getTutorialNo());
+    const engine::Point tip = guide->getPointer()->convertToWorldSpace(engine::Point(0, 0));
+    EXPECT_TRUE(holds(host->member("footer")->getChildByTag(1), tip))
+        << "the finger's tip on the footer's quest button at " << tip.x << "," << tip.y;
 }
 
 }  // namespace
