@@ -109,6 +109,13 @@ void GachaStage::touchAt(float x, float y) {
     frames(1);
 }
 
+void GachaStage::tapAt(engine::Node* node) {
+    ASSERT_NE(nullptr, node);
+    const engine::Size& s = node->getContentSize();
+    const engine::Point p = node->convertToWorldSpace(engine::Point(s.width / 2, s.height / 2));
+    touchAt(p.x, p.y);
+}
+
 std::vector<int> GachaStage::effects() {
     std::vector<int> out;
     for (const audio::PlayerEvent& e : audio::AudioLog::started())

@@ -27,6 +27,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "java/JavaVM.h"
 #include "server/StandinServer.h"
+#include "support/NodeSearch.h"
 
 using N_UI::GachaLayer;
 
@@ -256,8 +257,9 @@ TEST_F(GachaLotteryTest, DropRatesPauseThePage) {
     EXPECT_FALSE(g->isAutoScrollScheduled());
     wait(5.0f);
     EXPECT_EQ(0, g->getCurrentPage());
-    dlg->pressed(0);
-    frames(1);
+    engine::ControlButton* close = testsupport::NodeSearch::buttonTitled(dlg, "閉じる");
+    ASSERT_NE(nullptr, close);
+    tapAt(close);
     EXPECT_EQ(nullptr, N_UI::BaseScene::get()->getModalDlg());
     EXPECT_TRUE(g->holderPage(1)->getMotionPos()->isVisible());
     EXPECT_TRUE(g->isAutoScrollScheduled());

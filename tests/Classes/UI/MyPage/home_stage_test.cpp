@@ -300,8 +300,7 @@ TEST_F(HomeStageTest, TheHelperHistoryButtonOpensTheEmptyListDialog) {
     home->btnPresent(nullptr, 0);
     idle();
     EXPECT_EQ(home, top());
-    dialog->pressed(0);
-    frames(1);
+    tapTitled(dialog, "閉じる");
     EXPECT_TRUE(hostDialogs().empty()) << "closing without a callback still removes it";
 }
 

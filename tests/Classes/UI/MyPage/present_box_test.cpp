@@ -216,7 +216,7 @@ TEST_F(PresentBoxTest, ReceiveAllWithEveryBoxFullCombination) {
             EXPECT_EQ(c.listKind == 2 ? "魔石 × 1200\n一部受け取れないアイテムがあります\n" : "ゴールド × 12,000\n",
                       list->wordText());
             EXPECT_EQ(1u, sent("presentbox/list"));
-            list->pressed(0);
+            tapTitled(list, "閉じる");
             idle();
             EXPECT_EQ(2u, sent("presentbox/list")) << "the list again after the close";
         }

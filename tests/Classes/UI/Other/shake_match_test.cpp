@@ -223,7 +223,7 @@ TEST_F(ShakeMatchTest, FromTheEntryToAFruitUsed) {
     auto* offer = dynamic_cast<N_UI::StaminaGetStoneDlg*>(reward->getOpenDialog());
     ASSERT_NE(nullptr, offer);
     EXPECT_TRUE(N_UI::BaseScene::get()->member("fooderShield")->isVisible());
-    offer->pressed(1);
+    tapTitled(offer, "使う");
     waitIdle();
     EXPECT_EQ(1u, requestsTo("shaking/use_stamina_item").size());
     EXPECT_EQ("スタミナが全回復しました", modalText());
@@ -243,7 +243,7 @@ TEST_F(ShakeMatchTest, TheRewardScreensDialogs) {
     auto* warn = dynamic_cast<N_UI::StaminaWarnDlg*>(reward->getOpenDialog());
     ASSERT_NE(nullptr, warn);
     EXPECT_EQ(warn, hostDialogs().back());
-    warn->pressed(0);
+    tapTitled(warn, "閉じる");
     waitIdle();
     EXPECT_TRUE(requestsTo("shaking/use_stamina_item").empty());
     EXPECT_TRUE(hostDialogs().empty());

@@ -253,7 +253,7 @@ TEST_F(ShopMenuTest, HeldStonesDialogShowsBothPartsAndClosesBackToThePacks) {
     frames(20);
     EXPECT_TRUE(dlg->getBtnClose()->isTouchEnabled());
     EXPECT_TRUE(listLocked(shop));
-    dlg->getBtnClose()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    tap(dlg->getBtnClose());
     EXPECT_TRUE(hostDialogs().empty());
     EXPECT_FALSE(listLocked(shop));
 }
