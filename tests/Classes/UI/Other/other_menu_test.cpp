@@ -185,9 +185,11 @@ TEST_F(OtherMenuTest, ADragPressesNothingAndTheNextTapActs) {
     release(start);
     frames(2);
     EXPECT_EQ(nullptr, window()) << "the finger scrolled the list";
+    // Back to the top once the list has come to rest, so the button is in view again.
+    frames(30);
     s->getScrollView()->setContentOffset(
         engine::Point(0, s->getScrollView()->getViewSize().height - s->getScrollView()->getContentSize().height));
-    frames(30);
+    frames(2);
     tap(button(s, 1));
     frames(2);
     EXPECT_NE(nullptr, window()) << "a plain tap acts";
