@@ -179,9 +179,9 @@ TEST_F(ArenaRoadTest, TheFirstAndLastDecksHaveNoPageBeyondThem) {
         swipe(active == 1 ? width * 0.5f : -width * 0.5f);
         EXPECT_EQ(active - 1, team->currentIndex()) << "springs back";
         EXPECT_EQ(0u, team->holder(active == 1 ? 0 : 2)->getChildrenCount());
-        team->prevPressed(nullptr, 0);
+        tapTitled(team, "戻る");
         settleHost();
-        top()->prevPressed(nullptr, 0);
+        tapTitled(top(), "戻る");
         settleHost();
     }
 }
@@ -226,7 +226,7 @@ TEST_F(ArenaRoadTest, MatchingReplacesTheTeamChoiceByTheOpponentRows) {
     }
 
     // Back starts a fresh team choice on the active deck.
-    list->prevPressed(nullptr, 0);
+    tapTitled(list, "戻る");
     settleHost();
     auto* again = dynamic_cast<ColosseumTeam*>(top());
     ASSERT_NE(nullptr, again);

@@ -1,5 +1,8 @@
 #include "GachaStage.h"
 
+#include "engine/widgets/ControlButton.h"
+#include "support/NodeSearch.h"
+
 #include <gtest/gtest.h>
 
 #include "UI/BaseScene.h"
@@ -114,6 +117,12 @@ void GachaStage::tapAt(engine::Node* node) {
     const engine::Size& s = node->getContentSize();
     const engine::Point p = node->convertToWorldSpace(engine::Point(s.width / 2, s.height / 2));
     touchAt(p.x, p.y);
+}
+
+void GachaStage::tapTitled(engine::Node* root, const std::string& title) {
+    engine::ControlButton* button = testsupport::NodeSearch::buttonTitled(root, title);
+    ASSERT_NE(nullptr, button) << "no button titled " << title;
+    tapAt(button);
 }
 
 std::vector<int> GachaStage::effects() {

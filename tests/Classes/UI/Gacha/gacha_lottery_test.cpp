@@ -403,7 +403,7 @@ TEST_F(GachaLotteryTest, FromTheFooterThroughADrawOfFiveBackToTheLottery) {
     idle();
     auto* grid = topAs<N_UI::GachaGetResult>();
     ASSERT_NE(nullptr, grid);
-    grid->prevPressed(nullptr, 0);
+    tapTitled(grid, "戻る");
     idle();
     ASSERT_EQ(g, top());
     // The sub quests one after another, "0" skipped, then the box-full warning.
@@ -428,7 +428,7 @@ TEST_F(GachaLotteryTest, TheListIsAskedAgainOnEveryReturn) {
     GachaLayer* g = stoneLottery(3);
     ASSERT_NE(nullptr, g);
     const size_t before = funcs().size();
-    g->prevPressed(nullptr, 0);
+    tapTitled(g, "戻る");
     idle();
     ASSERT_NE(nullptr, topAs<N_UI::GachaListScene>());
     EXPECT_EQ(before + 1, funcs().size());

@@ -231,7 +231,7 @@ TEST_F(PresentBoxTest, ReceiveAllWithEveryBoxFullCombination) {
 TEST_F(PresentBoxTest, BackReturnsHome) {
     PresentBoxLayer* box = openBox();
     ASSERT_NE(nullptr, box);
-    box->prevPressed(nullptr, 0);
+    tapTitled(box, "戻る");
     idle();
     EXPECT_EQ(home, top());
     EXPECT_TRUE(home->member("ssPNode")->isVisible());

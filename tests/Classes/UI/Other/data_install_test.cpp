@@ -169,7 +169,7 @@ TEST_F(DataInstallTest, BackCancelsTheDownloadAndLeadsToTheMenu) {
     s->btnPressed(nullptr, 0);
     ASSERT_TRUE(waitFor([&] { return s->isTicking(); }));
     const int depth = N_UI::BaseScene::get()->layerCount();
-    s->prevPressed(nullptr, 0);
+    tapTitled(s, "戻る");
     EXPECT_TRUE(CacheManager::getInstance()->isCancel());
     settleHost();
     EXPECT_NE(nullptr, dynamic_cast<N_UI::OtherScene*>(top()));

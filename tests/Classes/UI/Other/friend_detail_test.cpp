@@ -131,7 +131,7 @@ TEST_F(FriendDetailTest, IdsTitlesAndBuffedStats) {
         ASSERT_NE(nullptr, d);
         EXPECT_EQ(c.idText, member(d, "id"));
         EXPECT_EQ(c.title, member(d, "colosseumTitle"));
-        d->prevPressed(nullptr, 0);
+        tapTitled(d, "戻る");
         settleHost();
     }
     // Base attack 100 with one permanent +0.05 on attack: single precision gives 104.
@@ -147,7 +147,7 @@ TEST_F(FriendDetailTest, AccessoryAbilitiesComeFirstAndEmptyPartsAreDropped) {
     ASSERT_NE(nullptr, d);
     EXPECT_EQ("120", member(d, "attack"));
     EXPECT_EQ("330", member(d, "hp"));
-    d->prevPressed(nullptr, 0);
+    tapTitled(d, "戻る");
     settleHost();
     // An accessory id of "0" and collection flags of 0 leave the record's values.
     d = open(friendRecord({{"accessory_id", "0"}}));

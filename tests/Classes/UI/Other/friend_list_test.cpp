@@ -103,7 +103,7 @@ TEST_F(FriendListTest, EachOrderSortsTheDatabaseRowsNumerically) {
         ASSERT_NE(nullptr, list);
         EXPECT_EQ(c.ids, ids(list));
         EXPECT_EQ(c.title, labelText(list->getNowOrder()));
-        list->prevPressed(nullptr, 0);
+        tapTitled(list, "戻る");
         settleHost();
     }
 }
@@ -118,7 +118,7 @@ TEST_F(FriendListTest, AttackAndHpOrdersFollowTheBuffedValuesDescending) {
         ASSERT_EQ(3u, values.size());
         for (size_t i = 1; i < values.size(); ++i) EXPECT_GE(std::stod(values[i - 1]), std::stod(values[i]));
         EXPECT_TRUE(list->isDescending());
-        list->prevPressed(nullptr, 0);
+        tapTitled(list, "戻る");
         settleHost();
     }
 }

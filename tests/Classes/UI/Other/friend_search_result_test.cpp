@@ -83,7 +83,7 @@ TEST_F(FriendSearchResultTest, TheCardAndTheRequestControlByTheOwnId) {
     EXPECT_EQ("やあ", labelText(s->getMember("comment")));
     EXPECT_EQ("ソード", labelText(s->getMember("unitName")));
     EXPECT_TRUE(s->getMember("pending")->isVisible());
-    s->prevPressed(nullptr, 0);
+    tapTitled(s, "戻る");
     settleHost();
     s = open(searchReply("500", "2", "50", "0"));
     ASSERT_NE(nullptr, s);
@@ -109,7 +109,7 @@ TEST_F(FriendSearchResultTest, LocalRefusalsInOrder) {
         press(topModal());
         EXPECT_EQ(s, top());
         EXPECT_TRUE(s->isLongPressEnabled());
-        s->prevPressed(nullptr, 0);
+        tapTitled(s, "戻る");
         settleHost();
     }
     frames(3);

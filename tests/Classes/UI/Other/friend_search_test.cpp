@@ -96,11 +96,11 @@ TEST_F(FriendSearchTest, InvitedPlayersSeeNoCodeButtonAndTheWaysOut) {
     ASSERT_NE(nullptr, input);
     EXPECT_EQ(2, input->getReturnIndex());
     EXPECT_EQ(layers, N_UI::BaseScene::get()->layerCount());
-    input->prevPressed(nullptr, 0);
+    tapTitled(input, "戻る");
     settleHost();
     auto* again = dynamic_cast<FriendSearchLayer*>(top());
     ASSERT_NE(nullptr, again);
-    again->prevPressed(nullptr, 0);
+    tapTitled(again, "戻る");
     settleHost();
     EXPECT_TRUE(testsupport::dynamicType(top()) == typeid(N_UI::FriendScene));
     EXPECT_EQ(layers, N_UI::BaseScene::get()->layerCount());

@@ -67,7 +67,7 @@ TEST_F(HelpScreensTest, CategoriesInNumericOrderAndBackAndForthKeepsTheDepth) {
     EXPECT_EQ((std::vector<std::string>{"B", "C"}), titles(titlesScreen->getScrollView()));
     EXPECT_EQ("九", labelText(titlesScreen->getGenreName()));
     EXPECT_EQ(depth, N_UI::BaseScene::get()->layerCount());
-    titlesScreen->prevPressed(nullptr, 0);
+    tapTitled(titlesScreen, "戻る");
     settleHost();
     ASSERT_NE(nullptr, dynamic_cast<HelpLayer*>(top()));
     EXPECT_EQ(depth, N_UI::BaseScene::get()->layerCount());
@@ -91,7 +91,7 @@ TEST_F(HelpScreensTest, AnEmptyTableGivesAnEmptyListThatStillGoesBack) {
     ASSERT_NE(nullptr, help);
     EXPECT_EQ(0, help->getScrollView()->numItem());
     const int depth = N_UI::BaseScene::get()->layerCount();
-    help->prevPressed(nullptr, 0);
+    tapTitled(help, "戻る");
     settleHost();
     EXPECT_EQ(depth - 1, N_UI::BaseScene::get()->layerCount());
 }
@@ -121,7 +121,7 @@ TEST_F(HelpScreensTest, AnOpenPageLocksTheListUntilItCloses) {
     EXPECT_FALSE(dynamic_cast<engine::Layer*>(host->button(0))->isTouchEnabled());
     // A second title, or back, does nothing while the page is open.
     screen->itemPressed(0);
-    screen->prevPressed(nullptr, 0);
+    tapTitled(screen, "戻る");
     settleHost();
     EXPECT_EQ(screen, top());
     EXPECT_EQ(page, screen->getOpenPage());

@@ -204,7 +204,7 @@ TEST_F(OtherMenuTest, TheFirstTapAfterEnteringActs) {
     N_UI::BaseScene::get()->popLayer(true, true);
     settleHost();
     const int depth = N_UI::BaseScene::get()->layerCount();
-    s->prevPressed(nullptr, 0);
+    tapTitled(s, "戻る");
     settleHost();
     EXPECT_EQ(depth - 1, N_UI::BaseScene::get()->layerCount());
 }
@@ -221,7 +221,7 @@ TEST_F(OtherMenuTest, TheSupportPageShowsTheCreditsForInitTypeZero) {
         EXPECT_EQ(type == 0 ? "/static/credit" : "", s->getWebView()->getURL());
         EXPECT_EQ(type == 0 ? "クレジット" : "", labelText(s->getTitle()));
         const int depth = N_UI::BaseScene::get()->layerCount();
-        s->prevPressed(nullptr, 0);
+        tapTitled(s, "戻る");
         settleHost();
         EXPECT_EQ(depth - 1, N_UI::BaseScene::get()->layerCount());
     }

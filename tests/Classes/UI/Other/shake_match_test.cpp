@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/UI/Other/OtherFixture.h"
+#include "support/NodeSearch.h"
 #include "support/ShownPicture.h"
 #include "UI/ControlButton.h"
 #include "UI/ItemScrollView.h"
@@ -94,7 +95,7 @@ TEST_F(ShakeMatchTest, TheEntryAcceptsFourChargesAndRefusesFive) {
         if (std::string(count) == "4") {
             EXPECT_TRUE(s->member("firstComment")->isVisible());
             EXPECT_TRUE(hostDialogs().empty());
-            s->prevPressed(nullptr, 0);
+            tapTitled(s, "戻る");
         } else {
             EXPECT_EQ(FliFliLayer::kLimit, modalText());
             topModal()->getBtnOK()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
@@ -179,7 +180,10 @@ TEST_F(ShakeMatchTest, BackWhileMatchingCancelsAndWaitsForTheReply) {
     seconds(1.05f);
     waitIdle();
     ASSERT_TRUE(s->isRequesting());
-    s->prevPressed(nullptr, 0);
+    engine::Node* back = testsupport::NodeSearch::buttonTitled(s, "戻る");
+    ASSERT_NE(nullptr, back);
+    press(centre(back));
+    release(centre(back));
     EXPECT_EQ(s, top()) << "the screen stays until the reply";
     waitFor([&] { return dynamic_cast<FliFliLayer*>(top()) == nullptr; });
     settleHost();

@@ -77,7 +77,7 @@ TEST_F(TransferScreensTest, CancelStaysAndEachOkIssuesANewPassword) {
         EXPECT_EQ(round, requestsTo("transfer/prepare").size());
         EXPECT_EQ("100200300", labelText(shown->getUserIdLabel()));
         EXPECT_EQ("pw42", labelText(shown->getPasswordLabel()));
-        shown->prevPressed(nullptr, 0);
+        tapTitled(shown, "戻る");
         settleHost();
         EXPECT_EQ(issue, top());
     }

@@ -16,6 +16,7 @@
 #include "engine/base/Dictionary.h"
 #include "model/RowValue.h"
 #include "store/StoreMarket.h"
+#include "support/NodeSearch.h"
 #include "support/ShopStage.h"
 
 using ShopMenu = N_UI::Shop;
@@ -283,7 +284,7 @@ TEST_F(ShopMenuTest, LimitedOffersAreShownOnlyAndEmptyAfterAResult) {
     EXPECT_EQ(layer, host->_topLayer());
     EXPECT_TRUE(hostDialogs().empty());
     EXPECT_TRUE(store::StoreMarket::purchases().empty());
-    layer->prevPressed(nullptr, 0);
+    tap(testsupport::NodeSearch::buttonTitled(layer, "戻る"));
     waitIdle();
     ASSERT_EQ(shop, host->_topLayer());
 
