@@ -253,7 +253,7 @@ TEST_F(HomeStageTest, ArenaLockUnlockStoryOnceThenTheTop) {
     const engine::Point tip = guide->getPointer()->convertToWorldSpace(engine::Point(0, 0));
     EXPECT_TRUE(holds(home->member("colosseumBtn"), tip)) << "the finger's tip on the arena button at " << tip.x << "," << tip.y;
     // Without the story layout the press changes nothing.
-    home->btnColosseum(nullptr, 0);
+    tapTitled(home, "闘技場");
     idle();
     EXPECT_EQ(home, top());
     TearDown();
@@ -268,7 +268,7 @@ TEST_F(HomeStageTest, ArenaLockUnlockStoryOnceThenTheTop) {
     ASSERT_NE(nullptr, home);
     EXPECT_FALSE(shown(home, "lockColosseum"));
     EXPECT_TRUE(shown(home, "colosseum"));
-    home->btnColosseum(nullptr, 0);
+    tapTitled(home, "闘技場");
     idle();
     EXPECT_NE(nullptr, topAs<N_UI::ColosseumTop>());
 }
@@ -276,13 +276,13 @@ TEST_F(HomeStageTest, ArenaLockUnlockStoryOnceThenTheTop) {
 TEST_F(HomeStageTest, TheOtherMenuAndTheMissionsOpenTheirScreens) {
     MyPage* home = open();
     ASSERT_NE(nullptr, home);
-    home->btnNews(nullptr, 0);
+    tapTitled(home, "その他");
     idle();
     EXPECT_NE(nullptr, topAs<N_UI::OtherScene>());
     N_UI::BaseScene::get()->popLayer(true, true);
     idle();
     ASSERT_EQ(home, top());
-    home->btnMission(nullptr, 0);
+    tapTitled(home, "ミッション");
     idle();
     EXPECT_NE(nullptr, topAs<N_UI::MissionInfoLayer>());
 }
@@ -290,14 +290,14 @@ TEST_F(HomeStageTest, TheOtherMenuAndTheMissionsOpenTheirScreens) {
 TEST_F(HomeStageTest, TheHelperHistoryButtonOpensTheEmptyListDialog) {
     MyPage* home = open();
     ASSERT_NE(nullptr, home);
-    home->btnInfo(nullptr, 0);
+    tapTitled(home, "助っ人");
     auto* dialog = dynamic_cast<N_UI::GachaProbabilityDlg*>(topHostDialog());
     ASSERT_NE(nullptr, dialog);
     EXPECT_EQ(3, dialog->getKind());
     EXPECT_EQ("助っ人履歴", dialog->titleText());
     EXPECT_EQ("", dialog->wordText());
     // Menu buttons wait while it is up.
-    home->btnPresent(nullptr, 0);
+    tapTitled(home, "プレゼント");
     idle();
     EXPECT_EQ(home, top());
     tapTitled(dialog, "閉じる");
