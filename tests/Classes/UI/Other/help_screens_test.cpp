@@ -113,6 +113,16 @@ TEST_F(HelpScreensTest, AnOpenPageLocksTheListUntilItCloses) {
     auto* view = dynamic_cast<N_UI::HelpDitaileView*>(page->getScrollView()->getContainer());
     ASSERT_NE(nullptr, view);
     EXPECT_EQ("text C", labelText(view->getWord()));
+    // The text scrolls under the finger, above the list's shield.
+    engine::ScrollView* text = page->getScrollView();
+    const float before = text->getContentOffset().y;
+    const engine::Point mid =
+        text->convertToWorldSpace(engine::Point(text->getViewSize().width / 2, text->getViewSize().height / 2));
+    press(mid);
+    for (int i = 1; i <= 3; ++i) move(engine::Point(mid.x, mid.y + 10 * i));
+    EXPECT_NE(before, text->getContentOffset().y) << "the drag moved the text";
+    release(engine::Point(mid.x, mid.y + 30));
+    seconds(0.5f);
     EXPECT_TRUE(screen->getShield()->isVisible());
     EXPECT_FALSE(screen->isTouchEnabled());
     EXPECT_FALSE(screen->getScrollView()->isTouchEnabled());
@@ -140,7 +150,7 @@ TEST_F(HelpScreensTest, AnOpenPageLocksTheListUntilItCloses) {
     ASSERT_NE(nullptr, screen->getOpenPage());
     EXPECT_EQ(2, screen->getOpenPage()->getHelpId());
     HelpDitaileLayer* second = screen->getOpenPage();
-    second->btnPressed(nullptr, 0);
+    tapTitled(second, "閉じる");
     EXPECT_EQ(nullptr, second->getParent());
     frames(1);
     EXPECT_EQ(nullptr, screen->getOpenPage());
