@@ -116,6 +116,9 @@
 #include "model/Player.h"
 #include "model/QuestArea.h"
 #include "model/QuestEvent.h"
+#include "model/ModelContainer.h"
+#include "java/JavaVM.h"
+#include "sensors/MotionSensor.h"
 #include "model/QuestStage.h"
 #include "model/QuestWorld.h"
 #include "model/StaminaFruit.h"
@@ -144,19 +147,104 @@ std::set<std::string> offPages(const char* name) {
 template <class T>
 Screen layer(const char* name) {
     return {name, T::kLoaderInfo.header, T::kLoaderInfo.footer, drawsOverBars(name),
-            [] { return N_UI::loadCCB2(T::kLoaderInfo); }, offPages(name), {}};
+            [] { return N_UI::loadCCB2(T::kLoaderInfo); }, offPages(name), {}, nullptr, {}};
 }
 
 template <class T>
 Screen trans(const char* name) {
     return {name, T::kTransInfo.header, T::kTransInfo.footer, drawsOverBars(name),
-            [] { return N_UI::loadCCB(T::kTransInfo); }, offPages(name), {}};
+            [] { return N_UI::loadCCB(T::kTransInfo); }, offPages(name), {}, nullptr, {}};
 }
 
 // The screen as its opener readies it.
 Screen with(Screen s, std::function<void(N_UI::DataLayer*)> prepare) {
     s.prepare = std::move(prepare);
     return s;
+}
+
+// The screen pushed over the one that opens it.
+Screen over(Screen s, const char* opener) {
+    s.opener = opener;
+    return s;
+}
+
+// Its openers push it with the header hidden.
+Screen withoutHeader(Screen s) {
+    s.header = false;
+    return s;
+}
+
+// The shop and the home screen load their dialogs (and the shop its pack list) at twice the
+// content scale.
+class ScaleTwo {
+public:
+    ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(2.0f); }
+    ~ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(1.0f); }
+};
+
+engine::Dictionary* row(std::initializer_list<std::pair<const char*, const char*>> values) {
+    engine::Dictionary* d = engine::Dictionary::create();
+    for (const auto& v : values) d->setObject(engine::String::create(v.second), v.first);
+    return d;
+}
+
+// The arena's matching answer as the team screen hands it on: six opponents and the team.
+engine::Dictionary* opponents() {
+    engine::Array* rows = engine::Array::create();
+    const char* const names[] = {"カイ", "リン", "ソウ", "ミナ", "ジン", "レイ"};
+    for (int i = 0; i < 6; ++i) {
+        const std::string id = std::to_string(3001 + i), points = std::to_string(350 + 150 * i);
+        engine::Dictionary* r = row({{"name", names[i]}, {"level", "45"}, {"leader_unit_id", i % 2 ? "2" : "1"},
+                                     {"leader_unit_level", "30"}, {"race_id", "2"}, {"colosseum_win", "5"},
+                                     {"colosseum_lose", "2"}});
+        r->setObject(engine::String::create(id), "user_id");
+        r->setObject(engine::String::create(points), "colosseum_point");
+        rows->addObject(r);
+    }
+    engine::Dictionary* reply = row({{"result", "OK"}, {"tag", "colosseum_match"}, {"team", "1"}});
+    reply->setObject(rows, "data");
+    return reply;
+}
+
+// The shop's limited offers (the product rows of types 2 and 3, with the list's time), as the
+// shop hands them to its pack list.
+engine::Dictionary* limitedOffers() {
+    engine::Array* rows = engine::Array::create();
+    const char* const titles[] = {"初心者パック", "週末限定パック", "月末パック", "記念パック"};
+    for (int i = 0; i < 4; ++i) {
+        engine::Dictionary* r = row({{"type", i % 2 ? "3" : "2"}, {"comment", "魔石とモンスターのセット"},
+                                     {"price", "480"}, {"magic_stone", "5"}, {"time", "1700000000"}});
+        r->setObject(engine::String::create(std::string("limited") + std::to_string(i)), "product_id");
+        r->setObject(engine::String::create(titles[i]), "title");
+        rows->addObject(r);
+    }
+    engine::Dictionary* data = engine::Dictionary::create();
+    data->setObject(rows, "data");
+    return data;
+}
+
+// The nearby search: the device gives a position while the screen is up (it enters the search
+// as it opens), and once it has, the player shakes the phone; then the device's answer is given
+// back as it was.
+std::vector<double>& positionBefore() {
+    static std::vector<double> before;
+    return before;
+}
+
+void givePosition(N_UI::DataLayer*) {
+    java::JavaVM* vm = java::JavaVM::shared();
+    positionBefore() = vm->answers().location;
+    vm->answers().location = {139.7, 35.6};
+}
+
+void shake(N_UI::DataLayer*, const std::function<void(float)>& pass) {
+    sensors::MotionSensor* sensor = sensors::MotionSensor::getInstance();
+    for (double v : {3.0, 0.1, 0.9, 0.0}) {
+        pass(1.0f);
+        sensor->sendSample(v, v, v);
+    }
+    pass(0.5f);
+    java::JavaVM::shared()->answers().location = positionBefore();
 }
 
 }  // namespace
@@ -179,7 +267,12 @@ std::vector<Screen> screens() {
         layer<DataTransferSetLayer>("DataTransferSetLayer"),
         layer<EvolutionScene>("EvolutionScene"),
         layer<FirstClearLayer>("FirstClearLayer"),
-        layer<FliFliLayer>("FliFliLayer"),
+        // The nearby list fills once the player has shaken the phone at a place.
+        [] {
+            Screen s = with(layer<FliFliLayer>("FliFliLayer"), givePosition);
+            s.play = shake;
+            return s;
+        }(),
         layer<FliFliRewardLayer>("FliFliRewardLayer"),
         layer<FriendAppli>("FriendAppli"),
         layer<FriendApplyPendingLayer>("FriendApplyPendingLayer"),
@@ -204,22 +297,50 @@ std::vector<Screen> screens() {
         layer<MissionDetaileLayer>("MissionDetaileLayer"),
         layer<MissionInfoLayer>("MissionInfoLayer"),
         layer<MyPage>("MyPage"),
-        layer<OpponentSelect>("OpponentSelect"),
+        // The matching's answer, as the team screen hands it on.
+        with(layer<OpponentSelect>("OpponentSelect"), [](DataLayer* s) { s->load(opponents(), nullptr); }),
         layer<Option>("Option"),
         layer<OtherScene>("OtherScene"),
         layer<PlayerDetaileLayer>("PlayerDetaileLayer"),
         layer<PlayerExp>("PlayerExp"),
         layer<PresentBoxLayer>("PresentBoxLayer"),
-        trans<N_UI::QuestArea>("QuestArea"),
+        // Over the map, the area a player tapped recorded as the map's area row records it.
+        over(with(trans<N_UI::QuestArea>("QuestArea"),
+                  [](DataLayer*) {
+                      BaseScene* host = BaseScene::get();
+                      engine::Dictionary* send = host ? host->getSendDictionary(true) : nullptr;
+                      if (!send) return;
+                      send->setObject(engine::String::create("1"), "area_id");
+                      send->setObject(engine::String::create("1"), "world_id");
+                  }),
+             "QuestMap"),
         layer<QuestMap>("QuestMap"),
-        layer<QuestSpecial>("QuestSpecial"),
-        trans<QuestSpecialArea>("QuestSpecialArea"),
+        withoutHeader(layer<QuestSpecial>("QuestSpecial")),
+        // The event row the special list hands on for its first banner.
+        with(trans<QuestSpecialArea>("QuestSpecialArea"),
+             [](DataLayer* s) {
+                 QuestEvent* events = QuestEvent::getInstance();
+                 ModelContainer* list = events ? events->getList() : nullptr;
+                 engine::Object* first = list && list->count() > 0 ? list->objectAtIndex(0, true) : nullptr;
+                 s->load(dynamic_cast<engine::Dictionary*>(first), nullptr);
+                 QuestEvent::destroyInstance();
+             }),
         layer<RecLayer>("RecLayer"),
         layer<RecipeCreateLayer>("RecipeCreateLayer"),
         layer<RecipeLayer>("RecipeLayer"),
         layer<ReinforceScene>("ReinforceScene"),
         layer<Shop>("Shop"),
-        layer<ShopLimitedLayer>("ShopLimitedLayer"),
+        // Loaded and filled at the shop's scale, as the shop opens it.
+        [] {
+            Screen s = layer<ShopLimitedLayer>("ShopLimitedLayer");
+            s.build = [] {
+                ScaleTwo scale;
+                DataLayer* l = loadCCB2(ShopLimitedLayer::kLoaderInfo);
+                if (l) l->load(limitedOffers(), nullptr);
+                return l;
+            };
+            return s;
+        }(),
         layer<StaminaRecoverLayer>("StaminaRecoverLayer"),
         layer<StartConf>("StartConf"),
         layer<SupportLayer>("SupportLayer"),
@@ -261,25 +382,12 @@ std::vector<Screen> screens() {
 
 namespace {
 
-// The shop and the home screen load their dialogs at twice the content scale.
-class ScaleTwo {
-public:
-    ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(2.0f); }
-    ~ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(1.0f); }
-};
-
 template <class T>
 engine::Node* held(T* dialog) {
     N_UI::BaseScene* host = N_UI::BaseScene::get();
     if (!dialog || !host) return nullptr;
     host->addModalDlg(dialog, N_UI::BaseScene::kZDialog);
     return dialog;
-}
-
-engine::Dictionary* row(std::initializer_list<std::pair<const char*, const char*>> values) {
-    engine::Dictionary* d = engine::Dictionary::create();
-    for (const auto& v : values) d->setObject(engine::String::create(v.second), v.first);
-    return d;
 }
 
 }  // namespace
@@ -370,7 +478,7 @@ void releaseReaders() {
 }
 
 const char* sampleRows() {
-    return "INSERT INTO m_user_levelup_param (level, exp, stamina, battle_cost_rate) VALUES (1, 0, 20, 1);"
+    static const std::string rows = std::string("INSERT INTO m_user_levelup_param (level, exp, stamina, battle_cost_rate) VALUES (1, 0, 20, 1);"
            "INSERT INTO m_unit_leader_skill (leader_skill_id, name, description) VALUES (1, 'LS', 'LS effect');"
            "INSERT INTO m_unit_growth_level_pattern (pattern, level, exp) VALUES (1, 2, 100), (1, 3, 200);"
            "INSERT INTO m_unit (unit_id, unit_type, name, description, rarity, race_id, cost, atk, hp, atk_max, "
@@ -408,25 +516,102 @@ const char* sampleRows() {
            "INSERT INTO u_recipe_material (recipe_material_id, num) VALUES ('11', '10'), ('12', '5');"
            "INSERT INTO m_help_title (category_id, title) VALUES (1, '遊び方'), (2, 'バトル');"
            "INSERT INTO m_help (id, category_id, title, text) VALUES (1, 1, 'はじめに', 'text'), "
-           "(2, 1, 'クエスト', 'text'), (3, 2, 'スキル', 'text');";
+           "(2, 1, 'クエスト', 'text'), (3, 2, 'スキル', 'text');") +
+        // One world with one area of six stages and two sub quests; four events, the first with six stages.
+        "INSERT INTO m_quest_world (world_id, world_name) VALUES (1, '草原');"
+        "INSERT INTO u_quest_world (world_id, world_clear) VALUES ('1', '0');"
+        "INSERT INTO m_quest_area (area_id, world_id, area_name, description, position_x, position_y, icon_id) "
+        "VALUES (1, 1, 'はじまりの森', '森の入口', 160, 240, 1);"
+        "INSERT INTO u_quest_area (area_id, area_clear, progress) VALUES ('1', '0', '1');"
+        "INSERT INTO m_quest_stage (stage_id, area_id, event_id, quest_type, sub_quest_type, stage_name, stamina, "
+        "difficulty) VALUES (101, 1, 0, 1, 0, '森の小道', 3, 1), (102, 1, 0, 1, 0, '木漏れ日', 3, 1), "
+        "(103, 1, 0, 1, 0, '泉のほとり', 4, 2), (104, 1, 0, 1, 0, '古い橋', 4, 2), (105, 1, 0, 1, 0, '暗い洞窟', 5, 3), "
+        "(106, 1, 0, 1, 0, '森の主', 5, 3), (107, 1, 0, 2, 1, '迷子の子猫', 2, 1), (108, 1, 0, 2, 3, '腕試し', 6, 4), "
+        "(201, 0, 1, 3, 0, '火の試練 初級', 5, 1), (202, 0, 1, 3, 0, '火の試練 中級', 10, 2), "
+        "(203, 0, 1, 3, 0, '火の試練 上級', 15, 3), (204, 0, 1, 3, 0, '火の試練 超級', 20, 4), "
+        "(205, 0, 1, 3, 0, '火の試練 極', 25, 5), (206, 0, 1, 3, 0, '火の試練 神', 30, 5);"
+        "INSERT INTO u_quest_stage (stage_id, area_id, stage_clear, timeattack_star, timeattack_record) VALUES "
+        "('101', '1', '1', '0', ''), ('102', '1', '1', '0', ''), ('103', '1', '1', '0', ''), "
+        "('104', '1', '1', '0', ''), ('105', '1', '0', '0', ''), ('106', '1', '0', '0', ''), "
+        "('107', '1', '0', '0', ''), ('108', '1', '0', '0', ''), ('201', '0', '1', '0', ''), "
+        "('202', '0', '1', '0', ''), ('203', '0', '0', '0', ''), ('204', '0', '0', '0', ''), "
+        "('205', '0', '0', '0', ''), ('206', '0', '0', '0', '');"
+        "INSERT INTO m_quest_event_type (event_type, name) VALUES (1, '曜日クエスト'), (2, 'イベントクエスト');"
+        "INSERT INTO m_quest_event (event_id, event_name, sort_order, event_type, daily_type, start_datetime, "
+        "end_datetime) VALUES (1, '火の試練', 4, 2, 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59'), "
+        "(2, '水の試練', 3, 2, 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59'), "
+        "(3, '月曜の迷宮', 2, 1, 1, '2020-01-01 00:00:00', '2030-12-31 23:59:59'), "
+        "(4, '金の洞窟', 1, 1, 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59'), "
+        "(5, '風の試練', 0, 2, 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59');"
+        "INSERT INTO u_quest_event (event_id, event_clear) VALUES ('1', '0'), ('2', '0'), ('3', '0'), ('4', '1'), "
+        "('5', '0');"
+        // Five friends (the arena's friend ranking reads them), five arena titles, five banners, both
+        // lotteries.
+        "INSERT INTO u_friend (friend_user_id, new_flg, user_name, user_level, unit_level, colosseum_point, "
+        "colosseum_win, colosseum_lose, minutes, unit_id, favorite_flg) VALUES "
+        "('301', '0', 'アキ', '9', '5', '1200', '12', '3', '30', '1', '0'), "
+        "('302', '0', 'ユウ', '100', '20', '900', '8', '8', '2000', '2', '1'), "
+        "('303', '1', 'ハル', '35', '12', '600', '4', '9', '5', '1', '0'), "
+        "('304', '0', 'ナツ', '50', '30', '300', '1', '1', '90', '2', '0'), "
+        "('305', '0', 'フユ', '7', '3', '0', '0', '0', '600', '1', '0');"
+        "INSERT INTO m_colosseum_title (title_id, name, colosseum_point, reward_item_type, reward_item_id, "
+        "reward_item_num) VALUES (1, '見習い', 0, 0, 0, 0), (2, '戦士', 100, 1, 0, 500), (3, '勇者', 300, 2, 1, 5), "
+        "(4, '英雄', 600, 3, 1, 1), (5, '覇者', 1000, 2, 3, 10);"
+        "INSERT INTO m_information_banner (banner_id, image_name, banner_type, param, device_type, start_datetime, "
+        "end_datetime, sort) VALUES (1, '', 0, 'https://info.example/1', 0, '2020-01-01 00:00:00', "
+        "'2030-12-31 23:59:59', 1), (2, '', 0, 'https://info.example/2', 0, '2020-01-01 00:00:00', "
+        "'2030-12-31 23:59:59', 2), (3, '', 1, '2', 2, '2020-01-01 00:00:00', '2030-12-31 23:59:59', 3), "
+        "(4, '', 0, 'https://info.example/4', 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59', 4), "
+        "(5, '', 1, '0', 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59', 5);"
+        "INSERT INTO m_gacha (gacha_id, description) VALUES (11, '魔石でモンスターを召喚'), "
+        "(12, 'フレンドポイントで召喚');";
+    return rows.c_str();
 }
 
 std::vector<std::pair<std::string, std::string>> sampleAnswers() {
-    const std::string friends =
-        R"([{"friend_user_id":"301","new_flg":"0","user_name":"アキ","user_level":"9","profile_comment":"",)"
-        R"("colosseum_point":"0","colosseum_win":"0","colosseum_lose":"0","minutes":"30","unit_id":"1",)"
-        R"("unit_level":"5","unit_nickname":"","unit_skill_level":"1","friendship":"0","hp":"900","atk":"500",)"
-        R"("accessory_id":"","ability_1":"0","ability_2":"0","ability_3":"0","favorite_flg":"0"},)"
-        R"({"friend_user_id":"302","new_flg":"0","user_name":"ユウ","user_level":"100","profile_comment":"",)"
-        R"("colosseum_point":"150","colosseum_win":"0","colosseum_lose":"0","minutes":"2000","unit_id":"2",)"
-        R"("unit_level":"20","unit_nickname":"","unit_skill_level":"1","friendship":"0","hp":"1200","atk":"300",)"
-        R"("accessory_id":"","ability_1":"0","ability_2":"0","ability_3":"0","favorite_flg":"1"}])";
+    struct Person {
+        const char* id;
+        const char* name;
+        const char* level;
+        const char* points;
+        const char* minutes;
+        const char* unit;
+    };
+    const Person players[] = {{"301", "アキ", "9", "1200", "30", "1"},  {"302", "ユウ", "100", "900", "2000", "2"},
+                              {"303", "ハル", "35", "600", "5", "1"},   {"304", "ナツ", "50", "300", "90", "2"},
+                              {"305", "フユ", "7", "0", "600", "1"}};
+    // The friend list's rows carry the new and favourite marks; the request lists' rows do not.
+    const auto list = [&players](bool friendRows) {
+        std::string out;
+        for (const Person& p : players) {
+            out += out.empty() ? "[" : ",";
+            out += std::string(R"({"friend_user_id":")") + p.id + R"(","user_name":")" + p.name +
+                   R"(","user_level":")" + p.level + R"(","profile_comment":"","colosseum_point":")" + p.points +
+                   R"(","colosseum_win":"3","colosseum_lose":"1","minutes":")" + p.minutes + R"(","unit_id":")" +
+                   p.unit + R"(","unit_level":"5","unit_nickname":"","unit_skill_level":"1","friendship":"0",)" +
+                   R"("hp":"900","atk":"500","accessory_id":"","ability_1":"0","ability_2":"0","ability_3":"0")";
+            if (friendRows) out += R"(,"new_flg":"0","favorite_flg":"0")";
+            out += "}";
+        }
+        return out + "]";
+    };
+    std::string nearby;
+    for (const Person& p : players) {
+        nearby += nearby.empty() ? "[" : ",";
+        nearby += std::string(R"({"user_id":"2)") + p.id + R"(","name":")" + p.name + R"(","level":")" + p.level +
+                  R"(","leader_unit_id":")" + p.unit + R"(","leader_unit_level":"5","is_matched":"0","is_limit":"0"})";
+    }
+    nearby += "]";
     return {
-        {"friend/friend_list", R"({"friend_num":"2","friend_max":"50","list":)" + friends + "}"},
+        {"friend/friend_list", R"({"friend_num":"5","friend_max":"50","list":)" + list(true) + "}"},
         {"friend/friend_approval_list",
-         R"({"approval_count":"2","friend_num":"2","friend_max":"50","list":)" + friends + "}"},
+         R"({"approval_count":"5","friend_num":"5","friend_max":"50","list":)" + list(false) + "}"},
         {"friend/friend_request_list",
-         R"({"request_count":"2","friend_num":"2","friend_max":"50","list":)" + friends + "}"},
+         R"({"request_count":"5","friend_num":"5","friend_max":"50","list":)" + list(false) + "}"},
+        {"gacha/list", R"({"paid":{"id":"11"},"free":{"id":"12"}})"},
+        {"shaking/entry", R"({"count":"1"})"},
+        {"shaking/nearby", nearby},
+        {"shaking/matching", R"({"status":"waiting"})"},
         {"presentbox/list",
          R"([{"present_uid":"11","item_type":"1","item_id":"0","num":"12000",)"
          R"("comment":"メンテナンスのお詫び",)"

@@ -31,6 +31,12 @@ struct Screen {
     std::set<std::string> offPages;
     // What its opener gives it before the push (empty when nothing).
     std::function<void(N_UI::DataLayer*)> prepare;
+    // The entry of the screen that opens it, pushed beneath it first as the game stacks them (its
+    // dialogs closed unlooked); null when its list needs no screen below it.
+    const char* opener = nullptr;
+    // What the player does once it is up and settled before its list fills (the shake of the
+    // nearby search); pass(s) lets s seconds run with the answers coming in.
+    std::function<void(N_UI::DataLayer*, const std::function<void(float)>& pass)> play;
 };
 
 std::vector<Screen> screens();
@@ -49,7 +55,7 @@ void dropModels();
 // Drops the item readers the table's lists keep.
 void releaseReaders();
 // SQL statements giving the lists rows (units, decks, accessories, recipes and their materials,
-// help pages), so each list shows cells.
+// help pages, quests, events, friends, arena titles, banners, lotteries), so each list shows cells.
 const char* sampleRows();
 // The server's answers ("data" of each function) giving the lists fed from it rows.
 std::vector<std::pair<std::string, std::string>> sampleAnswers();

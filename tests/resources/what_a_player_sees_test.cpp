@@ -56,6 +56,8 @@ const char* const kRuleNames[] = {
 struct Findings {
     std::vector<Faults> faults;
     std::map<Rule, int> looked;
+    // Each shown list ("screen: list") and the cells it shows.
+    std::map<std::string, int> cells;
     Findings() {
         for (const char* name : kRuleNames) faults.emplace_back(name);
     }
@@ -123,13 +125,19 @@ private:
     void lookAtTheTable(Findings& found) {
         const int base = host->layerCount();
         int pushed = 0;
-        for (const Screen& s : screens()) {
+        const std::vector<Screen> all = screens();
+        for (const Screen& s : all) {
+            if (s.opener) pushOpener(all, s);
             N_UI::DataLayer* screen = s.build();
             EXPECT_NE(screen, nullptr) << s.name << ": the screen reads";
             if (!screen) continue;
             if (s.prepare) s.prepare(screen);
             EXPECT_TRUE(host->pushLayer(screen, s.header, s.footer)) << s.name;
             waitIdle();
+            if (s.play) s.play(screen, [this](float t) {
+                    seconds(t);
+                    waitIdle();
+                });
             ++pushed;
             // The dialogs it opened, newest first, each looked at while it is up, then closed.
             for (engine::Node* dialog = topDialog(); dialog; dialog = topDialog()) {
@@ -165,6 +173,20 @@ private:
         }
     }
 
+    // The screen that opens s, pushed as the table has it, its dialogs closed (it is looked at as
+    // its own entry).
+    void pushOpener(const std::vector<Screen>& all, const Screen& s) {
+        const auto o = std::find_if(all.begin(), all.end(), [&s](const Screen& e) { return s.opener == std::string(e.name); });
+        ASSERT_NE(o, all.end()) << s.name << ": its opener " << s.opener << " is in the table";
+        N_UI::DataLayer* opener = o->build();
+        ASSERT_NE(opener, nullptr) << s.opener;
+        if (o->prepare) o->prepare(opener);
+        EXPECT_TRUE(host->pushLayer(opener, o->header, o->footer)) << s.opener;
+        waitIdle();
+        while (engine::Node* dialog = topDialog()) closeDialog(dialog);
+        waitIdle();
+    }
+
     // The host's newest dialog, else a dialog the session laid on the scene itself.
     engine::Node* topDialog() {
         const std::vector<engine::Node*> held = hostDialogs();
@@ -192,6 +214,7 @@ private:
                     showntree::place(found.faults[kDrawn], v.name, d, bars, v.header, v.footer);
             } else if (d.kind == Kind::ScrollView) {
                 ++found.looked[kScrollViews];
+                found.cells[v.name + ": " + showntree::nameOf(d.node)] = cellsOf(d.node);
                 showntree::place(found.faults[kScrollViews], v.name, d, bars, v.header, v.footer);
             } else if (d.list) {
                 lookInList(found.faults[kInList], v, d);
@@ -204,6 +227,16 @@ private:
             if (d.draws) lookOver(found, v, d);
             found.looked[kTaps] += tap(found.faults[kTaps], v, d);
         }
+    }
+
+    // The visible children of a list's content: its cells (or what a scrolled page shows).
+    static int cellsOf(engine::Node* list) {
+        engine::Node* content = static_cast<engine::ScrollView*>(list)->getContainer();
+        int n = 0;
+        if (content && content->getChildren())
+            for (engine::Object* o : content->getChildren()->objects())
+                n += static_cast<engine::Node*>(o)->isVisible() ? 1 : 0;
+        return n;
     }
 
     // The list scrolls its content across its view: the content lies where it scrolls.
@@ -417,6 +450,15 @@ TEST_F(WhatAPlayerSeesTest, NoTwoShownButtonsOverlap) { expectNone(kButtons); }
 TEST_F(WhatAPlayerSeesTest, EveryScrollViewShowsInsideTheWindowAndClearOfItsBars) {
     expectNone(kScrollViews);
     EXPECT_GT(looked(kScrollViews), 30);
+}
+
+// The table gives every list rows: a list shown empty hides its cells from every rule.
+TEST_F(WhatAPlayerSeesTest, EveryShownListShowsCells) {
+    std::string empty;
+    for (const auto& [list, n] : findings().cells) {
+        if (n == 0) empty += "  " + list + "\n";
+    }
+    EXPECT_TRUE(empty.empty()) << "lists showing no cell:\n" << empty;
 }
 
 TEST_F(WhatAPlayerSeesTest, EveryShownButtonTakesATapAtItsCentreAndNearEachCorner) {

@@ -128,8 +128,23 @@ TEST_F(DummySceneTest, TheDictionaryFileRoundTrip) {
 }
 
 TEST_F(DummySceneTest, CloseFadesBackToTheDebugMenu) {
+    // The close button's pictures, as the package gives them.
+    testsupport::writeBlankPng(dir.path() + "CloseNormal.png", 40, 40);
+    testsupport::writeBlankPng(dir.path() + "CloseSelected.png", 40, 40);
     DummyScene* s = open();
-    s->menuCloseCallback(nullptr);
+    // The close button: the one item of the menu beside the entries' menu, at the window's lower right.
+    MenuItemSprite* close = nullptr;
+    for (unsigned i = 0; i < s->getChildrenCount() && !close; ++i) {
+        auto* menu = dynamic_cast<Menu*>(s->getChildren()->objectAtIndex(i));
+        if (menu && menu->getTag() != DummyScene::kMenuTag && menu->getChildrenCount() == 1)
+            close = dynamic_cast<MenuItemSprite*>(menu->getChildren()->objectAtIndex(0));
+    }
+    ASSERT_NE(nullptr, close) << "the close button";
+    const Size size = close->getContentSize();
+    const Point at = close->convertToWorldSpace(Point(size.width / 2, size.height / 2));
+    EXPECT_TRUE(at.x > 0 && at.x < 320 && at.y > 0 && at.y < 480) << "inside the window";
+    director()->getOpenGLView()->touchBegin(1, at);
+    director()->getOpenGLView()->touchEnd(1, at);
     frames(1);
     auto* fade = dynamic_cast<TransitionFadeTR*>(director()->getRunningScene());
     ASSERT_NE(nullptr, fade) << "a fade from the top right";

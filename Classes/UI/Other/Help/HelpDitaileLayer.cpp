@@ -58,6 +58,8 @@ void HelpDitaileLayer::onEnter() {
     if (Dictionary* row = getHelpData())
         if (auto* label = dynamic_cast<LabelProtocol*>(m_itemName)) label->setString(RowValue::text(row, "title").c_str());
     if (!m_scrollView) return;
+    // Above the opener's shield (-131), so the text scrolls under the finger.
+    m_scrollView->setTouchPriority(-132);
     if (auto* view = dynamic_cast<HelpDitaileView*>(m_scrollView->getContainer())) view->showText(m_helpId);
     const float y = m_scrollView->getViewSize().height - m_scrollView->getContentSize().height;
     m_scrollView->setContentOffset(Point(m_scrollView->getContentOffset().x, y), false);

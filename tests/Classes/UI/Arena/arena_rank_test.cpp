@@ -96,7 +96,7 @@ TEST_F(ArenaRankTest, FriendRankingPlacesThePlayerByPoints) {
         EXPECT_EQ(c.rows, shown(s->getFriendList()));
         EXPECT_TRUE(s->getFriendList()->isVisible());
         EXPECT_FALSE(s->getAllList()->isVisible());
-        s->prevPressed(nullptr, 0);
+        tapTitled(s, "戻る");
         settleHost();
     }
 }
@@ -158,7 +158,7 @@ TEST_F(ArenaRankTest, OverallRankingIsFetchedOnceAndShowsTheServersRankOutsideTh
         waitIdle();
         EXPECT_EQ(before + 1, requestsTo("colosseum/ranking").size());
         EXPECT_EQ(c.size, static_cast<size_t>(s->getAllList()->numItem()));
-        s->prevPressed(nullptr, 0);
+        tapTitled(s, "戻る");
         settleHost();
     }
 }
@@ -259,7 +259,7 @@ TEST_F(ArenaRankTest, TitleRewardsOpenNearTheCurrentTitle) {
         ASSERT_NE(nullptr, s);
         push(s);
         EXPECT_FLOAT_EQ(c.offset, s->getTargetOffset());
-        s->prevPressed(nullptr, 0);
+        tapTitled(s, "戻る");
         settleHost();
     }
 }

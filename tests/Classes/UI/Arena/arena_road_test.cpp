@@ -76,7 +76,7 @@ protected:
         EXPECT_NE(nullptr, top);
         if (!top) return nullptr;
         push(top);
-        top->startPressed(nullptr, 0);
+        tapTitled(top, "バトル開始");
         waitIdle();
         return dynamic_cast<ColosseumTeam*>(this->top());
     }
@@ -91,7 +91,7 @@ protected:
     }
     OpponentSelect* matchFrom(ColosseumTeam* team) {
         serveData("colosseum/matching", kOpponents);
-        team->startPressed(nullptr, 0);
+        tapTitled(team, "このチームで戦う");
         waitIdle();
         return dynamic_cast<OpponentSelect*>(top());
     }
@@ -179,9 +179,9 @@ TEST_F(ArenaRoadTest, TheFirstAndLastDecksHaveNoPageBeyondThem) {
         swipe(active == 1 ? width * 0.5f : -width * 0.5f);
         EXPECT_EQ(active - 1, team->currentIndex()) << "springs back";
         EXPECT_EQ(0u, team->holder(active == 1 ? 0 : 2)->getChildrenCount());
-        team->prevPressed(nullptr, 0);
+        tapTitled(team, "戻る");
         settleHost();
-        top()->prevPressed(nullptr, 0);
+        tapTitled(top(), "戻る");
         settleHost();
     }
 }
@@ -226,7 +226,7 @@ TEST_F(ArenaRoadTest, MatchingReplacesTheTeamChoiceByTheOpponentRows) {
     }
 
     // Back starts a fresh team choice on the active deck.
-    list->prevPressed(nullptr, 0);
+    tapTitled(list, "戻る");
     settleHost();
     auto* again = dynamic_cast<ColosseumTeam*>(top());
     ASSERT_NE(nullptr, again);
@@ -272,7 +272,7 @@ TEST_F(ArenaRoadTest, TheFirstStartExplainsThenTheFightIsHandedToTheBattle) {
     serveData("colosseum/fight", fight.str());
     ColosseumResult* c = confirm(2, 1);
     ASSERT_NE(nullptr, c);
-    c->startPressed(nullptr, 0);
+    tapTitled(c, "バトル開始");
     auto dialogs = hostDialogs();
     ASSERT_EQ(1u, dialogs.size());
     auto* explanation = dynamic_cast<N_UI::FirstDescriptionDlg*>(dialogs[0]);
@@ -297,7 +297,7 @@ TEST_F(ArenaRoadTest, AnIndexOutsideTheMatchingListIsRefused) {
     ColosseumResult* c = confirm(2, 0);
     ASSERT_NE(nullptr, c);
     c->getSource()->setObject(engine::String::create("2"), "index");
-    c->startPressed(nullptr, 0);
+    tapTitled(c, "バトル開始");
     EXPECT_TRUE(waitFor([] {
         return !N_UI::NetworkDialog::openIn(engine::Director::getInstance()->getRunningScene()).empty();
     })) << "the controller's error dialog";
@@ -312,7 +312,7 @@ TEST_F(ArenaRoadTest, NoStaminaOffersTheRefillOrTheShop) {
     ColosseumResult* c = confirm();
     ASSERT_NE(nullptr, c);
     for (const char* name : {"bpIcon0", "bpIcon1", "bpIcon2"}) EXPECT_FALSE(c->member(name)->isVisible()) << name;
-    c->startPressed(nullptr, 0);
+    tapTitled(c, "バトル開始");
     N_UI::ModalDlg* offer = topModal();
     ASSERT_NE(nullptr, offer);
     EXPECT_EQ("BPが足りません", title(offer));
@@ -324,7 +324,7 @@ TEST_F(ArenaRoadTest, NoStaminaOffersTheRefillOrTheShop) {
     answer(shopOffer, false);
     EXPECT_TRUE(hostDialogs().empty());
     EXPECT_EQ(c, top()) << "いいえ closes";
-    c->startPressed(nullptr, 0);
+    tapTitled(c, "バトル開始");
     answer(topModal(), true);
     answer(topModal(), true);
     settleHost();
@@ -340,10 +340,10 @@ TEST_F(ArenaRoadTest, ARefillWithEnoughStonesRestoresTheMarks) {
               R"({"colosseum_stamina":"3","updated_at":"1700000000","point_after":"2","point_after_free":"0"})");
     ColosseumResult* c = confirm();
     ASSERT_NE(nullptr, c);
-    c->startPressed(nullptr, 0);
+    tapTitled(c, "バトル開始");
     answer(topModal(), false);
     EXPECT_TRUE(hostDialogs().empty()) << "閉じる";
-    c->startPressed(nullptr, 0);
+    tapTitled(c, "バトル開始");
     answer(topModal(), true);
     waitIdle();
     EXPECT_EQ(1u, requestsTo("player/colosseum_stamina").size());

@@ -81,7 +81,7 @@ TEST_F(ArenaTopTest, RecordTitleAndGaugeFromTheTitleTable) {
         EXPECT_EQ(c.more, text(s->member("titleMore")));
         EXPECT_EQ(c.max, s->member("max")->isVisible());
         EXPECT_NEAR(c.gauge, gaugeFraction(s->member("gauge"), 200), 0.01f);
-        s->prevPressed(nullptr, 0);
+        tapTitled(s, "戻る");
         settleHost();
     }
 }
@@ -102,7 +102,7 @@ TEST_F(ArenaTopTest, StaminaMarksAndTimerTickEachSecondWhileInView) {
     const std::string covered = text(s->member("bpMoreTime"));
     seconds(5.0f);
     EXPECT_EQ(covered, text(s->member("bpMoreTime")));
-    top()->prevPressed(nullptr, 0);
+    tapTitled(top(), "戻る");
     settleHost();
     EXPECT_EQ(s, top());
     // Redrawn on entering from the clock: 50:00 less the seconds gone by, within the last tick.
@@ -143,7 +143,7 @@ TEST_F(ArenaTopTest, StaminaCases) {
         if (c.timer) {
             EXPECT_EQ(c.timer, text(s->member("bpMoreTime")));
         }
-        s->prevPressed(nullptr, 0);
+        tapTitled(s, "戻る");
         settleHost();
     }
 }
@@ -170,7 +170,7 @@ TEST_F(ArenaTopTest, FirstVisitMovesTheCheckpointAndExplainsOnce) {
     // Back in view with the checkpoint stored: nothing more is sent or shown.
     pressTag(s, 1);
     settleHost();
-    top()->prevPressed(nullptr, 0);
+    tapTitled(top(), "戻る");
     settleHost();
     waitIdle();
     EXPECT_EQ(1u, requestsTo("partstutorial/update").size());
@@ -195,12 +195,12 @@ TEST_F(ArenaTopTest, ButtonsLeadToTheArenaScreens) {
     waitIdle();
     EXPECT_EQ(1u, requestsTo("friend/friend_list").size());
     EXPECT_NE(nullptr, dynamic_cast<N_UI::ColosseumRank*>(top()));
-    top()->prevPressed(nullptr, 0);
+    tapTitled(top(), "戻る");
     settleHost();
     pressTag(s, 2);
     settleHost();
     EXPECT_NE(nullptr, dynamic_cast<N_UI::Team*>(top()));
-    top()->prevPressed(nullptr, 0);
+    tapTitled(top(), "戻る");
     waitIdle();
     ASSERT_EQ(s, top());
     pressTag(s, 7);
@@ -231,13 +231,15 @@ TEST_F(ArenaTopTest, BackPopsOrRebuildsTheHomeScreen) {
     ColosseumTop* s = open(1);
     ASSERT_NE(nullptr, s);
     EXPECT_EQ(1, s->getReturnMode());
-    s->prevPressed(nullptr, 0);
+    tapTitled(s, "戻る");
     settleHost();
     EXPECT_NE(nullptr, dynamic_cast<N_UI::MyPage*>(top())) << "return mode 1 rebuilds the home screen";
     const int layers = host->layerCount();
     ColosseumTop* pushed = open(0);
     ASSERT_NE(nullptr, pushed);
-    pushed->prevPressed(nullptr, 0);
+    // The rebuilt home opened its news window: closed, so the next screen takes the taps.
+    while (host->hasModalDlg()) host->removeModalDlg();
+    tapTitled(pushed, "戻る");
     settleHost();
     EXPECT_EQ(layers, host->layerCount());
     EXPECT_NE(nullptr, dynamic_cast<N_UI::MyPage*>(top()));

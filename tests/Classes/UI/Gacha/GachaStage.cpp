@@ -1,5 +1,8 @@
 #include "GachaStage.h"
 
+#include "engine/widgets/ControlButton.h"
+#include "support/NodeSearch.h"
+
 #include <gtest/gtest.h>
 
 #include "UI/BaseScene.h"
@@ -107,6 +110,19 @@ void GachaStage::touchAt(float x, float y) {
     view->touchBegin(1, engine::Point(x, y));
     view->touchEnd(1, engine::Point(x, y));
     frames(1);
+}
+
+void GachaStage::tapAt(engine::Node* node) {
+    ASSERT_NE(nullptr, node);
+    const engine::Size& s = node->getContentSize();
+    const engine::Point p = node->convertToWorldSpace(engine::Point(s.width / 2, s.height / 2));
+    touchAt(p.x, p.y);
+}
+
+void GachaStage::tapTitled(engine::Node* root, const std::string& title) {
+    engine::ControlButton* button = testsupport::NodeSearch::buttonTitled(root, title);
+    ASSERT_NE(nullptr, button) << "no button titled " << title;
+    tapAt(button);
 }
 
 std::vector<int> GachaStage::effects() {

@@ -39,6 +39,10 @@ protected:
     void wait(float seconds);
     // A touch down and up at a world point.
     void touchAt(float x, float y);
+    // A touch down and up at the centre of node, where it is drawn.
+    void tapAt(engine::Node* node);
+    // Taps the button titled title below root where it is drawn (a failure when there is none).
+    void tapTitled(engine::Node* root, const std::string& title);
     // The sound effects started since the last call (numbers as the screens play them).
     std::vector<int> effects();
     std::vector<std::string> funcs() const;

@@ -27,6 +27,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "java/JavaVM.h"
 #include "server/StandinServer.h"
+#include "support/NodeSearch.h"
 
 using N_UI::GachaLayer;
 
@@ -256,8 +257,9 @@ TEST_F(GachaLotteryTest, DropRatesPauseThePage) {
     EXPECT_FALSE(g->isAutoScrollScheduled());
     wait(5.0f);
     EXPECT_EQ(0, g->getCurrentPage());
-    dlg->pressed(0);
-    frames(1);
+    engine::ControlButton* close = testsupport::NodeSearch::buttonTitled(dlg, "閉じる");
+    ASSERT_NE(nullptr, close);
+    tapAt(close);
     EXPECT_EQ(nullptr, N_UI::BaseScene::get()->getModalDlg());
     EXPECT_TRUE(g->holderPage(1)->getMotionPos()->isVisible());
     EXPECT_TRUE(g->isAutoScrollScheduled());
@@ -401,7 +403,7 @@ TEST_F(GachaLotteryTest, FromTheFooterThroughADrawOfFiveBackToTheLottery) {
     idle();
     auto* grid = topAs<N_UI::GachaGetResult>();
     ASSERT_NE(nullptr, grid);
-    grid->prevPressed(nullptr, 0);
+    tapTitled(grid, "戻る");
     idle();
     ASSERT_EQ(g, top());
     // The sub quests one after another, "0" skipped, then the box-full warning.
@@ -426,7 +428,7 @@ TEST_F(GachaLotteryTest, TheListIsAskedAgainOnEveryReturn) {
     GachaLayer* g = stoneLottery(3);
     ASSERT_NE(nullptr, g);
     const size_t before = funcs().size();
-    g->prevPressed(nullptr, 0);
+    tapTitled(g, "戻る");
     idle();
     ASSERT_NE(nullptr, topAs<N_UI::GachaListScene>());
     EXPECT_EQ(before + 1, funcs().size());

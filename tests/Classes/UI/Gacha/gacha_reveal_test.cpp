@@ -153,9 +153,9 @@ TEST_F(GachaRevealTest, SkipOnTheFirstUnitEndsAtOnce) {
                                              {"0", "0", "0"}));
     ASSERT_NE(nullptr, screen);
     effects();
-    screen->skipPressed(nullptr, 0);
+    tapAt(screen->member("skipBtn"));
     EXPECT_EQ(3, screen->getIndex());
-    EXPECT_TRUE(effects().empty()) << "no further unit is shown";
+    EXPECT_EQ(std::vector<int>{2}, effects()) << "the press's sound only: no further unit is shown";
     idle();
     auto* grid = topAs<GachaGetResult>();
     ASSERT_NE(nullptr, grid);
@@ -202,7 +202,7 @@ TEST_F(GachaRevealTest, ShortListsShowOnlyTheUnitsAllOfThemName) {
     ASSERT_NE(nullptr, none);
     EXPECT_EQ(0, none->getCount());
     touchAt(160, 240);
-    none->skipPressed(nullptr, 0);
+    tapAt(none->member("skipBtn"));
     EXPECT_EQ(none, top()) << "nothing to show, nowhere to go";
 }
 
@@ -234,7 +234,7 @@ TEST_F(GachaRevealTest, TutorialPaths) {
     N_UI::DataLayer* below = top();
     GachaGetUnit* screen = showReveal(reveal({"103"}, {"3"}, {}, {}), 101);
     ASSERT_NE(nullptr, screen);
-    screen->skipPressed(nullptr, 0);
+    tapAt(screen->member("skipBtn"));
     idle();
     EXPECT_EQ(below, top());
     EXPECT_TRUE(funcs().empty() || funcs().back() != "tutorial/save");
@@ -242,7 +242,7 @@ TEST_F(GachaRevealTest, TutorialPaths) {
     m_server->script("tutorial/save", standin::ScriptedAnswer::ok("{}"));
     screen = showReveal(reveal({"103"}, {"3"}, {}, {}), 102);
     ASSERT_NE(nullptr, screen);
-    screen->skipPressed(nullptr, 0);
+    tapAt(screen->member("skipBtn"));
     idle();
     ASSERT_FALSE(funcs().empty());
     EXPECT_EQ("tutorial/save", funcs().back());

@@ -31,6 +31,8 @@
 #include "model/UnitMaster.h"
 #include "server/StandinServer.h"
 #include "services/DataManager.h"
+#include "support/NodeSearch.h"
+#include "engine/widgets/ControlButton.h"
 #include "SsbaText.h"
 #include "SsbaWriter.h"
 
@@ -222,6 +224,22 @@ void HomeStage::touch(float x, float y) {
     frames(1);
     view->touchEnd(1, engine::Point(x, y));
     frames(1);
+}
+
+void HomeStage::tapTitled(engine::Node* root, const std::string& title) {
+    engine::ControlButton* button = testsupport::NodeSearch::buttonTitled(root, title);
+    ASSERT_NE(nullptr, button) << "no button " << title;
+    frames(20);
+    const engine::Size& s = button->getContentSize();
+    const engine::Point p = button->convertToWorldSpace(engine::Point(s.width / 2, s.height / 2));
+    touch(p.x, p.y);
+}
+
+bool HomeStage::holds(engine::Node* node, const engine::Point& p) {
+    if (!node) return false;
+    const engine::Point local = node->convertToNodeSpace(p);
+    const engine::Size& s = node->getContentSize();
+    return local.x >= 0 && local.y >= 0 && local.x <= s.width && local.y <= s.height;
 }
 
 }  // namespace hometest

@@ -54,6 +54,10 @@ protected:
     std::vector<int> effects();
     static std::string labelText(engine::Node* node);
     void touch(float x, float y);
+    // Taps the button titled title below root at its centre, after the dialog's opening (20 frames).
+    void tapTitled(engine::Node* root, const std::string& title);
+    // Whether node's own box, in the window, holds the window point p.
+    static bool holds(engine::Node* node, const engine::Point& p);
 };
 
 }  // namespace hometest

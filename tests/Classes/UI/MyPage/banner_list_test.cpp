@@ -81,7 +81,7 @@ TEST_F(BannerListTest, ActiveRowsInOrderAndBothActions) {
     for (int i : {3, 4, 5, 6, -1, 99}) list->itemPressed(i);
     EXPECT_TRUE(opened().empty());
     EXPECT_EQ(before + 1, plays());
-    list->prevPressed(nullptr, 0);
+    tapTitled(list, "戻る");
     idle();
     EXPECT_NE(nullptr, topAs<N_UI::MyPage>());
 }

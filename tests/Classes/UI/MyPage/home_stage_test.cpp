@@ -36,7 +36,9 @@ protected:
     bool shown(MyPage* home, const char* name) { return home->member(name) && home->member(name)->isVisible(); }
     // A point of place n (1 to 5) of the stage, in the window.
     engine::Point place(MyPage* home, int n) {
-        return home->convertToWorldSpace(engine::Point(32 + 64 * static_cast<float>(n - 1), 150));
+        engine::Node* stage = home->member("unitAnimPlace");
+        const float y = stage ? stage->boundingBox().getMidY() : 0;
+        return home->convertToWorldSpace(engine::Point(32 + 64 * static_cast<float>(n - 1), y));
     }
     void down(const engine::Point& p) {
         engine::Director::getInstance()->getOpenGLView()->touchBegin(1, p);
@@ -152,11 +154,12 @@ TEST_F(HomeStageTest, HoldingAPlaceShowsTheStatusWindowUntilLetGoOrMovedAway) {
     wait(0.3f);
     EXPECT_FALSE(shown(home, "unitStatusDlg"));
     up(place(home, 2));
-    // Outside the stage nothing is claimed.
-    down(home->convertToWorldSpace(engine::Point(160, 300)));
+    // Outside the stage (below it, between the arena and event buttons) nothing is claimed.
+    const engine::Point outside = home->convertToWorldSpace(engine::Point(115, 190));
+    down(outside);
     wait(0.3f);
     EXPECT_FALSE(shown(home, "unitStatusDlg"));
-    up(home->convertToWorldSpace(engine::Point(160, 300)));
+    up(outside);
 }
 
 TEST_F(HomeStageTest, TheSelectedUnitLoopsItsWalkThreeTimesThenSwitches) {
@@ -247,8 +250,10 @@ TEST_F(HomeStageTest, ArenaLockUnlockStoryOnceThenTheTop) {
     auto* guide = dynamic_cast<N_UI::QuestTutorialParts*>(home->getChildByTag(MyPage::kTagGuide));
     ASSERT_NE(nullptr, guide) << "the guide points at the arena";
     EXPECT_EQ(N_UI::QuestTutorialParts::kToArena, guide->getTutorialNo());
+    const engine::Point tip = guide->getPointer()->convertToWorldSpace(engine::Point(0, 0));
+    EXPECT_TRUE(holds(home->member("colosseumBtn"), tip)) << "the finger's tip on the arena button at " << tip.x << "," << tip.y;
     // Without the story layout the press changes nothing.
-    home->btnColosseum(nullptr, 0);
+    tapTitled(home, "闘技場");
     idle();
     EXPECT_EQ(home, top());
     TearDown();
@@ -263,7 +268,7 @@ TEST_F(HomeStageTest, ArenaLockUnlockStoryOnceThenTheTop) {
     ASSERT_NE(nullptr, home);
     EXPECT_FALSE(shown(home, "lockColosseum"));
     EXPECT_TRUE(shown(home, "colosseum"));
-    home->btnColosseum(nullptr, 0);
+    tapTitled(home, "闘技場");
     idle();
     EXPECT_NE(nullptr, topAs<N_UI::ColosseumTop>());
 }
@@ -271,13 +276,13 @@ TEST_F(HomeStageTest, ArenaLockUnlockStoryOnceThenTheTop) {
 TEST_F(HomeStageTest, TheOtherMenuAndTheMissionsOpenTheirScreens) {
     MyPage* home = open();
     ASSERT_NE(nullptr, home);
-    home->btnNews(nullptr, 0);
+    tapTitled(home, "その他");
     idle();
     EXPECT_NE(nullptr, topAs<N_UI::OtherScene>());
     N_UI::BaseScene::get()->popLayer(true, true);
     idle();
     ASSERT_EQ(home, top());
-    home->btnMission(nullptr, 0);
+    tapTitled(home, "ミッション");
     idle();
     EXPECT_NE(nullptr, topAs<N_UI::MissionInfoLayer>());
 }
@@ -285,18 +290,17 @@ TEST_F(HomeStageTest, TheOtherMenuAndTheMissionsOpenTheirScreens) {
 TEST_F(HomeStageTest, TheHelperHistoryButtonOpensTheEmptyListDialog) {
     MyPage* home = open();
     ASSERT_NE(nullptr, home);
-    home->btnInfo(nullptr, 0);
+    tapTitled(home, "助っ人");
     auto* dialog = dynamic_cast<N_UI::GachaProbabilityDlg*>(topHostDialog());
     ASSERT_NE(nullptr, dialog);
     EXPECT_EQ(3, dialog->getKind());
     EXPECT_EQ("助っ人履歴", dialog->titleText());
     EXPECT_EQ("", dialog->wordText());
     // Menu buttons wait while it is up.
-    home->btnPresent(nullptr, 0);
+    tapTitled(home, "プレゼント");
     idle();
     EXPECT_EQ(home, top());
-    dialog->pressed(0);
-    frames(1);
+    tapTitled(dialog, "閉じる");
     EXPECT_TRUE(hostDialogs().empty()) << "closing without a callback still removes it";
 }
 

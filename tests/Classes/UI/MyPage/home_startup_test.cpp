@@ -63,8 +63,7 @@ TEST_F(HomeStartupTest, FirstVisitRunsNewsLoginBonusHelperLogBadgesThenTheStage)
     EXPECT_EQ(1, bonus->getKind());
     EXPECT_EQ("ログインボーナス", labelText(bonus->getTitle()));
     EXPECT_EQ(0, labelText(bonus->getView()->getWord()).find("◆連続ログイン 3日目！\n1,000 ゴールドゲット！\n\n"));
-    bonus->pressed(0);
-    frames(1);
+    tapTitled(bonus, "OK");
     N_UI::LoginDlg* helpers = loginDlg();
     ASSERT_NE(nullptr, helpers);
     EXPECT_EQ(1u, hostDialogs().size()) << "the bonus dialog went";
@@ -72,7 +71,7 @@ TEST_F(HomeStartupTest, FirstVisitRunsNewsLoginBonusHelperLogBadgesThenTheStage)
     EXPECT_EQ("助っ人履歴", labelText(helpers->getTitle()));
     EXPECT_NE(std::string::npos, labelText(helpers->getView()->getWord()).find("35フレンドptゲット!"));
     EXPECT_EQ(std::vector<std::string>{"login"}, funcs()) << "badges wait for the helper log";
-    helpers->pressed(0);
+    tapTitled(helpers, "OK");
     idle();
     EXPECT_EQ((std::vector<std::string>{"login", "badges"}), funcs());
     EXPECT_TRUE(hostDialogs().empty());
@@ -164,7 +163,7 @@ TEST_F(HomeStartupTest, ABonusWithoutHelpersShowsOneDialogThenTheBadges) {
     ASSERT_NE(nullptr, home);
     idle();
     ASSERT_NE(nullptr, loginDlg());
-    loginDlg()->pressed(0);
+    tapTitled(loginDlg(), "OK");
     idle();
     EXPECT_TRUE(hostDialogs().empty());
     EXPECT_EQ((std::vector<std::string>{"login", "badges"}), funcs());
@@ -251,6 +250,9 @@ TEST_F(HomeGuideTest, BeforeTheQuestMapGuideOnlyTheQuestButtonLeadsOn) {
         if (auto* g = dynamic_cast<N_UI::QuestTutorialParts*>(home->getChildren()->objectAtIndex(i))) guide = g;
     ASSERT_NE(nullptr, guide) << "the guide to the quests";
     EXPECT_EQ(N_UI::QuestTutorialParts::kToQuest, guide->getTutorialNo());
+    const engine::Point tip = guide->getPointer()->convertToWorldSpace(engine::Point(0, 0));
+    EXPECT_TRUE(holds(host->member("footer")->getChildByTag(1), tip))
+        << "the finger's tip on the footer's quest button at " << tip.x << "," << tip.y;
 }
 
 }  // namespace

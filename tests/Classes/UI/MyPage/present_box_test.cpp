@@ -226,7 +226,7 @@ TEST_F(PresentBoxTest, ReceiveAllWithEveryBoxFullCombination) {
             EXPECT_EQ(c.listKind == 2 ? "魔石 × 1200\n一部受け取れないアイテムがあります\n" : "ゴールド × 12,000\n",
                       list->wordText());
             EXPECT_EQ(1u, sent("presentbox/list"));
-            list->pressed(0);
+            tapTitled(list, "閉じる");
             idle();
             EXPECT_EQ(2u, sent("presentbox/list")) << "the list again after the close";
         }
@@ -241,7 +241,7 @@ TEST_F(PresentBoxTest, ReceiveAllWithEveryBoxFullCombination) {
 TEST_F(PresentBoxTest, BackReturnsHome) {
     PresentBoxLayer* box = openBox();
     ASSERT_NE(nullptr, box);
-    box->prevPressed(nullptr, 0);
+    tapTitled(box, "戻る");
     idle();
     EXPECT_EQ(home, top());
     EXPECT_TRUE(home->member("ssPNode")->isVisible());

@@ -87,7 +87,7 @@ TEST_F(DataInstallTest, NothingToDownloadFillsTheBarAndReportsCompletion) {
     ASSERT_NE(nullptr, s);
     EXPECT_EQ("0%", labelText(s->getRate()));
     EXPECT_FLOAT_EQ(0.0f, s->getGauge()->getScaleX());
-    s->btnPressed(nullptr, 0);
+    tap(s->getButton());
     EXPECT_TRUE(s->getRate()->isVisible());
     EXPECT_TRUE(s->getGauge()->isVisible());
     EXPECT_EQ(1, s->getButton()->getTag());
@@ -113,7 +113,7 @@ TEST_F(DataInstallTest, APackageIsFetchedAndTheTickShowsItsProgress) {
     m_server->assets().holdBodiesAfter(32 * 1024);
     DataInstallLayer* s = open();
     ASSERT_NE(nullptr, s);
-    s->btnPressed(nullptr, 0);
+    tap(s->getButton());
     std::vector<std::string> seen;
     auto note = [&] {
         const std::string shown = labelText(s->getRate());
@@ -143,10 +143,10 @@ TEST_F(DataInstallTest, StopCancelsAndAnotherPressStartsOverFromTheLogin) {
     m_server->assets().holdBodiesAfter(32 * 1024);  // the download cannot end before the stop
     DataInstallLayer* s = open();
     ASSERT_NE(nullptr, s);
-    s->btnPressed(nullptr, 0);
+    tap(s->getButton());
     ASSERT_TRUE(waitFor([&] { return s->isTicking(); }));
     const size_t before = logins();
-    s->btnPressed(nullptr, 0);
+    tap(s->getButton());
     EXPECT_EQ(0, s->getButton()->getTag());
     EXPECT_FALSE(s->isTicking());
     EXPECT_TRUE(CacheManager::getInstance()->isCancel());
@@ -166,10 +166,10 @@ TEST_F(DataInstallTest, BackCancelsTheDownloadAndLeadsToTheMenu) {
     m_server->assets().holdBodiesAfter(32 * 1024);  // the download cannot end before the back key
     DataInstallLayer* s = open();
     ASSERT_NE(nullptr, s);
-    s->btnPressed(nullptr, 0);
+    tap(s->getButton());
     ASSERT_TRUE(waitFor([&] { return s->isTicking(); }));
     const int depth = N_UI::BaseScene::get()->layerCount();
-    s->prevPressed(nullptr, 0);
+    tapTitled(s, "戻る");
     EXPECT_TRUE(CacheManager::getInstance()->isCancel());
     settleHost();
     EXPECT_NE(nullptr, dynamic_cast<N_UI::OtherScene*>(top()));

@@ -50,10 +50,10 @@ TEST_F(FriendCodeTest, EmptyAndOwnIdAreRefusedHere) {
     FriendIdInputLayer* s = open(0);
     ASSERT_NE(nullptr, s);
     EXPECT_EQ(FriendIdInputLayer::kNodeTag, s->getTag());
-    s->btnOk(nullptr, 0);
+    tapTitled(s, "OK");
     EXPECT_TRUE(hostDialogs().empty());
     s->getEditBox()->typeText("123456");
-    s->btnOk(nullptr, 0);
+    tapTitled(s, "OK");
     ASSERT_NE(nullptr, topModal());
     EXPECT_EQ("使用できないIDです\n再度入力してください", textOf(topModal()->getComment()));
     EXPECT_EQ("123456", std::string(s->getEditBox()->getText()));
@@ -77,7 +77,7 @@ TEST_F(FriendCodeTest, ACodeIsSentAndItsSuccessLeadsBackByTheReturnIndex) {
         ASSERT_NE(nullptr, s);
         const int layers = N_UI::BaseScene::get()->layerCount();
         s->getEditBox()->typeText("987654");
-        s->btnOk(nullptr, 0);
+        tapTitled(s, "OK");
         waitIdle();
         ASSERT_EQ(++sent, requestsTo("invite/invite").size());
         EXPECT_EQ("987654", RowValue::text(paramsOf(requestsTo("invite/invite").back()), "code"));

@@ -131,7 +131,7 @@ TEST_F(FriendDetailTest, IdsTitlesAndBuffedStats) {
         ASSERT_NE(nullptr, d);
         EXPECT_EQ(c.idText, member(d, "id"));
         EXPECT_EQ(c.title, member(d, "colosseumTitle"));
-        d->prevPressed(nullptr, 0);
+        tapTitled(d, "戻る");
         settleHost();
     }
     // Base attack 100 with one permanent +0.05 on attack: single precision gives 104.
@@ -147,7 +147,7 @@ TEST_F(FriendDetailTest, AccessoryAbilitiesComeFirstAndEmptyPartsAreDropped) {
     ASSERT_NE(nullptr, d);
     EXPECT_EQ("120", member(d, "attack"));
     EXPECT_EQ("330", member(d, "hp"));
-    d->prevPressed(nullptr, 0);
+    tapTitled(d, "戻る");
     settleHost();
     // An accessory id of "0" and collection flags of 0 leave the record's values.
     d = open(friendRecord({{"accessory_id", "0"}}));
@@ -163,7 +163,7 @@ TEST_F(FriendDetailTest, FavouriteChangeSendsTheMarkAndFollowsTheReply) {
     EXPECT_TRUE(d->isFavorite());
     EXPECT_EQ("お気に入り解除", favoriteTitle(d));
 
-    d->btnFavorite(nullptr, 0);
+    tap(d->getMember("favorite"));
     waitIdle();
     auto sent = requestsTo("friend/favorite");
     ASSERT_EQ(1u, sent.size());
@@ -183,7 +183,7 @@ TEST_F(FriendDetailTest, FavouriteChangeSendsTheMarkAndFollowsTheReply) {
     // A refused change shows the reason and changes nothing.
     m_server->setStandingAnswer("friend/favorite", standin::ScriptedAnswer::raw(
         R"({"result":"OK","data":{"status":"0","favorite_flg":"1","msg":"できません"}})"));
-    d->btnFavorite(nullptr, 0);
+    tap(d->getMember("favorite"));
     waitIdle();
     EXPECT_EQ("1", RowValue::text(paramsOf(requestsTo("friend/favorite").at(1)), "favorite"));
     EXPECT_FALSE(d->isFavorite());
@@ -195,7 +195,7 @@ TEST_F(FriendDetailTest, RemovingAFavouriteIsRefusedLocallyAndClosesTheScreen) {
     FriendDetaileLayer* d = open(friendRecord({{"favorite_flg", "1"}}));
     ASSERT_NE(nullptr, d);
     const int layers = N_UI::BaseScene::get()->layerCount();
-    d->btnRemove(nullptr, 0);
+    tapTitled(d, "フレンド解除");
     ModalDlg* notice = topModal();
     EXPECT_EQ("お気に入り登録中のため\n解除できません", commentOf(notice));
     EXPECT_EQ("OK", buttonText(notice->getBtnOK()));
@@ -209,7 +209,7 @@ TEST_F(FriendDetailTest, RemovalConfirmationAnswersAndRefusal) {
     ASSERT_NE(nullptr, d);
     const int layers = N_UI::BaseScene::get()->layerCount();
 
-    d->btnRemove(nullptr, 0);
+    tapTitled(d, "フレンド解除");
     ModalDlg* ask = topModal();
     EXPECT_EQ("フレンド解除します。よろしいですか？", commentOf(ask));
     EXPECT_EQ("はい", buttonText(ask->getBtnOK()));
@@ -223,7 +223,7 @@ TEST_F(FriendDetailTest, RemovalConfirmationAnswersAndRefusal) {
     // Refused by the server: its reason, and the friend stays on the screen.
     m_server->setStandingAnswer("friend/friend_remove", standin::ScriptedAnswer::raw(
         R"({"result":"OK","data":{"status":"0","friend_user_id":"1000","msg":"解除できませんでした"}})"));
-    d->btnRemove(nullptr, 0);
+    tapTitled(d, "フレンド解除");
     press(topModal(), 1);
     waitIdle();
     ASSERT_EQ(1u, requestsTo("friend/friend_remove").size());
@@ -234,7 +234,7 @@ TEST_F(FriendDetailTest, RemovalConfirmationAnswersAndRefusal) {
 
     m_server->setStandingAnswer("friend/friend_remove", standin::ScriptedAnswer::raw(
         R"({"result":"OK","data":{"status":"1","friend_user_id":"1000","msg":""}})"));
-    d->btnRemove(nullptr, 0);
+    tapTitled(d, "フレンド解除");
     press(topModal(), 1);
     waitIdle();
     EXPECT_EQ("フレンド登録を解除しました", commentOf(topModal()));

@@ -75,7 +75,7 @@ TEST_F(FriendListTest, NoFriendsShowsTheNoticeAndTheOrderButtonStillWorks) {
     EXPECT_TRUE(list->getBgScreen()->isVisible());
     EXPECT_FALSE(list->getCountBar()->isVisible());
     EXPECT_EQ(0, list->getScrollView()->numItem());
-    list->orderPressed(nullptr, 0);
+    tapTitled(list, "並び替え");
     EXPECT_NE(nullptr, list->getOrderDlg());
     EXPECT_EQ(1u, hostDialogs().size());
 }
@@ -103,7 +103,7 @@ TEST_F(FriendListTest, EachOrderSortsTheDatabaseRowsNumerically) {
         ASSERT_NE(nullptr, list);
         EXPECT_EQ(c.ids, ids(list));
         EXPECT_EQ(c.title, labelText(list->getNowOrder()));
-        list->prevPressed(nullptr, 0);
+        tapTitled(list, "戻る");
         settleHost();
     }
 }
@@ -118,7 +118,7 @@ TEST_F(FriendListTest, AttackAndHpOrdersFollowTheBuffedValuesDescending) {
         ASSERT_EQ(3u, values.size());
         for (size_t i = 1; i < values.size(); ++i) EXPECT_GE(std::stod(values[i - 1]), std::stod(values[i]));
         EXPECT_TRUE(list->isDescending());
-        list->prevPressed(nullptr, 0);
+        tapTitled(list, "戻る");
         settleHost();
     }
 }
@@ -129,7 +129,7 @@ TEST_F(FriendListTest, FirstStartUsesPlayAndTheDialogStoresOnlyAChange) {
     EXPECT_EQ(1, list->getSortOrder());
     EXPECT_EQ("プレイ", labelText(list->getNowOrder()));
 
-    list->orderPressed(nullptr, 0);
+    tapTitled(list, "並び替え");
     N_UI::OrderDlg* dialog = list->getOrderDlg();
     ASSERT_NE(nullptr, dialog);
     list->orderPressed(nullptr, 0);
@@ -143,7 +143,7 @@ TEST_F(FriendListTest, FirstStartUsesPlayAndTheDialogStoresOnlyAChange) {
     EXPECT_FALSE(hasOrder()) << "nothing stored for the same order";
     EXPECT_EQ((std::vector<std::string>{"301", "303", "302"}), ids(list));
 
-    list->orderPressed(nullptr, 0);
+    tapTitled(list, "並び替え");
     ASSERT_NE(nullptr, list->getOrderDlg());
     list->getOrderDlg()->pressed(0);
     frames(2);

@@ -180,7 +180,7 @@ TEST_F(FriendMenuTest, MenuListDetailAndBackClearsTheBadge) {
     EXPECT_EQ(list, top());
     EXPECT_EQ(2u, requestsTo("friend/friend_list").size()) << "asked again on return";
 
-    list->prevPressed(nullptr, 0);
+    tapTitled(list, "戻る");
     settleHost();
     EXPECT_EQ(menu, top());
     EXPECT_FALSE(cell(menu, 0)->getBadgePict()->isVisible()) << "the list reset the new-friend count";

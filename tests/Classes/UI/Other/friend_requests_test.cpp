@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/UI/Other/OtherFixture.h"
+#include "support/NodeSearch.h"
 #include "UI/ControlButton.h"
 #include "UI/ItemScrollView.h"
 #include "UI/ModalDlg.h"
@@ -113,12 +114,12 @@ TEST_F(FriendRequestsTest, EmptyTabsShowTheirTextAndTheAllButtonsAskNothing) {
     ASSERT_NE(nullptr, s);
     EXPECT_EQ("現在フレンド申請は\n届いていません", labelText(s->getNoApproval()));
     EXPECT_TRUE(s->getBgScreen()->isVisible());
-    s->btnAllReject(nullptr, 0);
+    tap(testsupport::NodeSearch::member(s, "allReject"));
     EXPECT_TRUE(hostDialogs().empty());
     tab(s, 1);
     waitIdle();
     EXPECT_EQ("現在フレンド申請を\nしていません", labelText(s->getNoApproval()));
-    s->btnAllDrop(nullptr, 0);
+    tap(testsupport::NodeSearch::member(s, "allDrop"));
     EXPECT_TRUE(hostDialogs().empty());
 }
 
@@ -176,7 +177,7 @@ TEST_F(FriendRequestsTest, TheFriendLimitRefusesApprovalButRejectAllStillWorks) 
     press(topModal(), 1);
     EXPECT_TRUE(requestsTo("friend/friend_approval").empty());
 
-    s->btnAllReject(nullptr, 0);
+    tap(testsupport::NodeSearch::member(s, "allReject"));
     EXPECT_EQ("現在の申請をすべて拒否しますか？", commentOf(topModal()));
     press(topModal(), 1);
     EXPECT_EQ(1u, requestsTo("friend/reject_all").size());
@@ -196,11 +197,11 @@ TEST_F(FriendRequestsTest, CancelAllAsksAndSends) {
     ASSERT_NE(nullptr, s);
     tab(s, 1);
     waitIdle();
-    s->btnAllDrop(nullptr, 0);
+    tap(testsupport::NodeSearch::member(s, "allDrop"));
     EXPECT_EQ("現在の申請依頼をすべて取り下げますか？", commentOf(topModal()));
     press(topModal(), 0);
     EXPECT_TRUE(requestsTo("friend/cancel_all").empty());
-    s->btnAllDrop(nullptr, 0);
+    tap(testsupport::NodeSearch::member(s, "allDrop"));
     press(topModal(), 1);
     EXPECT_EQ(1u, requestsTo("friend/cancel_all").size());
     EXPECT_EQ(2u, requestsTo("friend/friend_request_list").size());

@@ -83,7 +83,7 @@ TEST_F(FriendSearchResultTest, TheCardAndTheRequestControlByTheOwnId) {
     EXPECT_EQ("やあ", labelText(s->getMember("comment")));
     EXPECT_EQ("ソード", labelText(s->getMember("unitName")));
     EXPECT_TRUE(s->getMember("pending")->isVisible());
-    s->prevPressed(nullptr, 0);
+    tapTitled(s, "戻る");
     settleHost();
     s = open(searchReply("500", "2", "50", "0"));
     ASSERT_NE(nullptr, s);
@@ -103,13 +103,17 @@ TEST_F(FriendSearchResultTest, LocalRefusalsInOrder) {
         SCOPED_TRACE(c.text);
         FriendSearchResultLayer* s = open(searchReply(c.id, c.num, "50", c.isFriend));
         ASSERT_NE(nullptr, s);
-        s->btnRequest(nullptr, 0);
+        // The own id hides the button; the handler's own guard is reached directly.
+        if (std::string(c.id) == "500")
+            s->btnRequest(nullptr, 0);
+        else
+            tapTitled(s, "フレンド申請");
         EXPECT_EQ(c.text, commentOf(topModal()));
         EXPECT_FALSE(s->isLongPressEnabled());
         press(topModal());
         EXPECT_EQ(s, top());
         EXPECT_TRUE(s->isLongPressEnabled());
-        s->prevPressed(nullptr, 0);
+        tapTitled(s, "戻る");
         settleHost();
     }
     frames(3);
@@ -122,14 +126,14 @@ TEST_F(FriendSearchResultTest, ARequestIsSentAndItsNoticeLeadsBack) {
     ASSERT_NE(nullptr, s);
     // Refused by the reply: its reason, and the screen stays.
     serveData("friend/request", R"({"status":"0","msg":"申請できませんでした"})");
-    s->btnRequest(nullptr, 0);
+    tapTitled(s, "フレンド申請");
     waitIdle();
     EXPECT_EQ("申請できませんでした", commentOf(topModal()));
     press(topModal());
     EXPECT_EQ(s, top());
     // A reply without a status counts as sent.
     serveData("friend/request", R"({})");
-    s->btnRequest(nullptr, 0);
+    tapTitled(s, "フレンド申請");
     waitIdle();
     ASSERT_EQ(2u, requestsTo("friend/request").size());
     EXPECT_EQ("77", RowValue::text(paramsOf(requestsTo("friend/request")[1]), "user_id"));

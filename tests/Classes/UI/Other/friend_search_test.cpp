@@ -12,6 +12,7 @@
 #include "UI/Other/Friend/FriendSearchResultLayer.h"
 #include "controller/FriendController.h"
 #include "engine/text/LabelTTF.h"
+#include "UI/ControlButton.h"
 #include "engine/widgets/EditBox.h"
 #include "model/RowValue.h"
 
@@ -39,6 +40,15 @@ protected:
         settleHost();
         return s;
     }
+    // Types into the id field as a player does: a tap on it, the text, the keyboard closed.
+    void typeId(FriendSearchLayer* s, const char* text) {
+        engine::EditBox* box = s->getEditBox();
+        ASSERT_NE(nullptr, box);
+        tap(box);
+        ASSERT_TRUE(box->isEditing()) << "the field opened";
+        box->typeText(text);
+        box->pressReturn();
+    }
     ModalDlg* topModal() {
         std::vector<engine::Node*> open = hostDialogs();
         return open.empty() ? nullptr : dynamic_cast<ModalDlg*>(open.back());
@@ -51,23 +61,24 @@ TEST_F(FriendSearchTest, OwnIdShownAndLocalRefusals) {
     EXPECT_EQ(FriendSearchLayer::kNodeTag, s->getTag());
     EXPECT_EQ("1,234,567", s->getIdText());
     EXPECT_TRUE(s->getFriendIdInputBtn()->isVisible());
-    s->btnSearch(nullptr, 0);
+    tapTitled(s, "検索");
     EXPECT_TRUE(hostDialogs().empty());
-    s->getEditBox()->typeText("1234567");
-    s->btnSearch(nullptr, 0);
+    typeId(s, "1234567");
+    tapTitled(s, "検索");
     ASSERT_NE(nullptr, topModal());
     EXPECT_EQ("自分のIDは検索できません", std::string(topModal()->getComment()->getString()));
     frames(5);
     EXPECT_TRUE(requestsTo("friend/search").empty());
-    s->getEditBox()->typeText("12345678901");
+    tap(topModal()->getBtnOK());
+    typeId(s, "12345678901");
     EXPECT_EQ("1234567890", std::string(s->getEditBox()->getText())) << "ten characters at most";
 }
 
 TEST_F(FriendSearchTest, ASearchOpensTheResultWithTheReply) {
     FriendSearchLayer* s = open();
     ASSERT_NE(nullptr, s);
-    s->getEditBox()->typeText("77");
-    s->btnSearch(nullptr, 0);
+    typeId(s, "77");
+    tapTitled(s, "検索");
     waitIdle();
     settleHost();
     ASSERT_EQ(1u, requestsTo("friend/search").size());
@@ -96,11 +107,11 @@ TEST_F(FriendSearchTest, InvitedPlayersSeeNoCodeButtonAndTheWaysOut) {
     ASSERT_NE(nullptr, input);
     EXPECT_EQ(2, input->getReturnIndex());
     EXPECT_EQ(layers, N_UI::BaseScene::get()->layerCount());
-    input->prevPressed(nullptr, 0);
+    tapTitled(input, "戻る");
     settleHost();
     auto* again = dynamic_cast<FriendSearchLayer*>(top());
     ASSERT_NE(nullptr, again);
-    again->prevPressed(nullptr, 0);
+    tapTitled(again, "戻る");
     settleHost();
     EXPECT_TRUE(testsupport::dynamicType(top()) == typeid(N_UI::FriendScene));
     EXPECT_EQ(layers, N_UI::BaseScene::get()->layerCount());

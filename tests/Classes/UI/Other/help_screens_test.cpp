@@ -67,7 +67,7 @@ TEST_F(HelpScreensTest, CategoriesInNumericOrderAndBackAndForthKeepsTheDepth) {
     EXPECT_EQ((std::vector<std::string>{"B", "C"}), titles(titlesScreen->getScrollView()));
     EXPECT_EQ("九", labelText(titlesScreen->getGenreName()));
     EXPECT_EQ(depth, N_UI::BaseScene::get()->layerCount());
-    titlesScreen->prevPressed(nullptr, 0);
+    tapTitled(titlesScreen, "戻る");
     settleHost();
     ASSERT_NE(nullptr, dynamic_cast<HelpLayer*>(top()));
     EXPECT_EQ(depth, N_UI::BaseScene::get()->layerCount());
@@ -91,7 +91,7 @@ TEST_F(HelpScreensTest, AnEmptyTableGivesAnEmptyListThatStillGoesBack) {
     ASSERT_NE(nullptr, help);
     EXPECT_EQ(0, help->getScrollView()->numItem());
     const int depth = N_UI::BaseScene::get()->layerCount();
-    help->prevPressed(nullptr, 0);
+    tapTitled(help, "戻る");
     settleHost();
     EXPECT_EQ(depth - 1, N_UI::BaseScene::get()->layerCount());
 }
@@ -113,6 +113,16 @@ TEST_F(HelpScreensTest, AnOpenPageLocksTheListUntilItCloses) {
     auto* view = dynamic_cast<N_UI::HelpDitaileView*>(page->getScrollView()->getContainer());
     ASSERT_NE(nullptr, view);
     EXPECT_EQ("text C", labelText(view->getWord()));
+    // The text scrolls under the finger, above the list's shield.
+    engine::ScrollView* text = page->getScrollView();
+    const float before = text->getContentOffset().y;
+    const engine::Point mid =
+        text->convertToWorldSpace(engine::Point(text->getViewSize().width / 2, text->getViewSize().height / 2));
+    press(mid);
+    for (int i = 1; i <= 3; ++i) move(engine::Point(mid.x, mid.y + 10 * i));
+    EXPECT_NE(before, text->getContentOffset().y) << "the drag moved the text";
+    release(engine::Point(mid.x, mid.y + 30));
+    seconds(0.5f);
     EXPECT_TRUE(screen->getShield()->isVisible());
     EXPECT_FALSE(screen->isTouchEnabled());
     EXPECT_FALSE(screen->getScrollView()->isTouchEnabled());
@@ -121,7 +131,7 @@ TEST_F(HelpScreensTest, AnOpenPageLocksTheListUntilItCloses) {
     EXPECT_FALSE(dynamic_cast<engine::Layer*>(host->button(0))->isTouchEnabled());
     // A second title, or back, does nothing while the page is open.
     screen->itemPressed(0);
-    screen->prevPressed(nullptr, 0);
+    tapTitled(screen, "戻る");
     settleHost();
     EXPECT_EQ(screen, top());
     EXPECT_EQ(page, screen->getOpenPage());
@@ -140,7 +150,7 @@ TEST_F(HelpScreensTest, AnOpenPageLocksTheListUntilItCloses) {
     ASSERT_NE(nullptr, screen->getOpenPage());
     EXPECT_EQ(2, screen->getOpenPage()->getHelpId());
     HelpDitaileLayer* second = screen->getOpenPage();
-    second->btnPressed(nullptr, 0);
+    tapTitled(second, "閉じる");
     EXPECT_EQ(nullptr, second->getParent());
     frames(1);
     EXPECT_EQ(nullptr, screen->getOpenPage());

@@ -2,10 +2,13 @@
 // button, each share channel's platform call, messages composed from master data, copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "Classes/UI/Other/OtherFixture.h"
+#include "support/NodeSearch.h"
 #include "UI/ModalDlg.h"
 #include "UI/Other/Friend/FriendInviteLayer.h"
 #include "UI/Other/Friend/FriendInviteToolLayer.h"
@@ -67,11 +70,24 @@ protected:
     static engine::ControlButton* button(FriendInviteView* view, int tag) {
         return dynamic_cast<engine::ControlButton*>(view->getChildByTag(tag));
     }
-    // A clean press: touch-down, then the release inside.
-    static void press(FriendInviteView* view, int tag) {
-        view->btnPressed(button(view, tag), engine::kControlEventTouchDown);
-        view->btnPressed(button(view, tag), engine::kControlEventTouchUpInside);
+    // A tap on a button of the list where it is drawn, the list first scrolled to show it.
+    void tapShown(FriendInviteView* view, engine::Node* b) {
+        ASSERT_NE(nullptr, b);
+        engine::ScrollView* list = nullptr;
+        for (engine::Node* n = view->getParent(); n && !list; n = n->getParent()) list = dynamic_cast<engine::ScrollView*>(n);
+        ASSERT_NE(nullptr, list) << "the view scrolls in the tool's list";
+        const float viewH = list->getViewSize().height;
+        const float lowest = viewH - view->getContentSize().height;
+        const float offset = std::min(0.0f, std::max(lowest, viewH / 2 - b->getPositionY()));
+        list->setContentOffset(engine::Point(0, offset), false);
+        frames(1);
+        const engine::Point c = centre(b);
+        const engine::Point o = list->convertToWorldSpace(engine::Point(0, 0));
+        EXPECT_TRUE(c.y >= o.y && c.y <= o.y + viewH) << "the button shows in the list";
+        tap(b);
     }
+    void press(FriendInviteView* view, int tag) { tapShown(view, button(view, tag)); }
+    void copy(FriendInviteView* view) { tapShown(view, testsupport::NodeSearch::buttonTitled(view, "コピー")); }
     static std::vector<std::string> calls() { return java::JavaVM::shared()->describeCalls(); }
     static std::vector<java::JavaCall> callsTo(const char* method) { return java::JavaVM::shared()->callsTo(method); }
 
@@ -214,16 +230,21 @@ TEST_F(InviteToolTest, CopyAndCodeSharesWaitForTheReply) {
     FriendInviteView* view = s->getView();
     ASSERT_NE(nullptr, view);
     ASSERT_FALSE(view->hasData());
+    // The loading shield takes a player's taps meanwhile: the handlers' own waits are reached directly.
+    const auto direct = [view](int tag) {
+        view->btnPressed(button(view, tag), engine::kControlEventTouchDown);
+        view->btnPressed(button(view, tag), engine::kControlEventTouchUpInside);
+    };
     view->btnCopy(nullptr, 0);
-    for (int tag : {2, 3, 4, 5}) press(view, tag);
+    for (int tag : {2, 3, 4, 5}) direct(tag);
     EXPECT_TRUE(callsTo("copyPasteBoard").empty());
     EXPECT_TRUE(callsTo("openURL").empty() && callsTo("openLine").empty() && callsTo("sendMail").empty());
     EXPECT_TRUE(hostDialogs().empty());
-    press(view, 1);
+    direct(1);
     EXPECT_EQ(1u, callsTo("openURL").size()) << "the store page needs no code";
     waitIdle();
     ASSERT_TRUE(view->hasData());
-    view->btnCopy(nullptr, 0);
+    copy(view);
     ASSERT_EQ(1u, callsTo("copyPasteBoard").size());
     ASSERT_EQ(1u, hostDialogs().size());
     EXPECT_EQ("招待コードをクリップボードにコピーしました。",
@@ -240,7 +261,7 @@ TEST_F(InviteToolTest, TheInvitationTextCopiesAndOnlyTheFacebookIdShares) {
         text->setWord(id == 2 ? "" : "本文");
         text->setLabel(engine::String::create("題"));
         push(text);
-        text->btnPressed(nullptr, 0);
+        tap(text->getShareType());
         if (id == 2) {
             ASSERT_EQ(1u, callsTo("openURL").size());
             EXPECT_EQ("https://www.facebook.com/sharer.php?u=" +
@@ -249,7 +270,7 @@ TEST_F(InviteToolTest, TheInvitationTextCopiesAndOnlyTheFacebookIdShares) {
         }
         else
             EXPECT_TRUE(callsTo("openURL").empty());
-        text->btnCopy(nullptr, 0);
+        tapTitled(text, "コピー");
         ASSERT_EQ(1u, callsTo("copyPasteBoard").size());
         EXPECT_EQ(id == 2 ? "" : "本文", callsTo("copyPasteBoard")[0].args.at(0).text);
         N_UI::BaseScene* host = N_UI::BaseScene::get();

@@ -185,9 +185,11 @@ TEST_F(OtherMenuTest, ADragPressesNothingAndTheNextTapActs) {
     release(start);
     frames(2);
     EXPECT_EQ(nullptr, window()) << "the finger scrolled the list";
+    // Back to the top once the list has come to rest, so the button is in view again.
+    frames(30);
     s->getScrollView()->setContentOffset(
         engine::Point(0, s->getScrollView()->getViewSize().height - s->getScrollView()->getContentSize().height));
-    frames(30);
+    frames(2);
     tap(button(s, 1));
     frames(2);
     EXPECT_NE(nullptr, window()) << "a plain tap acts";
@@ -202,7 +204,7 @@ TEST_F(OtherMenuTest, TheFirstTapAfterEnteringActs) {
     N_UI::BaseScene::get()->popLayer(true, true);
     settleHost();
     const int depth = N_UI::BaseScene::get()->layerCount();
-    s->prevPressed(nullptr, 0);
+    tapTitled(s, "戻る");
     settleHost();
     EXPECT_EQ(depth - 1, N_UI::BaseScene::get()->layerCount());
 }
@@ -219,7 +221,7 @@ TEST_F(OtherMenuTest, TheSupportPageShowsTheCreditsForInitTypeZero) {
         EXPECT_EQ(type == 0 ? "/static/credit" : "", s->getWebView()->getURL());
         EXPECT_EQ(type == 0 ? "クレジット" : "", labelText(s->getTitle()));
         const int depth = N_UI::BaseScene::get()->layerCount();
-        s->prevPressed(nullptr, 0);
+        tapTitled(s, "戻る");
         settleHost();
         EXPECT_EQ(depth - 1, N_UI::BaseScene::get()->layerCount());
     }

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "Classes/UI/Other/OtherFixture.h"
+#include "UI/BaseScene.h"
+#include "UI/ControlButton.h"
 #include "UI/EditModalDlg.h"
 #include "UI/ModalDlg.h"
+#include "engine/widgets/EditBox.h"
 #include "UI/Other/Friend/PlayerDetaileLayer.h"
 #include "engine/text/LabelTTF.h"
 #include "model/Player.h"
@@ -40,6 +43,24 @@ protected:
             if (auto* d = dynamic_cast<N_UI::ModalDlg*>(n)) out.push_back(labelText(d->getTitle()) + "|" + labelText(d->getComment()));
         return out;
     }
+    // The player's edit: a tap on the name's or the comment's 変更, the text typed into the entry
+    // dialog, then its OK (button 1) or its cancel (0).
+    void edit(PlayerDetaileLayer* s, bool name, int button, const std::string& text) {
+        tapTitled(s->getMember(name ? "nameChange" : "commentChange"), "変更");
+        auto* dlg = dynamic_cast<N_UI::EditModalDlg*>(N_UI::BaseScene::get()->getTopModalDlg());
+        ASSERT_NE(nullptr, dlg) << "the entry dialog";
+        if (button == 1) {
+            typeInEntryDialog(text);
+            return;
+        }
+        engine::EditBox* box = dlg->getEditBox();
+        ASSERT_NE(nullptr, box);
+        waitFor([box] { return box->isVisible(); });
+        tap(box);
+        box->typeText(text.c_str());
+        box->pressReturn();
+        tap(dlg->getBtnCancel());
+    }
     void clearDialogs() {
         while (N_UI::BaseScene::get()->hasModalDlg()) N_UI::BaseScene::get()->removeModalDlg();
     }
@@ -70,8 +91,7 @@ TEST_F(OwnProfileTest, EntriesAreCheckedLocallyBeforeTheyAreSent) {
     size_t sent = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        if (c.name) s->editNameCallback(c.button, c.text);
-        else s->editCommentCallback(c.button, c.text);
+        edit(s, c.name, c.button, c.text);
         const bool sends = !c.sentName.empty() || !c.sentComment.empty();
         EXPECT_EQ(c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice}, dialogTexts());
         clearDialogs();
@@ -127,15 +147,14 @@ TEST_F(OwnProfileTest, ATypedEntryIsCheckedForItsLengthWhenTheDialogCloses) {
 TEST_F(OwnProfileTest, OneEditDialogAtATimeAndTheCardFollowsTheReply) {
     PlayerDetaileLayer* s = open();
     ASSERT_NE(nullptr, s);
-    s->btnName(nullptr, 0);
+    tapTitled(s->getMember("nameChange"), "変更");
     ASSERT_EQ(1u, hostDialogs().size());
     EXPECT_NE(nullptr, dynamic_cast<N_UI::EditModalDlg*>(hostDialogs()[0]));
     EXPECT_FALSE(s->isLongPressEnabled());
     s->btnComment(nullptr, 0);
     s->btnName(nullptr, 0);
     EXPECT_EQ(1u, hostDialogs().size()) << "a second press opens nothing";
-    clearDialogs();
-    s->editNameCallback(1, "新しい名前");
+    typeInEntryDialog("新しい名前");
     EXPECT_TRUE(s->isLongPressEnabled());
     waitIdle();
     EXPECT_EQ("新しい名前", labelText(s->getMember("friendName")));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/UI/Other/OtherFixture.h"
+#include "support/NodeSearch.h"
 #include "support/ShownPicture.h"
 #include "UI/ControlButton.h"
 #include "UI/ItemScrollView.h"
@@ -94,7 +95,7 @@ TEST_F(ShakeMatchTest, TheEntryAcceptsFourChargesAndRefusesFive) {
         if (std::string(count) == "4") {
             EXPECT_TRUE(s->member("firstComment")->isVisible());
             EXPECT_TRUE(hostDialogs().empty());
-            s->prevPressed(nullptr, 0);
+            tapTitled(s, "戻る");
         } else {
             EXPECT_EQ(FliFliLayer::kLimit, modalText());
             topModal()->getBtnOK()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
@@ -179,7 +180,10 @@ TEST_F(ShakeMatchTest, BackWhileMatchingCancelsAndWaitsForTheReply) {
     seconds(1.05f);
     waitIdle();
     ASSERT_TRUE(s->isRequesting());
-    s->prevPressed(nullptr, 0);
+    engine::Node* back = testsupport::NodeSearch::buttonTitled(s, "戻る");
+    ASSERT_NE(nullptr, back);
+    press(centre(back));
+    release(centre(back));
     EXPECT_EQ(s, top()) << "the screen stays until the reply";
     waitFor([&] { return dynamic_cast<FliFliLayer*>(top()) == nullptr; });
     settleHost();
@@ -223,7 +227,7 @@ TEST_F(ShakeMatchTest, FromTheEntryToAFruitUsed) {
     auto* offer = dynamic_cast<N_UI::StaminaGetStoneDlg*>(reward->getOpenDialog());
     ASSERT_NE(nullptr, offer);
     EXPECT_TRUE(N_UI::BaseScene::get()->member("fooderShield")->isVisible());
-    offer->pressed(1);
+    tapTitled(offer, "使う");
     waitIdle();
     EXPECT_EQ(1u, requestsTo("shaking/use_stamina_item").size());
     EXPECT_EQ("スタミナが全回復しました", modalText());
@@ -243,7 +247,7 @@ TEST_F(ShakeMatchTest, TheRewardScreensDialogs) {
     auto* warn = dynamic_cast<N_UI::StaminaWarnDlg*>(reward->getOpenDialog());
     ASSERT_NE(nullptr, warn);
     EXPECT_EQ(warn, hostDialogs().back());
-    warn->pressed(0);
+    tapTitled(warn, "閉じる");
     waitIdle();
     EXPECT_TRUE(requestsTo("shaking/use_stamina_item").empty());
     EXPECT_TRUE(hostDialogs().empty());

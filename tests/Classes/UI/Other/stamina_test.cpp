@@ -93,7 +93,7 @@ TEST_F(StaminaTest, WarningDialogWithFullAndShortStamina) {
         auto* ok = dynamic_cast<engine::Control*>(dlg->getBtnOk());
         EXPECT_EQ(c.okEnabled, ok->isEnabled());
         EXPECT_EQ(c.okEnabled, ok->isTouchEnabled());
-        dlg->pressed(0);
+        tapTitled(dlg, "閉じる");
         EXPECT_EQ(std::vector<int>{0}, answers);
         EXPECT_TRUE(hostDialogs().empty());
     }
@@ -118,10 +118,10 @@ TEST_F(StaminaTest, AFruitThatFillsTheStaminaIsAnnounced) {
     StaminaWarnDlg* dlg = topWarn();
     ASSERT_NE(nullptr, dlg);
     EXPECT_FALSE(dlg->getWarning()->isVisible()) << "stamina short";
-    dlg->pressed(0);
+    tapTitled(dlg, "閉じる");
     EXPECT_TRUE(requestsTo("shaking/use_stamina_item").empty()) << "cancel sends nothing";
     tagged(s, 1);
-    topWarn()->pressed(1);
+    tapTitled(topWarn(), "使う");
     waitIdle();
     EXPECT_EQ(1u, requestsTo("shaking/use_stamina_item").size());
     EXPECT_EQ("スタミナが全回復しました", commentOf(topModal()));

@@ -44,6 +44,15 @@ protected:
         std::vector<engine::Node*> open = hostDialogs();
         return open.empty() ? nullptr : dynamic_cast<N_UI::ModalDlg*>(open.back());
     }
+    // Taps the top dialog's OK or cancel once its opening has shown the buttons.
+    void answer(bool ok) {
+        N_UI::ModalDlg* dlg = topModal();
+        ASSERT_NE(nullptr, dlg);
+        N_UI::ControlButton* button = ok ? dlg->getBtnOK() : dlg->getBtnCancel();
+        ASSERT_NE(nullptr, button);
+        seconds(0.3f);
+        tap(button);
+    }
     DataTransferIssue* openIssue() {
         enterHost();
         auto* s = dynamic_cast<DataTransferIssue*>(N_UI::loadCCB2(DataTransferIssue::kLoaderInfo));
@@ -58,18 +67,18 @@ TEST_F(TransferScreensTest, CancelStaysAndEachOkIssuesANewPassword) {
     DataTransferIssue* issue = openIssue();
     ASSERT_NE(nullptr, issue);
     EXPECT_EQ(42, issue->getTag());
-    issue->btnPressed(nullptr, 0);
+    tapTitled(issue, "パスワードを発行する");
     ASSERT_NE(nullptr, topModal());
     EXPECT_EQ("パスワードの発行", labelText(topModal()->getTitle()));
     EXPECT_EQ("パスワードを発行しますか？", labelText(topModal()->getComment()));
-    issue->dlgClosed(0);
+    answer(false);
     settleHost();
     EXPECT_EQ(issue, top());
     EXPECT_TRUE(hostDialogs().empty());
     for (size_t round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        issue->btnPressed(nullptr, 0);
-        issue->dlgClosed(1);
+        tapTitled(issue, "パスワードを発行する");
+        answer(true);
         settleHost();
         waitIdle();
         auto* shown = dynamic_cast<DataTransferSetLayer*>(top());
@@ -77,7 +86,7 @@ TEST_F(TransferScreensTest, CancelStaysAndEachOkIssuesANewPassword) {
         EXPECT_EQ(round, requestsTo("transfer/prepare").size());
         EXPECT_EQ("100200300", labelText(shown->getUserIdLabel()));
         EXPECT_EQ("pw42", labelText(shown->getPasswordLabel()));
-        shown->prevPressed(nullptr, 0);
+        tapTitled(shown, "戻る");
         settleHost();
         EXPECT_EQ(issue, top());
     }
@@ -93,12 +102,13 @@ TEST_F(TransferScreensTest, CopyAndMailTextsByteForByteAndOnlyAfterTheReply) {
     s->btnSendMail(nullptr, 0);
     EXPECT_TRUE(callsTo("copyPasteBoard").empty() && callsTo("sendMail").empty()) << "before the reply";
     waitIdle();
-    s->btnPressed(nullptr, 0);
+    tapTitled(s, "コピー");
     ASSERT_EQ(1u, callsTo("copyPasteBoard").size());
     EXPECT_EQ("ユーザID:100200300 パスワード:pw42", callsTo("copyPasteBoard")[0].args.at(0).text);
     ASSERT_NE(nullptr, topModal());
     EXPECT_EQ("クリップボードにコピーしました。", labelText(topModal()->getComment()));
-    s->btnSendMail(nullptr, 0);
+    answer(true);
+    tapTitled(s, "メールで送る");
     ASSERT_EQ(1u, callsTo("sendMail").size());
     EXPECT_EQ("【ゼルモラ】引き継ぎパスワード発行", callsTo("sendMail")[0].args.at(0).text);
     EXPECT_EQ("【ゼルモラ】の引き継ぎに必要な\nユーザIDと引き継ぎコードとパスワードです。\r\n\r\n"

@@ -30,9 +30,10 @@ protected:
         offer("pack.120", 120, 5);
         ledger().setRemainingLimits(ShopStoneItem::kAgeUnregistered);
     }
-    static void push(N_UI::ControlButton* button) {
+    // A tap on the button where the dialog draws it.
+    void push(N_UI::ControlButton* button) {
         ASSERT_NE(nullptr, button);
-        button->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        tap(button);
     }
     static N_UI::Picker* pickerOf(AgeVerificationDlg* dlg) {
         for (unsigned int i = 0; i < dlg->getChildrenCount(); ++i)

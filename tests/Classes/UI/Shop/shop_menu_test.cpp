@@ -16,6 +16,7 @@
 #include "engine/base/Dictionary.h"
 #include "model/RowValue.h"
 #include "store/StoreMarket.h"
+#include "support/NodeSearch.h"
 #include "support/ShopStage.h"
 
 using ShopMenu = N_UI::Shop;
@@ -100,9 +101,9 @@ TEST_F(ShopMenuTest, StaminaAndBPRecoveriesTheirMessagesAndShortages) {
         ShopMenu* shop = enterShop();
         ASSERT_NE(nullptr, shop);
         if (c.stamina)
-            shop->btnStamina(nullptr, 0);
+            tap(testsupport::NodeSearch::buttonTitled(shop, "スタミナ回復"));
         else
-            shop->btnArena(nullptr, 0);
+            tap(testsupport::NodeSearch::buttonTitled(shop, "BP回復"));
         N_UI::ModalDlg* dialog = topModal();
         ASSERT_NE(nullptr, dialog);
         EXPECT_EQ(c.text, commentOf(dialog));
@@ -136,7 +137,7 @@ TEST_F(ShopMenuTest, ACancelledConfirmationUnlocksThePacks) {
     ledger().setStones(9, 0);
     ShopMenu* shop = enterShop();
     ASSERT_NE(nullptr, shop);
-    shop->btnStamina(nullptr, 0);
+    tap(testsupport::NodeSearch::buttonTitled(shop, "スタミナ回復"));
     EXPECT_EQ("スタミナ回復", titleOf(topModal()));
     press(topModal(), 0);
     EXPECT_TRUE(hostDialogs().empty());
@@ -175,7 +176,7 @@ TEST_F(ShopMenuTest, TheBoxExtensionItsLimitsAndItsArithmetic) {
         ShopMenu* shop = enterShop();
         ASSERT_NE(nullptr, shop);
         ASSERT_EQ(1u, shop->getLimitedOffers()->count());
-        shop->btnExtend(nullptr, 0);
+        tap(testsupport::NodeSearch::buttonTitled(shop, "BOX拡張"));
         N_UI::ModalDlg* dialog = topModal();
         ASSERT_NE(nullptr, dialog);
         EXPECT_EQ(c.text, commentOf(dialog));
@@ -209,7 +210,7 @@ TEST_F(ShopMenuTest, ARefusedExtensionWarnsAndUnlocks) {
     ledger().setStones(9, 0);
     ShopMenu* shop = enterShop();
     ASSERT_NE(nullptr, shop);
-    shop->btnExtend(nullptr, 0);
+    tap(testsupport::NodeSearch::buttonTitled(shop, "BOX拡張"));
     m_server->script("unit/extends_unitbox", ScriptedAnswer::error("180202", "no"));
     press(topModal(), 1);
     pumpUntil([] { return !networkDialogs().empty(); });
@@ -242,7 +243,7 @@ TEST_F(ShopMenuTest, HeldStonesDialogShowsBothPartsAndClosesBackToThePacks) {
     ledger().setStones(10, 2);
     ShopMenu* shop = enterShop();
     ASSERT_NE(nullptr, shop);
-    shop->btnStone(nullptr, 0);
+    tap(testsupport::NodeSearch::buttonTitled(shop, "所持魔石"));
     ASSERT_EQ(1u, hostDialogs().size());
     auto* dlg = dynamic_cast<N_UI::StoneDetailDlg*>(hostDialogs()[0]);
     ASSERT_NE(nullptr, dlg);
@@ -253,7 +254,7 @@ TEST_F(ShopMenuTest, HeldStonesDialogShowsBothPartsAndClosesBackToThePacks) {
     frames(20);
     EXPECT_TRUE(dlg->getBtnClose()->isTouchEnabled());
     EXPECT_TRUE(listLocked(shop));
-    dlg->getBtnClose()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    tap(dlg->getBtnClose());
     EXPECT_TRUE(hostDialogs().empty());
     EXPECT_FALSE(listLocked(shop));
 }
@@ -266,7 +267,7 @@ TEST_F(ShopMenuTest, LimitedOffersAreShownOnlyAndEmptyAfterAResult) {
     ShopMenu* shop = enterShop();
     ASSERT_NE(nullptr, shop);
     N_UI::BaseScene* host = N_UI::BaseScene::get();
-    shop->btnLimitShop(nullptr, 0);
+    tap(testsupport::NodeSearch::buttonTitled(shop, "限定パック"));
     waitIdle();
     auto* layer = dynamic_cast<N_UI::ShopLimitedLayer*>(host->_topLayer());
     ASSERT_NE(nullptr, layer);
@@ -283,17 +284,17 @@ TEST_F(ShopMenuTest, LimitedOffersAreShownOnlyAndEmptyAfterAResult) {
     EXPECT_EQ(layer, host->_topLayer());
     EXPECT_TRUE(hostDialogs().empty());
     EXPECT_TRUE(store::StoreMarket::purchases().empty());
-    layer->prevPressed(nullptr, 0);
+    tap(testsupport::NodeSearch::buttonTitled(layer, "戻る"));
     waitIdle();
     ASSERT_EQ(shop, host->_topLayer());
 
     // Back on the shop a recovery's result empties them: the list then shows none.
-    shop->btnStamina(nullptr, 0);
+    tap(testsupport::NodeSearch::buttonTitled(shop, "スタミナ回復"));
     press(topModal(), 1);
     pumpUntil([&] { return topModal() != nullptr; });
     press(topModal(), 1);
     EXPECT_EQ(0u, shop->getLimitedOffers()->count());
-    shop->btnLimitShop(nullptr, 0);
+    tap(testsupport::NodeSearch::buttonTitled(shop, "限定パック"));
     waitIdle();
     layer = dynamic_cast<N_UI::ShopLimitedLayer*>(host->_topLayer());
     ASSERT_NE(nullptr, layer);
@@ -303,7 +304,7 @@ TEST_F(ShopMenuTest, LimitedOffersAreShownOnlyAndEmptyAfterAResult) {
 TEST_F(ShopMenuTest, TheTransactionNoticeOpensInTheBrowser) {
     ShopMenu* shop = enterShop();
     ASSERT_NE(nullptr, shop);
-    shop->btnSpecificTrade(nullptr, 0);
+    tap(testsupport::NodeSearch::buttonTitled(shop, "特定商取引法に基づく表記"));
     EXPECT_EQ(m_server->baseUrl() + "/static/transaction", NativeCodeLauncher::lastOpenedURL());
 }
 

@@ -14,6 +14,8 @@
 #include "engine/scene/Scene.h"
 #include "UI/ControlButton.h"
 #include "model/UnitBox.h"
+#include "engine/widgets/EditBox.h"
+#include "support/NodeSearch.h"
 
 using N_UI::UnitDetail;
 
@@ -44,14 +46,27 @@ protected:
         engine::Dictionary* p = paramsOf(sent[i]);
         return p->valueForKey("nickname") ? p->valueForKey("nickname")->str() : "<absent>";
     }
-    // Opens the edit dialog with the button and closes it with (result, text).
+    // The player's edit: a tap on 変更, the text typed into the entry dialog, then its OK
+    // (result 1) or its cancel (0).
     void enterName(int result, const std::string& text) {
-        detail->chengePressed(nullptr, 0);
+        engine::Node* change = testsupport::NodeSearch::member(detail, "editNameBtn");
+        ASSERT_NE(change, nullptr);
+        tap(change);
         ASSERT_TRUE(detail->getModalDialogExistFlag());
-        ASSERT_NE(dynamic_cast<N_UI::EditModalDlg*>(host->getTopModalDlg()), nullptr);
+        auto* dlg = dynamic_cast<N_UI::EditModalDlg*>(host->getTopModalDlg());
+        ASSERT_NE(dlg, nullptr);
         EXPECT_FALSE(detail->pan()->isTouchEnabled());
-        host->removeModalDlg();
-        detail->editNameCallback(result, text);
+        if (result == 1) {
+            typeInEntryDialog(text);
+            return;
+        }
+        engine::EditBox* box = dlg->getEditBox();
+        ASSERT_NE(box, nullptr);
+        waitFor([box] { return box->isVisible(); });
+        tap(box);
+        box->typeText(text.c_str());
+        box->pressReturn();
+        tap(dlg->getBtnCancel());
     }
     N_UI::BaseScene* host = nullptr;
     UnitDetail* detail = nullptr;
