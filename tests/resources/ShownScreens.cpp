@@ -4,6 +4,18 @@
 #include <string>
 
 #include "UI/Arena/ColosseumAchieveReward.h"
+#include "UI/CloseModalDlg.h"
+#include "UI/EditModalDlg.h"
+#include "UI/ModalDlg.h"
+#include "UI/NetworkModalDlg.h"
+#include "UI/FirstDescriptionDlg.h"
+#include "UI/OrderDlg.h"
+#include "UI/Unit/Accessory/AccessorySaleDlg.h"
+#include "UI/Unit/UnitCaching/UnitCachingDlg.h"
+#include "UI/Quest/SubQuestDlg.h"
+#include "UI/Unit/UnitWarnDlg.h"
+#include "controller/QuestController.h"
+#include "engine/base/Array.h"
 #include "UI/Gacha/GachaProbabilityDlg.h"
 #include "UI/MyPage/LoginDlg.h"
 #include "UI/Other/StaminaGetStoneDlg.h"
@@ -390,6 +402,30 @@ engine::Node* held(T* dialog) {
     return dialog;
 }
 
+// The dialog the host's holder took last.
+engine::Node* newestHeld() {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    engine::Node* holder = host ? host->getDialogHolder() : nullptr;
+    engine::Array* held = holder ? holder->getChildren() : nullptr;
+    return held && held->count() > 0 ? dynamic_cast<engine::Node*>(held->lastObject()) : nullptr;
+}
+
+// The warning before rare units are used up, as the reinforcement asks it, with count units.
+engine::Node* rareUnitsWarning(int count) {
+    engine::Array* units = engine::Array::create();
+    for (int i = 0; i < count; ++i) {
+        engine::Dictionary* unit = row({{"unit_id", i % 2 ? "2" : "1"}, {"rarity", i % 2 ? "4" : "3"}, {"level", "5"}});
+        unit->setObject(engine::String::create(std::to_string(i + 1)), "unit_uid");
+        units->addObject(unit);
+    }
+    engine::Dictionary* dict = row({{"title", "警告"},
+                                    {"comment", "素材に★3以上のレアモンスターが含まれています。\n強化をしてよろしいですか？"},
+                                    {"btn_ok", "はい"},
+                                    {"btn_cancel", "いいえ"}});
+    dict->setObject(units, "units");
+    return N_UI::UnitWarnDlg::show(dict, nullptr, nullptr);
+}
+
 }  // namespace
 
 std::vector<Dialog> dialogs() {
@@ -440,6 +476,119 @@ std::vector<Dialog> dialogs() {
              auto* d = dynamic_cast<StaminaWarnDlg*>(loadCCB2(StaminaWarnDlg::kLoaderInfo));
              if (d) d->initialize(1);
              return held(d);
+         }},
+        // The sub quest notice for a stage of an entered area, as the unit screens build it.
+        {"SubQuestDlg",
+         [] {
+             auto* quest = new QuestController();
+             SubQuestDlg::show(quest->getSubStageInfo(107), nullptr, nullptr);
+             quest->release();
+             return newestHeld();
+         }},
+        {"UnitWarnDlg", [] { return static_cast<engine::Node*>(rareUnitsWarning(5)); }},
+        // More than a row of units takes the two-row layout.
+        {"UnitWarnDlg2", [] { return static_cast<engine::Node*>(rareUnitsWarning(6)); }},
+        // The network's retry form, as a controller shows it: on its own layer over the scene.
+        {"NetworkModalDlg",
+         [] {
+             ScaleTwo scale;
+             return static_cast<engine::Node*>(NetworkModalDlg::show("通信エラーが発生しました",
+                                                                     "通信エラーが発生しました。\nリトライします",
+                                                                     nullptr, nullptr, "はい", nullptr, false));
+         }},
+        // A two-button form (the resume question of the start).
+        {"NetworkModalDlg with two buttons",
+         [] {
+             ScaleTwo scale;
+             return static_cast<engine::Node*>(NetworkModalDlg::show("中断されたバトルデータがあります", "再開しますか？",
+                                                                     nullptr, nullptr, "はい", "いいえ", false));
+         }},
+        // The sort choice of the friend list.
+        {"OrderDlg",
+         [] {
+             auto* d = dynamic_cast<OrderDlg*>(loadCCB(OrderDlg::kLoaderInfo));
+             if (d) d->initialize(OrderDlg::kTypePlayer, 0, 0);
+             return held(d);
+         }},
+        // The sale's confirmation with three picked units and their prices, as the sale fills it.
+        {"UnitCachingDlg",
+         [] {
+             auto* d = dynamic_cast<UnitCachingDlg*>(loadCCB2(UnitCachingDlg::kLoaderInfo));
+             engine::Node* shown = held(d);
+             if (!d) return shown;
+             engine::Array* rows = engine::Array::create();
+             ::UnitBox* box = ::UnitBox::getInstance();
+             ModelContainer* units = box ? box->getList() : nullptr;
+             for (unsigned int i = 2; units && i < 5 && i < units->count(); ++i)
+                 if (auto* unit = dynamic_cast<engine::Dictionary*>(units->objectAtIndex(i, true))) {
+                     unit->setObject(engine::String::create("300"), "money");
+                     rows->addObject(unit);
+                 }
+             ::UnitBox::destroyInstance();
+             d->load(rows, nullptr);
+             return shown;
+         }},
+        // The accessory sale's confirmation, as the accessory list asks it.
+        {"AccessorySaleDlg",
+         [] {
+             auto* d = dynamic_cast<AccessorySaleDlg*>(loadCCB2(AccessorySaleDlg::kLoaderInfo));
+             engine::Node* shown = held(d);
+             if (d) d->showConfirmDlg("風の冠", "300", "5", "3");
+             return shown;
+         }},
+        // The first visit's note of the sub quests, as the quest area opens it.
+        {"FirstDescriptionDlg",
+         [] {
+             auto* d = dynamic_cast<FirstDescriptionDlg*>(loadCCB2(FirstDescriptionDlg::kLoaderInfo));
+             if (d) d->initialize(5);
+             return held(d);
+         }},
+        // The plain message forms the screens show (at the dialogs' scale of two): one button,
+        // two, with a title, the bright and the grey ones.
+        {"ModalDlg",
+         [] {
+             ScaleTwo scale;
+             ModalDlg::show("通信に失敗しました", nullptr, nullptr, "OK", nullptr);
+             return newestHeld();
+         }},
+        {"ModalDlg with two buttons",
+         [] {
+             ScaleTwo scale;
+             ModalDlg::show("モンスターBOXがいっぱいです。\nモンスターBOXの拡張か\nモンスターの合成・売却を\n行ってください",
+                            nullptr, nullptr, "拡張", "合成・売却");
+             return newestHeld();
+         }},
+        {"ModalDlg with a title",
+         [] {
+             ScaleTwo scale;
+             ModalDlg::show("モンスターBOXの拡張", "魔石を1個使用して\nモンスターBOXを5つ拡張します", nullptr, nullptr,
+                            "拡張する", "キャンセル");
+             return newestHeld();
+         }},
+        {"ModalDlg bright",
+         [] {
+             ScaleTwo scale;
+             ModalDlg::showBright("お知らせ", "新しいワールドが開放されました！", nullptr, nullptr, "OK", nullptr);
+             return newestHeld();
+         }},
+        {"ModalDlg grey",
+         [] {
+             ScaleTwo scale;
+             ModalDlg::showBtnGray("スタミナが全回復しました", nullptr, nullptr, "OK");
+             return newestHeld();
+         }},
+        // The unit detail's profile and its name entry.
+        {"CloseModalDlg",
+         [] {
+             ScaleTwo scale;
+             CloseModalDlg::show("スライム", "種族:スライム/所属:草原\n森に住む", nullptr, nullptr, nullptr, nullptr, false);
+             return newestHeld();
+         }},
+        {"EditModalDlg",
+         [] {
+             ScaleTwo scale;
+             EditModalDlg::show("名前を入力してください\n(８文字まで)", nullptr, nullptr, "OK", "キャンセル", 8, nullptr);
+             return newestHeld();
          }},
         {"StoneDetailDlg",
          [] {

@@ -27,6 +27,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/device/GLView.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TouchDispatcher.h"
@@ -142,6 +143,7 @@ private:
             // The dialogs it opened, newest first, each looked at while it is up, then closed.
             for (engine::Node* dialog = topDialog(); dialog; dialog = topDialog()) {
                 dialog->retain();
+                endIntro(dialog);
                 look(found, {std::string(s.name) + " > " + showntree::nameOf(dialog), false, false,
                              showntree::survey(dialog, kSame)});
                 closeDialog(dialog);
@@ -164,6 +166,7 @@ private:
             if (!dialog) continue;
             dialog->retain();
             waitIdle();
+            endIntro(dialog);
             look(found, {d.name, false, false, showntree::survey(dialog, kSame)});
             closeDialog(dialog);
             dialog->release();
@@ -185,6 +188,15 @@ private:
         waitIdle();
         while (engine::Node* dialog = topDialog()) closeDialog(dialog);
         waitIdle();
+    }
+
+    // A message dialog shows its texts and buttons once its "Intro" has run.
+    void endIntro(engine::Node* dialog) {
+        auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(dialog->getUserObject());
+        for (int i = 0; i < 240 && manager && manager->getRunningSequenceName() &&
+                        std::string(manager->getRunningSequenceName()) == "Intro";
+             ++i)
+            frames(1);
     }
 
     // The host's newest dialog, else a dialog the session laid on the scene itself.
