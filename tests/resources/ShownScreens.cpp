@@ -10,6 +10,10 @@
 #include "UI/NetworkModalDlg.h"
 #include "UI/FirstDescriptionDlg.h"
 #include "UI/OrderDlg.h"
+#include "UI/Item.h"
+#include "UI/Quest/QuestStageDetailDlg.h"
+#include "UI/Unit/UnitInfo.h"
+#include "engine/device/GLView.h"
 #include "UI/Unit/Accessory/AccessorySaleDlg.h"
 #include "UI/Unit/UnitCaching/UnitCachingDlg.h"
 #include "UI/Quest/SubQuestDlg.h"
@@ -426,6 +430,28 @@ engine::Node* rareUnitsWarning(int count) {
     return N_UI::UnitWarnDlg::show(dict, nullptr, nullptr);
 }
 
+// A player's tap on the first cell of the top screen's list, at the centre of the box the list
+// reads its taps by (where the cell draws is the check's to judge).
+void tapFirstCell(const char* list) {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    N_UI::DataLayer* screen = host ? host->_topLayer() : nullptr;
+    std::function<engine::Node*(engine::Node*, bool)> find = [&](engine::Node* n, bool inList) -> engine::Node* {
+        if (inList && dynamic_cast<N_UI::Item*>(n)) return n;
+        inList = inList || n->getLayoutMemberName() == list;
+        if (n->getChildren())
+            for (engine::Object* o : n->getChildren()->objects())
+                if (engine::Node* hit = find(static_cast<engine::Node*>(o), inList)) return hit;
+        return nullptr;
+    };
+    engine::Node* cell = screen ? find(screen, false) : nullptr;
+    if (!cell || !cell->getParent()) return;
+    const engine::Rect box = cell->boundingBox();
+    const engine::Point at = cell->getParent()->convertToWorldSpace(engine::Point(box.getMidX(), box.getMidY()));
+    engine::GLView* glView = engine::Director::getInstance()->getOpenGLView();
+    glView->touchBegin(1, at);
+    glView->touchEnd(1, at);
+}
+
 }  // namespace
 
 std::vector<Dialog> dialogs() {
@@ -543,6 +569,27 @@ std::vector<Dialog> dialogs() {
              if (d) d->initialize(5);
              return held(d);
          }},
+        // A unit's popup, as the unit box opens it for the tapped unit.
+        {"UnitInfo",
+         [] {
+             tapFirstCell("scrollView");
+             return newestHeld();
+         },
+         "UnitBox"},
+        // The stage detail over the event's stage list, for its first stage as the list records it.
+        {"QuestStageDetailDlg",
+         [] {
+             BaseScene* host = BaseScene::get();
+             engine::Dictionary* send = host ? host->getSendDictionary(true) : nullptr;
+             if (!send) return static_cast<engine::Node*>(nullptr);
+             for (const char* key : {"area_id", "world_id"}) send->setObject(engine::String::create("0"), key);
+             send->setObject(engine::String::create("206"), "stage_id");
+             auto* d = dynamic_cast<QuestStageDetailDlg*>(loadCCB2(QuestStageDetailDlg::kLoaderInfo));
+             if (!d) return static_cast<engine::Node*>(nullptr);
+             host->addModalDlg(d, 11);
+             return static_cast<engine::Node*>(d);
+         },
+         "QuestSpecialArea"},
         // The plain message forms the screens show (at the dialogs' scale of two): one button,
         // two, with a title, the bright and the grey ones.
         {"ModalDlg",

@@ -46,6 +46,8 @@ struct Dialog {
     const char* name;
     // Loads it as its opener does and hands it to the host's dialog holder; null when it cannot.
     std::function<engine::Node*()> open;
+    // The screen entry it is opened over, pushed first (null: it is opened alone).
+    const char* over = nullptr;
 };
 
 std::vector<Dialog> dialogs();

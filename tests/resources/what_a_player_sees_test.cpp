@@ -128,7 +128,7 @@ private:
         int pushed = 0;
         const std::vector<Screen> all = screens();
         for (const Screen& s : all) {
-            if (s.opener) pushOpener(all, s);
+            if (s.opener) pushOpener(all, s.opener);
             N_UI::DataLayer* screen = s.build();
             EXPECT_NE(screen, nullptr) << s.name << ": the screen reads";
             if (!screen) continue;
@@ -161,16 +161,22 @@ private:
         }
         EXPECT_GT(pushed, 80);
         for (const shownscreens::Dialog& d : shownscreens::dialogs()) {
-            engine::Node* dialog = d.open();
-            EXPECT_NE(dialog, nullptr) << d.name << ": the dialog opens";
-            if (!dialog) continue;
-            dialog->retain();
-            waitIdle();
-            endIntro(dialog);
-            look(found, {d.name, false, false, showntree::survey(dialog, kSame)});
-            closeDialog(dialog);
-            dialog->release();
+            if (d.over) pushOpener(all, d.over);
+            if (engine::Node* dialog = d.open()) {
+                dialog->retain();
+                waitIdle();
+                endIntro(dialog);
+                look(found, {d.name, false, false, showntree::survey(dialog, kSame)});
+                closeDialog(dialog);
+                dialog->release();
+            } else {
+                ADD_FAILURE() << d.name << ": the dialog opens";
+            }
             while (engine::Node* left = topDialog()) closeDialog(left);
+            while (host->layerCount() > base) {
+                if (N_UI::DataLayer* top = host->_topLayer()) top->removeFromParentAndCleanup(true);
+                host->_popLayer();
+            }
             waitIdle();
             engine::AutoreleasePool::current()->drain();
         }
@@ -178,13 +184,13 @@ private:
 
     // The screen that opens s, pushed as the table has it, its dialogs closed (it is looked at as
     // its own entry).
-    void pushOpener(const std::vector<Screen>& all, const Screen& s) {
-        const auto o = std::find_if(all.begin(), all.end(), [&s](const Screen& e) { return s.opener == std::string(e.name); });
-        ASSERT_NE(o, all.end()) << s.name << ": its opener " << s.opener << " is in the table";
+    void pushOpener(const std::vector<Screen>& all, const char* name) {
+        const auto o = std::find_if(all.begin(), all.end(), [name](const Screen& e) { return name == std::string(e.name); });
+        ASSERT_NE(o, all.end()) << name << " is in the table";
         N_UI::DataLayer* opener = o->build();
-        ASSERT_NE(opener, nullptr) << s.opener;
+        ASSERT_NE(opener, nullptr) << name;
         if (o->prepare) o->prepare(opener);
-        EXPECT_TRUE(host->pushLayer(opener, o->header, o->footer)) << s.opener;
+        EXPECT_TRUE(host->pushLayer(opener, o->header, o->footer)) << name;
         waitIdle();
         while (engine::Node* dialog = topDialog()) closeDialog(dialog);
         waitIdle();
