@@ -10,6 +10,9 @@
 #include "UI/NetworkModalDlg.h"
 #include "UI/FirstDescriptionDlg.h"
 #include "UI/OrderDlg.h"
+#include "UI/Village/VillageGetDlg.h"
+#include "UI/Village/VillageLvUpCompleteDlg.h"
+#include "UI/Village/VillageLvUpConfirmDlg.h"
 #include "UI/Item.h"
 #include "UI/Quest/QuestStageDetailDlg.h"
 #include "UI/Unit/UnitInfo.h"
@@ -452,6 +455,29 @@ void tapFirstCell(const char* list) {
     glView->touchEnd(1, at);
 }
 
+// What a spring of type gave, as the village hands it to its dialog: each entry an item and its count.
+engine::Dictionary* harvest(const char* type, std::initializer_list<std::pair<const char*, const char*>> items) {
+    engine::Array* list = engine::Array::create();
+    for (const auto& item : items) {
+        engine::Dictionary* entry = row({{"item_type", std::string(type) == "4" ? "1" : "6"}, {"count", "3"}});
+        entry->setObject(engine::String::create(item.first), "item_id");
+        entry->setObject(engine::String::create(item.second), "count");
+        list->addObject(entry);
+    }
+    engine::Dictionary* d = engine::Dictionary::create();
+    d->setObject(engine::String::create(type), "fountain_type");
+    d->setObject(list, "harvest_list");
+    return d;
+}
+
+engine::Node* villageGet(engine::Dictionary* gathered) {
+    auto* d = dynamic_cast<N_UI::VillageGetDlg*>(N_UI::loadCCB2(N_UI::VillageGetDlg::kLoaderInfo));
+    if (!d) return nullptr;
+    d->setShowStatus(0);
+    d->load(gathered, nullptr);
+    return held(d);
+}
+
 }  // namespace
 
 std::vector<Dialog> dialogs() {
@@ -590,6 +616,33 @@ std::vector<Dialog> dialogs() {
              return static_cast<engine::Node*>(d);
          },
          "QuestSpecialArea"},
+        // The village's harvest: materials from a spring (more than a row of them), gold from the mine.
+        {"VillageGetDlg",
+         [] {
+             return villageGet(harvest("1", {{"11", "3"}, {"12", "2"}, {"11", "1"}, {"12", "4"}, {"11", "2"}, {"12", "1"}}));
+         }},
+        {"VillageGetDlg of gold", [] { return villageGet(harvest("4", {{"0", "12000"}})); }},
+        // The level-up question and its answer for the first spring, at the village's dialog scale.
+        {"VillageLvUpConfirmDlg",
+         [] {
+             ScaleTwo scale;
+             auto* d = dynamic_cast<VillageLvUpConfirmDlg*>(loadCCB2(VillageLvUpConfirmDlg::kLoaderInfo));
+             if (!d) return static_cast<engine::Node*>(nullptr);
+             d->setShowStatus(0);
+             d->load(row({{"village_type", "1"}, {"village_type_id", "1"}, {"level", "1"}, {"next_level", "2"},
+                          {"condition_name", "プレイヤーランク5"}, {"need_mana", "100"}}),
+                     nullptr);
+             return held(d);
+         }},
+        {"VillageLvUpCompleteDlg",
+         [] {
+             ScaleTwo scale;
+             auto* d = dynamic_cast<VillageLvUpCompleteDlg*>(loadCCB2(VillageLvUpCompleteDlg::kLoaderInfo));
+             if (!d) return static_cast<engine::Node*>(nullptr);
+             d->setShowStatus(0);
+             d->load(row({{"village_type", "1"}, {"village_type_id", "1"}, {"level", "2"}}), nullptr);
+             return held(d);
+         }},
         // The plain message forms the screens show (at the dialogs' scale of two): one button,
         // two, with a title, the bright and the grey ones.
         {"ModalDlg",

@@ -50,6 +50,14 @@ struct Dialog {
     const char* over = nullptr;
 };
 
+// Every dialog class the host holds is here, but these, looked at elsewhere or never held by it:
+// WebWin and the first-visit notes of other screens are looked at as their screens open them
+// ("MyPage > WebWin"); VillageUnlockDlg is a part of PlayerExp's layout, LoginDlgView and the
+// level-up dialog's top and under parts lie inside LoginDlg and VillageLvUpConfirmDlg;
+// QuestGiveUP, Continue, BattleResultLayer and ModalDlg::showBattle belong to the battle's scene,
+// which shows no bars and is not the host; the mission, friend and player details are screens of
+// the table. QuestStageDetailDlg opens on its stage list's row-button action, yet the rows
+// (QuestAreaItem) carry no button: it is opened here as that action opens it.
 std::vector<Dialog> dialogs();
 
 // Drops the models the table's screens read (before a stage and after it).
