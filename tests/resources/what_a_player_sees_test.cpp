@@ -135,7 +135,8 @@ private:
             if (s.prepare) s.prepare(screen);
             EXPECT_TRUE(host->pushLayer(screen, s.header, s.footer)) << s.name;
             waitIdle();
-            if (s.play) s.play(screen, [this](float t) {
+            if (s.play)
+                s.play(screen, [this](float t) {
                     seconds(t);
                     waitIdle();
                 });
@@ -182,8 +183,8 @@ private:
         }
     }
 
-    // The screen that opens s, pushed as the table has it, its dialogs closed (it is looked at as
-    // its own entry).
+    // The table's screen name, pushed as the table has it to open what goes over it, its dialogs
+    // closed (it is looked at as its own entry).
     void pushOpener(const std::vector<Screen>& all, const char* name) {
         const auto o = std::find_if(all.begin(), all.end(), [name](const Screen& e) { return name == std::string(e.name); });
         ASSERT_NE(o, all.end()) << name << " is in the table";
@@ -473,9 +474,8 @@ TEST_F(WhatAPlayerSeesTest, EveryScrollViewShowsInsideTheWindowAndClearOfItsBars
 // The table gives every list rows: a list shown empty hides its cells from every rule.
 TEST_F(WhatAPlayerSeesTest, EveryShownListShowsCells) {
     std::string empty;
-    for (const auto& [list, n] : findings().cells) {
+    for (const auto& [list, n] : findings().cells)
         if (n == 0) empty += "  " + list + "\n";
-    }
     EXPECT_TRUE(empty.empty()) << "lists showing no cell:\n" << empty;
 }
 
