@@ -726,6 +726,40 @@ void releaseReaders() {
     N_UI::TeamInfo::deleteReader();
 }
 
+namespace {
+
+// Rows enough for the unit grids, the help, recipe, accessory and present lists to scroll.
+std::string scrollingRows() {
+    std::string sql = "INSERT INTO u_unitbox (unit_uid, unit_id, level, exp, unit_skill_level, atk, hp, buffed_atk, "
+                      "buffed_atk_spd, buffed_hp, favorite_flg, is_new, is_using, unit_nickname, friendship, "
+                      "accessory_uid) VALUES ";
+    for (int i = 8; i <= 25; ++i) {
+        const std::string n = std::to_string(i);
+        sql += (i > 8 ? ", ('" : "('") + n + "', '" + (i % 2 ? "1" : "2") + "', '" + std::to_string(i % 9 + 1) +
+               "', '0', '1', '100', '200', '1" + n + "', '1.5', '2" + n + "', '0', '0', '0', '', '0', '')";
+    }
+    sql += ";INSERT INTO m_help_title (category_id, title) VALUES (3, 'ユニット'), (4, 'フレンド'), (5, '闘技場'), "
+           "(6, '村'), (7, 'ショップ');"
+           "INSERT INTO m_help (id, category_id, title, text) VALUES (4, 1, 'スタミナ', 'text'), "
+           "(5, 1, 'ランク', 'text'), (6, 1, '魔石', 'text'), (7, 1, '召喚', 'text'), (8, 1, '合成', 'text'), "
+           "(9, 1, '進化', 'text');"
+           "INSERT INTO m_recipe_material (recipe_material_id, name, rarity, race_id, description) VALUES "
+           "(13, '金', 3, 0, ''), (14, '水晶', 2, 0, ''), (15, '羽根', 1, 0, ''), (16, '牙', 2, 0, ''), "
+           "(17, '鱗', 3, 0, ''), (18, '骨', 1, 0, '');"
+           "INSERT INTO u_recipe_material (recipe_material_id, num) VALUES ('13', '1'), ('14', '7'), ('15', '20'), "
+           "('16', '3'), ('17', '2'), ('18', '9');"
+           "INSERT INTO m_recipe (recipe_id, need_mana, accessory_id, level, restriction_status, start_datetime, "
+           "end_datetime, sort) VALUES (3, 200, 4, 1, 0, '', '', 3), (4, 300, 5, 1, 0, '', '', 4), "
+           "(5, 400, 4, 1, 0, '', '', 5), (6, 500, 5, 1, 0, '', '', 6);"
+           "INSERT INTO m_recipe_composition (recipe_id, recipe_material_id, need_num) VALUES (3, 13, 1), "
+           "(4, 14, 2), (5, 15, 3), (6, 16, 1);"
+           "INSERT INTO u_accessory (accessory_uid, accessory_id, unit_uid, unit_id) VALUES ('a3', '4', '', ''), "
+           "('a4', '5', '', ''), ('a5', '4', '', ''), ('a6', '5', '', '');";
+    return sql;
+}
+
+}  // namespace
+
 const char* sampleRows() {
     static const std::string rows = std::string("INSERT INTO m_user_levelup_param (level, exp, stamina, battle_cost_rate) VALUES (1, 0, 20, 1);"
            "INSERT INTO m_unit_leader_skill (leader_skill_id, name, description) VALUES (1, 'LS', 'LS effect');"
@@ -813,7 +847,8 @@ const char* sampleRows() {
         "(4, '', 0, 'https://info.example/4', 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59', 4), "
         "(5, '', 1, '0', 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59', 5);"
         "INSERT INTO m_gacha (gacha_id, description) VALUES (11, '魔石でモンスターを召喚'), "
-        "(12, 'フレンドポイントで召喚');";
+        "(12, 'フレンドポイントで召喚');" +
+        scrollingRows();
     return rows.c_str();
 }
 
@@ -865,7 +900,12 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers() {
          R"([{"present_uid":"11","item_type":"1","item_id":"0","num":"12000",)"
          R"("comment":"メンテナンスのお詫び",)"
          R"("reg_datetime":"2014-05-01 12:34:56"},{"present_uid":"12","item_type":"3","item_id":"1","num":"1",)"
-         R"("comment":"c2","reg_datetime":"2014-05-02 08:00:00"}])"},
+         R"("comment":"c2","reg_datetime":"2014-05-02 08:00:00"},{"present_uid":"13","item_type":"2","item_id":"0",)"
+         R"("num":"5","comment":"ログインボーナス","reg_datetime":"2014-05-03 08:00:00"},{"present_uid":"14",)"
+         R"("item_type":"1","item_id":"0","num":"500","comment":"c4","reg_datetime":"2014-05-04 08:00:00"},)"
+         R"({"present_uid":"15","item_type":"3","item_id":"2","num":"1","comment":"c5",)"
+         R"("reg_datetime":"2014-05-05 08:00:00"},{"present_uid":"16","item_type":"1","item_id":"0","num":"100",)"
+         R"("comment":"c6","reg_datetime":"2014-05-06 08:00:00"}])"},
     };
 }
 

@@ -65,7 +65,8 @@ void dropModels();
 // Drops the item readers the table's lists keep.
 void releaseReaders();
 // SQL statements giving the lists rows (units, decks, accessories, recipes and their materials,
-// help pages, quests, events, friends, arena titles, banners, lotteries), so each list shows cells.
+// help pages, quests, events, friends, arena titles, banners, lotteries), so each list shows cells
+// and most scroll.
 const char* sampleRows();
 // The server's answers ("data" of each function) giving the lists fed from it rows.
 std::vector<std::pair<std::string, std::string>> sampleAnswers();
