@@ -4,6 +4,25 @@
 #include <string>
 
 #include "UI/Arena/ColosseumAchieveReward.h"
+#include "UI/CloseModalDlg.h"
+#include "UI/EditModalDlg.h"
+#include "UI/ModalDlg.h"
+#include "UI/NetworkModalDlg.h"
+#include "UI/FirstDescriptionDlg.h"
+#include "UI/OrderDlg.h"
+#include "UI/Village/VillageGetDlg.h"
+#include "UI/Village/VillageLvUpCompleteDlg.h"
+#include "UI/Village/VillageLvUpConfirmDlg.h"
+#include "UI/Item.h"
+#include "UI/Quest/QuestStageDetailDlg.h"
+#include "UI/Unit/UnitInfo.h"
+#include "engine/device/GLView.h"
+#include "UI/Unit/Accessory/AccessorySaleDlg.h"
+#include "UI/Unit/UnitCaching/UnitCachingDlg.h"
+#include "UI/Quest/SubQuestDlg.h"
+#include "UI/Unit/UnitWarnDlg.h"
+#include "controller/QuestController.h"
+#include "engine/base/Array.h"
 #include "UI/Gacha/GachaProbabilityDlg.h"
 #include "UI/MyPage/LoginDlg.h"
 #include "UI/Other/StaminaGetStoneDlg.h"
@@ -390,6 +409,75 @@ engine::Node* held(T* dialog) {
     return dialog;
 }
 
+// The dialog the host's holder took last.
+engine::Node* newestHeld() {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    engine::Node* holder = host ? host->getDialogHolder() : nullptr;
+    engine::Array* held = holder ? holder->getChildren() : nullptr;
+    return held && held->count() > 0 ? dynamic_cast<engine::Node*>(held->lastObject()) : nullptr;
+}
+
+// The warning before rare units are used up, as the reinforcement asks it, with count units.
+engine::Node* rareUnitsWarning(int count) {
+    engine::Array* units = engine::Array::create();
+    for (int i = 0; i < count; ++i) {
+        engine::Dictionary* unit = row({{"unit_id", i % 2 ? "2" : "1"}, {"rarity", i % 2 ? "4" : "3"}, {"level", "5"}});
+        unit->setObject(engine::String::create(std::to_string(i + 1)), "unit_uid");
+        units->addObject(unit);
+    }
+    engine::Dictionary* dict = row({{"title", "警告"},
+                                    {"comment", "素材に★3以上のレアモンスターが含まれています。\n強化をしてよろしいですか？"},
+                                    {"btn_ok", "はい"},
+                                    {"btn_cancel", "いいえ"}});
+    dict->setObject(units, "units");
+    return N_UI::UnitWarnDlg::show(dict, nullptr, nullptr);
+}
+
+// A player's tap on the first cell of the top screen's list, at the centre of the box the list
+// reads its taps by (where the cell draws is the check's to judge).
+void tapFirstCell(const char* list) {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    N_UI::DataLayer* screen = host ? host->_topLayer() : nullptr;
+    std::function<engine::Node*(engine::Node*, bool)> find = [&](engine::Node* n, bool inList) -> engine::Node* {
+        if (inList && dynamic_cast<N_UI::Item*>(n)) return n;
+        inList = inList || n->getLayoutMemberName() == list;
+        if (n->getChildren())
+            for (engine::Object* o : n->getChildren()->objects())
+                if (engine::Node* hit = find(static_cast<engine::Node*>(o), inList)) return hit;
+        return nullptr;
+    };
+    engine::Node* cell = screen ? find(screen, false) : nullptr;
+    if (!cell || !cell->getParent()) return;
+    const engine::Rect box = cell->boundingBox();
+    const engine::Point at = cell->getParent()->convertToWorldSpace(engine::Point(box.getMidX(), box.getMidY()));
+    engine::GLView* glView = engine::Director::getInstance()->getOpenGLView();
+    glView->touchBegin(1, at);
+    glView->touchEnd(1, at);
+}
+
+// What a spring of type gave, as the village hands it to its dialog: each entry an item and its count.
+engine::Dictionary* harvest(const char* type, std::initializer_list<std::pair<const char*, const char*>> items) {
+    engine::Array* list = engine::Array::create();
+    for (const auto& item : items) {
+        engine::Dictionary* entry = row({{"item_type", std::string(type) == "4" ? "1" : "6"}, {"count", "3"}});
+        entry->setObject(engine::String::create(item.first), "item_id");
+        entry->setObject(engine::String::create(item.second), "count");
+        list->addObject(entry);
+    }
+    engine::Dictionary* d = engine::Dictionary::create();
+    d->setObject(engine::String::create(type), "fountain_type");
+    d->setObject(list, "harvest_list");
+    return d;
+}
+
+engine::Node* villageGet(engine::Dictionary* gathered) {
+    auto* d = dynamic_cast<N_UI::VillageGetDlg*>(N_UI::loadCCB2(N_UI::VillageGetDlg::kLoaderInfo));
+    if (!d) return nullptr;
+    d->setShowStatus(0);
+    d->load(gathered, nullptr);
+    return held(d);
+}
+
 }  // namespace
 
 std::vector<Dialog> dialogs() {
@@ -441,6 +529,167 @@ std::vector<Dialog> dialogs() {
              if (d) d->initialize(1);
              return held(d);
          }},
+        // The sub quest notice for a stage of an entered area, as the unit screens build it.
+        {"SubQuestDlg",
+         [] {
+             auto* quest = new QuestController();
+             SubQuestDlg::show(quest->getSubStageInfo(107), nullptr, nullptr);
+             quest->release();
+             return newestHeld();
+         }},
+        {"UnitWarnDlg", [] { return static_cast<engine::Node*>(rareUnitsWarning(5)); }},
+        // More than a row of units takes the two-row layout.
+        {"UnitWarnDlg2", [] { return static_cast<engine::Node*>(rareUnitsWarning(6)); }},
+        // The network's retry form, as a controller shows it: on its own layer over the scene.
+        {"NetworkModalDlg",
+         [] {
+             ScaleTwo scale;
+             return static_cast<engine::Node*>(NetworkModalDlg::show("通信エラーが発生しました",
+                                                                     "通信エラーが発生しました。\nリトライします",
+                                                                     nullptr, nullptr, "はい", nullptr, false));
+         }},
+        // A two-button form (the resume question of the start).
+        {"NetworkModalDlg with two buttons",
+         [] {
+             ScaleTwo scale;
+             return static_cast<engine::Node*>(NetworkModalDlg::show("中断されたバトルデータがあります", "再開しますか？",
+                                                                     nullptr, nullptr, "はい", "いいえ", false));
+         }},
+        // The sort choice of the friend list.
+        {"OrderDlg",
+         [] {
+             auto* d = dynamic_cast<OrderDlg*>(loadCCB(OrderDlg::kLoaderInfo));
+             if (d) d->initialize(OrderDlg::kTypePlayer, 0, 0);
+             return held(d);
+         }},
+        // The sale's confirmation with three picked units and their prices, as the sale fills it.
+        {"UnitCachingDlg",
+         [] {
+             auto* d = dynamic_cast<UnitCachingDlg*>(loadCCB2(UnitCachingDlg::kLoaderInfo));
+             engine::Node* shown = held(d);
+             if (!d) return shown;
+             engine::Array* rows = engine::Array::create();
+             ::UnitBox* box = ::UnitBox::getInstance();
+             ModelContainer* units = box ? box->getList() : nullptr;
+             for (unsigned int i = 2; units && i < 5 && i < units->count(); ++i)
+                 if (auto* unit = dynamic_cast<engine::Dictionary*>(units->objectAtIndex(i, true))) {
+                     unit->setObject(engine::String::create("300"), "money");
+                     rows->addObject(unit);
+                 }
+             ::UnitBox::destroyInstance();
+             d->load(rows, nullptr);
+             return shown;
+         }},
+        // The accessory sale's confirmation, as the accessory list asks it.
+        {"AccessorySaleDlg",
+         [] {
+             auto* d = dynamic_cast<AccessorySaleDlg*>(loadCCB2(AccessorySaleDlg::kLoaderInfo));
+             engine::Node* shown = held(d);
+             if (d) d->showConfirmDlg("風の冠", "300", "5", "3");
+             return shown;
+         }},
+        // The first visit's note of the sub quests, as the quest area opens it.
+        {"FirstDescriptionDlg",
+         [] {
+             auto* d = dynamic_cast<FirstDescriptionDlg*>(loadCCB2(FirstDescriptionDlg::kLoaderInfo));
+             if (d) d->initialize(5);
+             return held(d);
+         }},
+        // A unit's popup, as the unit box opens it for the tapped unit.
+        {"UnitInfo",
+         [] {
+             tapFirstCell("scrollView");
+             return newestHeld();
+         },
+         "UnitBox"},
+        // The stage detail over the event's stage list, for its first stage as the list records it.
+        {"QuestStageDetailDlg",
+         [] {
+             BaseScene* host = BaseScene::get();
+             engine::Dictionary* send = host ? host->getSendDictionary(true) : nullptr;
+             if (!send) return static_cast<engine::Node*>(nullptr);
+             for (const char* key : {"area_id", "world_id"}) send->setObject(engine::String::create("0"), key);
+             send->setObject(engine::String::create("206"), "stage_id");
+             auto* d = dynamic_cast<QuestStageDetailDlg*>(loadCCB2(QuestStageDetailDlg::kLoaderInfo));
+             if (!d) return static_cast<engine::Node*>(nullptr);
+             host->addModalDlg(d, 11);
+             return static_cast<engine::Node*>(d);
+         },
+         "QuestSpecialArea"},
+        // The village's harvest: materials from a spring (more than a row of them), gold from the mine.
+        {"VillageGetDlg",
+         [] {
+             return villageGet(harvest("1", {{"11", "3"}, {"12", "2"}, {"11", "1"}, {"12", "4"}, {"11", "2"}, {"12", "1"}}));
+         }},
+        {"VillageGetDlg of gold", [] { return villageGet(harvest("4", {{"0", "12000"}})); }},
+        // The level-up question and its answer for the first spring, at the village's dialog scale.
+        {"VillageLvUpConfirmDlg",
+         [] {
+             ScaleTwo scale;
+             auto* d = dynamic_cast<VillageLvUpConfirmDlg*>(loadCCB2(VillageLvUpConfirmDlg::kLoaderInfo));
+             if (!d) return static_cast<engine::Node*>(nullptr);
+             d->setShowStatus(0);
+             d->load(row({{"village_type", "1"}, {"village_type_id", "1"}, {"level", "1"}, {"next_level", "2"},
+                          {"condition_name", "プレイヤーランク5"}, {"need_mana", "100"}}),
+                     nullptr);
+             return held(d);
+         }},
+        {"VillageLvUpCompleteDlg",
+         [] {
+             ScaleTwo scale;
+             auto* d = dynamic_cast<VillageLvUpCompleteDlg*>(loadCCB2(VillageLvUpCompleteDlg::kLoaderInfo));
+             if (!d) return static_cast<engine::Node*>(nullptr);
+             d->setShowStatus(0);
+             d->load(row({{"village_type", "1"}, {"village_type_id", "1"}, {"level", "2"}}), nullptr);
+             return held(d);
+         }},
+        // The plain message forms the screens show (at the dialogs' scale of two): one button,
+        // two, with a title, the bright and the grey ones.
+        {"ModalDlg",
+         [] {
+             ScaleTwo scale;
+             ModalDlg::show("通信に失敗しました", nullptr, nullptr, "OK", nullptr);
+             return newestHeld();
+         }},
+        {"ModalDlg with two buttons",
+         [] {
+             ScaleTwo scale;
+             ModalDlg::show("モンスターBOXがいっぱいです。\nモンスターBOXの拡張か\nモンスターの合成・売却を\n行ってください",
+                            nullptr, nullptr, "拡張", "合成・売却");
+             return newestHeld();
+         }},
+        {"ModalDlg with a title",
+         [] {
+             ScaleTwo scale;
+             ModalDlg::show("モンスターBOXの拡張", "魔石を1個使用して\nモンスターBOXを5つ拡張します", nullptr, nullptr,
+                            "拡張する", "キャンセル");
+             return newestHeld();
+         }},
+        {"ModalDlg bright",
+         [] {
+             ScaleTwo scale;
+             ModalDlg::showBright("お知らせ", "新しいワールドが開放されました！", nullptr, nullptr, "OK", nullptr);
+             return newestHeld();
+         }},
+        {"ModalDlg grey",
+         [] {
+             ScaleTwo scale;
+             ModalDlg::showBtnGray("スタミナが全回復しました", nullptr, nullptr, "OK");
+             return newestHeld();
+         }},
+        // The unit detail's profile and its name entry.
+        {"CloseModalDlg",
+         [] {
+             ScaleTwo scale;
+             CloseModalDlg::show("スライム", "種族:スライム/所属:草原\n森に住む", nullptr, nullptr, nullptr, nullptr, false);
+             return newestHeld();
+         }},
+        {"EditModalDlg",
+         [] {
+             ScaleTwo scale;
+             EditModalDlg::show("名前を入力してください\n(８文字まで)", nullptr, nullptr, "OK", "キャンセル", 8, nullptr);
+             return newestHeld();
+         }},
         {"StoneDetailDlg",
          [] {
              ScaleTwo scale;
@@ -476,6 +725,40 @@ void releaseReaders() {
     N_UI::UnitItem::deleteReader();
     N_UI::TeamInfo::deleteReader();
 }
+
+namespace {
+
+// Rows enough for the unit grids, the help, recipe, accessory and present lists to scroll.
+std::string scrollingRows() {
+    std::string sql = "INSERT INTO u_unitbox (unit_uid, unit_id, level, exp, unit_skill_level, atk, hp, buffed_atk, "
+                      "buffed_atk_spd, buffed_hp, favorite_flg, is_new, is_using, unit_nickname, friendship, "
+                      "accessory_uid) VALUES ";
+    for (int i = 8; i <= 25; ++i) {
+        const std::string n = std::to_string(i);
+        sql += (i > 8 ? ", ('" : "('") + n + "', '" + (i % 2 ? "1" : "2") + "', '" + std::to_string(i % 9 + 1) +
+               "', '0', '1', '100', '200', '1" + n + "', '1.5', '2" + n + "', '0', '0', '0', '', '0', '')";
+    }
+    sql += ";INSERT INTO m_help_title (category_id, title) VALUES (3, 'ユニット'), (4, 'フレンド'), (5, '闘技場'), "
+           "(6, '村'), (7, 'ショップ');"
+           "INSERT INTO m_help (id, category_id, title, text) VALUES (4, 1, 'スタミナ', 'text'), "
+           "(5, 1, 'ランク', 'text'), (6, 1, '魔石', 'text'), (7, 1, '召喚', 'text'), (8, 1, '合成', 'text'), "
+           "(9, 1, '進化', 'text');"
+           "INSERT INTO m_recipe_material (recipe_material_id, name, rarity, race_id, description) VALUES "
+           "(13, '金', 3, 0, ''), (14, '水晶', 2, 0, ''), (15, '羽根', 1, 0, ''), (16, '牙', 2, 0, ''), "
+           "(17, '鱗', 3, 0, ''), (18, '骨', 1, 0, '');"
+           "INSERT INTO u_recipe_material (recipe_material_id, num) VALUES ('13', '1'), ('14', '7'), ('15', '20'), "
+           "('16', '3'), ('17', '2'), ('18', '9');"
+           "INSERT INTO m_recipe (recipe_id, need_mana, accessory_id, level, restriction_status, start_datetime, "
+           "end_datetime, sort) VALUES (3, 200, 4, 1, 0, '', '', 3), (4, 300, 5, 1, 0, '', '', 4), "
+           "(5, 400, 4, 1, 0, '', '', 5), (6, 500, 5, 1, 0, '', '', 6);"
+           "INSERT INTO m_recipe_composition (recipe_id, recipe_material_id, need_num) VALUES (3, 13, 1), "
+           "(4, 14, 2), (5, 15, 3), (6, 16, 1);"
+           "INSERT INTO u_accessory (accessory_uid, accessory_id, unit_uid, unit_id) VALUES ('a3', '4', '', ''), "
+           "('a4', '5', '', ''), ('a5', '4', '', ''), ('a6', '5', '', '');";
+    return sql;
+}
+
+}  // namespace
 
 const char* sampleRows() {
     static const std::string rows = std::string("INSERT INTO m_user_levelup_param (level, exp, stamina, battle_cost_rate) VALUES (1, 0, 20, 1);"
@@ -564,7 +847,8 @@ const char* sampleRows() {
         "(4, '', 0, 'https://info.example/4', 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59', 4), "
         "(5, '', 1, '0', 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59', 5);"
         "INSERT INTO m_gacha (gacha_id, description) VALUES (11, '魔石でモンスターを召喚'), "
-        "(12, 'フレンドポイントで召喚');";
+        "(12, 'フレンドポイントで召喚');" +
+        scrollingRows();
     return rows.c_str();
 }
 
@@ -616,7 +900,12 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers() {
          R"([{"present_uid":"11","item_type":"1","item_id":"0","num":"12000",)"
          R"("comment":"メンテナンスのお詫び",)"
          R"("reg_datetime":"2014-05-01 12:34:56"},{"present_uid":"12","item_type":"3","item_id":"1","num":"1",)"
-         R"("comment":"c2","reg_datetime":"2014-05-02 08:00:00"}])"},
+         R"("comment":"c2","reg_datetime":"2014-05-02 08:00:00"},{"present_uid":"13","item_type":"2","item_id":"0",)"
+         R"("num":"5","comment":"ログインボーナス","reg_datetime":"2014-05-03 08:00:00"},{"present_uid":"14",)"
+         R"("item_type":"1","item_id":"0","num":"500","comment":"c4","reg_datetime":"2014-05-04 08:00:00"},)"
+         R"({"present_uid":"15","item_type":"3","item_id":"2","num":"1","comment":"c5",)"
+         R"("reg_datetime":"2014-05-05 08:00:00"},{"present_uid":"16","item_type":"1","item_id":"0","num":"100",)"
+         R"("comment":"c6","reg_datetime":"2014-05-06 08:00:00"}])"},
     };
 }
 

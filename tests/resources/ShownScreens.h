@@ -46,8 +46,18 @@ struct Dialog {
     const char* name;
     // Loads it as its opener does and hands it to the host's dialog holder; null when it cannot.
     std::function<engine::Node*()> open;
+    // The screen entry it is opened over, pushed first (null: it is opened alone).
+    const char* over = nullptr;
 };
 
+// Every dialog class the host holds is here, but these, looked at elsewhere or never held by it:
+// WebWin and the first-visit notes of other screens are looked at as their screens open them
+// ("MyPage > WebWin"); VillageUnlockDlg is a part of PlayerExp's layout, LoginDlgView and the
+// level-up dialog's top and under parts lie inside LoginDlg and VillageLvUpConfirmDlg;
+// QuestGiveUP, Continue, BattleResultLayer and ModalDlg::showBattle belong to the battle's scene,
+// which shows no bars and is not the host; the mission, friend and player details are screens of
+// the table. QuestStageDetailDlg opens on its stage list's row-button action, yet the rows
+// (QuestAreaItem) carry no button: it is opened here as that action opens it.
 std::vector<Dialog> dialogs();
 
 // Drops the models the table's screens read (before a stage and after it).
@@ -55,7 +65,8 @@ void dropModels();
 // Drops the item readers the table's lists keep.
 void releaseReaders();
 // SQL statements giving the lists rows (units, decks, accessories, recipes and their materials,
-// help pages, quests, events, friends, arena titles, banners, lotteries), so each list shows cells.
+// help pages, quests, events, friends, arena titles, banners, lotteries), so each list shows cells
+// and most scroll.
 const char* sampleRows();
 // The server's answers ("data" of each function) giving the lists fed from it rows.
 std::vector<std::pair<std::string, std::string>> sampleAnswers();

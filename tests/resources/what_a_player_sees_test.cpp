@@ -27,6 +27,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/device/GLView.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TouchDispatcher.h"
@@ -127,14 +128,15 @@ private:
         int pushed = 0;
         const std::vector<Screen> all = screens();
         for (const Screen& s : all) {
-            if (s.opener) pushOpener(all, s);
+            if (s.opener) pushOpener(all, s.opener);
             N_UI::DataLayer* screen = s.build();
             EXPECT_NE(screen, nullptr) << s.name << ": the screen reads";
             if (!screen) continue;
             if (s.prepare) s.prepare(screen);
             EXPECT_TRUE(host->pushLayer(screen, s.header, s.footer)) << s.name;
             waitIdle();
-            if (s.play) s.play(screen, [this](float t) {
+            if (s.play)
+                s.play(screen, [this](float t) {
                     seconds(t);
                     waitIdle();
                 });
@@ -142,6 +144,7 @@ private:
             // The dialogs it opened, newest first, each looked at while it is up, then closed.
             for (engine::Node* dialog = topDialog(); dialog; dialog = topDialog()) {
                 dialog->retain();
+                endIntro(dialog);
                 look(found, {std::string(s.name) + " > " + showntree::nameOf(dialog), false, false,
                              showntree::survey(dialog, kSame)});
                 closeDialog(dialog);
@@ -159,32 +162,48 @@ private:
         }
         EXPECT_GT(pushed, 80);
         for (const shownscreens::Dialog& d : shownscreens::dialogs()) {
-            engine::Node* dialog = d.open();
-            EXPECT_NE(dialog, nullptr) << d.name << ": the dialog opens";
-            if (!dialog) continue;
-            dialog->retain();
-            waitIdle();
-            look(found, {d.name, false, false, showntree::survey(dialog, kSame)});
-            closeDialog(dialog);
-            dialog->release();
+            if (d.over) pushOpener(all, d.over);
+            if (engine::Node* dialog = d.open()) {
+                dialog->retain();
+                waitIdle();
+                endIntro(dialog);
+                look(found, {d.name, false, false, showntree::survey(dialog, kSame)});
+                closeDialog(dialog);
+                dialog->release();
+            } else {
+                ADD_FAILURE() << d.name << ": the dialog opens";
+            }
             while (engine::Node* left = topDialog()) closeDialog(left);
+            while (host->layerCount() > base) {
+                if (N_UI::DataLayer* top = host->_topLayer()) top->removeFromParentAndCleanup(true);
+                host->_popLayer();
+            }
             waitIdle();
             engine::AutoreleasePool::current()->drain();
         }
     }
 
-    // The screen that opens s, pushed as the table has it, its dialogs closed (it is looked at as
-    // its own entry).
-    void pushOpener(const std::vector<Screen>& all, const Screen& s) {
-        const auto o = std::find_if(all.begin(), all.end(), [&s](const Screen& e) { return s.opener == std::string(e.name); });
-        ASSERT_NE(o, all.end()) << s.name << ": its opener " << s.opener << " is in the table";
+    // The table's screen name, pushed as the table has it to open what goes over it, its dialogs
+    // closed (it is looked at as its own entry).
+    void pushOpener(const std::vector<Screen>& all, const char* name) {
+        const auto o = std::find_if(all.begin(), all.end(), [name](const Screen& e) { return name == std::string(e.name); });
+        ASSERT_NE(o, all.end()) << name << " is in the table";
         N_UI::DataLayer* opener = o->build();
-        ASSERT_NE(opener, nullptr) << s.opener;
+        ASSERT_NE(opener, nullptr) << name;
         if (o->prepare) o->prepare(opener);
-        EXPECT_TRUE(host->pushLayer(opener, o->header, o->footer)) << s.opener;
+        EXPECT_TRUE(host->pushLayer(opener, o->header, o->footer)) << name;
         waitIdle();
         while (engine::Node* dialog = topDialog()) closeDialog(dialog);
         waitIdle();
+    }
+
+    // A message dialog shows its texts and buttons once its "Intro" has run.
+    void endIntro(engine::Node* dialog) {
+        auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(dialog->getUserObject());
+        for (int i = 0; i < 240 && manager && manager->getRunningSequenceName() &&
+                        std::string(manager->getRunningSequenceName()) == "Intro";
+             ++i)
+            frames(1);
     }
 
     // The host's newest dialog, else a dialog the session laid on the scene itself.
@@ -455,9 +474,8 @@ TEST_F(WhatAPlayerSeesTest, EveryScrollViewShowsInsideTheWindowAndClearOfItsBars
 // The table gives every list rows: a list shown empty hides its cells from every rule.
 TEST_F(WhatAPlayerSeesTest, EveryShownListShowsCells) {
     std::string empty;
-    for (const auto& [list, n] : findings().cells) {
+    for (const auto& [list, n] : findings().cells)
         if (n == 0) empty += "  " + list + "\n";
-    }
     EXPECT_TRUE(empty.empty()) << "lists showing no cell:\n" << empty;
 }
 
