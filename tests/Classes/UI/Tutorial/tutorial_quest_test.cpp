@@ -2,9 +2,11 @@
 // its two comment pages, and the departure with the team order, the helper and battle 3.
 #include <string>
 
+#include "support/NodeSearch.h"
 #include "support/ShownPicture.h"
 #include "Classes/UI/Tutorial/TutorialStage.h"
 #include "UI/ControlButton.h"
+#include "engine/widgets/ControlButton.h"
 #include "UI/Item.h"
 #include "UI/ItemView.h"
 #include "UI/Quest/QuestAreaItem.h"
@@ -152,8 +154,9 @@ TEST_F(TutoQuestTest, TheDepartureLeadsWithTheSecondUnitAndEntersBattleThree) {
     EXPECT_TRUE(requestsTo("tutorial/save").empty());
 
     d->retain();
-    d->startPressed(nullptr, 0);
-    frames(1);
+    engine::ControlButton* start = testsupport::NodeSearch::buttonTitled(d, "出発");
+    ASSERT_NE(nullptr, start);
+    tap(start);
     EXPECT_EQ(0, d->lastBattleCode());
     EXPECT_TRUE(voskbattle::BattleEnter::isLoaded());
     EXPECT_EQ(3, voskbattle::BattleDataManager::getInstance()->getTutorialId());
