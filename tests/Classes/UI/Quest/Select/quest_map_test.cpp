@@ -537,6 +537,24 @@ TEST_F(QuestGuideTest, EachStepsDisplay) {
     }
 }
 
+// The village guide on the quest map, opened as the map opens it: its finger stands on the
+// footer's village button, the one its text asks to tap.
+TEST_F(QuestGuideTest, TheVillageGuidePointsAtTheFootersVillageButton) {
+    worlds(1);
+    QuestMap* map = openMap();
+    ASSERT_NE(map, nullptr);
+    N_UI::QuestTutorialParts* g = N_UI::QuestTutorialParts::show(map, N_UI::QuestTutorialParts::kToVillage);
+    ASSERT_NE(g, nullptr);
+    const engine::Point tip = g->getPointer()->convertToWorldSpace(engine::Point(0, 0));
+    engine::Node* village = N_UI::BaseScene::get()->button(N_UI::BaseScene::kSceneVillage);
+    ASSERT_NE(village, nullptr);
+    const engine::Point local = village->convertToNodeSpace(tip);
+    EXPECT_TRUE(local.x >= 0 && local.y >= 0 && local.x <= village->getContentSize().width &&
+                local.y <= village->getContentSize().height)
+        << "the finger at (" << tip.x << ", " << tip.y << ")";
+    g->removeFromParentAndCleanup(true);
+}
+
 TEST_F(QuestGuideTest, WorldMapGuideClosesOnceAndSavesTheQuestTour) {
     worlds(1);
     checkpoint("4", "0");
