@@ -1,6 +1,7 @@
 #include "ShownTree.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -43,8 +44,9 @@ std::string className(engine::Node* node) {
     return out.empty() ? name : out;
 }
 
-void walk(engine::Node* node, const ToWorld& toWorld, engine::Node* list, std::vector<Drawn>& out) {
-    if (!node || !node->isVisible()) return;
+void walk(engine::Node* node, const ToWorld& toWorld, const std::set<std::string>& offPages, engine::Node* list,
+          std::vector<Drawn>& out) {
+    if (!node || !node->isVisible() || offPages.count(node->getLayoutMemberName())) return;
     const auto add = [&](Kind kind, const engine::Rect& box) {
         if (box.size.width > 0 && box.size.height > 0) out.push_back({node, kind, box, list});
     };
@@ -66,6 +68,9 @@ void walk(engine::Node* node, const ToWorld& toWorld, engine::Node* list, std::v
         add(Kind::Button, worldBox(node, toWorld));
         face = b->getBackgroundSprite();
         title = b->getTitleLabel();
+        if (!out.empty() && out.back().node == node)
+            out.back().draws = !b->getCurrentTitle().empty() ||
+                               (b->getBackgroundSprite() && b->getBackgroundSprite()->getTexture());
     } else if (const char* text = labelString(node)) {
         if (*text)
             add(Kind::Label, worldBox(node, toWorld));
@@ -84,7 +89,7 @@ void walk(engine::Node* node, const ToWorld& toWorld, engine::Node* list, std::v
     if (!node->getChildren()) return;
     for (engine::Object* o : node->getChildren()->objects()) {
         auto* child = dynamic_cast<engine::Node*>(o);
-        if (child && child != face && child != title) walk(child, toWorld, list, out);
+        if (child && child != face && child != title) walk(child, toWorld, offPages, list, out);
     }
 }
 
@@ -95,7 +100,9 @@ std::map<std::string, std::set<std::string>>& recorded() {
 
 }  // namespace
 
-engine::Rect worldBox(engine::Node* node, const ToWorld& toWorld) { return boxOf(node, node->getContentSize(), toWorld); }
+engine::Rect worldBox(engine::Node* node, const ToWorld& toWorld) {
+    return boxOf(node, node->getContentSize(), toWorld);
+}
 
 engine::Rect boxOf(engine::Node* node, const engine::Size& s, const ToWorld& toWorld) {
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
@@ -110,14 +117,15 @@ engine::Rect boxOf(engine::Node* node, const engine::Size& s, const ToWorld& toW
     return engine::Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
-std::vector<Drawn> survey(engine::Node* root, const ToWorld& toWorld) {
+std::vector<Drawn> survey(engine::Node* root, const ToWorld& toWorld, const std::set<std::string>& offPages) {
     std::vector<Drawn> out;
-    walk(root, toWorld, nullptr, out);
+    walk(root, toWorld, offPages, nullptr, out);
     return out;
 }
 
 bool overlaps(const engine::Rect& a, const engine::Rect& b) {
-    return a.origin.x + kSlack < b.getMaxX() && b.origin.x + kSlack < a.getMaxX() && a.origin.y + kSlack < b.getMaxY() &&
+    return a.origin.x + kSlack < b.getMaxX() && b.origin.x + kSlack < a.getMaxX() &&
+           a.origin.y + kSlack < b.getMaxY() &&
            b.origin.y + kSlack < a.getMaxY();
 }
 

@@ -25,6 +25,8 @@ struct Drawn {
     engine::Rect box;
     // The scroll view the node moves with (null for the screen's own nodes).
     engine::Node* list;
+    // False for a button with neither a face nor a title: a touch area, which draws nothing.
+    bool draws = true;
 };
 
 using ToWorld = std::function<engine::Point(engine::Point)>;
@@ -35,8 +37,9 @@ engine::Rect worldBox(engine::Node* node, const ToWorld& toWorld);
 // The same for a box of size s at node's origin.
 engine::Rect boxOf(engine::Node* node, const engine::Size& s, const ToWorld& toWorld);
 // What draws below root while root is shown. A button's face and title are the button's; a scroll
-// view gives its visible rectangle, and its content follows with `list` set.
-std::vector<Drawn> survey(engine::Node* root, const ToWorld& toWorld);
+// view gives its visible rectangle, and its content follows with `list` set. Below the members
+// named in offPages (pages parked off the window until a swipe brings them in) nothing is taken.
+std::vector<Drawn> survey(engine::Node* root, const ToWorld& toWorld, const std::set<std::string>& offPages = {});
 
 // Sharing more than an edge.
 bool overlaps(const engine::Rect& a, const engine::Rect& b);

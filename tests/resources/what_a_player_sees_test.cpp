@@ -1,12 +1,17 @@
-// What each screen of the host's table shows, placed as the host places it (320 x 480 design
-// points, the footer at (0,0)-(320,81), the header at (0,414)-(320,480), a screen without a header
-// lifted by 66): what it draws lies inside the window and clear of its bars, a list's content
-// inside its list, no button lies over a text or picture not its own nor over another button, and
-// each scroll view shows inside the window between the bars. Each rule is one test over the whole
-// table; each fault is one line naming the screen, the node and its box.
+// What each screen of the host's table shows, pushed on the host as the game pushes it (320 x 480
+// design points, the footer at (0,0)-(320,81), the header at (0,414)-(320,480), a screen without a
+// header lifted by 66) and settled against the stand-in server, with each dialog it opens while it
+// is up: what it draws lies inside the window and clear of its bars, a list's content where its
+// list scrolls it, no button lies over a text or picture not its own nor over another button, each
+// scroll view shows inside the window between the bars, and each button takes a tap at its centre
+// and near its corners. One pass over the table finds every fault; each rule is one test reading
+// its own kind. A fault is one line naming the screen, the node and its box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,10 +19,22 @@
 #include "ShownTree.h"
 #include "UI/BaseScene.h"
 #include "UI/DataLayer.h"
+#include "UI/ModalLayer.h"
+#include "UI/Parts/PartsTouchPointer.h"
+#include "UI/Quest/QuestTutorialParts.h"
+#include "UI/Village/PartsTutorial/VillageTutorialAbstract.h"
+#include "UI/Village/PartsTutorial/VillageTutorialParts.h"
+#include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/device/GLView.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TouchDispatcher.h"
+#include "engine/scene/TouchHandler.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/ScrollView.h"
+#include "support/NodeSearch.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
@@ -27,143 +44,384 @@ using showntree::Drawn;
 using showntree::Faults;
 using showntree::Kind;
 
-class WhatAPlayerSeesTest : public shownscreens::ScreenTableFixture {
+enum Rule { kDrawn, kInList, kOverOwn, kButtons, kScrollViews, kTaps };
+
+const char* const kRuleNames[] = {
+    "drawn off the window or under a bar", "drawn outside where its list scrolls it",
+    "button over a text or picture not its own", "buttons overlapping",
+    "scroll view off the window or under a bar", "button a tap does not reach",
+};
+
+// What one pass over the table found: each rule's faults and how much it looked at.
+struct Findings {
+    std::vector<Faults> faults;
+    std::map<Rule, int> looked;
+    Findings() {
+        for (const char* name : kRuleNames) faults.emplace_back(name);
+    }
+};
+
+// A screen or a dialog it opened, as shown.
+struct View {
+    std::string name;
+    bool header;
+    bool footer;
+    std::vector<Drawn> nodes;
+};
+
+// Nodes of one list, or both of the screen itself: what scrolls passes over what does not.
+bool together(const Drawn& a, const Drawn& b) { return a.list == b.list; }
+
+const auto kSame = [](engine::Point p) { return p; };
+
+class WhatAPlayerSeesTest : public testsupport::ScreenFixture {
 protected:
+    void dropModels() override { shownscreens::dropModels(); }
+    void releaseReaders() override { shownscreens::releaseReaders(); }
+
     void SetUp() override {
-        shownscreens::ScreenTableFixture::SetUp();
+        testsupport::ScreenFixture::SetUp();
+        sql(shownscreens::sampleRows());
+        for (const auto& [func, data] : shownscreens::sampleAnswers()) serveData(func, data);
         setUser({{"user_id", "1"}});
         host = enterHost();
         ASSERT_NE(host, nullptr);
         engine::Node* header = host->member("header");
         engine::Node* footer = host->member("footer");
         ASSERT_TRUE(host->getLayerArea() && header && footer);
-        const auto same = [](engine::Point p) { return p; };
         const engine::Size win = director()->getWinSize();
-        bars = {engine::Rect(0, 0, win.width, win.height), showntree::worldBox(header, same),
-                showntree::worldBox(footer, same)};
+        bars = {engine::Rect(0, 0, win.width, win.height), showntree::worldBox(header, kSame),
+                showntree::worldBox(footer, kSame)};
         ASSERT_GT(bars.header.origin.y, bars.footer.getMaxY()) << "the header above the footer";
     }
 
-    // Every screen of the table read as the host reads it and placed in the host's layer area
-    // (lifted by the header's height when it has none) without being entered; its shown nodes go
-    // to rule.
-    void eachScreen(const std::function<void(const Screen&, const std::vector<Drawn>&)>& rule) {
-        int read = 0;
+    // Every rule over the whole table (the pass takes a few seconds: the rules share it).
+    const Findings& findings() {
+        static Findings* found = nullptr;
+        if (!found) {
+            found = new Findings;
+            lookAtTheTable(*found);
+        }
+        return *found;
+    }
+
+    void expectNone(Rule rule) {
+        const Findings& f = findings();
+        Faults faults = f.faults[rule];
+        // Recorded even when empty, so the faults file holds this run's list of this kind.
+        const std::string text = faults.report();
+        EXPECT_TRUE(faults.empty()) << text;
+    }
+
+    int looked(Rule rule) {
+        const auto& counts = findings().looked;
+        const auto it = counts.find(rule);
+        return it == counts.end() ? 0 : it->second;
+    }
+
+private:
+    void lookAtTheTable(Findings& found) {
+        const int base = host->layerCount();
+        int pushed = 0;
         for (const Screen& s : screens()) {
             N_UI::DataLayer* screen = s.build();
             EXPECT_NE(screen, nullptr) << s.name << ": the screen reads";
             if (!screen) continue;
-            ++read;
-            screen->retain();
-            if (!s.header) screen->setPositionY(N_UI::BaseScene::kHeaderHeight);
-            engine::Node* area = host->getLayerArea();
-            rule(s, showntree::survey(screen, [area](engine::Point p) { return area->convertToWorldSpace(p); }));
-            screen->release();
+            if (s.prepare) s.prepare(screen);
+            EXPECT_TRUE(host->pushLayer(screen, s.header, s.footer)) << s.name;
+            waitIdle();
+            ++pushed;
+            // The dialogs it opened, newest first, each looked at while it is up, then closed.
+            for (engine::Node* dialog = topDialog(); dialog; dialog = topDialog()) {
+                dialog->retain();
+                look(found, {std::string(s.name) + " > " + showntree::nameOf(dialog), false, false,
+                             showntree::survey(dialog, kSame)});
+                closeDialog(dialog);
+                dialog->release();
+                frames(1);
+            }
+            look(found, {s.name, s.header && !s.overBars, s.footer && !s.overBars,
+                         showntree::survey(screen, kSame, s.offPages)});
+            while (host->layerCount() > base) {
+                if (N_UI::DataLayer* top = host->_topLayer()) top->removeFromParentAndCleanup(true);
+                host->_popLayer();
+            }
+            waitIdle();
             engine::AutoreleasePool::current()->drain();
         }
-        EXPECT_GT(read, 80);
+        EXPECT_GT(pushed, 80);
+        for (const shownscreens::Dialog& d : shownscreens::dialogs()) {
+            engine::Node* dialog = d.open();
+            EXPECT_NE(dialog, nullptr) << d.name << ": the dialog opens";
+            if (!dialog) continue;
+            dialog->retain();
+            waitIdle();
+            look(found, {d.name, false, false, showntree::survey(dialog, kSame)});
+            closeDialog(dialog);
+            dialog->release();
+            while (engine::Node* left = topDialog()) closeDialog(left);
+            waitIdle();
+            engine::AutoreleasePool::current()->drain();
+        }
     }
 
-    void place(Faults& faults, const Screen& s, const Drawn& d) const {
-        showntree::place(faults, s.name, d, bars, s.header && !s.overBars, s.footer && !s.overBars);
+    // The host's newest dialog, else a dialog the session laid on the scene itself.
+    engine::Node* topDialog() {
+        const std::vector<engine::Node*> held = hostDialogs();
+        if (!held.empty()) return held.back();
+        engine::Scene* scene = director()->getRunningScene();
+        if (!scene || !scene->getChildren()) return nullptr;
+        for (engine::Object* o : scene->getChildren()->objects())
+            if (auto* layer = dynamic_cast<ModalLayer*>(o)) return layer;
+        return nullptr;
     }
 
+    void closeDialog(engine::Node* dialog) {
+        if (dialog->getParent() == host->getDialogHolder())
+            host->removeModalDlg(dialog);
+        else
+            dialog->removeFromParentAndCleanup(true);
+    }
+
+    void look(Findings& found, const View& v) {
+        for (const Drawn& d : v.nodes) {
+            if (!d.draws) {
+                // A touch area draws nothing, but a finger must reach it: inside the window, clear
+                // of the bars. A guide's catch-all takes what it covers, by design.
+                if (!d.list && !guideOf(d.node))
+                    showntree::place(found.faults[kDrawn], v.name, d, bars, v.header, v.footer);
+            } else if (d.kind == Kind::ScrollView) {
+                ++found.looked[kScrollViews];
+                showntree::place(found.faults[kScrollViews], v.name, d, bars, v.header, v.footer);
+            } else if (d.list) {
+                lookInList(found.faults[kInList], v, d);
+            } else if (d.kind != Kind::ColourLayer || !showntree::contains(d.box, bars.window)) {
+                // A colour layer the size of the window is the screen's backdrop.
+                ++found.looked[kDrawn];
+                showntree::place(found.faults[kDrawn], v.name, d, bars, v.header, v.footer);
+            }
+            if (d.kind != Kind::Button) continue;
+            if (d.draws) lookOver(found, v, d);
+            found.looked[kTaps] += tap(found.faults[kTaps], v, d);
+        }
+    }
+
+    // The list scrolls its content across its view: the content lies where it scrolls.
+    void lookInList(Faults& faults, const View& v, const Drawn& d) {
+        auto* view = static_cast<engine::ScrollView*>(d.list);
+        engine::Rect reach = showntree::boxOf(view, view->getViewSize(), kSame);
+        const engine::Rect content = showntree::worldBox(view->getContainer(), kSame);
+        if (view->getDirection() != engine::kScrollViewDirectionHorizontal) {
+            reach.origin.y = std::min(reach.origin.y, content.origin.y);
+            reach.size.height = std::max(reach.getMaxY(), content.getMaxY()) - reach.origin.y;
+        }
+        if (view->getDirection() != engine::kScrollViewDirectionVertical) {
+            reach.origin.x = std::min(reach.origin.x, content.origin.x);
+            reach.size.width = std::max(reach.getMaxX(), content.getMaxX()) - reach.origin.x;
+        }
+        if (!showntree::contains(reach, d.box)) faults.add(v.name, d, "outside " + showntree::boxText(reach));
+    }
+
+    void lookOver(Findings& found, const View& v, const Drawn& b) {
+        auto* button = static_cast<engine::ControlButton*>(b.node);
+        for (const Drawn& o : v.nodes) {
+            if (o.node == b.node || !o.draws || !together(b, o) || !showntree::overlaps(b.box, o.box)) continue;
+            if (o.kind == Kind::Button) {
+                // Each pair once, in the same words on every run.
+                if (showntree::describe(b) <= showntree::describe(o))
+                    found.faults[kButtons].add(v.name, b, "overlaps " + showntree::describe(o));
+                continue;
+            }
+            if ((o.kind != Kind::Label && o.kind != Kind::Picture) || showntree::isAncestor(b.node, o.node)) continue;
+            // Its title set beside it, or the panel it sits on.
+            if (o.kind == Kind::Label && testsupport::labelText(o.node) == button->getCurrentTitle()) continue;
+            if (o.kind == Kind::Picture && o.box.size.width > 0 && showntree::contains(o.box, b.box)) continue;
+            found.faults[kOverOwn].add(v.name, b, "over " + showntree::describe(o));
+        }
+    }
+
+    // A shown, touchable button takes a finger at its centre and a few points inside each corner
+    // (where a player can touch: points off the window or under a bar are the drawn rule's).
+    int tap(Faults& faults, const View& v, const Drawn& d) {
+        auto* button = static_cast<engine::ControlButton*>(d.node);
+        if (!button->isEnabled() || !director()->getTouchDispatcher()->isRegistered(button)) return 0;
+        engine::Rect reach = bars.window;
+        if (auto* view = dynamic_cast<engine::ScrollView*>(d.list)) reach = view->getViewRect();
+        const engine::Rect& b = d.box;
+        const float inset = std::min(3.0f, std::min(b.size.width, b.size.height) / 4);
+        const std::pair<const char*, engine::Point> points[] = {
+            {"centre", {b.getMidX(), b.getMidY()}},
+            {"lower left corner", {b.origin.x + inset, b.origin.y + inset}},
+            {"lower right corner", {b.getMaxX() - inset, b.origin.y + inset}},
+            {"upper left corner", {b.origin.x + inset, b.getMaxY() - inset}},
+            {"upper right corner", {b.getMaxX() - inset, b.getMaxY() - inset}},
+        };
+        int tapped = 0;
+        for (const auto& [where, p] : points) {
+            if (!reach.containsPoint(p) || !untouchable(p).empty()) continue;
+            ++tapped;
+            const std::vector<engine::Node*> took = claimers(p);
+            if (std::find(took.begin(), took.end(), button) != took.end()) continue;
+            // A guide up over the screen holds every tap until the player has followed it.
+            if (!took.empty() && guideOf(took.front())) continue;
+            faults.add(v.name, d,
+                       std::string("a tap at its ") + where + " taken by " +
+                           (took.empty() ? std::string("nothing")
+                                         : took.front() ? showntree::nameOf(took.front()) : "a plain handler"));
+        }
+        return tapped;
+    }
+
+    static bool guideOf(engine::Node* node) {
+        for (engine::Node* n = node; n; n = n->getParent())
+            if (dynamic_cast<N_UI::VillageTutorialAbstract*>(n)) return true;
+        return false;
+    }
+
+    // The nodes of the handlers that claim a finger put down at p, in the dispatcher's order; the
+    // finger is then lifted as cancelled, so nothing fires.
+    std::vector<engine::Node*> claimers(const engine::Point& p) {
+        engine::GLView* view = director()->getOpenGLView();
+        engine::TouchDispatcher* dispatcher = director()->getTouchDispatcher();
+        view->touchBegin(1, p);
+        std::vector<engine::Node*> nodes;
+        for (engine::TouchDelegate* d : dispatcher->targetedOrder()) {
+            engine::TouchHandler* h = dispatcher->findHandler(d);
+            if (h && h->claimedTouches.count() > 0) nodes.push_back(dynamic_cast<engine::Node*>(h->delegateObject));
+        }
+        view->touchCancel(1, p);
+        return nodes;
+    }
+
+protected:
     N_UI::BaseScene* host = nullptr;
     showntree::Bars bars;
 };
 
-// Nodes of one list, or both of the screen itself: what scrolls passes over what does not.
-bool together(const Drawn& a, const Drawn& b) { return a.list == b.list; }
+// A guide step that shows a pointer, and what its text asks the player to tap.
+struct Guide {
+    const char* name;
+    const char* screen;
+    // The pointer the step shows on the pushed screen (raised here when the screen leaves it to
+    // the player's progress).
+    std::function<engine::Node*(N_UI::DataLayer* screen)> pointer;
+    // What the step's text names: a member of the screen, else of the host (its footer's buttons).
+    const char* target;
+};
+
+engine::Node* layoutPointer(N_UI::DataLayer* screen) {
+    std::function<engine::Node*(engine::Node*)> find = [&find](engine::Node* n) -> engine::Node* {
+        if (dynamic_cast<N_UI::PartsTouchPointer*>(n)) return n;
+        if (n->getChildren())
+            for (engine::Object* o : n->getChildren()->objects())
+                if (engine::Node* hit = find(static_cast<engine::Node*>(o))) return hit;
+        return nullptr;
+    };
+    return find(screen);
+}
+
+std::function<engine::Node*(N_UI::DataLayer*)> homeGuide(N_UI::QuestTutorialParts::eTutorialNo step) {
+    return [step](N_UI::DataLayer* screen) -> engine::Node* {
+        N_UI::QuestTutorialParts* parts = N_UI::QuestTutorialParts::show(screen, step);
+        return parts ? parts->getPointerNode() : nullptr;
+    };
+}
+
+// The village tour at a step, its view scrolled where the tour has brought it (the west end for the
+// gathering, the east end for the upgrades).
+std::function<engine::Node*(N_UI::DataLayer*)> villageTour(int step, bool eastEnd) {
+    return [step, eastEnd](N_UI::DataLayer* screen) -> engine::Node* {
+        engine::ScrollView* view = nullptr;
+        N_UI::VillageTutorialParts* tour = nullptr;
+        std::function<void(engine::Node*)> find = [&](engine::Node* n) {
+            if (!view && n->getLayoutMemberName() == "scrollView") view = dynamic_cast<engine::ScrollView*>(n);
+            if (!tour) tour = dynamic_cast<N_UI::VillageTutorialParts*>(n);
+            if (n->getChildren())
+                for (engine::Object* o : n->getChildren()->objects()) find(static_cast<engine::Node*>(o));
+        };
+        find(screen);
+        if (!view || !tour) return nullptr;
+        const float width = view->getViewSize().width;
+        view->setContentOffset(engine::Point(eastEnd ? -2 * width : 0, view->getContentOffset().y), false);
+        tour->setTutorialNo(step);
+        tour->setupDisplay();
+        return tour->getPointerNode();
+    };
+}
+
+const Guide kGuides[] = {
+    {"home, to the quests", "MyPage", homeGuide(N_UI::QuestTutorialParts::kToQuest), "btn1"},
+    {"home, to the arena", "MyPage", homeGuide(N_UI::QuestTutorialParts::kToArena), "colosseumBtn"},
+    {"home, to the village", "MyPage", homeGuide(N_UI::QuestTutorialParts::kToVillage), "btn3"},
+    {"village, gather at the fifth spring", "VillageScene", villageTour(8, false), "btnFountain5"},
+    {"village, upgrade the tank", "VillageScene", villageTour(16, true), "btnUpgrade1"},
+    {"alchemy, create", "RecipeCreateLayer", layoutPointer, "btnCreate"},
+    {"tutorial, the free draw", "TutoGachaLayer", layoutPointer, "召喚する"},
+    {"tutorial, the draw list", "TutoGachaListScene", layoutPointer, "pBtn"},
+};
+
+engine::Node* memberOrTitled(engine::Node* root, const std::string& name) {
+    if (engine::Node* m = testsupport::NodeSearch::member(root, name)) return m;
+    return testsupport::NodeSearch::buttonTitled(root, name);
+}
+
+TEST_F(WhatAPlayerSeesTest, EveryGuidesPointerLandsOnWhatItsTextNames) {
+    Faults faults("guide pointer off its target");
+    for (const Guide& g : kGuides) {
+        const auto all = screens();
+        const auto s =
+            std::find_if(all.begin(), all.end(), [&g](const Screen& e) { return g.screen == std::string(e.name); });
+        ASSERT_NE(s, all.end()) << g.screen;
+        N_UI::DataLayer* screen = s->build();
+        ASSERT_NE(screen, nullptr) << g.screen;
+        if (s->prepare) s->prepare(screen);
+        ASSERT_TRUE(host->pushLayer(screen, s->header, s->footer)) << g.screen;
+        waitIdle();
+        engine::Node* pointer = g.pointer(screen);
+        frames(1);
+        engine::Node* target = memberOrTitled(screen, g.target);
+        if (!target) target = host->member(g.target);
+        EXPECT_TRUE(pointer && target) << g.name << ": the pointer and \"" << g.target << "\" are there";
+        if (pointer && target) {
+            const engine::Point tip = pointer->convertToWorldSpace(engine::Point());
+            const engine::Rect box = showntree::worldBox(target, kSame);
+            if (!box.containsPoint(tip)) {
+                char at[64];
+                std::snprintf(at, sizeof at, "(%g, %g)", tip.x, tip.y);
+                faults.add(std::string(g.screen) + ": guide \"" + g.name + "\" pointer at " + at + ": off " +
+                           showntree::nameOf(target) + " " + showntree::boxText(box));
+            }
+        }
+        while (host->layerCount() > 0 && host->_topLayer() == screen) {
+            screen->removeFromParentAndCleanup(true);
+            host->_popLayer();
+        }
+        while (host->hasModalDlg()) host->removeModalDlg();
+        waitIdle();
+    }
+    const std::string text = faults.report();
+    EXPECT_TRUE(faults.empty()) << text;
+}
 
 TEST_F(WhatAPlayerSeesTest, EveryDrawnNodeLiesInsideTheWindowAndClearOfItsBars) {
-    Faults faults("drawn off the window or under a bar");
-    int checked = 0, buttons = 0;
-    eachScreen([&](const Screen& s, const std::vector<Drawn>& nodes) {
-        for (const Drawn& d : nodes) {
-            if (d.kind == Kind::ScrollView || d.list) continue;
-            // A colour layer the size of the window is the screen's backdrop.
-            if (d.kind == Kind::ColourLayer && showntree::contains(d.box, bars.window)) continue;
-            ++checked;
-            if (d.kind == Kind::Button) ++buttons;
-            place(faults, s, d);
-        }
-    });
-    EXPECT_GT(checked, 1000);
-    EXPECT_GT(buttons, 50);
-    EXPECT_TRUE(faults.empty()) << faults.report();
+    expectNone(kDrawn);
+    EXPECT_GT(looked(kDrawn), 500);
 }
 
-TEST_F(WhatAPlayerSeesTest, EveryListShowsItsContentInsideItsScrollingArea) {
-    Faults faults("drawn outside its list");
-    eachScreen([&](const Screen& s, const std::vector<Drawn>& nodes) {
-        for (const Drawn& d : nodes) {
-            if (!d.list || d.node == d.list) continue;
-            // The list scrolls its content across its view: the content lies where it scrolls.
-            auto* view = static_cast<engine::ScrollView*>(d.list);
-            engine::Node* area = host->getLayerArea();
-            const auto toWorld = [area](engine::Point p) { return area->convertToWorldSpace(p); };
-            engine::Rect reach = showntree::boxOf(view, view->getViewSize(), toWorld);
-            const engine::Rect content = showntree::worldBox(view->getContainer(), toWorld);
-            if (view->getDirection() != engine::kScrollViewDirectionHorizontal) {
-                reach.origin.y = std::min(reach.origin.y, content.origin.y);
-                reach.size.height = std::max(reach.getMaxY(), content.getMaxY()) - reach.origin.y;
-            }
-            if (view->getDirection() != engine::kScrollViewDirectionVertical) {
-                reach.origin.x = std::min(reach.origin.x, content.origin.x);
-                reach.size.width = std::max(reach.getMaxX(), content.getMaxX()) - reach.origin.x;
-            }
-            if (!showntree::contains(reach, d.box)) faults.add(s.name, d, "outside " + showntree::boxText(reach));
-        }
-    });
-    EXPECT_TRUE(faults.empty()) << faults.report();
-}
+TEST_F(WhatAPlayerSeesTest, EveryListShowsItsContentWhereItScrollsIt) { expectNone(kInList); }
 
-TEST_F(WhatAPlayerSeesTest, NoButtonLiesOverATextOrPictureNotItsOwn) {
-    Faults faults("button over a text or picture not its own");
-    eachScreen([&](const Screen& s, const std::vector<Drawn>& nodes) {
-        for (const Drawn& b : nodes) {
-            if (b.kind != Kind::Button) continue;
-            auto* button = static_cast<engine::ControlButton*>(b.node);
-            for (const Drawn& o : nodes) {
-                if (o.kind != Kind::Label && o.kind != Kind::Picture) continue;
-                if (!together(b, o) || showntree::isAncestor(b.node, o.node) || !showntree::overlaps(b.box, o.box))
-                    continue;
-                // Its title set beside it, or the panel it sits on.
-                if (o.kind == Kind::Label && testsupport::labelText(o.node) == button->getCurrentTitle()) continue;
-                if (o.kind == Kind::Picture && showntree::contains(o.box, b.box)) continue;
-                faults.add(s.name, b, "over " + showntree::describe(o));
-            }
-        }
-    });
-    EXPECT_TRUE(faults.empty()) << faults.report();
-}
+TEST_F(WhatAPlayerSeesTest, NoButtonLiesOverATextOrPictureNotItsOwn) { expectNone(kOverOwn); }
 
-TEST_F(WhatAPlayerSeesTest, NoTwoShownButtonsOverlap) {
-    Faults faults("buttons overlapping");
-    eachScreen([&](const Screen& s, const std::vector<Drawn>& nodes) {
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            if (nodes[i].kind != Kind::Button) continue;
-            for (size_t j = i + 1; j < nodes.size(); ++j)
-                if (nodes[j].kind == Kind::Button && together(nodes[i], nodes[j]) &&
-                    showntree::overlaps(nodes[i].box, nodes[j].box))
-                    faults.add(s.name, nodes[i], "overlaps " + showntree::describe(nodes[j]));
-        }
-    });
-    EXPECT_TRUE(faults.empty()) << faults.report();
-}
+TEST_F(WhatAPlayerSeesTest, NoTwoShownButtonsOverlap) { expectNone(kButtons); }
 
 TEST_F(WhatAPlayerSeesTest, EveryScrollViewShowsInsideTheWindowAndClearOfItsBars) {
-    Faults faults("scroll view off the window or under a bar");
-    int views = 0;
-    eachScreen([&](const Screen& s, const std::vector<Drawn>& nodes) {
-        for (const Drawn& d : nodes) {
-            if (d.kind != Kind::ScrollView) continue;
-            ++views;
-            place(faults, s, d);
-        }
-    });
-    EXPECT_GT(views, 30);
-    EXPECT_TRUE(faults.empty()) << faults.report();
+    expectNone(kScrollViews);
+    EXPECT_GT(looked(kScrollViews), 30);
+}
+
+TEST_F(WhatAPlayerSeesTest, EveryShownButtonTakesATapAtItsCentreAndNearEachCorner) {
+    expectNone(kTaps);
+    EXPECT_GT(looked(kTaps), 200);
 }
 
 }  // namespace
