@@ -570,6 +570,7 @@ TEST_F(QuestResultsTest, TheRoadRunsFromTheBattleResultBackToTheQuestMap) {
 }
 
 TEST_F(QuestResultsTest, AnAreasClearStoryPlaysOnceThenAFreshScreenCounts) {
+    testsupport::writeBlankPng(m_dir.path() + "02_btn_story_skip.png", 60, 30);
     auto* files = engine::FileUtils::getInstance();
     std::vector<std::string> paths = files->getSearchPaths();
     paths.push_back(testsupport::builtPath("layouts/Classes/UI/Quest/Select/"));
@@ -591,7 +592,8 @@ TEST_F(QuestResultsTest, AnAreasClearStoryPlaysOnceThenAFreshScreenCounts) {
     auto* story = topAs<N_UI::QuestStory>();
     ASSERT_NE(nullptr, story) << "the area's clear story over the screen";
     EXPECT_EQ(0, cueStarts(2011)) << "no counting under the story";
-    story->skipPressed(nullptr);
+    const engine::Size win = director()->getWinSize();
+    tap(engine::Point(win.width - 30, win.height - 35));  // the skip button, hung from the upper right corner
     ASSERT_TRUE(waitFor([&] { return requestsTo("quest/story").size() == 1 && topAs<N_UI::PlayerExp>() != exp &&
                                      topAs<N_UI::PlayerExp>() != nullptr; }));
     engine::Dictionary* params = paramsOf(requestsTo("quest/story")[0]);
