@@ -209,6 +209,10 @@ std::string ScreenFixture::untouchable(const engine::Point& p) const {
         if (!bar || !bar->isVisible() || !worldBoxHolds(bar, p)) continue;
         // A screen drawn above the bars is reached through them.
         if (area && bar->getParent() == area->getParent() && area->getZOrder() > bar->getZOrder()) continue;
+        engine::Node* full = host->getFullScreenArea();
+        if (full && full->getChildrenCount() > 0 && bar->getParent() == full->getParent() &&
+            full->getZOrder() > bar->getZOrder())
+            continue;
         if (!barTakes(bar, bar, p)) return std::string("under the ") + name + ", over the screen";
     }
     return "";

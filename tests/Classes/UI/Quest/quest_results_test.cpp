@@ -454,7 +454,9 @@ TEST_F(QuestResultsTest, FirstClearRewardsPlaceIconsAddValuesAndLeadToTheAbility
     EXPECT_EQ("攻撃が上がる", labelText(effect->member("detail")));
     EXPECT_EQ("unit_full_0012_01.png", effect->unitPictName());
     EXPECT_FALSE(effect->isTouchEnabled()) << "touches wait for the effect";
-    effect->skipPressed(nullptr, 0);
+    settleHost();  // the bars leave once the effect is in
+    ASSERT_TRUE(effect->member("skipBtn")->isVisible());
+    tap(effect->member("skipBtn"));
     EXPECT_FALSE(effect->member("skipBtn")->isVisible());
     EXPECT_TRUE(effect->isTouchEnabled());
     effect->skipPressed(nullptr, 0);  // hidden: nothing
@@ -479,7 +481,7 @@ TEST_F(QuestResultsTest, TheFriendApplicationSendsOnApplyAndNothingOnDecline) {
         EXPECT_EQ("森の奥", labelText(appli->member("stageName")));
         engine::Node* button = findTag(appli, tag);
         ASSERT_NE(nullptr, button);
-        appli->btnPressed(button, 0);
+        tap(button);
         ASSERT_TRUE(waitFor([&] { return topAs<N_UI::QuestMap>() != nullptr; })) << tag;
         EXPECT_EQ(tag == 0 ? 0u : 1u, requestsTo("friend/request").size()) << tag;
         settle();
@@ -499,7 +501,7 @@ TEST_F(QuestResultsTest, InArenaModeTheFriendApplicationLeadsToTheArenaTop) {
     settleHost();
     EXPECT_FALSE(appli->member("stageNameNode")->isVisible());
     EXPECT_FALSE(appli->member("lobi")->isVisible());
-    appli->btnPressed(findTag(appli, 0), 0);
+    tap(findTag(appli, 0));
     settleHost();
     EXPECT_NE(nullptr, topAs<N_UI::ColosseumTop>());
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("is_lobiRec_enable", false)) << "left as it was";
@@ -536,7 +538,7 @@ TEST_F(QuestResultsTest, TheRoadRunsFromTheBattleResultBackToTheQuestMap) {
         if (auto* notice = dynamic_cast<N_UI::SubQuestDlg*>(host->getTopModalDlg()))
             notice->keyBackClickedDlg();  // a sub quest the first clear opened
         else if (auto* appli = dynamic_cast<N_UI::FriendAppli*>(now))
-            appli->btnPressed(findTag(appli, 0), 0);  // the helper's owner is no friend: decline
+            tap(findTag(appli, 0));  // the helper's owner is no friend: decline
         else
             touch();
         frames(30);
@@ -568,6 +570,7 @@ TEST_F(QuestResultsTest, TheRoadRunsFromTheBattleResultBackToTheQuestMap) {
 }
 
 TEST_F(QuestResultsTest, AnAreasClearStoryPlaysOnceThenAFreshScreenCounts) {
+    testsupport::writeBlankPng(m_dir.path() + "02_btn_story_skip.png", 60, 30);
     auto* files = engine::FileUtils::getInstance();
     std::vector<std::string> paths = files->getSearchPaths();
     paths.push_back(testsupport::builtPath("layouts/Classes/UI/Quest/Select/"));
@@ -589,7 +592,8 @@ TEST_F(QuestResultsTest, AnAreasClearStoryPlaysOnceThenAFreshScreenCounts) {
     auto* story = topAs<N_UI::QuestStory>();
     ASSERT_NE(nullptr, story) << "the area's clear story over the screen";
     EXPECT_EQ(0, cueStarts(2011)) << "no counting under the story";
-    story->skipPressed(nullptr);
+    const engine::Size win = director()->getWinSize();
+    tap(engine::Point(win.width - 30, win.height - 35));  // the skip button, hung from the upper right corner
     ASSERT_TRUE(waitFor([&] { return requestsTo("quest/story").size() == 1 && topAs<N_UI::PlayerExp>() != exp &&
                                      topAs<N_UI::PlayerExp>() != nullptr; }));
     engine::Dictionary* params = paramsOf(requestsTo("quest/story")[0]);

@@ -2,9 +2,11 @@
 // its two comment pages, and the departure with the team order, the helper and battle 3.
 #include <string>
 
+#include "support/NodeSearch.h"
 #include "support/ShownPicture.h"
 #include "Classes/UI/Tutorial/TutorialStage.h"
 #include "UI/ControlButton.h"
+#include "engine/widgets/ControlButton.h"
 #include "UI/Item.h"
 #include "UI/ItemView.h"
 #include "UI/Quest/QuestAreaItem.h"
@@ -110,7 +112,7 @@ TEST_F(TutoQuestTest, TheHelperOpensAfterTwoPagesAndPushesTheDepartureWithItsUni
     EXPECT_TRUE(h->itemView()->isTouchEnabled());
     EXPECT_EQ(3, h->itemView()->getZOrder());
 
-    tapScreen();
+    tap(engine::Point(160, 150));  // off the helper row, now touchable
     EXPECT_EQ(std::vector<int>{2}, effects()) << "every screen touch sounds";
     EXPECT_FALSE(h->member("sign")->isVisible());
     EXPECT_FALSE(host->areBarsEnabled());
@@ -152,8 +154,9 @@ TEST_F(TutoQuestTest, TheDepartureLeadsWithTheSecondUnitAndEntersBattleThree) {
     EXPECT_TRUE(requestsTo("tutorial/save").empty());
 
     d->retain();
-    d->startPressed(nullptr, 0);
-    frames(1);
+    engine::ControlButton* start = testsupport::NodeSearch::buttonTitled(d, "出発");
+    ASSERT_NE(nullptr, start);
+    tap(start);
     EXPECT_EQ(0, d->lastBattleCode());
     EXPECT_TRUE(voskbattle::BattleEnter::isLoaded());
     EXPECT_EQ(3, voskbattle::BattleDataManager::getInstance()->getTutorialId());

@@ -7,6 +7,8 @@
 
 #include "support/ShownPicture.h"
 #include "Classes/UI/Tutorial/TutorialStage.h"
+#include "support/NodeSearch.h"
+#include "engine/widgets/ControlButton.h"
 #include "UI/ControlButton.h"
 #include "UI/GaugeSprite.h"
 #include "UI/ItemView.h"
@@ -77,7 +79,7 @@ protected:
     };
     Run reinforce(TutoReinforceScene* r) {
         Run run;
-        r->okPressed(nullptr, 0);
+        tap(r->member("btnReinforce"));
         bool wasLevelup = false;
         for (int f = 0; f < 900 && !r->isFinished(); ++f) {
             frames(1);
@@ -221,7 +223,7 @@ TEST_F(TutoReinforceTest, TheRunFillsOneSegmentPerLevelThenTheFinishCommentOpens
 TEST_F(TutoReinforceTest, TheFinishCommentComesOneSecondAfterTheGainIsUsedUp) {
     TutoReinforceScene* r = openModeOne();
     ASSERT_NE(nullptr, r);
-    r->okPressed(nullptr, 0);
+    tap(r->member("btnReinforce"));
     ASSERT_TRUE(waitFor([r] { return r->isGaugeRunning(); }));
     ASSERT_TRUE(waitFor([r] { return !r->isGaugeRunning(); }));
     seconds(0.9f);
@@ -260,7 +262,8 @@ TEST_F(TutoReinforceTest, TheUnitPanelShowsTheBaseAndOpensTheReinforcement) {
     EXPECT_EQ("12", unittest::labelText(info->member("needSoul")));
     EXPECT_EQ("1", unittest::labelText(info->member("sbLv")));
     host->addModalDlg(info);
-    info->btnPressed(nullptr, 0);
+    frames(1);
+    tap(testsupport::NodeSearch::buttonTitled(info, "強化"));
     EXPECT_FALSE(host->hasModalDlg());
     TutoReinforceScene* r = waitTop<TutoReinforceScene>();
     ASSERT_NE(nullptr, r);

@@ -196,7 +196,7 @@ TEST_F(TutorialStoryTest, StoryThreeShowsTheFriendDrawWhoseRevealOpensTheUnitMen
     draw->goNextLayer();
     auto* reveal = waitTop<N_UI::GachaGetUnit>();
     ASSERT_NE(nullptr, reveal);
-    reveal->skipPressed(nullptr, 0);
+    tap(reveal->member("skipBtn"));
     auto* menu = waitTop<N_UI::TutoUnitScene>();
     ASSERT_NE(nullptr, menu);
     EXPECT_EQ(1, menu->getStep());

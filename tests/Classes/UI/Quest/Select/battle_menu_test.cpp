@@ -68,6 +68,7 @@ protected:
         auto* menu = dynamic_cast<QuestMenu*>(N_UI::loadCCBFullScreenNS(QuestMenu::kLoaderInfo));
         if (!menu) return nullptr;
         menu->setCallback(callfuncI_selector(Battle::menuClosed), battle);
+        menu->setPosition(engine::Point(director()->getWinSize().width * 0.5f, 0));  // as the battle places it
         battle->addChild(menu, 6);
         frames(1);
         return menu;
@@ -82,6 +83,13 @@ protected:
         for (unsigned int i = 0; root->getChildren() && i < root->getChildren()->count(); ++i) {
             auto* b = dynamic_cast<engine::ControlButton*>(root->getChildren()->objectAtIndex(i));
             if (b && b->getTag() == tag) return b;
+        }
+        return nullptr;
+    }
+    static engine::ControlButton* titled(engine::Node* root, const std::string& title) {
+        for (unsigned int i = 0; root->getChildren() && i < root->getChildren()->count(); ++i) {
+            auto* b = dynamic_cast<engine::ControlButton*>(root->getChildren()->objectAtIndex(i));
+            if (b && b->getTitleForState(1) == title) return b;
         }
         return nullptr;
     }
@@ -136,7 +144,7 @@ TEST_F(BattleMenuTest, GoalsOfEachKindOfBattle) {
     menu = openMenu();
     EXPECT_EQ(labelText(menu->member("limitTime")), "制限時間なし");
     EXPECT_FALSE(menu->member("subject")->isVisible());
-    menu->btnPressed(tagged(menu, QuestMenu::kGiveUp), 0);
+    tap(tagged(menu, QuestMenu::kGiveUp));
     EXPECT_EQ(menu->getParent(), battle) << "no give-up in a tutorial battle";
     EXPECT_EQ(dialog<N_UI::QuestGiveUP>(), nullptr);
 }
@@ -147,7 +155,7 @@ TEST_F(BattleMenuTest, DialogsTakeTheMenuOffAndBringItBack) {
     ASSERT_NE(menu, nullptr);
     for (int button : {QuestMenu::kOption, QuestMenu::kHelp}) {
         SCOPED_TRACE(button);
-        menu->btnPressed(tagged(menu, button), 0);
+        tap(tagged(menu, button));
         EXPECT_EQ(menu->getParent(), nullptr);
         N_UI::DataLayer* d = button == QuestMenu::kOption ? static_cast<N_UI::DataLayer*>(dialog<N_UI::QuestOption>())
                                                           : dialog<N_UI::QuestHelp>();
@@ -160,18 +168,18 @@ TEST_F(BattleMenuTest, DialogsTakeTheMenuOffAndBringItBack) {
     EXPECT_TRUE(battle->closed.empty());
 
     // Give-up backed out: the mark stays "1" and the menu returns; confirmed: "2" and the battle hears it.
-    menu->btnPressed(tagged(menu, QuestMenu::kGiveUp), 0);
+    tap(tagged(menu, QuestMenu::kGiveUp));
     EXPECT_EQ(mark(), "1");
     N_UI::QuestGiveUP* giveUp = dialog<N_UI::QuestGiveUP>();
     ASSERT_NE(giveUp, nullptr);
     EXPECT_TRUE(giveUp->getNomalNode()->isVisible());
     EXPECT_FALSE(giveUp->getPvpNode()->isVisible());
-    giveUp->prevPressed(nullptr, 0);
+    tap(titled(giveUp, "いいえ"));
     EXPECT_EQ(mark(), "1");
     EXPECT_EQ(menu->getParent(), battle);
-    menu->btnPressed(tagged(menu, QuestMenu::kGiveUp), 0);
+    tap(tagged(menu, QuestMenu::kGiveUp));
     giveUp = dialog<N_UI::QuestGiveUP>();
-    giveUp->btnPressed(tagged(giveUp, 1), 0);
+    tap(tagged(giveUp, 1));
     EXPECT_EQ(mark(), "2");
     EXPECT_EQ(battle->closed, std::vector<int>{1});
     EXPECT_EQ(dialog<QuestMenu>(), nullptr) << "the menu is gone";
@@ -179,7 +187,7 @@ TEST_F(BattleMenuTest, DialogsTakeTheMenuOffAndBringItBack) {
 
     // Close resumes with 0; so does the back key.
     menu = openMenu();
-    menu->btnPressed(tagged(menu, QuestMenu::kClose), 0);
+    tap(tagged(menu, QuestMenu::kClose));
     menu = openMenu();
     menu->keyBackClicked();
     EXPECT_EQ(battle->closed, (std::vector<int>{1, 0, 0}));
@@ -189,13 +197,13 @@ TEST_F(BattleMenuTest, AnArenaGiveUpShowsItsWordingAndSetsNoMark) {
     kindOfBattle(2, 0);
     stages->setSelectedItem(nullptr);
     QuestMenu* menu = openMenu();
-    menu->btnPressed(tagged(menu, QuestMenu::kGiveUp), 0);
+    tap(tagged(menu, QuestMenu::kGiveUp));
     N_UI::QuestGiveUP* giveUp = dialog<N_UI::QuestGiveUP>();
     ASSERT_NE(giveUp, nullptr);
     EXPECT_TRUE(giveUp->getPvpNode()->isVisible());
     EXPECT_FALSE(giveUp->getNomalNode()->isVisible());
     EXPECT_EQ(mark(), "");
-    giveUp->prevPressed(nullptr, 0);  // the menu waits for its dialog's answer
+    tap(titled(giveUp, "いいえ"));  // the menu waits for its dialog's answer
     menu->keyBackClicked();
 }
 
@@ -208,6 +216,7 @@ TEST_F(BattleMenuTest, OptionsVolumesAndSwitches) {
     sound->setSeVolume(1.0f);
     auto* options = dynamic_cast<N_UI::QuestOption*>(N_UI::loadCCBFullScreenNS(N_UI::QuestOption::kLoaderInfo));
     ASSERT_NE(options, nullptr);
+    options->setPosition(engine::Point(director()->getWinSize().width * 0.5f, 0));
     battle->addChild(options, 100);
     frames(1);
     ASSERT_NE(options->getBgmSlider(), nullptr);
@@ -229,12 +238,12 @@ TEST_F(BattleMenuTest, OptionsVolumesAndSwitches) {
     EXPECT_FLOAT_EQ(sound->getSeVolume(), 0.0f);
     EXPECT_FLOAT_EQ(settings->getFloatForKey("Setting_AudioVolume_SE", 9), 0.0f);
 
-    options->btnDirect(options->button("directOn"), 0);
+    tap(options->button("directOn"));
     EXPECT_EQ(settings->getIntegerForKey("qEffC", 9), 1);
     EXPECT_TRUE(options->button("directOn")->isHighlighted());
-    options->btnHelp(options->button("helpOff"), 0);
+    tap(options->button("helpOff"));
     EXPECT_EQ(settings->getIntegerForKey("qDispH", 9), 0);
-    options->btnHelp(options->button("helpOff"), 0);  // the same again: no toggling
+    tap(options->button("helpOff"));  // the same again: no toggling
     EXPECT_EQ(settings->getIntegerForKey("qDispH", 9), 0);
     sound->setBgmVolume(1.0f);
     sound->setSeVolume(1.0f);
@@ -257,6 +266,7 @@ protected:
         auto* dialog = dynamic_cast<N_UI::Continue*>(N_UI::loadCCBFullScreenNS(N_UI::Continue::kLoaderInfo));
         if (!dialog) return nullptr;
         dialog->setCallback(callfuncI_selector(Battle::menuClosed), battle);
+        dialog->setPosition(engine::Point(director()->getWinSize().width * 0.5f, 0));  // as the battle places it
         battle->addChild(dialog, 10);
         frames(1);
         return dialog;
@@ -280,14 +290,14 @@ TEST_F(ContinueTest, StonesLeftAndThePrice) {
         EXPECT_EQ(labelText(d->member("haveStone")), c.left);
         EXPECT_EQ(labelText(d->member("needStone")), "3");
         if (c.shortage) {
-            d->btnPressed(pageButton(d, "continue", 1), 0);
+            tap(pageButton(d, "continue", 1));
             ASSERT_NE(d->getShield(), nullptr) << "the shortage question";
             EXPECT_FALSE(d->isContinueSent());
-            d->btnPressed(pageButton(d, "continue", 0), 0);
+            tap(pageButton(d, "continue", 0));
             EXPECT_EQ(d->getPage(), 0) << "the page buttons wait while the question is up";
             d->dlgClosed(0);
             EXPECT_EQ(d->getShield(), nullptr);
-            d->btnPressed(pageButton(d, "continue", 0), 0);
+            tap(pageButton(d, "continue", 0));
             EXPECT_EQ(d->getPage(), 1) << "usable again";
         }
         d->removeFromParentAndCleanup(true);
@@ -305,9 +315,9 @@ TEST_F(ContinueTest, GivingUpTakesAConfirmation) {
     d->keyBackClicked();
     EXPECT_EQ(d->getPage(), 0);
     EXPECT_TRUE(battle->closed.empty());
-    d->btnPressed(pageButton(d, "continue", 0), 0);
+    tap(pageButton(d, "continue", 0));
     d->retain();  // read after it has gone
-    d->btnPressed(pageButton(d, "check", 1), 0);
+    tap(pageButton(d, "check", 1));
     EXPECT_EQ(battle->closed, std::vector<int>{0});
     EXPECT_EQ(d->getParent(), nullptr);
     d->release();
@@ -345,7 +355,7 @@ TEST_F(ContinueTest, APaidContinueAndTheShopOverTheBattle) {
     stones(0);
     N_UI::Continue* d = open();
     ASSERT_NE(d, nullptr);
-    d->btnPressed(pageButton(d, "continue", 1), 0);
+    tap(pageButton(d, "continue", 1));
     ASSERT_NE(d->getShield(), nullptr);
     d->dlgClosed(1);
     ASSERT_TRUE(waitFor([&] { return d->getShopList() != nullptr; }));
@@ -353,8 +363,7 @@ TEST_F(ContinueTest, APaidContinueAndTheShopOverTheBattle) {
     d->shopClosed();
     EXPECT_EQ(d->getShield(), nullptr);
     stones(3);  // bought in the list
-    d->btnPressed(pageButton(d, "continue", 1), 0);
-    EXPECT_TRUE(d->isContinueSent());
+    tap(pageButton(d, "continue", 1));  // the answer comes within the tap: its request is the sign
     ASSERT_TRUE(waitFor([&] { return !battle->closed.empty(); }));
     EXPECT_EQ(battle->closed, std::vector<int>{1});
     EXPECT_EQ(requestsTo("quest/continue").size(), 1u);
@@ -370,9 +379,9 @@ TEST_F(ContinueTest, AContinueAnswerWithADataArrayStillResumes) {
     ASSERT_NE(d, nullptr);
     // The dialog leaves the battle once the continue is reported: held here to be read after.
     d->retain();
-    d->btnPressed(pageButton(d, "continue", 1), 0);
-    EXPECT_TRUE(d->isContinueSent());
+    tap(pageButton(d, "continue", 1));
     EXPECT_TRUE(waitFor([&] { return !battle->closed.empty(); }));
+    EXPECT_EQ(requestsTo("quest/continue").size(), 1u) << "the continue was sent";
     EXPECT_EQ(battle->closed, std::vector<int>{1}) << "the continue is reported, not taken for the shop list";
     EXPECT_EQ(d->getShopList(), nullptr);
     d->release();

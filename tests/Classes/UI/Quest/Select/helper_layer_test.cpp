@@ -5,6 +5,8 @@
 
 #include "support/ShownPicture.h"
 #include "Classes/UI/Quest/Select/QuestSelFixture.h"
+#include "support/NodeSearch.h"
+#include "engine/widgets/ControlButton.h"
 #include "UI/FirstDescriptionDlg.h"
 #include "UI/ItemScrollView.h"
 #include "UI/ModalDlg.h"
@@ -124,7 +126,7 @@ TEST_F(HelperLayerTest, ATapSendsTheHelperAndTheReturnKeepsTheList) {
     EXPECT_EQ(screen->getTag(), HelperLayer::kNodeTag);
     EXPECT_EQ(N_UI::BaseScene::get()->modalDlgCount(), 0u);
     N_UI::Item* first = screen->getScroll()->getItem(0);
-    screen->itemPressed(0);  // rank order: the stranger of rank 9 first
+    tap(screen->getScroll()->getItem(0));  // rank order: the stranger of rank 9 first
     // The departure page asks the server for its own data: wait for the answer, not only the
     // transition, or a loaded machine finds the page still loading when it goes back.
     waitIdle();
@@ -163,7 +165,7 @@ TEST_F(HelperLayerTest, TheBackLayersHideWhileTheDepartureIsOver) {
     EXPECT_EQ(shown(), (std::vector<bool>{false, false}));
     waitIdle();
     EXPECT_EQ(shown(), (std::vector<bool>{false, false})) << "hidden while the departure is over it";
-    static_cast<N_UI::StartConf*>(top())->prevPressed(nullptr, 0);
+    tap(testsupport::NodeSearch::buttonTitled(top(), "戻る"));
     waitIdle();
     ASSERT_EQ(top(), screen);
     EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
@@ -173,12 +175,12 @@ TEST_F(HelperLayerTest, TheOrderDialogResortsAndStoresOnlyANewCriterion) {
     engine::UserDefault::getInstance()->setBoolForKey("fHelper_ave", true);
     HelperLayer* screen = open(helperJson({{"1", 5, 20, 7, 1, true}}, {{"3", 9, 30, 3, 2, false}}));
     ASSERT_NE(screen, nullptr);
-    screen->orderPressed(nullptr, 0);
+    tap(layoutMember(screen, "btnOrder"));
     ASSERT_EQ(N_UI::BaseScene::get()->modalDlgCount(), 1u);
     screen->orderSelected(0);  // the current one: nothing stored, nothing moves
     EXPECT_EQ(N_UI::BaseScene::get()->modalDlgCount(), 0u);
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(HelperLayer::kOrderKey, -1), -1);
-    screen->orderPressed(nullptr, 0);
+    tap(layoutMember(screen, "btnOrder"));
     screen->orderSelected(3);
     EXPECT_EQ(order(screen), (std::vector<std::string>{"1", "3"}));
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(HelperLayer::kOrderKey, -1), 3);

@@ -82,7 +82,7 @@ TEST_F(QuestAreaTest, EmptyListsAndTheFirstVisitNote) {
     ASSERT_NE(area, nullptr);
     EXPECT_FALSE(area->badgePict()->isVisible());
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(QuestArea::kFirstVisitKey, false));
-    area->btnPressed(area->subTab(), 0);
+    tap(area->subTab());
     EXPECT_TRUE(area->noQuestLabel()->isVisible());
     EXPECT_EQ(labelText(area->noQuestLabel()), "サブクエストは\nまだ出現していません");
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey(QuestArea::kFirstVisitKey, false));
@@ -91,8 +91,8 @@ TEST_F(QuestAreaTest, EmptyListsAndTheFirstVisitNote) {
     area->firstDescriptionDlgClosed();
     EXPECT_EQ(host->modalDlgCount(), 0u);
     // Later presses show no note.
-    area->btnPressed(area->normalTab(), 0);
-    area->btnPressed(area->subTab(), 0);
+    tap(area->normalTab());
+    tap(area->subTab());
     EXPECT_EQ(host->modalDlgCount(), 0u);
 }
 
@@ -189,15 +189,15 @@ TEST_F(QuestAreaTest, PressingRows) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->getTab(), 1);
     EXPECT_TRUE(a->subView()->isVisible());
-    a->btnPressed(a->normalTab(), 0);
+    tap(a->normalTab());
     engine::Dictionary* send = host->getSendDictionary(true);
     ASSERT_NE(send, nullptr);
     const int layers = host->layerCount();
-    a->itemPressed(0);
+    tap(a->normalView()->getItem(0));
     settleHost();
     EXPECT_EQ(host->layerCount(), layers);
     EXPECT_FALSE(RowValue::has(send, "stage_id"));
-    a->itemPressed(1);
+    tap(a->normalView()->getItem(1));
     settleHost();
     EXPECT_EQ(RowValue::text(send, "stage_id"), "101");
     ASSERT_NE(host->_topLayer(), nullptr);

@@ -26,6 +26,7 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/device/FileUtils.h"
 #include "support/TestSupport.h"
+#include "support/NodeSearch.h"
 #include "UI/Quest/SubQuestDlg.h"
 #include "UI/ItemView.h"
 #include "UI/Shop/Shop.h"
@@ -145,7 +146,7 @@ TEST_F(QuestMapTest, ButtonsSlideAndBuildPagesLazily) {
     EXPECT_TRUE(map->rightButton()->isVisible());
     map->leftButtonPressed(nullptr, 0);  // no world to the left
     EXPECT_FALSE(map->isMoving());
-    map->rightButtonPressed(nullptr, 0);
+    tap(map->rightButton());
     EXPECT_TRUE(map->isMoving());
     EXPECT_FALSE(map->leftButton()->isVisible());
     EXPECT_FALSE(map->rightButton()->isVisible());
@@ -161,7 +162,7 @@ TEST_F(QuestMapTest, ButtonsSlideAndBuildPagesLazily) {
     EXPECT_TRUE(map->leftButton()->isVisible());
     EXPECT_TRUE(map->rightButton()->isVisible());
     EXPECT_FLOAT_EQ(map->worlds()->getPositionX(), map->worlds()->getContentSize().width / 2);
-    map->rightButtonPressed(nullptr, 0);
+    tap(map->rightButton());
     seconds(0.25f);
     EXPECT_EQ(map->getWorldIndex(), 2);
     EXPECT_FALSE(map->rightButton()->isVisible());
@@ -305,10 +306,12 @@ TEST_F(QuestMapTest, TheEventButtonsAskForTheEventListAndPushIt) {
     for (int road = 0; road < 2; ++road) {
         SCOPED_TRACE(road);
         ASSERT_EQ(top(), map);
-        if (road == 0) map->btnSpecial(nullptr, 0);
+        if (road == 0) tap(testsupport::NodeSearch::buttonTitled(map, "イベント"));
         else map->itemPressed(0);  // the character moves: its item's action, not a tap at a point
-        EXPECT_NE(map->getLoadingLayer(), nullptr);
-        EXPECT_FALSE(map->pan()->isTouchEnabled()) << "no paging while the list is asked for";
+        if (road == 1) {  // a tap's frames already bring the answer
+            EXPECT_NE(map->getLoadingLayer(), nullptr);
+            EXPECT_FALSE(map->pan()->isTouchEnabled()) << "no paging while the list is asked for";
+        }
         ASSERT_TRUE(waitFor([&] {
             return dynamic_cast<N_UI::QuestSpecial*>(host->_topLayer()) && !host->getIsTransition();
         }));
@@ -317,7 +320,7 @@ TEST_F(QuestMapTest, TheEventButtonsAskForTheEventListAndPushIt) {
         EXPECT_FALSE(host->isHeaderShown());
         EXPECT_TRUE(host->member("footer")->isVisible());
         EXPECT_EQ(host->layerCount(), 2) << "pushed over the map";
-        static_cast<N_UI::DataLayer*>(host->_topLayer())->prevPressed(nullptr, 0);
+        tap(testsupport::NodeSearch::buttonTitled(host->_topLayer(), "戻る"));
         settleHost();
     }
 }
@@ -330,7 +333,7 @@ TEST_F(QuestMapTest, NoEventRunningSaysSoAndTheMapStaysUsable) {
     ASSERT_NE(map, nullptr);
     N_UI::BaseScene* host = N_UI::BaseScene::get();
     host->removeModalDlg();
-    map->btnSpecial(nullptr, 0);
+    tap(testsupport::NodeSearch::buttonTitled(map, "イベント"));
     N_UI::NetworkModalDlg* dialog = nullptr;
     ASSERT_TRUE(waitFor([&] {
         for (N_UI::NetworkDialog* d : N_UI::NetworkDialog::openIn(director()->getRunningScene()))
@@ -535,6 +538,24 @@ TEST_F(QuestGuideTest, EachStepsDisplay) {
         EXPECT_EQ(g->isClosing(), c.step == 1 || c.step == 5);
         g->removeFromParentAndCleanup(true);
     }
+}
+
+// The village guide on the quest map, opened as the map opens it: its finger stands on the
+// footer's village button, the one its text asks to tap.
+TEST_F(QuestGuideTest, TheVillageGuidePointsAtTheFootersVillageButton) {
+    worlds(1);
+    QuestMap* map = openMap();
+    ASSERT_NE(map, nullptr);
+    N_UI::QuestTutorialParts* g = N_UI::QuestTutorialParts::show(map, N_UI::QuestTutorialParts::kToVillage);
+    ASSERT_NE(g, nullptr);
+    const engine::Point tip = g->getPointer()->convertToWorldSpace(engine::Point(0, 0));
+    engine::Node* village = N_UI::BaseScene::get()->button(N_UI::BaseScene::kSceneVillage);
+    ASSERT_NE(village, nullptr);
+    const engine::Point local = village->convertToNodeSpace(tip);
+    EXPECT_TRUE(local.x >= 0 && local.y >= 0 && local.x <= village->getContentSize().width &&
+                local.y <= village->getContentSize().height)
+        << "the finger at (" << tip.x << ", " << tip.y << ")";
+    g->removeFromParentAndCleanup(true);
 }
 
 TEST_F(QuestGuideTest, WorldMapGuideClosesOnceAndSavesTheQuestTour) {

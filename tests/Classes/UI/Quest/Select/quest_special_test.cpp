@@ -3,6 +3,8 @@
 #include <typeinfo>
 
 #include "Classes/UI/Quest/Select/QuestSelFixture.h"
+#include "support/NodeSearch.h"
+#include "engine/widgets/ControlButton.h"
 #include "UI/ItemScrollView.h"
 #include "UI/ItemView.h"
 #include "UI/Quest/HelperLayer.h"
@@ -150,12 +152,12 @@ TEST_F(QuestSpecialTest, SortedBannersAndTheWayBack) {
 
     // A banner opens its stages; back pops to the list, the character back to the map.
     N_UI::BaseScene* host = N_UI::BaseScene::get();
-    list->itemPressed(0, nullptr);
+    tap(list->list()->getItem(0));
     settleHost();
     EXPECT_NE(dynamic_cast<N_UI::QuestSpecialArea*>(host->_topLayer()), nullptr);
     host->popLayer(false, true);
     settleHost();
-    list->nomalBtnPressed(0);
+    tap(list->characterView()->getItem(0));
     settleHost();
     EXPECT_NE(dynamic_cast<N_UI::QuestMap*>(host->_topLayer()), nullptr);
     EXPECT_EQ(host->layerCount(), 1);
@@ -168,7 +170,7 @@ TEST_F(QuestSpecialTest, EveryEntryReadsTheEventsAgain) {
     EXPECT_EQ(list->list()->numItem(), 1);
     event(2, "Two", 0);
     N_UI::BaseScene* host = N_UI::BaseScene::get();
-    list->itemPressed(0, nullptr);
+    tap(list->list()->getItem(0));
     settleHost();
     host->popLayer(false, true);
     settleHost();
@@ -183,7 +185,7 @@ TEST_F(QuestSpecialTest, WithoutAMapBackBuildsOne) {
     N_UI::QuestSpecial* list = openList(false);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->events()->count(), 0u);
-    list->prevPressed(nullptr, 0);
+    tap(testsupport::NodeSearch::buttonTitled(list, "戻る"));
     settleHost();
     N_UI::BaseScene* host = N_UI::BaseScene::get();
     EXPECT_NE(dynamic_cast<N_UI::QuestMap*>(host->_topLayer()), nullptr);
@@ -210,11 +212,11 @@ TEST_F(QuestSpecialTest, StagesWriteTheSendDictionary) {
         ASSERT_EQ(stages->stages()->count(), 2u);
         engine::Dictionary* send = stages->getSendDictionary();
         const int layers = host->layerCount();
-        stages->itemPressed(0);  // reversed: the dear one first
+        tap(stages->list()->getItem(0));  // reversed: the dear one first
         settleHost();
         EXPECT_EQ(host->layerCount(), layers);
         EXPECT_FALSE(RowValue::has(send, "stage_id"));
-        stages->itemPressed(1);
+        tap(stages->list()->getItem(1));
         settleHost();
         EXPECT_EQ(RowValue::text(send, "stage_id"), "401");
         EXPECT_EQ(RowValue::text(send, "area_id"), "900");
@@ -254,9 +256,7 @@ TEST_F(QuestSpecialTest, DetailDialogShowsTheStageAndReportsItsTag) {
         EXPECT_EQ(dlg->reward(0)->getChildrenCount(), 1u);
         EXPECT_EQ(dlg->reward(1)->getChildrenCount(), 0u);
         EXPECT_EQ(dlg->reward(2)->getChildrenCount(), 1u);
-        engine::Node button;
-        button.setTag(tag);
-        dlg->btnPressed(&button, 0);
+        tap(testsupport::NodeSearch::buttonTitled(dlg, tag == 1 ? "出発" : "閉じる"));
         settleHost();
         EXPECT_EQ(host->modalDlgCount(), 0u);
         EXPECT_EQ(host->_topLayer() == stages, tag == 0);

@@ -116,11 +116,14 @@ TEST_F(QuestStoryTest, TypingTurningAndTheReport) {
 }
 
 TEST_F(QuestStoryTest, SkipWithoutReport) {
+    testsupport::writeBlankPng(m_dir.path() + "02_btn_story_skip.png", 60, 30);
     Ender ender;
     N_UI::BaseScene* host = nullptr;
     QuestStory* story = open(ender, true, host);
     ASSERT_NE(story, nullptr);
-    story->skipPressed(nullptr);
+    // The skip button hangs from the window's upper right corner, 20 below the top.
+    const engine::Size win = director()->getWinSize();
+    tap(engine::Point(win.width - 30, win.height - 35));
     EXPECT_EQ(ender.ended, 1);
     EXPECT_TRUE(requestsTo("quest/story").empty());
 }

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "Classes/UI/Quest/Select/QuestSelFixture.h"
+#include "support/NodeSearch.h"
 #include "UI/ItemView.h"
 #include "UI/ModalDlg.h"
 #include "UI/NetworkModalDlg.h"
@@ -297,7 +298,7 @@ TEST_F(StartConfTest, AFailedStartLeavesNothingOutstanding) {
     frames(5);
     EXPECT_EQ(top(), screen);
     EXPECT_EQ(host->modalDlgCount(), 0u);
-    screen->prevPressed(nullptr, 0);
+    tap(testsupport::NodeSearch::buttonTitled(screen, "戻る"));
     settleHost();
     EXPECT_NE(top(), screen) << "back works again";
 }

@@ -62,7 +62,7 @@ TEST_F(SubQuestDlgTest, AnswersGoOnlyToTheCallback) {
     SubQuestDlg* dlg = top(host);
     ASSERT_NE(dlg, nullptr);
     frames(30);
-    dlg->btnPressed(dlg->getBtnOK(), 0);
+    tap(dlg->getBtnOK());
     EXPECT_EQ(listener.answers, std::vector<int>{1});
     EXPECT_EQ(top(host), dlg);  // still open until the callback removes it
     dlg->keyBackClickedDlg();
@@ -76,7 +76,7 @@ TEST_F(SubQuestDlgTest, AnswersGoOnlyToTheCallback) {
     SubQuestDlg::show(info("0"), nullptr, nullptr);
     dlg = top(host);
     ASSERT_NE(dlg, nullptr);
-    dlg->btnPressed(dlg->getBtnOK(), 0);
+    tap(dlg->getBtnOK());
     EXPECT_EQ(top(host), dlg);
     dlg->keyBackClickedDlg();
     frames(1);
