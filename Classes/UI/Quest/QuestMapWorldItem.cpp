@@ -113,8 +113,9 @@ void QuestMapWorldItem::load(Dictionary* worldRow, const LoaderInfo2*) {
         const float x = RowValue::floatOf(row, "position_x"), y = RowValue::floatOf(row, "position_y");
         if (std::atoi(anime.c_str()) == 3) row->setObject(String::create(anime), "is_area_anime");
         icon->load(row, nullptr);
-        icon->setPosition(Point(x, y));
+        // The master's point is the icon's lower-left corner; the icon stands on its centre.
         const Size size = icon->getContentSize();
+        icon->setPosition(Point(x + size.width * 0.5f, y + size.height * 0.5f));
         const Point centre(x + size.width * 0.5f, y + size.height * 0.4f);
         if (j > 0 && m_waysNode) {
             if (SpriteFrameCache::getInstance()->spriteFrameByName("02_bg_way.png")) {
