@@ -255,7 +255,7 @@ TableViewCell* ItemTableView::tableCellAtIndex(TableView* table, unsigned int ro
     if (model) model->setCache();
     const int span = perRow * kPoolRows;
     const int base = span ? first % span : first;
-    // The items' boxes start at their positions (they ignore the anchor), as the layouts expect.
+    // Each item stands on its centre.
     Point position(leftMargin + m_itemSize.width * 0.5f, spaceY + m_itemSize.height * 0.5f);
     Array* slice = model ? model->objectAtIndexAndCount(static_cast<unsigned int>(first), static_cast<unsigned int>(perRow), true)
                          : nullptr;

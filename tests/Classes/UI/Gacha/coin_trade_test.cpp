@@ -80,6 +80,18 @@ protected:
         button.setTag(tag);
         t->btnPressed(&button, 0);
     }
+    // The player's press on a cell's trade button, where the cell draws it inside its list's view.
+    template <class T>
+    void trade(N_UI::ItemScrollView* view, int i) {
+        T* item = cell<T>(view, i);
+        engine::Node* button = item ? item->member("trade") : nullptr;
+        ASSERT_NE(nullptr, button);
+        const engine::Size size = button->getContentSize();
+        const engine::Point at = button->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        ASSERT_TRUE(view->getViewRect().containsPoint(at))
+            << "cell " << i << "'s button at (" << at.x << ", " << at.y << ") inside the list's view";
+        tap(button);
+    }
     template <class T>
     static T* cell(N_UI::ItemScrollView* view, int i) {
         return dynamic_cast<T*>(view->getItem(i));
@@ -146,14 +158,15 @@ TEST_F(CoinTradeTest, TheConfirmationAndNoSendsNothing) {
     CoinTradeLayer* t = enterTrade();
     ASSERT_NE(nullptr, t);
     const size_t sent = funcs().size();
-    t->unitItemPressed(0);
+    trade<CoinTradeUnitItem>(t->getUnitView(), 0);
     ASSERT_NE(nullptr, topModal());
     EXPECT_EQ("Nと\nメダル1,500枚を交換しますか？\n \nあと2回交換可能です", commentOf(topModal()));
     EXPECT_EQ("1", t->getSelectedExchangeId());
     press(topModal(), 0);
     frames(2);
     EXPECT_EQ(sent, funcs().size());
-    t->itemPressed(0);
+    tab(t, 1);
+    trade<CoinTradeItem>(t->getGoodsView(), 0);
     EXPECT_EQ("魔石と\nメダル300枚を交換しますか？", commentOf(topModal()));
     press(topModal(), 0);
     frames(2);
@@ -167,7 +180,7 @@ TEST_F(CoinTradeTest, AnExchangedUnitIsRevealedAndKeptInTheBox) {
     m_server->script("exchange/exchange", standin::ScriptedAnswer::ok(
                                               R"({"exchange_id":"1","coin_after":"3500","item_id":"101","item_type":"3",
         "value_after":"1","value_before":"0","unit":{"unit_uid":"777","unit_id":"101","level":"1"}})"));
-    t->unitItemPressed(0);
+    trade<CoinTradeUnitItem>(t->getUnitView(), 0);
     press(topModal(), 1);
     idle();
     EXPECT_EQ("exchange/exchange", funcs().back());
@@ -186,7 +199,7 @@ TEST_F(CoinTradeTest, ExchangedGoodsAreMirroredThenConfirmed) {
     tab(t, 1);
     m_server->script("exchange/exchange", standin::ScriptedAnswer::ok(
                                               R"({"item_id":"2","item_type":"2","value_after":"20","value_before":"10"})"));
-    t->itemPressed(2);
+    trade<CoinTradeItem>(t->getGoodsView(), 2);
     press(topModal(), 1);
     idle();
     wait(0.2f);

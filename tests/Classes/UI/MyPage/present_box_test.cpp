@@ -51,6 +51,16 @@ protected:
     N_UI::PresentBoxItem* row(PresentBoxLayer* box, int i) {
         return dynamic_cast<N_UI::PresentBoxItem*>(box->getScrollView()->getItem(i));
     }
+    // The player's press on a row's receive button, where the row draws it inside the list's view.
+    void receive(PresentBoxLayer* box, int i) {
+        engine::Node* button = row(box, i) ? row(box, i)->member("acceptButton") : nullptr;
+        ASSERT_NE(nullptr, button);
+        const engine::Size size = button->getContentSize();
+        const engine::Point at = button->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        ASSERT_TRUE(box->getScrollView()->getViewRect().containsPoint(at))
+            << "row " << i << "'s button at (" << at.x << ", " << at.y << ") inside the list's view";
+        tap(button);
+    }
     unsigned int sent(const std::string& func) {
         unsigned int n = 0;
         for (const std::string& f : funcs()) n += f == func;
@@ -103,7 +113,7 @@ TEST_F(PresentBoxTest, OnePresentIsReceivedAndTheListComesAgainAfterOK) {
     ASSERT_NE(nullptr, box);
     m_server->script("presentbox/receive", standin::ScriptedAnswer::ok(R"({"item_type":"1","item_id":"0","num":"12000"})"));
     effects();
-    row(box, 0)->btnGet(nullptr, 0);
+    receive(box, 0);
     idle();
     ASSERT_NE(nullptr, topModal());
     EXPECT_EQ("アイテムを受け取りました", commentOf(topModal()));
@@ -120,7 +130,7 @@ TEST_F(PresentBoxTest, TheUnitAndAccessoryGatesAskBeforeAnythingIsSent) {
     // One unit held: a box of one place is exactly full and still takes the unit present.
     PresentBoxLayer* box = openBox(kRows, "1");
     ASSERT_NE(nullptr, box);
-    row(box, 2)->btnGet(nullptr, 0);
+    receive(box, 2);
     idle();
     EXPECT_EQ(1u, sent("presentbox/receive"));
     TearDown();
@@ -130,7 +140,7 @@ TEST_F(PresentBoxTest, TheUnitAndAccessoryGatesAskBeforeAnythingIsSent) {
         SCOPED_TRACE(answer);
         box = openBox(kRows, "0");
         ASSERT_NE(nullptr, box);
-        row(box, 2)->btnGet(nullptr, 0);
+        receive(box, 2);
         idle();
         ASSERT_NE(nullptr, topModal());
         EXPECT_EQ(PresentBoxLayer::kUnitBoxFull, commentOf(topModal()));
@@ -155,7 +165,7 @@ TEST_F(PresentBoxTest, TheUnitAndAccessoryGatesAskBeforeAnythingIsSent) {
         accessories(held);
         box = openBox();
         ASSERT_NE(nullptr, box);
-        row(box, 3)->btnGet(nullptr, 0);
+        receive(box, 3);
         idle();
         if (held == 98) {
             ASSERT_NE(nullptr, topModal());
