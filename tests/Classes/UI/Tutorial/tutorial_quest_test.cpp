@@ -110,7 +110,7 @@ TEST_F(TutoQuestTest, TheHelperOpensAfterTwoPagesAndPushesTheDepartureWithItsUni
     EXPECT_TRUE(h->itemView()->isTouchEnabled());
     EXPECT_EQ(3, h->itemView()->getZOrder());
 
-    tapScreen();
+    tap(engine::Point(160, 180));  // below the list, which now takes the touches on its row
     EXPECT_EQ(std::vector<int>{2}, effects()) << "every screen touch sounds";
     EXPECT_FALSE(h->member("sign")->isVisible());
     EXPECT_FALSE(host->areBarsEnabled());
