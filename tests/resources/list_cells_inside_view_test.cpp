@@ -131,6 +131,12 @@ void eachPart(engine::Node* node, const std::function<void(engine::Node*)>& visi
 class ListCellsInsideViewTest : public testsupport::ScreenFixture {
 protected:
     void dropModels() override {}
+    // The cached readers the cells were built with.
+    void releaseReaders() override {
+        ScreenFixture::releaseReaders();
+        N_UI::ColosseumTeamItem::deleteReader();
+        N_UI::StartConfItem::deleteReader();
+    }
 };
 
 TEST_F(ListCellsInsideViewTest, EveryCellAndItsButtonsLieInsideTheViewWhereTheListPutsThem) {
