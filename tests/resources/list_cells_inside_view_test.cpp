@@ -1,6 +1,7 @@
 // Every cell layout of the game in a list as the lists lay them out (by the cells' centres): each
-// cell lies inside the list's view, where the list put it, and each shown button of a cell lies
-// inside its cell, so a cell inside its view has its buttons there too.
+// cell lies inside the list's view, where the list put it, and each shown button and each cell of
+// a list it holds lies inside the cell, so a cell inside its view has them there too. The present
+// list's trailing note lies below its last row, inside the list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "UI/LoaderInfo.h"
 #include "UI/Mission/MissionInfoItem.h"
 #include "UI/MyPage/PresentBoxItem.h"
+#include "UI/MyPage/PresentBoxMessage.h"
 #include "UI/Other/BannerList/BannerListItem.h"
 #include "UI/Other/Friend/FriendListItem.h"
 #include "UI/Other/Friend/FriendSceneItem.h"
@@ -116,16 +118,25 @@ bool shown(engine::Node* node, engine::Node* root) {
     return true;
 }
 
-void eachButton(engine::Node* node, const std::function<void(engine::ControlButton*)>& visit) {
-    if (!node) return;
-    if (auto* b = dynamic_cast<engine::ControlButton*>(node)) visit(b);
-    if (!node->getChildren()) return;
-    for (engine::Object* o : node->getChildren()->objects()) eachButton(dynamic_cast<engine::Node*>(o), visit);
+// The buttons and the cells of inner lists under node.
+void eachPart(engine::Node* node, const std::function<void(engine::Node*)>& visit) {
+    if (!node || !node->getChildren()) return;
+    for (engine::Object* o : node->getChildren()->objects()) {
+        auto* child = dynamic_cast<engine::Node*>(o);
+        if (dynamic_cast<engine::ControlButton*>(child) || dynamic_cast<N_UI::Item*>(child)) visit(child);
+        eachPart(child, visit);
+    }
 }
 
 class ListCellsInsideViewTest : public testsupport::ScreenFixture {
 protected:
     void dropModels() override {}
+    // The cached readers the cells were built with.
+    void releaseReaders() override {
+        ScreenFixture::releaseReaders();
+        N_UI::ColosseumTeamItem::deleteReader();
+        N_UI::StartConfItem::deleteReader();
+    }
 };
 
 TEST_F(ListCellsInsideViewTest, EveryCellAndItsButtonsLieInsideTheViewWhereTheListPutsThem) {
@@ -175,10 +186,12 @@ TEST_F(ListCellsInsideViewTest, EveryCellAndItsButtonsLieInsideTheViewWhereTheLi
             if (!inside(box, view)) faults.push_back(what + ": outside the view " + describe(view));
             if (!inside(box, expected) || !inside(expected, box))
                 faults.push_back(what + ": not where the list put it, " + describe(expected));
-            eachButton(items[i], [&](engine::ControlButton* b) {
-                if (!shown(b, items[i])) return;
-                const Rect at = worldBox(b);
-                if (!inside(at, box)) faults.push_back(what + ": its button at " + describe(at) + " leaves the cell");
+            eachPart(items[i], [&](engine::Node* part) {
+                if (!shown(part, items[i])) return;
+                const Rect at = worldBox(part);
+                if (!inside(at, box))
+                    faults.push_back(what + ": its " + (dynamic_cast<N_UI::Item*>(part) ? "inner cell" : "button") +
+                                     " at " + describe(at) + " leaves the cell");
             });
         }
         engine::AutoreleasePool::current()->drain();
@@ -186,6 +199,24 @@ TEST_F(ListCellsInsideViewTest, EveryCellAndItsButtonsLieInsideTheViewWhereTheLi
     std::string all;
     for (const std::string& f : faults) all += f + "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+}
+
+TEST_F(ListCellsInsideViewTest, ThePresentListsNoteLiesBelowItsLastRowInsideTheList) {
+    auto* list = N_UI::ItemScrollView::create();
+    list->setViewSize(engine::Size(310, 200));
+    list->leftMargin = 5;
+    list->spaceY = 4;
+    list->setUnderInfo(&N_UI::PresentBoxMessage::kLoaderInfo);
+    list->addItem(0, 2, &N_UI::PresentBoxItem::kLoaderInfo);
+    ASSERT_EQ(2, list->numItem());
+    engine::Node* note = list->getUnderNode();
+    ASSERT_NE(nullptr, note);
+    const Rect content = worldBox(list->getContainer());
+    const Rect last = worldBox(list->getItem(1));
+    const Rect box = worldBox(note);
+    EXPECT_TRUE(inside(box, content)) << describe(box) << " in " << describe(content);
+    EXPECT_LE(box.getMaxY(), last.getMinY() + 0.01f) << describe(box) << " below " << describe(last);
+    EXPECT_FLOAT_EQ(box.getMinX(), last.getMinX()) << "from the rows' left edge";
 }
 
 }  // namespace
