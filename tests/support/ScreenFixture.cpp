@@ -22,6 +22,7 @@
 #include "engine/text/LabelProtocol.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/ScrollView.h"
 #include "lib/SSBaLoader.h"
 #include "model/Player.h"
 #include "model/User.h"
@@ -197,7 +198,7 @@ bool barTakes(engine::Node* node, engine::Node* bar, const engine::Point& p) {
 
 }  // namespace
 
-std::string ScreenFixture::untouchable(const engine::Point& p) const {
+std::string ScreenFixture::untouchable(const engine::Point& p) {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     if (p.x < 0 || p.y < 0 || p.x > win.width || p.y > win.height) return "outside the window";
     N_UI::BaseScene* host = N_UI::BaseScene::get();
@@ -223,6 +224,41 @@ bool ScreenFixture::touchable(const engine::Point& p, const char* what) {
     if (why.empty()) return true;
     ADD_FAILURE() << what << " at " << pointText(p) << ": " << why << "; no player can touch it";
     return false;
+}
+
+bool ScreenFixture::dragIntoView(engine::Node* node, const std::function<void(int)>& step) {
+    engine::ScrollView* view = nullptr;
+    for (engine::Node* n = node ? node->getParent() : nullptr; n && !view; n = n->getParent())
+        view = dynamic_cast<engine::ScrollView*>(n);
+    if (!view) return false;
+    engine::GLView* gl = engine::Director::getInstance()->getOpenGLView();
+    const auto finger = [&](const engine::Point& p, void (engine::GLView::*send)(int, const engine::Point&)) {
+        const std::string why = untouchable(p);
+        if (!why.empty()) {
+            ADD_FAILURE() << "a drag at " << pointText(p) << ": " << why << "; no player can touch it";
+            return false;
+        }
+        (gl->*send)(1, p);
+        step(1);
+        return true;
+    };
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const engine::Rect rect = view->getViewRect();
+        const engine::Point at = centre(node);
+        if (rect.containsPoint(at)) return true;
+        // A drag inside the view, at most four tenths of its height or width each time.
+        const engine::Point mid(rect.getMidX(), rect.getMidY());
+        const float reachY = rect.size.height * 0.4f, reachX = rect.size.width * 0.4f;
+        const float dy = std::max(-reachY, std::min(reachY, mid.y - at.y));
+        const float dx = std::max(-reachX, std::min(reachX, mid.x - at.x));
+        const engine::Point from(mid.x - dx / 2, mid.y - dy / 2);
+        if (!finger(from, &engine::GLView::touchBegin)) return false;
+        for (int i = 1; i <= 8; ++i)
+            if (!finger(engine::Point(from.x + dx * i / 8, from.y + dy * i / 8), &engine::GLView::touchMove)) return false;
+        if (!finger(engine::Point(from.x + dx, from.y + dy), &engine::GLView::touchEnd)) return false;
+        step(90);
+    }
+    return view->getViewRect().containsPoint(centre(node));
 }
 
 void ScreenFixture::press(const engine::Point& p, int id) {

@@ -69,10 +69,11 @@ protected:
     void release(const engine::Point& p, int id = 1);
     void tap(const engine::Point& p);
     void tap(engine::Node* node) { tap(centre(node)); }
+    // As a player scrolls a list to reach a row: drags the scroll view holding node until node's
+    // centre shows inside the view. False when no drag brings it there.
+    bool scrollIntoView(engine::Node* node) { return dragIntoView(node, [this](int n) { frames(n); }); }
     // A node's centre in world (design) points.
     static engine::Point centre(engine::Node* node);
-    // Why no player can touch p ("" when one can).
-    std::string untouchable(const engine::Point& p) const;
     // Types into the host's text-entry dialog on top as a player does: waits for its field, taps
     // it, types the text, closes the keyboard and taps OK. Gives what the field then holds, or
     // "<no entry dialog>".
@@ -85,6 +86,10 @@ protected:
 public:
     // The host's modal dialogs, oldest first (the shop's stage reads them too).
     static std::vector<engine::Node*> hostDialogs();
+    // Why no player can touch p ("" when one can).
+    static std::string untouchable(const engine::Point& p);
+    // As a player scrolls a list to reach a row, for any fixture stepping its frames with step.
+    static bool dragIntoView(engine::Node* node, const std::function<void(int)>& step);
 
 protected:
 

@@ -47,8 +47,10 @@ protected:
     // Steps frames until nothing is on the wire and no loading animation of the shop is up.
     void waitIdle();
 
-    // A tap (down and up) at the centre of node.
+    // A tap (down and up) at the centre of node; one no player could make fails the test.
     void tap(engine::Node* node);
+    // Drags the list holding node until node shows inside its view, as a player scrolls to it.
+    bool scrollIntoView(engine::Node* node);
     void frames(int n);
 
     // The host scene's dialogs, oldest first.

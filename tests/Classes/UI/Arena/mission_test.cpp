@@ -315,6 +315,8 @@ TEST_F(MissionTest, AnOpenRowOpensItsDetailAndAScrolledTouchNothing) {
     EXPECT_EQ(s, top()) << "the touch moved the list";
     EXPECT_FALSE(s->getList()->getIsScroll());
 
+    ASSERT_TRUE(scrollIntoView(a));
+    settleHost();
     tap(a);
     settleHost();
     auto* detail = dynamic_cast<N_UI::MissionDetaileLayer*>(top());

@@ -86,6 +86,7 @@ protected:
         T* item = cell<T>(view, i);
         engine::Node* button = item ? item->member("trade") : nullptr;
         ASSERT_NE(nullptr, button);
+        ASSERT_TRUE(scrollIntoView(button)) << "cell " << i << " scrolled into the list's view";
         const engine::Size size = button->getContentSize();
         const engine::Point at = button->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
         ASSERT_TRUE(view->getViewRect().containsPoint(at))
