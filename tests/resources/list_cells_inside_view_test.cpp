@@ -86,15 +86,7 @@ const Cells kCells[] = {
 // The smallest world rectangle holding node's own box.
 Rect worldBox(engine::Node* node) {
     const engine::Size& s = node->getContentSize();
-    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    for (const Point& corner : {Point(0, 0), Point(s.width, 0), Point(0, s.height), Point(s.width, s.height)}) {
-        const Point p = node->convertToWorldSpace(corner);
-        minX = std::min(minX, p.x);
-        minY = std::min(minY, p.y);
-        maxX = std::max(maxX, p.x);
-        maxY = std::max(maxY, p.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
+    return engine::rectApplyAffineTransform(Rect(0, 0, s.width, s.height), node->nodeToWorldTransform());
 }
 
 // Within outer, allowing for rounding.

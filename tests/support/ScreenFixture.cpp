@@ -290,11 +290,11 @@ engine::Point ScreenFixture::centre(engine::Node* node) {
     return node->convertToWorldSpace(engine::Point(s.width / 2, s.height / 2));
 }
 
-std::string ScreenFixture::typeInEntryDialog(const std::string& text) {
+std::string ScreenFixture::typeInEntryDialog(const std::string& text, bool ok) {
     N_UI::BaseScene* host = N_UI::BaseScene::get();
     auto* dlg = host ? dynamic_cast<N_UI::EditModalDlg*>(host->getTopModalDlg()) : nullptr;
     engine::EditBox* box = dlg ? dlg->getEditBox() : nullptr;
-    if (!box || !dlg->getBtnOK()) return "<no entry dialog>";
+    if (!box || !(ok ? dlg->getBtnOK() : dlg->getBtnCancel())) return "<no entry dialog>";
     dlg->retain();
     waitFor([box] { return box->isVisible(); });  // shown when the intro ends
     tap(box);
@@ -305,7 +305,7 @@ std::string ScreenFixture::typeInEntryDialog(const std::string& text) {
     box->typeText(text.c_str());
     box->pressReturn();
     const std::string held = box->getText();
-    tap(dlg->getBtnOK());
+    tap(ok ? dlg->getBtnOK() : dlg->getBtnCancel());
     dlg->release();
     return held;
 }

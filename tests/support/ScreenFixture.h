@@ -75,9 +75,9 @@ protected:
     // A node's centre in world (design) points.
     static engine::Point centre(engine::Node* node);
     // Types into the host's text-entry dialog on top as a player does: waits for its field, taps
-    // it, types the text, closes the keyboard and taps OK. Gives what the field then holds, or
-    // "<no entry dialog>".
-    std::string typeInEntryDialog(const std::string& text);
+    // it, types the text, closes the keyboard and taps OK (Cancel when ok is false). Gives what
+    // the field then holds, or "<no entry dialog>".
+    std::string typeInEntryDialog(const std::string& text, bool ok = true);
 
     std::vector<standin::ReceivedRequest> requestsTo(const std::string& func) const;
     // The "params" member of a request as sent (autoreleased; empty when none).

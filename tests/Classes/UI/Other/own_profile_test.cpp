@@ -49,17 +49,7 @@ protected:
         tapTitled(s->getMember(name ? "nameChange" : "commentChange"), "変更");
         auto* dlg = dynamic_cast<N_UI::EditModalDlg*>(N_UI::BaseScene::get()->getTopModalDlg());
         ASSERT_NE(nullptr, dlg) << "the entry dialog";
-        if (button == 1) {
-            typeInEntryDialog(text);
-            return;
-        }
-        engine::EditBox* box = dlg->getEditBox();
-        ASSERT_NE(nullptr, box);
-        waitFor([box] { return box->isVisible(); });
-        tap(box);
-        box->typeText(text.c_str());
-        box->pressReturn();
-        tap(dlg->getBtnCancel());
+        EXPECT_NE("<no entry dialog>", typeInEntryDialog(text, button == 1));
     }
     void clearDialogs() {
         while (N_UI::BaseScene::get()->hasModalDlg()) N_UI::BaseScene::get()->removeModalDlg();

@@ -56,17 +56,7 @@ protected:
         auto* dlg = dynamic_cast<N_UI::EditModalDlg*>(host->getTopModalDlg());
         ASSERT_NE(dlg, nullptr);
         EXPECT_FALSE(detail->pan()->isTouchEnabled());
-        if (result == 1) {
-            typeInEntryDialog(text);
-            return;
-        }
-        engine::EditBox* box = dlg->getEditBox();
-        ASSERT_NE(box, nullptr);
-        waitFor([box] { return box->isVisible(); });
-        tap(box);
-        box->typeText(text.c_str());
-        box->pressReturn();
-        tap(dlg->getBtnCancel());
+        EXPECT_NE("<no entry dialog>", typeInEntryDialog(text, result == 1));
     }
     N_UI::BaseScene* host = nullptr;
     UnitDetail* detail = nullptr;
