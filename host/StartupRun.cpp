@@ -229,7 +229,7 @@ private:
 // The screen shown is settled: no scene or layer on its way in, no request under way, no loading
 // animation. A download screen is never counted settled: its bar follows the asset host's pace,
 // not the frames.
-bool settled(engine::Node* screen) {
+bool screenSettled(engine::Node* screen) {
     if (!screen || dynamic_cast<N_UI::DlScene*>(screen)) return false;
     if (engine::HttpClient::getInstance()->pendingRequestCount() > 0) return false;
     engine::Director* director = engine::Director::getInstance();
@@ -291,6 +291,8 @@ void stopApp(engine::HostLoop& loop, const std::function<bool()>& giveUp) {
 }  // namespace
 
 int StartupRun::stopSignal() { return g_stopSignal; }
+
+bool StartupRun::settled(engine::Node* screen) { return screenSettled(screen); }
 
 int StartupRun::run(const Options& options) {
     // A stop asked for by a signal ends the run at the next frame, so that the work folder goes;
@@ -496,7 +498,7 @@ int StartupRun::run(const Options& options) {
             std::string topName;
             engine::Node* top = ScreenRoad::visibleScreen(topName);
             if (!top || (top == pictured && topName == picturedName) || dynamic_cast<N_UI::DlScene*>(layer) ||
-                !settled(top))
+                !screenSettled(top))
                 return true;
             pictured = top;
             picturedName = topName;

@@ -8,6 +8,10 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class Node;
+}
+
 namespace standin {
 class StandinServer;
 }
@@ -52,4 +56,7 @@ public:
     int run(const Options& options);
     // The signal that stopped the run, 0 when none did.
     static int stopSignal();
+    // The screen shown (the host's top screen or the scene's first layer) is settled: no scene or
+    // layer on its way in, no request under way, no loading animation, not a download screen.
+    static bool settled(engine::Node* screen);
 };
