@@ -95,9 +95,9 @@ const char* const kQuestStageId = "202";
 constexpr uint64_t kBattleSeed = 5;
 // The returning player's account as the stand-in server keeps it: the header figures it answers.
 const char* const kReturningHeader = "returning/mypage_get_header.json";
-// Where the app's clock starts when its screens are drawn (2023-11-14 22:13:20 UTC), on a whole
-// second as the run's own start is.
-constexpr int64_t kFixedStartMicros = 1700000000LL * 1000000;
+// Where the app's clock starts when its screens are drawn (2026-01-01 00:00:00 UTC), on a whole
+// second as the run's own start is, after the stand-in account's last stamina update.
+constexpr int64_t kFixedStartMicros = 1767225600LL * 1000000;
 
 std::string loginAnswer(const std::string& resourceBase, const std::vector<FixturePackages::Package>& packages) {
     std::string hashes;

@@ -22,6 +22,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "picture/ScenePicture.h"
+#include "server/StandinServer.h"
 #include "tools/OutputFile.h"
 
 namespace {
@@ -42,6 +43,9 @@ left to settle (its requests answered by the stand-in server), its dialogs close
   --only NAMES    only the screens named (class names, comma-separated), e.g. for a quick look
   --help          print this text
 )usage";
+
+// The stand-in server's reply set of sample rows (tests/server/fixtures/screens/).
+const char* const kSampleRows = "screens/";
 
 int badUsage(const std::string& what) {
     std::fprintf(stderr, "vosk_screens: %s\n", what.c_str());
@@ -212,6 +216,8 @@ int main(int argc, char** argv) {
 
     StartupRun::Options options;
     options.returning = true;
+    // Sample rows for the lists (the player's units and teams, friends, requests, presents).
+    options.prepareServer = [](standin::StandinServer& server) { server.useReplySet(kSampleRows); };
     options.onArrival = [&](const StartupRun::Arrived& app) { return drawScreens(app, table, dir); };
     int status = 1;
     try {
