@@ -343,7 +343,8 @@ int StartupRun::run(const Options& options) {
     const FixturePackages::Masters masters = options.tutorial || options.returning ? FixturePackages::Masters::kTutorial
                                              : options.quest  ? FixturePackages::Masters::kQuestRoad
                                                               : FixturePackages::Masters::kNone;
-    if (!FixturePackages::build(serverDir, config.protocolKey(), config.databaseKey(), packages, error, masters)) {
+    if (!FixturePackages::build(serverDir, config.protocolKey(), config.databaseKey(), packages, error, masters,
+                                 options.moreMasterRows)) {
         std::fprintf(stderr, "vosk_host: %s\n", error.c_str());
         return 1;
     }

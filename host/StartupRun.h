@@ -46,6 +46,8 @@ public:
         // (DIR/001-Class.png, ...); "" for none. With it, or with onArrival, the app's clock starts
         // at a fixed time and its random source is a fixed one, so that two runs draw alike.
         std::string picturesDir;
+        // Master rows (SQL) the database package holds beyond the road's own.
+        std::string moreMasterRows;
         // Before the app starts: the stand-in server as the caller wants it beyond the road's own.
         std::function<void(standin::StandinServer&)> prepareServer;
         // Once the start has arrived on its screen, in place of the summary: its exit status is the

@@ -22,6 +22,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "picture/ScenePicture.h"
+#include "server/QuestDesk.h"
 #include "server/StandinServer.h"
 #include "tools/OutputFile.h"
 
@@ -216,7 +217,14 @@ int main(int argc, char** argv) {
 
     StartupRun::Options options;
     options.returning = true;
-    // Sample rows for the lists (the player's units and teams, friends, requests, presents).
+    // Sample rows for the lists (the player's units and teams, accessories, friends, requests,
+    // presents, help), the master rows they name among them.
+    options.moreMasterRows = standin::QuestDesk::fixture(std::string(kSampleRows) + "master.sql");
+    if (options.moreMasterRows.empty()) {
+        std::fprintf(stderr, "vosk_screens: no master rows in %s%smaster.sql\n", standin::QuestDesk::fixtureDir().c_str(),
+                     kSampleRows);
+        return 1;
+    }
     options.prepareServer = [](standin::StandinServer& server) { server.useReplySet(kSampleRows); };
     options.onArrival = [&](const StartupRun::Arrived& app) { return drawScreens(app, table, dir); };
     int status = 1;
