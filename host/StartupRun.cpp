@@ -458,6 +458,15 @@ int StartupRun::run(const Options& options) {
         engine::ManualClock frameClock(drawn ? kFixedStartMicros : engine::Clock::micros() / 1000000 * 1000000);
         std::unique_ptr<FixedRandom> fixedRandom;
         if (drawn) fixedRandom = std::make_unique<FixedRandom>();
+        // A download takes as many frames as the asset host's pace gives it: after each, a drawn run's
+        // clock moves on to the next whole hour of its fixed start, so that what follows reads the
+        // same time from run to run (no download of the roads lasts an hour of the app's time).
+        int downloadsDone = 0;
+        bool downloading = false;
+        auto nextFixedHour = [&] {
+            const int64_t mark = kFixedStartMicros + static_cast<int64_t>(++downloadsDone) * 3600 * 1000000;
+            if (frameClock.nowMicros() < mark) frameClock.advanceMicros(mark - frameClock.nowMicros());
+        };
         FrameClockGuard clockGuard(&frameClock);
         engine::HostLoop loop(&frameClock);
         engine::Director* director = engine::Director::getInstance();
@@ -535,6 +544,11 @@ int StartupRun::run(const Options& options) {
             }
             trace.poll();
             if (auto* dl = dynamic_cast<N_UI::DlScene*>(screen)) trace.showDownload(dl);
+            if (drawn) {
+                const bool now = dynamic_cast<N_UI::DlScene*>(screen) != nullptr;
+                if (downloading && !now) nextFixedHour();
+                downloading = now;
+            }
             if (!options.picturesDir.empty() && !drawSettled(screen)) {
                 pictureFailed = true;
                 break;
@@ -619,6 +633,7 @@ int StartupRun::run(const Options& options) {
             status = 1;
         } else if (options.onArrival) {
             if (shown == expected) {
+                nextFixedHour();
                 const StartupRun::Arrived arrived{
                     [&] {
                         awaitAnswers([&] { return g_stopSignal != 0; });
