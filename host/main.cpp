@@ -47,7 +47,8 @@ R"usage(usage: vosk_host [--returning | --tutorial [--stop-after-save N] | --que
                   sees it at 640x960 pixels: DIR/001-ClassName.png onward (DIR and the
                   folders above it made when missing; a download screen is not drawn, its
                   bar follows the asset host's pace). The app's clock then starts at a
-                  fixed time and its random source is a fixed one: two runs draw alike
+                  fixed time (after a download, the next whole hour of it) and its
+                  random source is a fixed one: two runs draw alike
   --help          print this text
 The build offers: the engine layer (platform/engine), the core library (vosk_core),
 the test suite (ctest in build/) and the benchmarks under build/ (*_bench).
