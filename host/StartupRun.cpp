@@ -221,6 +221,12 @@ public:
     FixedRandom(const FixedRandom&) = delete;
     FixedRandom& operator=(const FixedRandom&) = delete;
     long next() override { return nrand48(m_state); }
+    // The sequence from the seed of that stage of the run.
+    void reseed(int stage) {
+        m_state[0] = 0x330e;
+        m_state[1] = static_cast<unsigned short>(0x1234 + stage);
+        m_state[2] = 0x5678;
+    }
 
 private:
     unsigned short m_state[3] = {0x330e, 0x1234, 0x5678};
@@ -459,13 +465,15 @@ int StartupRun::run(const Options& options) {
         std::unique_ptr<FixedRandom> fixedRandom;
         if (drawn) fixedRandom = std::make_unique<FixedRandom>();
         // A download takes as many frames as the asset host's pace gives it: after each, a drawn run's
-        // clock moves on to the next whole hour of its fixed start, so that what follows reads the
-        // same time from run to run (no download of the roads lasts an hour of the app's time).
+        // clock moves on to the next whole hour of its fixed start and its random source starts a
+        // sequence of its own, so that what follows reads the same time and draws the same numbers
+        // from run to run (no download of the roads lasts an hour of the app's time).
         int downloadsDone = 0;
         bool downloading = false;
         auto nextFixedHour = [&] {
             const int64_t mark = kFixedStartMicros + static_cast<int64_t>(++downloadsDone) * 3600 * 1000000;
             if (frameClock.nowMicros() < mark) frameClock.advanceMicros(mark - frameClock.nowMicros());
+            fixedRandom->reseed(downloadsDone);
         };
         FrameClockGuard clockGuard(&frameClock);
         engine::HostLoop loop(&frameClock);
