@@ -479,7 +479,7 @@ int StartupRun::run(const Options& options) {
         engine::HostLoop loop(&frameClock);
         engine::Director* director = engine::Director::getInstance();
         JNI_OnLoad(vm, nullptr);
-        nativeInit(640, 1136);
+        nativeInit(640, 960);
 
         const std::string expected = options.quest                   ? "BaseScene / QuestMap"
                                      : returning || options.tutorial ? "BaseScene / MyPage"
@@ -571,7 +571,7 @@ int StartupRun::run(const Options& options) {
                 trace.note("start the app again");
                 files->setWritablePath(device);
                 JNI_OnLoad(vm, nullptr);
-                nativeInit(640, 1136);
+                nativeInit(640, 960);
                 roadOwner = newRoad();
                 shown.clear();
                 continue;
