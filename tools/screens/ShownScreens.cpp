@@ -4,6 +4,35 @@
 #include <string>
 
 #include "UI/Arena/ColosseumAchieveReward.h"
+#include "UI/CloseModalDlg.h"
+#include "UI/EditModalDlg.h"
+#include "UI/ModalDlg.h"
+#include "UI/NetworkModalDlg.h"
+#include "UI/FirstDescriptionDlg.h"
+#include "UI/OrderDlg.h"
+#include "UI/Village/VillageGetDlg.h"
+#include "UI/Village/VillageLvUpCompleteDlg.h"
+#include "UI/Village/VillageLvUpConfirmDlg.h"
+#include "UI/Item.h"
+#include "UI/Quest/QuestStageDetailDlg.h"
+#include "UI/Unit/UnitInfo.h"
+#include "engine/device/GLView.h"
+#include "UI/Unit/Accessory/AccessorySaleDlg.h"
+#include "UI/Unit/UnitCaching/UnitCachingDlg.h"
+#include "UI/Quest/SubQuestDlg.h"
+#include "UI/Unit/UnitWarnDlg.h"
+#include "controller/QuestController.h"
+#include "engine/base/Array.h"
+#include "UI/Gacha/GachaProbabilityDlg.h"
+#include "UI/MyPage/LoginDlg.h"
+#include "UI/Other/StaminaGetStoneDlg.h"
+#include "UI/Other/StaminaWarnDlg.h"
+#include "UI/Shop/AgeVerificationDlg.h"
+#include "UI/Shop/StoneDetailDlg.h"
+#include "UI/Village/MaterialBox/MaterialDetaileLayer.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/scene/Director.h"
 #include "UI/Arena/ColosseumRank.h"
 #include "UI/Arena/ColosseumResult.h"
 #include "UI/Arena/ColosseumTeam.h"
@@ -90,6 +119,32 @@
 #include "UI/Village/Recipe/RecipeCreateLayer.h"
 #include "UI/Village/Recipe/RecipeLayer.h"
 #include "UI/Village/VillageScene.h"
+#include "UI/LoaderInfo.h"
+#include "UI/Unit/Team/TeamInfo.h"
+#include "UI/Unit/UnitItem.h"
+#include "model/Accessory.h"
+#include "model/Collection.h"
+#include "model/PartsTutorial.h"
+#include "model/UnitAbility.h"
+#include "model/UserLevelMaster.h"
+#include "model/Campaign.h"
+#include "model/Deck.h"
+#include "model/Friend.h"
+#include "model/Material.h"
+#include "model/NaviComment.h"
+#include "model/Player.h"
+#include "model/QuestArea.h"
+#include "model/QuestEvent.h"
+#include "model/ModelContainer.h"
+#include "java/JavaVM.h"
+#include "sensors/MotionSensor.h"
+#include "model/QuestStage.h"
+#include "model/QuestWorld.h"
+#include "model/StaminaFruit.h"
+#include "model/Tutorial.h"
+#include "model/UnitBox.h"
+#include "model/UnitMaster.h"
+#include "model/User.h"
 
 namespace shownscreens {
 
@@ -101,16 +156,114 @@ bool drawsOverBars(const char* name) {
     return kOver.count(name) > 0;
 }
 
+// The team pagers keep the pages beside the shown one in these.
+std::set<std::string> offPages(const char* name) {
+    static const std::set<std::string> kPagers = {"ColosseumTeam", "StartConf", "Team"};
+    if (kPagers.count(name)) return {"team0", "team2"};
+    return {};
+}
+
 template <class T>
 Screen layer(const char* name) {
     return {name, T::kLoaderInfo.header, T::kLoaderInfo.footer, drawsOverBars(name),
-            [] { return N_UI::loadCCB2(T::kLoaderInfo); }};
+            [] { return N_UI::loadCCB2(T::kLoaderInfo); }, offPages(name), {}, nullptr, {}};
 }
 
 template <class T>
 Screen trans(const char* name) {
     return {name, T::kTransInfo.header, T::kTransInfo.footer, drawsOverBars(name),
-            [] { return N_UI::loadCCB(T::kTransInfo); }};
+            [] { return N_UI::loadCCB(T::kTransInfo); }, offPages(name), {}, nullptr, {}};
+}
+
+// The screen as its opener readies it.
+Screen with(Screen s, std::function<void(N_UI::DataLayer*)> prepare) {
+    s.prepare = std::move(prepare);
+    return s;
+}
+
+// The screen pushed over the one that opens it.
+Screen over(Screen s, const char* opener) {
+    s.opener = opener;
+    return s;
+}
+
+// Its openers push it with the header hidden.
+Screen withoutHeader(Screen s) {
+    s.header = false;
+    return s;
+}
+
+// The shop and the home screen load their dialogs (and the shop its pack list) at twice the
+// content scale.
+class ScaleTwo {
+public:
+    ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(2.0f); }
+    ~ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(1.0f); }
+};
+
+engine::Dictionary* row(std::initializer_list<std::pair<const char*, const char*>> values) {
+    engine::Dictionary* d = engine::Dictionary::create();
+    for (const auto& v : values) d->setObject(engine::String::create(v.second), v.first);
+    return d;
+}
+
+// The arena's matching answer as the team screen hands it on: six opponents and the team.
+engine::Dictionary* opponents() {
+    engine::Array* rows = engine::Array::create();
+    const char* const names[] = {"カイ", "リン", "ソウ", "ミナ", "ジン", "レイ"};
+    for (int i = 0; i < 6; ++i) {
+        const std::string id = std::to_string(3001 + i), points = std::to_string(350 + 150 * i);
+        engine::Dictionary* r = row({{"name", names[i]}, {"level", "45"}, {"leader_unit_id", i % 2 ? "2" : "1"},
+                                     {"leader_unit_level", "30"}, {"race_id", "2"}, {"colosseum_win", "5"},
+                                     {"colosseum_lose", "2"}});
+        r->setObject(engine::String::create(id), "user_id");
+        r->setObject(engine::String::create(points), "colosseum_point");
+        rows->addObject(r);
+    }
+    engine::Dictionary* reply = row({{"result", "OK"}, {"tag", "colosseum_match"}, {"team", "1"}});
+    reply->setObject(rows, "data");
+    return reply;
+}
+
+// The shop's limited offers (the product rows of types 2 and 3, with the list's time), as the
+// shop hands them to its pack list.
+engine::Dictionary* limitedOffers() {
+    engine::Array* rows = engine::Array::create();
+    const char* const titles[] = {"初心者パック", "週末限定パック", "月末パック", "記念パック"};
+    for (int i = 0; i < 4; ++i) {
+        engine::Dictionary* r = row({{"type", i % 2 ? "3" : "2"}, {"comment", "魔石とモンスターのセット"},
+                                     {"price", "480"}, {"magic_stone", "5"}, {"time", "1700000000"}});
+        r->setObject(engine::String::create(std::string("limited") + std::to_string(i)), "product_id");
+        r->setObject(engine::String::create(titles[i]), "title");
+        rows->addObject(r);
+    }
+    engine::Dictionary* data = engine::Dictionary::create();
+    data->setObject(rows, "data");
+    return data;
+}
+
+// The nearby search: the device gives a position while the screen is up (it enters the search
+// as it opens), and once it has, the player shakes the phone; then the device's answer is given
+// back as it was.
+std::vector<double>& positionBefore() {
+    static std::vector<double> before;
+    return before;
+}
+
+void givePosition(N_UI::DataLayer*) {
+    java::JavaVM* vm = java::JavaVM::shared();
+    positionBefore() = vm->answers().location;
+    vm->answers().location = {139.7, 35.6};
+}
+
+void shake(N_UI::DataLayer*, const std::function<void(float)>& pass) {
+    sensors::MotionSensor* sensor = sensors::MotionSensor::getInstance();
+    for (double v : {3.0, 0.1, 0.9, 0.0}) {
+        pass(1.0f);
+        sensor->sendSample(v, v, v);
+    }
+    pass(0.5f);
+    java::JavaVM::shared()->answers().location = positionBefore();
 }
 
 }  // namespace
@@ -133,7 +286,12 @@ std::vector<Screen> screens() {
         layer<DataTransferSetLayer>("DataTransferSetLayer"),
         layer<EvolutionScene>("EvolutionScene"),
         layer<FirstClearLayer>("FirstClearLayer"),
-        layer<FliFliLayer>("FliFliLayer"),
+        // The nearby list fills once the player has shaken the phone at a place.
+        [] {
+            Screen s = with(layer<FliFliLayer>("FliFliLayer"), givePosition);
+            s.play = shake;
+            return s;
+        }(),
         layer<FliFliRewardLayer>("FliFliRewardLayer"),
         layer<FriendAppli>("FriendAppli"),
         layer<FriendApplyPendingLayer>("FriendApplyPendingLayer"),
@@ -149,7 +307,8 @@ std::vector<Screen> screens() {
         layer<GachaGetResult>("GachaGetResult"),
         layer<GachaLayer>("GachaLayer"),
         layer<GachaListScene>("GachaListScene"),
-        layer<HelpCategryLayer>("HelpCategryLayer"),
+        // The help's first category, as the help list opens it.
+        with(layer<HelpCategryLayer>("HelpCategryLayer"), [](DataLayer* s) { s->initialize(1); }),
         layer<HelpLayer>("HelpLayer"),
         trans<HelperLayer>("HelperLayer"),
         layer<MaterialLayer>("MaterialLayer"),
@@ -157,27 +316,62 @@ std::vector<Screen> screens() {
         layer<MissionDetaileLayer>("MissionDetaileLayer"),
         layer<MissionInfoLayer>("MissionInfoLayer"),
         layer<MyPage>("MyPage"),
-        layer<OpponentSelect>("OpponentSelect"),
+        // The matching's answer, as the team screen hands it on.
+        with(layer<OpponentSelect>("OpponentSelect"), [](DataLayer* s) { s->load(opponents(), nullptr); }),
         layer<Option>("Option"),
         layer<OtherScene>("OtherScene"),
         layer<PlayerDetaileLayer>("PlayerDetaileLayer"),
         layer<PlayerExp>("PlayerExp"),
         layer<PresentBoxLayer>("PresentBoxLayer"),
-        trans<N_UI::QuestArea>("QuestArea"),
+        // Over the map, the area a player tapped recorded as the map's area row records it.
+        over(with(trans<N_UI::QuestArea>("QuestArea"),
+                  [](DataLayer*) {
+                      BaseScene* host = BaseScene::get();
+                      engine::Dictionary* send = host ? host->getSendDictionary(true) : nullptr;
+                      if (!send) return;
+                      send->setObject(engine::String::create("1"), "area_id");
+                      send->setObject(engine::String::create("1"), "world_id");
+                  }),
+             "QuestMap"),
         layer<QuestMap>("QuestMap"),
-        layer<QuestSpecial>("QuestSpecial"),
-        trans<QuestSpecialArea>("QuestSpecialArea"),
+        withoutHeader(layer<QuestSpecial>("QuestSpecial")),
+        // The event row the special list hands on for its first banner.
+        with(trans<QuestSpecialArea>("QuestSpecialArea"),
+             [](DataLayer* s) {
+                 QuestEvent* events = QuestEvent::getInstance();
+                 ModelContainer* list = events ? events->getList() : nullptr;
+                 engine::Object* first = list && list->count() > 0 ? list->objectAtIndex(0, true) : nullptr;
+                 s->load(dynamic_cast<engine::Dictionary*>(first), nullptr);
+                 QuestEvent::destroyInstance();
+             }),
         layer<RecLayer>("RecLayer"),
         layer<RecipeCreateLayer>("RecipeCreateLayer"),
         layer<RecipeLayer>("RecipeLayer"),
         layer<ReinforceScene>("ReinforceScene"),
         layer<Shop>("Shop"),
-        layer<ShopLimitedLayer>("ShopLimitedLayer"),
+        // Loaded and filled at the shop's scale, as the shop opens it.
+        [] {
+            Screen s = layer<ShopLimitedLayer>("ShopLimitedLayer");
+            s.build = [] {
+                ScaleTwo scale;
+                DataLayer* l = loadCCB2(ShopLimitedLayer::kLoaderInfo);
+                if (l) l->load(limitedOffers(), nullptr);
+                return l;
+            };
+            return s;
+        }(),
         layer<StaminaRecoverLayer>("StaminaRecoverLayer"),
         layer<StartConf>("StartConf"),
         layer<SupportLayer>("SupportLayer"),
         layer<Team>("Team"),
-        layer<TeamOrg2>("TeamOrg2"),
+        // The first team, its leader the first slot, as a team page opens it.
+        with(layer<TeamOrg2>("TeamOrg2"),
+             [](DataLayer* s) {
+                 s->initialize(1);
+                 engine::Dictionary* team = engine::Dictionary::create();
+                 team->setObject(engine::String::create("0"), "leaderIndex");
+                 s->load(team, nullptr);
+             }),
         layer<TutoBaseSelectLayer>("TutoBaseSelectLayer"),
         layer<TutoClearRewardLayer>("TutoClearRewardLayer"),
         layer<TutoFirstClearLayer>("TutoFirstClearLayer"),
@@ -202,6 +396,516 @@ std::vector<Screen> screens() {
         layer<UnitExp>("UnitExp"),
         layer<UnitLayer>("UnitLayer"),
         layer<VillageScene>("VillageScene"),
+    };
+}
+
+namespace {
+
+template <class T>
+engine::Node* held(T* dialog) {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    if (!dialog || !host) return nullptr;
+    host->addModalDlg(dialog, N_UI::BaseScene::kZDialog);
+    return dialog;
+}
+
+// The dialog the host's holder took last.
+engine::Node* newestHeld() {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    engine::Node* holder = host ? host->getDialogHolder() : nullptr;
+    engine::Array* held = holder ? holder->getChildren() : nullptr;
+    return held && held->count() > 0 ? dynamic_cast<engine::Node*>(held->lastObject()) : nullptr;
+}
+
+// The warning before rare units are used up, as the reinforcement asks it, with count units.
+engine::Node* rareUnitsWarning(int count) {
+    engine::Array* units = engine::Array::create();
+    for (int i = 0; i < count; ++i) {
+        engine::Dictionary* unit = row({{"unit_id", i % 2 ? "2" : "1"}, {"rarity", i % 2 ? "4" : "3"}, {"level", "5"}});
+        unit->setObject(engine::String::create(std::to_string(i + 1)), "unit_uid");
+        units->addObject(unit);
+    }
+    engine::Dictionary* dict = row({{"title", "警告"},
+                                    {"comment", "素材に★3以上のレアモンスターが含まれています。\n強化をしてよろしいですか？"},
+                                    {"btn_ok", "はい"},
+                                    {"btn_cancel", "いいえ"}});
+    dict->setObject(units, "units");
+    return N_UI::UnitWarnDlg::show(dict, nullptr, nullptr);
+}
+
+// A player's tap on the first cell of the top screen's list, at the centre of the box the list
+// reads its taps by (where the cell draws is the check's to judge).
+void tapFirstCell(const char* list) {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    N_UI::DataLayer* screen = host ? host->_topLayer() : nullptr;
+    std::function<engine::Node*(engine::Node*, bool)> find = [&](engine::Node* n, bool inList) -> engine::Node* {
+        if (inList && dynamic_cast<N_UI::Item*>(n)) return n;
+        inList = inList || n->getLayoutMemberName() == list;
+        if (n->getChildren())
+            for (engine::Object* o : n->getChildren()->objects())
+                if (engine::Node* hit = find(static_cast<engine::Node*>(o), inList)) return hit;
+        return nullptr;
+    };
+    engine::Node* cell = screen ? find(screen, false) : nullptr;
+    if (!cell || !cell->getParent()) return;
+    const engine::Rect box = cell->boundingBox();
+    const engine::Point at = cell->getParent()->convertToWorldSpace(engine::Point(box.getMidX(), box.getMidY()));
+    engine::GLView* glView = engine::Director::getInstance()->getOpenGLView();
+    glView->touchBegin(1, at);
+    glView->touchEnd(1, at);
+}
+
+// What a spring of type gave, as the village hands it to its dialog: each entry an item and its count.
+engine::Dictionary* harvest(const char* type, std::initializer_list<std::pair<const char*, const char*>> items) {
+    engine::Array* list = engine::Array::create();
+    for (const auto& item : items) {
+        engine::Dictionary* entry = row({{"item_type", std::string(type) == "4" ? "1" : "6"}, {"count", "3"}});
+        entry->setObject(engine::String::create(item.first), "item_id");
+        entry->setObject(engine::String::create(item.second), "count");
+        list->addObject(entry);
+    }
+    engine::Dictionary* d = engine::Dictionary::create();
+    d->setObject(engine::String::create(type), "fountain_type");
+    d->setObject(list, "harvest_list");
+    return d;
+}
+
+engine::Node* villageGet(engine::Dictionary* gathered) {
+    auto* d = dynamic_cast<N_UI::VillageGetDlg*>(N_UI::loadCCB2(N_UI::VillageGetDlg::kLoaderInfo));
+    if (!d) return nullptr;
+    d->setShowStatus(0);
+    d->load(gathered, nullptr);
+    return held(d);
+}
+
+}  // namespace
+
+std::vector<Dialog> dialogs() {
+    using namespace N_UI;
+    return {
+        {"AgeVerificationDlg",
+         [] {
+             ScaleTwo scale;
+             auto* d = dynamic_cast<AgeVerificationDlg*>(loadCCB2(AgeVerificationDlg::kLoaderInfo));
+             if (d) d->initialize(0);
+             return held(d);
+         }},
+        {"GachaProbabilityDlg",
+         [] {
+             ScaleTwo scale;
+             auto* d = dynamic_cast<GachaProbabilityDlg*>(loadCCB(GachaProbabilityDlg::kLoaderInfo));
+             if (!d) return static_cast<engine::Node*>(nullptr);
+             d->initialize(4);
+             engine::Node* shown = held(d);
+             d->load(engine::Dictionary::create(), nullptr);
+             return shown;
+         }},
+        {"LoginDlg",
+         [] {
+             ScaleTwo scale;
+             auto* d = dynamic_cast<LoginDlg*>(loadCCB(LoginDlg::kLoaderInfo));
+             if (!d) return static_cast<engine::Node*>(nullptr);
+             d->initialize(1);
+             d->load(engine::Dictionary::create(), nullptr);
+             return held(d);
+         }},
+        {"MaterialDetaileLayer",
+         [] {
+             auto* d = dynamic_cast<MaterialDetaileLayer*>(loadCCB2(MaterialDetaileLayer::kLoaderInfo));
+             if (!d) return static_cast<engine::Node*>(nullptr);
+             d->load(row({{"recipe_material_id", "11"}, {"rarity", "1"}, {"name", "鉄"}, {"num", "10"},
+                          {"description", "村の泉で採れる"}}),
+                     nullptr);
+             // Centred in the material box's area, as the box opens it.
+             const engine::Size win = engine::Director::getInstance()->getWinSize();
+             d->setPosition(engine::Point(win.width * 0.5f, (win.height - BaseScene::kHeaderHeight - 44) * 0.5f));
+             return held(d);
+         }},
+        {"StaminaGetStoneDlg",
+         [] { return held(dynamic_cast<StaminaGetStoneDlg*>(loadCCB2(StaminaGetStoneDlg::kLoaderInfo))); }},
+        {"StaminaWarnDlg",
+         [] {
+             auto* d = dynamic_cast<StaminaWarnDlg*>(loadCCB2(StaminaWarnDlg::kLoaderInfo));
+             if (d) d->initialize(1);
+             return held(d);
+         }},
+        // The sub quest notice for a stage of an entered area, as the unit screens build it.
+        {"SubQuestDlg",
+         [] {
+             auto* quest = new QuestController();
+             SubQuestDlg::show(quest->getSubStageInfo(107), nullptr, nullptr);
+             quest->release();
+             return newestHeld();
+         }},
+        {"UnitWarnDlg", [] { return static_cast<engine::Node*>(rareUnitsWarning(5)); }},
+        // More than a row of units takes the two-row layout.
+        {"UnitWarnDlg2", [] { return static_cast<engine::Node*>(rareUnitsWarning(6)); }},
+        // The network's retry form, as a controller shows it: on its own layer over the scene.
+        {"NetworkModalDlg",
+         [] {
+             ScaleTwo scale;
+             return static_cast<engine::Node*>(NetworkModalDlg::show("通信エラーが発生しました",
+                                                                     "通信エラーが発生しました。\nリトライします",
+                                                                     nullptr, nullptr, "はい", nullptr, false));
+         }},
+        // A two-button form (the resume question of the start).
+        {"NetworkModalDlg with two buttons",
+         [] {
+             ScaleTwo scale;
+             return static_cast<engine::Node*>(NetworkModalDlg::show("中断されたバトルデータがあります", "再開しますか？",
+                                                                     nullptr, nullptr, "はい", "いいえ", false));
+         }},
+        // The sort choice of the friend list.
+        {"OrderDlg",
+         [] {
+             auto* d = dynamic_cast<OrderDlg*>(loadCCB(OrderDlg::kLoaderInfo));
+             if (d) d->initialize(OrderDlg::kTypePlayer, 0, 0);
+             return held(d);
+         }},
+        // The sale's confirmation with three picked units and their prices, as the sale fills it.
+        {"UnitCachingDlg",
+         [] {
+             auto* d = dynamic_cast<UnitCachingDlg*>(loadCCB2(UnitCachingDlg::kLoaderInfo));
+             engine::Node* shown = held(d);
+             if (!d) return shown;
+             engine::Array* rows = engine::Array::create();
+             ::UnitBox* box = ::UnitBox::getInstance();
+             ModelContainer* units = box ? box->getList() : nullptr;
+             for (unsigned int i = 2; units && i < 5 && i < units->count(); ++i)
+                 if (auto* unit = dynamic_cast<engine::Dictionary*>(units->objectAtIndex(i, true))) {
+                     unit->setObject(engine::String::create("300"), "money");
+                     rows->addObject(unit);
+                 }
+             ::UnitBox::destroyInstance();
+             d->load(rows, nullptr);
+             return shown;
+         }},
+        // The accessory sale's confirmation, as the accessory list asks it.
+        {"AccessorySaleDlg",
+         [] {
+             auto* d = dynamic_cast<AccessorySaleDlg*>(loadCCB2(AccessorySaleDlg::kLoaderInfo));
+             engine::Node* shown = held(d);
+             if (d) d->showConfirmDlg("風の冠", "300", "5", "3");
+             return shown;
+         }},
+        // The first visit's note of the sub quests, as the quest area opens it.
+        {"FirstDescriptionDlg",
+         [] {
+             auto* d = dynamic_cast<FirstDescriptionDlg*>(loadCCB2(FirstDescriptionDlg::kLoaderInfo));
+             if (d) d->initialize(5);
+             return held(d);
+         }},
+        // A unit's popup, as the unit box opens it for the tapped unit.
+        {"UnitInfo",
+         [] {
+             tapFirstCell("scrollView");
+             return newestHeld();
+         },
+         "UnitBox"},
+        // The stage detail over the event's stage list, for its first stage as the list records it.
+        {"QuestStageDetailDlg",
+         [] {
+             BaseScene* host = BaseScene::get();
+             engine::Dictionary* send = host ? host->getSendDictionary(true) : nullptr;
+             if (!send) return static_cast<engine::Node*>(nullptr);
+             for (const char* key : {"area_id", "world_id"}) send->setObject(engine::String::create("0"), key);
+             send->setObject(engine::String::create("206"), "stage_id");
+             auto* d = dynamic_cast<QuestStageDetailDlg*>(loadCCB2(QuestStageDetailDlg::kLoaderInfo));
+             if (!d) return static_cast<engine::Node*>(nullptr);
+             host->addModalDlg(d, 11);
+             return static_cast<engine::Node*>(d);
+         },
+         "QuestSpecialArea"},
+        // The village's harvest: materials from a spring (more than a row of them), gold from the mine.
+        {"VillageGetDlg",
+         [] {
+             return villageGet(harvest("1", {{"11", "3"}, {"12", "2"}, {"11", "1"}, {"12", "4"}, {"11", "2"}, {"12", "1"}}));
+         }},
+        {"VillageGetDlg of gold", [] { return villageGet(harvest("4", {{"0", "12000"}})); }},
+        // The level-up question and its answer for the first spring, at the village's dialog scale.
+        {"VillageLvUpConfirmDlg",
+         [] {
+             ScaleTwo scale;
+             auto* d = dynamic_cast<VillageLvUpConfirmDlg*>(loadCCB2(VillageLvUpConfirmDlg::kLoaderInfo));
+             if (!d) return static_cast<engine::Node*>(nullptr);
+             d->setShowStatus(0);
+             d->load(row({{"village_type", "1"}, {"village_type_id", "1"}, {"level", "1"}, {"next_level", "2"},
+                          {"condition_name", "プレイヤーランク5"}, {"need_mana", "100"}}),
+                     nullptr);
+             return held(d);
+         }},
+        {"VillageLvUpCompleteDlg",
+         [] {
+             ScaleTwo scale;
+             auto* d = dynamic_cast<VillageLvUpCompleteDlg*>(loadCCB2(VillageLvUpCompleteDlg::kLoaderInfo));
+             if (!d) return static_cast<engine::Node*>(nullptr);
+             d->setShowStatus(0);
+             d->load(row({{"village_type", "1"}, {"village_type_id", "1"}, {"level", "2"}}), nullptr);
+             return held(d);
+         }},
+        // The plain message forms the screens show (at the dialogs' scale of two): one button,
+        // two, with a title, the bright and the grey ones.
+        {"ModalDlg",
+         [] {
+             ScaleTwo scale;
+             ModalDlg::show("通信に失敗しました", nullptr, nullptr, "OK", nullptr);
+             return newestHeld();
+         }},
+        {"ModalDlg with two buttons",
+         [] {
+             ScaleTwo scale;
+             ModalDlg::show("モンスターBOXがいっぱいです。\nモンスターBOXの拡張か\nモンスターの合成・売却を\n行ってください",
+                            nullptr, nullptr, "拡張", "合成・売却");
+             return newestHeld();
+         }},
+        {"ModalDlg with a title",
+         [] {
+             ScaleTwo scale;
+             ModalDlg::show("モンスターBOXの拡張", "魔石を1個使用して\nモンスターBOXを5つ拡張します", nullptr, nullptr,
+                            "拡張する", "キャンセル");
+             return newestHeld();
+         }},
+        {"ModalDlg bright",
+         [] {
+             ScaleTwo scale;
+             ModalDlg::showBright("お知らせ", "新しいワールドが開放されました！", nullptr, nullptr, "OK", nullptr);
+             return newestHeld();
+         }},
+        {"ModalDlg grey",
+         [] {
+             ScaleTwo scale;
+             ModalDlg::showBtnGray("スタミナが全回復しました", nullptr, nullptr, "OK");
+             return newestHeld();
+         }},
+        // The unit detail's profile and its name entry.
+        {"CloseModalDlg",
+         [] {
+             ScaleTwo scale;
+             CloseModalDlg::show("スライム", "種族:スライム/所属:草原\n森に住む", nullptr, nullptr, nullptr, nullptr, false);
+             return newestHeld();
+         }},
+        {"EditModalDlg",
+         [] {
+             ScaleTwo scale;
+             EditModalDlg::show("名前を入力してください\n(８文字まで)", nullptr, nullptr, "OK", "キャンセル", 8, nullptr);
+             return newestHeld();
+         }},
+        {"StoneDetailDlg",
+         [] {
+             ScaleTwo scale;
+             return held(dynamic_cast<StoneDetailDlg*>(loadCCB2(StoneDetailDlg::kLoaderInfo)));
+         }},
+    };
+}
+
+void dropModels() {
+    Player::dispose();
+    User::exec(3);
+    Tutorial::exec(3);
+    QuestStage::exec(3);
+    VO_Model::QuestArea::exec(3);
+    QuestWorld::exec(3);
+    QuestEvent::exec(3);
+    ::UnitBox::exec(3);
+    UnitMaster::exec(3);
+    Deck::exec(3);
+    Campaign::exec(3);
+    Material::exec(3);
+    Accessory::exec(3);
+    Friend::exec(3);
+    StaminaFruit::exec(3);
+    NaviComment::exec(3);
+    UserLevelMaster::exec(3);
+    PartsTutorial::exec(3);
+    Collection::exec(3);
+    UnitAbility::exec(3);
+}
+
+void releaseReaders() {
+    N_UI::UnitItem::deleteReader();
+    N_UI::TeamInfo::deleteReader();
+}
+
+namespace {
+
+// Rows enough for the unit grids, the help, recipe, accessory and present lists to scroll.
+std::string scrollingRows() {
+    std::string sql = "INSERT INTO u_unitbox (unit_uid, unit_id, level, exp, unit_skill_level, atk, hp, buffed_atk, "
+                      "buffed_atk_spd, buffed_hp, favorite_flg, is_new, is_using, unit_nickname, friendship, "
+                      "accessory_uid) VALUES ";
+    for (int i = 8; i <= 25; ++i) {
+        const std::string n = std::to_string(i);
+        sql += (i > 8 ? ", ('" : "('") + n + "', '" + (i % 2 ? "1" : "2") + "', '" + std::to_string(i % 9 + 1) +
+               "', '0', '1', '100', '200', '1" + n + "', '1.5', '2" + n + "', '0', '0', '0', '', '0', '')";
+    }
+    sql += ";INSERT INTO m_help_title (category_id, title) VALUES (3, 'ユニット'), (4, 'フレンド'), (5, '闘技場'), "
+           "(6, '村'), (7, 'ショップ');"
+           "INSERT INTO m_help (id, category_id, title, text) VALUES (4, 1, 'スタミナ', 'text'), "
+           "(5, 1, 'ランク', 'text'), (6, 1, '魔石', 'text'), (7, 1, '召喚', 'text'), (8, 1, '合成', 'text'), "
+           "(9, 1, '進化', 'text');"
+           "INSERT INTO m_recipe_material (recipe_material_id, name, rarity, race_id, description) VALUES "
+           "(13, '金', 3, 0, ''), (14, '水晶', 2, 0, ''), (15, '羽根', 1, 0, ''), (16, '牙', 2, 0, ''), "
+           "(17, '鱗', 3, 0, ''), (18, '骨', 1, 0, '');"
+           "INSERT INTO u_recipe_material (recipe_material_id, num) VALUES ('13', '1'), ('14', '7'), ('15', '20'), "
+           "('16', '3'), ('17', '2'), ('18', '9');"
+           "INSERT INTO m_recipe (recipe_id, need_mana, accessory_id, level, restriction_status, start_datetime, "
+           "end_datetime, sort) VALUES (3, 200, 4, 1, 0, '', '', 3), (4, 300, 5, 1, 0, '', '', 4), "
+           "(5, 400, 4, 1, 0, '', '', 5), (6, 500, 5, 1, 0, '', '', 6);"
+           "INSERT INTO m_recipe_composition (recipe_id, recipe_material_id, need_num) VALUES (3, 13, 1), "
+           "(4, 14, 2), (5, 15, 3), (6, 16, 1);"
+           "INSERT INTO u_accessory (accessory_uid, accessory_id, unit_uid, unit_id) VALUES ('a3', '4', '', ''), "
+           "('a4', '5', '', ''), ('a5', '4', '', ''), ('a6', '5', '', '');";
+    return sql;
+}
+
+}  // namespace
+
+const char* sampleRows() {
+    static const std::string rows = std::string("INSERT INTO m_user_levelup_param (level, exp, stamina, battle_cost_rate) VALUES (1, 0, 20, 1);"
+           "INSERT INTO m_unit_leader_skill (leader_skill_id, name, description) VALUES (1, 'LS', 'LS effect');"
+           "INSERT INTO m_unit_growth_level_pattern (pattern, level, exp) VALUES (1, 2, 100), (1, 3, 200);"
+           "INSERT INTO m_unit (unit_id, unit_type, name, description, rarity, race_id, cost, atk, hp, atk_max, "
+           "hp_max, max_level, max_skill_level, growth_pattern_id, growth_type_id, atk_type, atk_spd, atk_delay, "
+           "ability_1, ability_2, ability_3, skill_name, skill_description, leader_skill_id, rare_coin) VALUES "
+           "(1, 1, 'スライム', 'desc 1', 3, 1, 5, 100, 200, 300, 400, 50, 10, 1, 1, 0, 1.5, 0.5, 0, 0, 0, 'Skill', "
+           "'Skill effect', 1, 0), "
+           "(2, 1, 'ゴブリン', 'desc 2', 4, 2, 6, 100, 200, 300, 400, 50, 10, 1, 1, 0, 1.5, 0.5, 0, 0, 0, 'Skill', "
+           "'Skill effect', 1, 0);"
+           "INSERT INTO u_unitbox (unit_uid, unit_id, level, exp, unit_skill_level, atk, hp, buffed_atk, "
+           "buffed_atk_spd, buffed_hp, favorite_flg, is_new, is_using, unit_nickname, friendship, accessory_uid) "
+           "VALUES ('1', '1', '1', '0', '1', '100', '200', '101', '1.5', '201', '0', '0', '1', '', '0', 'a1'), "
+           "('2', '2', '1', '0', '1', '100', '200', '102', '1.5', '202', '0', '0', '1', '', '0', ''), "
+           "('3', '1', '2', '0', '1', '100', '200', '103', '1.5', '203', '0', '0', '0', '', '0', ''), "
+           "('4', '2', '3', '0', '1', '100', '200', '104', '1.5', '204', '0', '0', '0', '', '0', ''), "
+           "('5', '1', '4', '0', '1', '100', '200', '105', '1.5', '205', '0', '0', '0', '', '0', ''), "
+           "('6', '2', '5', '0', '1', '100', '200', '106', '1.5', '206', '0', '0', '0', '', '0', ''), "
+           "('7', '1', '6', '0', '1', '100', '200', '107', '1.5', '207', '0', '0', '0', '', '0', '');"
+           "INSERT INTO u_deck (deck_id, active, leader_pos, unit_uid_1, unit_uid_2, unit_uid_3, unit_uid_4, "
+           "unit_uid_5) VALUES ('1', '1', '1', '1', '2', '', '', ''), ('2', '0', '1', '', '', '', '', ''), "
+           "('3', '0', '1', '', '', '', '', ''), ('4', '0', '1', '', '', '', '', ''), "
+           "('5', '0', '1', '', '', '', '', ''), ('6', '0', '1', '', '', '', '', '');"
+           "DELETE FROM u_user_info; INSERT INTO u_user_info (key, unit_num, money) VALUES (1, '100', '1000');"
+           "INSERT INTO m_accessory (accessory_id, name, description, rarity, ability_id) VALUES "
+           "(4, '炎の指輪', '攻撃力アップ', 1, ''), (5, '風の冠', '素早さアップ', 3, '');"
+           "INSERT OR REPLACE INTO m_accessory_price (rarity, price) VALUES (1, 100), (3, 300);"
+           "INSERT INTO u_accessory (accessory_uid, accessory_id, unit_uid, unit_id) VALUES "
+           "('a1', '4', '1', '1'), ('a2', '5', '', '');"
+           "INSERT INTO m_recipe (recipe_id, need_mana, accessory_id, level, restriction_status, start_datetime, "
+           "end_datetime, sort) VALUES (1, 100, 4, 1, 0, '', '', 2), (2, 1500, 5, 1, 0, '', '', 1);"
+           "INSERT INTO m_recipe_material (recipe_material_id, name, rarity, race_id, description) VALUES "
+           "(11, '鉄', 1, 0, ''), (12, '銀', 2, 0, '');"
+           "INSERT INTO m_recipe_composition (recipe_id, recipe_material_id, need_num) VALUES "
+           "(1, 11, 3), (1, 12, 2), (2, 12, 1);"
+           "INSERT INTO u_recipe_material (recipe_material_id, num) VALUES ('11', '10'), ('12', '5');"
+           "INSERT INTO m_help_title (category_id, title) VALUES (1, '遊び方'), (2, 'バトル');"
+           "INSERT INTO m_help (id, category_id, title, text) VALUES (1, 1, 'はじめに', 'text'), "
+           "(2, 1, 'クエスト', 'text'), (3, 2, 'スキル', 'text');") +
+        // One world with one area of six stages and two sub quests; four events, the first with six stages.
+        "INSERT INTO m_quest_world (world_id, world_name) VALUES (1, '草原');"
+        "INSERT INTO u_quest_world (world_id, world_clear) VALUES ('1', '0');"
+        "INSERT INTO m_quest_area (area_id, world_id, area_name, description, position_x, position_y, icon_id) "
+        "VALUES (1, 1, 'はじまりの森', '森の入口', 160, 240, 1);"
+        "INSERT INTO u_quest_area (area_id, area_clear, progress) VALUES ('1', '0', '1');"
+        "INSERT INTO m_quest_stage (stage_id, area_id, event_id, quest_type, sub_quest_type, stage_name, stamina, "
+        "difficulty) VALUES (101, 1, 0, 1, 0, '森の小道', 3, 1), (102, 1, 0, 1, 0, '木漏れ日', 3, 1), "
+        "(103, 1, 0, 1, 0, '泉のほとり', 4, 2), (104, 1, 0, 1, 0, '古い橋', 4, 2), (105, 1, 0, 1, 0, '暗い洞窟', 5, 3), "
+        "(106, 1, 0, 1, 0, '森の主', 5, 3), (107, 1, 0, 2, 1, '迷子の子猫', 2, 1), (108, 1, 0, 2, 3, '腕試し', 6, 4), "
+        "(201, 0, 1, 3, 0, '火の試練 初級', 5, 1), (202, 0, 1, 3, 0, '火の試練 中級', 10, 2), "
+        "(203, 0, 1, 3, 0, '火の試練 上級', 15, 3), (204, 0, 1, 3, 0, '火の試練 超級', 20, 4), "
+        "(205, 0, 1, 3, 0, '火の試練 極', 25, 5), (206, 0, 1, 3, 0, '火の試練 神', 30, 5);"
+        "INSERT INTO u_quest_stage (stage_id, area_id, stage_clear, timeattack_star, timeattack_record) VALUES "
+        "('101', '1', '1', '0', ''), ('102', '1', '1', '0', ''), ('103', '1', '1', '0', ''), "
+        "('104', '1', '1', '0', ''), ('105', '1', '0', '0', ''), ('106', '1', '0', '0', ''), "
+        "('107', '1', '0', '0', ''), ('108', '1', '0', '0', ''), ('201', '0', '1', '0', ''), "
+        "('202', '0', '1', '0', ''), ('203', '0', '0', '0', ''), ('204', '0', '0', '0', ''), "
+        "('205', '0', '0', '0', ''), ('206', '0', '0', '0', '');"
+        "INSERT INTO m_quest_event_type (event_type, name) VALUES (1, '曜日クエスト'), (2, 'イベントクエスト');"
+        "INSERT INTO m_quest_event (event_id, event_name, sort_order, event_type, daily_type, start_datetime, "
+        "end_datetime) VALUES (1, '火の試練', 4, 2, 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59'), "
+        "(2, '水の試練', 3, 2, 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59'), "
+        "(3, '月曜の迷宮', 2, 1, 1, '2020-01-01 00:00:00', '2030-12-31 23:59:59'), "
+        "(4, '金の洞窟', 1, 1, 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59'), "
+        "(5, '風の試練', 0, 2, 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59');"
+        "INSERT INTO u_quest_event (event_id, event_clear) VALUES ('1', '0'), ('2', '0'), ('3', '0'), ('4', '1'), "
+        "('5', '0');"
+        // Five friends (the arena's friend ranking reads them), five arena titles, five banners, both
+        // lotteries.
+        "INSERT INTO u_friend (friend_user_id, new_flg, user_name, user_level, unit_level, colosseum_point, "
+        "colosseum_win, colosseum_lose, minutes, unit_id, favorite_flg) VALUES "
+        "('301', '0', 'アキ', '9', '5', '1200', '12', '3', '30', '1', '0'), "
+        "('302', '0', 'ユウ', '100', '20', '900', '8', '8', '2000', '2', '1'), "
+        "('303', '1', 'ハル', '35', '12', '600', '4', '9', '5', '1', '0'), "
+        "('304', '0', 'ナツ', '50', '30', '300', '1', '1', '90', '2', '0'), "
+        "('305', '0', 'フユ', '7', '3', '0', '0', '0', '600', '1', '0');"
+        "INSERT INTO m_colosseum_title (title_id, name, colosseum_point, reward_item_type, reward_item_id, "
+        "reward_item_num) VALUES (1, '見習い', 0, 0, 0, 0), (2, '戦士', 100, 1, 0, 500), (3, '勇者', 300, 2, 1, 5), "
+        "(4, '英雄', 600, 3, 1, 1), (5, '覇者', 1000, 2, 3, 10);"
+        "INSERT INTO m_information_banner (banner_id, image_name, banner_type, param, device_type, start_datetime, "
+        "end_datetime, sort) VALUES (1, '', 0, 'https://info.example/1', 0, '2020-01-01 00:00:00', "
+        "'2030-12-31 23:59:59', 1), (2, '', 0, 'https://info.example/2', 0, '2020-01-01 00:00:00', "
+        "'2030-12-31 23:59:59', 2), (3, '', 1, '2', 2, '2020-01-01 00:00:00', '2030-12-31 23:59:59', 3), "
+        "(4, '', 0, 'https://info.example/4', 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59', 4), "
+        "(5, '', 1, '0', 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59', 5);"
+        "INSERT INTO m_gacha (gacha_id, description) VALUES (11, '魔石でモンスターを召喚'), "
+        "(12, 'フレンドポイントで召喚');" +
+        scrollingRows();
+    return rows.c_str();
+}
+
+std::vector<std::pair<std::string, std::string>> sampleAnswers() {
+    struct Person {
+        const char* id;
+        const char* name;
+        const char* level;
+        const char* points;
+        const char* minutes;
+        const char* unit;
+    };
+    const Person players[] = {{"301", "アキ", "9", "1200", "30", "1"},  {"302", "ユウ", "100", "900", "2000", "2"},
+                              {"303", "ハル", "35", "600", "5", "1"},   {"304", "ナツ", "50", "300", "90", "2"},
+                              {"305", "フユ", "7", "0", "600", "1"}};
+    // The friend list's rows carry the new and favourite marks; the request lists' rows do not.
+    const auto list = [&players](bool friendRows) {
+        std::string out;
+        for (const Person& p : players) {
+            out += out.empty() ? "[" : ",";
+            out += std::string(R"({"friend_user_id":")") + p.id + R"(","user_name":")" + p.name +
+                   R"(","user_level":")" + p.level + R"(","profile_comment":"","colosseum_point":")" + p.points +
+                   R"(","colosseum_win":"3","colosseum_lose":"1","minutes":")" + p.minutes + R"(","unit_id":")" +
+                   p.unit + R"(","unit_level":"5","unit_nickname":"","unit_skill_level":"1","friendship":"0",)" +
+                   R"("hp":"900","atk":"500","accessory_id":"","ability_1":"0","ability_2":"0","ability_3":"0")";
+            if (friendRows) out += R"(,"new_flg":"0","favorite_flg":"0")";
+            out += "}";
+        }
+        return out + "]";
+    };
+    std::string nearby;
+    for (const Person& p : players) {
+        nearby += nearby.empty() ? "[" : ",";
+        nearby += std::string(R"({"user_id":"2)") + p.id + R"(","name":")" + p.name + R"(","level":")" + p.level +
+                  R"(","leader_unit_id":")" + p.unit + R"(","leader_unit_level":"5","is_matched":"0","is_limit":"0"})";
+    }
+    nearby += "]";
+    return {
+        {"friend/friend_list", R"({"friend_num":"5","friend_max":"50","list":)" + list(true) + "}"},
+        {"friend/friend_approval_list",
+         R"({"approval_count":"5","friend_num":"5","friend_max":"50","list":)" + list(false) + "}"},
+        {"friend/friend_request_list",
+         R"({"request_count":"5","friend_num":"5","friend_max":"50","list":)" + list(false) + "}"},
+        {"gacha/list", R"({"paid":{"id":"11"},"free":{"id":"12"}})"},
+        {"shaking/entry", R"({"count":"1"})"},
+        {"shaking/nearby", nearby},
+        {"shaking/matching", R"({"status":"waiting"})"},
+        {"presentbox/list",
+         R"([{"present_uid":"11","item_type":"1","item_id":"0","num":"12000",)"
+         R"("comment":"メンテナンスのお詫び",)"
+         R"("reg_datetime":"2014-05-01 12:34:56"},{"present_uid":"12","item_type":"3","item_id":"1","num":"1",)"
+         R"("comment":"c2","reg_datetime":"2014-05-02 08:00:00"},{"present_uid":"13","item_type":"2","item_id":"0",)"
+         R"("num":"5","comment":"ログインボーナス","reg_datetime":"2014-05-03 08:00:00"},{"present_uid":"14",)"
+         R"("item_type":"1","item_id":"0","num":"500","comment":"c4","reg_datetime":"2014-05-04 08:00:00"},)"
+         R"({"present_uid":"15","item_type":"3","item_id":"2","num":"1","comment":"c5",)"
+         R"("reg_datetime":"2014-05-05 08:00:00"},{"present_uid":"16","item_type":"1","item_id":"0","num":"100",)"
+         R"("comment":"c6","reg_datetime":"2014-05-06 08:00:00"}])"},
     };
 }
 
