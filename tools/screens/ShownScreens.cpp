@@ -700,6 +700,10 @@ std::vector<Dialog> dialogs() {
 
 void dropModels() {
     Player::dispose();
+    dropListModels();
+}
+
+void dropListModels() {
     User::exec(3);
     Tutorial::exec(3);
     QuestStage::exec(3);
@@ -850,6 +854,11 @@ const char* sampleRows() {
         "(12, 'フレンドポイントで召喚');" +
         scrollingRows();
     return rows.c_str();
+}
+
+const char* guidesDone() {
+    return "DELETE FROM u_parts_tutorial; INSERT INTO u_parts_tutorial (parts_tutorial_id, checkpoint) VALUES "
+           "('1', '3'), ('2', '1'), ('3', '1'), ('4', '1');";
 }
 
 std::vector<std::pair<std::string, std::string>> sampleAnswers() {

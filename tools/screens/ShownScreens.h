@@ -63,6 +63,8 @@ std::vector<Dialog> dialogs();
 
 // Drops the models the table's screens read (before a stage and after it).
 void dropModels();
+// The same but the player's own, which a running host's header keeps.
+void dropListModels();
 // Drops the item readers the table's lists keep.
 void releaseReaders();
 // SQL statements giving the lists rows (units, decks, accessories, recipes and their materials,
@@ -71,5 +73,8 @@ void releaseReaders();
 const char* sampleRows();
 // The server's answers ("data" of each function) giving the lists fed from it rows.
 std::vector<std::pair<std::string, std::string>> sampleAnswers();
+// SQL statements marking every guide done, for the screens as a returning player sees them (the
+// check looks at them with their guides up, as on a first visit).
+const char* guidesDone();
 
 }  // namespace shownscreens
