@@ -1,5 +1,5 @@
-// The pictures of the screens: vosk_screens draws every screen of the host's table into a folder,
-// each under its class name, with a page showing them all; vosk_host --pictures draws each screen
+// The pictures of the screens: vosk_screens draws every screen and dialog of the host's table into
+// a folder, each under its name in the table, with a page showing them all; vosk_host --pictures draws each screen
 // its road settles on. Each picture is a PNG at the device's 640x960 pixels, two runs give the same
 // bytes, and a folder that cannot take them is refused before anything is written.
 #include <gtest/gtest.h>
@@ -65,7 +65,15 @@ void expectAlikePictures(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-TEST(ScreenPictures, EveryScreenOfTheTableIsDrawnUnderItsNameAlikeInTwoRuns) {
+// A dialog's file is its entry's name, spaces as '_'.
+std::string fileOf(const std::string& name) {
+    std::string out = name;
+    for (char& c : out)
+        if (c == ' ') c = '_';
+    return out + ".png";
+}
+
+TEST(ScreenPictures, EveryScreenAndDialogOfTheTableIsDrawnUnderItsNameAlikeInTwoRuns) {
     testsupport::TempDir tmp;
     // Folders that are not there yet, one below another.
     const std::string first = tmp.path() + "/one/pictures", second = tmp.path() + "/two/pictures";
@@ -77,27 +85,36 @@ TEST(ScreenPictures, EveryScreenOfTheTableIsDrawnUnderItsNameAlikeInTwoRuns) {
 
     std::set<std::string> expected = {"index.html"};
     for (const shownscreens::Screen& s : shownscreens::screens()) expected.insert(std::string(s.name) + ".png");
-    EXPECT_GT(expected.size(), 80u);
+    const size_t screenFiles = expected.size();
+    for (const shownscreens::Dialog& d : shownscreens::dialogs()) expected.insert(fileOf(d.name));
+    EXPECT_GT(screenFiles, 80u);
+    EXPECT_EQ(screenFiles + shownscreens::dialogs().size(), expected.size()) << "two entries share a file name";
     EXPECT_EQ(expected, filesIn(first));
     expectAlikePictures(first, second);
 
     // The page shows each picture under its name.
     const std::string page = testsupport::readFile(first + "/index.html");
-    for (const char* name : {"MyPage", "UnitDetail", "TutoTeamLayer", "VillageScene"})
+    for (const char* name : {"MyPage", "UnitDetail", "TutoTeamLayer", "VillageScene", "StaminaWarnDlg"})
         EXPECT_NE(std::string::npos, page.find(std::string("<img src=\"") + name + ".png\" alt=\"" + name +
                                                "\"></a><figcaption>" + name + "</figcaption>"))
             << name;
+    EXPECT_NE(std::string::npos, page.find("<img src=\"ModalDlg_with_two_buttons.png\" alt=\"ModalDlg with two "
+                                           "buttons\"></a><figcaption>ModalDlg with two buttons</figcaption>"));
 }
 
-TEST(ScreenPictures, OnlyTheScreensNamedAreDrawnAndAnUnknownNameIsRefused) {
+TEST(ScreenPictures, OnlyTheScreensAndDialogsNamedAreDrawnAndAnUnknownNameIsRefused) {
     testsupport::TempDir tmp;
-    const ProgramRun run = ProgramRun::shell(screens() + " --only UnitDetail,MyPage " + tmp.path() + "/p");
+    // A dialog by its entry's name or by its file's; one opened over a screen of the table.
+    const ProgramRun run = ProgramRun::shell(screens() + " --only 'UnitDetail,MyPage,StaminaWarnDlg,ModalDlg with a "
+                                                        "title,ModalDlg_grey,UnitInfo' " + tmp.path() + "/p");
     ASSERT_EQ(0, run.exitCode) << run.err;
-    EXPECT_EQ((std::set<std::string>{"MyPage.png", "UnitDetail.png", "index.html"}), filesIn(tmp.path() + "/p"));
+    EXPECT_EQ((std::set<std::string>{"MyPage.png", "UnitDetail.png", "StaminaWarnDlg.png", "ModalDlg_with_a_title.png",
+                                     "ModalDlg_grey.png", "UnitInfo.png", "index.html"}),
+              filesIn(tmp.path() + "/p"));
 
     const ProgramRun bad = ProgramRun::shell(screens() + " --only MyPage,NoSuchLayer " + tmp.path() + "/q");
     EXPECT_EQ(2, bad.exitCode);
-    EXPECT_EQ(0u, bad.err.rfind("vosk_screens: --only: no screen named 'NoSuchLayer'\nusage: ", 0)) << bad.err;
+    EXPECT_EQ(0u, bad.err.rfind("vosk_screens: --only: no screen or dialog named 'NoSuchLayer'\nusage: ", 0)) << bad.err;
     EXPECT_FALSE(std::filesystem::exists(tmp.path() + "/q"));
 }
 

@@ -278,7 +278,16 @@ std::vector<Screen> screens() {
         trans<CoinTradeLayer>("CoinTradeLayer"),
         layer<ColosseumAchieveReward>("ColosseumAchieveReward"),
         layer<ColosseumRank>("ColosseumRank"),
-        layer<ColosseumResult>("ColosseumResult"),
+        // The battle's confirmation for the first opponent, pushed over the list as its row's tap
+        // pushes it.
+        over(with(layer<ColosseumResult>("ColosseumResult"),
+                  [](DataLayer* s) {
+                      s->initialize(1);
+                      engine::Dictionary* kept = opponents();
+                      kept->setObject(engine::String::create("0"), "index");
+                      s->load(kept, nullptr);
+                  }),
+             "OpponentSelect"),
         layer<ColosseumTeam>("ColosseumTeam"),
         layer<ColosseumTop>("ColosseumTop"),
         layer<DataInstallLayer>("DataInstallLayer"),
