@@ -1,6 +1,8 @@
-// A picture of every screen the host shows: the game's start as a returning player against the
-// stand-in server (as vosk_host --returning runs it), then each screen of the host's table shown
-// in the host's layer area as the host shows it, left to settle, its dialogs closed, and drawn.
+// A picture of every screen and dialog the host shows: the game's start as a returning player
+// against the stand-in server (as vosk_host --returning runs it), the table's sample rows and answers
+// given to the app and the server, then each screen of the host's table shown in the host's layer
+// area as the host shows it, left to settle, its dialogs closed, and drawn; then each dialog of the
+// table opened over its screen as the game opens it, and drawn.
 #include <sys/stat.h>
 
 #include <cstdio>
