@@ -709,10 +709,6 @@ std::vector<Dialog> dialogs() {
 
 void dropModels() {
     Player::dispose();
-    dropListModels();
-}
-
-void dropListModels() {
     User::exec(3);
     Tutorial::exec(3);
     QuestStage::exec(3);

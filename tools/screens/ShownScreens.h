@@ -63,8 +63,6 @@ std::vector<Dialog> dialogs();
 
 // Drops the models the table's screens read (before a stage and after it).
 void dropModels();
-// The same but the player's own, which a running host's header keeps.
-void dropListModels();
 // Drops the item readers the table's lists keep.
 void releaseReaders();
 // SQL statements giving the lists rows (units, decks, accessories, recipes and their materials,
