@@ -173,7 +173,8 @@ bool tutorialMasters(const std::string& path, const std::string& key, std::strin
 }  // namespace
 
 bool FixturePackages::build(const std::string& dir, const std::string& password, const std::string& databaseKey,
-                            std::vector<Package>& out, std::string& error, Masters masters) {
+                            std::vector<Package>& out, std::string& error, Masters masters,
+                            const std::string& moreMasterRows) {
     out.clear();
     if (!FixtureDatabase::createPair(dir, databaseKey, &error)) return false;
     if (masters == Masters::kTutorial && !tutorialMasters(dir + "master.db", databaseKey, error)) return false;
@@ -185,6 +186,8 @@ bool FixturePackages::build(const std::string& dir, const std::string& password,
         }
         if (!FixtureDatabase::execute(dir + "master.db", databaseKey, rows, &error)) return false;
     }
+    if (!moreMasterRows.empty() && !FixtureDatabase::execute(dir + "master.db", databaseKey, moreMasterRows, &error))
+        return false;
     std::string master, user;
     if (!readAll(dir + "master.db", master) || !readAll(dir + "user.db", user)) {
         error = "cannot read the fixture databases in " + dir;

@@ -25,7 +25,8 @@ public:
     enum class Masters { kNone, kTutorial, kQuestRoad };
 
     // Builds every package, using dir (ending in "/") for the database files; false with error
-    // set when one cannot be made.
+    // set when one cannot be made. moreMasterRows (SQL) goes into the master database after masters.
     static bool build(const std::string& dir, const std::string& password, const std::string& databaseKey,
-                      std::vector<Package>& out, std::string& error, Masters masters = Masters::kNone);
+                      std::vector<Package>& out, std::string& error, Masters masters = Masters::kNone,
+                      const std::string& moreMasterRows = "");
 };

@@ -25,6 +25,7 @@
 #include "UI/BaseScene.h"
 #include "UI/DataLayer.h"
 #include "UI/DlScene.h"
+#include "UI/NetworkLayer.h"
 #include "UI/Start/PolicyLayer.h"
 #include "StartScene.h"
 #include "app/AppEntryPoints.h"
@@ -36,6 +37,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/String.h"
 #include "engine/device/Application.h"
 #include "engine/device/FileUtils.h"
@@ -49,6 +51,7 @@
 #include "engine/text/LabelProtocol.h"
 #include "engine/widgets/ControlButton.h"
 #include "java/JavaVM.h"
+#include "picture/ScenePicture.h"
 #include "model/Tutorial.h"
 #include "model/User.h"
 #include "server/AssetHost.h"
@@ -92,6 +95,9 @@ const char* const kQuestStageId = "202";
 constexpr uint64_t kBattleSeed = 5;
 // The returning player's account as the stand-in server keeps it: the header figures it answers.
 const char* const kReturningHeader = "returning/mypage_get_header.json";
+// Where the app's clock starts when its screens are drawn (2026-01-01 00:00:00 UTC), on a whole
+// second as the run's own start is, after the stand-in account's last stamina update.
+constexpr int64_t kFixedStartMicros = 1767225600LL * 1000000;
 
 std::string loginAnswer(const std::string& resourceBase, const std::vector<FixturePackages::Package>& packages) {
     std::string hashes;
@@ -206,6 +212,42 @@ struct FrameClockGuard {
     FrameClockGuard& operator=(const FrameClockGuard&) = delete;
 };
 
+// The app's random source for a run whose screens are drawn: lrand48's own sequence from one seed,
+// so that two runs draw alike; lrand48 again on every way out of the run.
+class FixedRandom : public engine::RandomSource {
+public:
+    FixedRandom() { engine::Random::setSource(this); }
+    ~FixedRandom() override { engine::Random::setSource(nullptr); }
+    FixedRandom(const FixedRandom&) = delete;
+    FixedRandom& operator=(const FixedRandom&) = delete;
+    long next() override { return nrand48(m_state); }
+    // The sequence from the seed of that stage of the run.
+    void reseed(int stage) {
+        m_state[0] = 0x330e;
+        m_state[1] = static_cast<unsigned short>(0x1234 + stage);
+        m_state[2] = 0x5678;
+    }
+
+private:
+    unsigned short m_state[3] = {0x330e, 0x1234, 0x5678};
+};
+
+// The screen shown is settled: no scene or layer on its way in, no request under way, no loading
+// animation. A download screen is never counted settled: its bar follows the asset host's pace,
+// not the frames.
+bool screenSettled(engine::Node* screen) {
+    if (!screen || dynamic_cast<N_UI::DlScene*>(screen)) return false;
+    if (engine::HttpClient::getInstance()->pendingRequestCount() > 0) return false;
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getNextScene() || dynamic_cast<engine::TransitionScene*>(director->getRunningScene())) return false;
+    if (N_UI::BaseScene* host = N_UI::BaseScene::get()) {
+        if (host->getIsTransition()) return false;
+        if (auto* top = dynamic_cast<N_UI::NetworkLayer*>(host->_topLayer()))
+            if (top->getLoading()) return false;
+    }
+    return true;
+}
+
 // Before a frame, the answers of the game server's requests under way are waited for, so that each
 // lands on the frame after the one that sent it, however long the machine takes to answer.
 void awaitAnswers(const std::function<bool()>& giveUp) {
@@ -256,6 +298,8 @@ void stopApp(engine::HostLoop& loop, const std::function<bool()>& giveUp) {
 
 int StartupRun::stopSignal() { return g_stopSignal; }
 
+bool StartupRun::settled(engine::Node* screen) { return screenSettled(screen); }
+
 int StartupRun::run(const Options& options) {
     // A stop asked for by a signal ends the run at the next frame, so that the work folder goes;
     // a second one stops the program at once.
@@ -305,7 +349,8 @@ int StartupRun::run(const Options& options) {
     const FixturePackages::Masters masters = options.tutorial || options.returning ? FixturePackages::Masters::kTutorial
                                              : options.quest  ? FixturePackages::Masters::kQuestRoad
                                                               : FixturePackages::Masters::kNone;
-    if (!FixturePackages::build(serverDir, config.protocolKey(), config.databaseKey(), packages, error, masters)) {
+    if (!FixturePackages::build(serverDir, config.protocolKey(), config.databaseKey(), packages, error, masters,
+                                 options.moreMasterRows)) {
         std::fprintf(stderr, "vosk_host: %s\n", error.c_str());
         return 1;
     }
@@ -368,6 +413,7 @@ int StartupRun::run(const Options& options) {
             }
         }
         voskbattle::BattleDataManager::setHarnessSeed(true, kBattleSeed);
+        if (options.prepareServer) options.prepareServer(server);
 
         std::printf("  stand-in server %s with its generated key pair, serving:\n", server.baseUrl().c_str());
         for (const auto& p : packages)
@@ -412,13 +458,28 @@ int StartupRun::run(const Options& options) {
         // The app's clock moves with the frames the host steps, from the time the run starts, so
         // that what a screen or a battle times (a long touch, a hint after half a minute, an
         // animation) follows the frames, however fast the machine runs them.
-        // It starts on a whole second, so that whole-second readings fall alike from run to run.
-        engine::ManualClock frameClock(engine::Clock::micros() / 1000000 * 1000000);
+        // It starts on a whole second, so that whole-second readings fall alike from run to run; on a
+        // fixed one when the screens are drawn, so that what they show of the time is alike too.
+        const bool drawn = !options.picturesDir.empty() || options.onArrival;
+        engine::ManualClock frameClock(drawn ? kFixedStartMicros : engine::Clock::micros() / 1000000 * 1000000);
+        std::unique_ptr<FixedRandom> fixedRandom;
+        if (drawn) fixedRandom = std::make_unique<FixedRandom>();
+        // A download takes as many frames as the asset host's pace gives it: after each, a drawn run's
+        // clock moves on to the next whole hour of its fixed start and its random source starts a
+        // sequence of its own, so that what follows reads the same time and draws the same numbers
+        // from run to run (no download of the roads lasts an hour of the app's time).
+        int downloadsDone = 0;
+        bool downloading = false;
+        auto nextFixedHour = [&] {
+            const int64_t mark = kFixedStartMicros + static_cast<int64_t>(++downloadsDone) * 3600 * 1000000;
+            if (frameClock.nowMicros() < mark) frameClock.advanceMicros(mark - frameClock.nowMicros());
+            fixedRandom->reseed(downloadsDone);
+        };
         FrameClockGuard clockGuard(&frameClock);
         engine::HostLoop loop(&frameClock);
         engine::Director* director = engine::Director::getInstance();
         JNI_OnLoad(vm, nullptr);
-        nativeInit(640, 1136);
+        nativeInit(640, 960);
 
         const std::string expected = options.quest                   ? "BaseScene / QuestMap"
                                      : returning || options.tutorial ? "BaseScene / MyPage"
@@ -446,6 +507,31 @@ int StartupRun::run(const Options& options) {
             return std::make_unique<TutorialRoad>(tap, drag, note, kPlayerName);
         };
         std::unique_ptr<ScreenRoad> roadOwner = newRoad();
+        // The screens drawn: each screen object once, on the first frame it is settled.
+        int pictures = 0;
+        engine::Node* pictured = nullptr;
+        std::string picturedName;
+        bool pictureFailed = false;
+        auto drawSettled = [&](engine::Node* layer) {
+            std::string topName;
+            engine::Node* top = ScreenRoad::visibleScreen(topName);
+            if (!top || (top == pictured && topName == picturedName) || dynamic_cast<N_UI::DlScene*>(layer) ||
+                !screenSettled(top))
+                return true;
+            pictured = top;
+            picturedName = topName;
+            char number[16];
+            std::snprintf(number, sizeof number, "%03d-", ++pictures);
+            const std::string file = number + ScreenTree::className(top) + ".png";
+            std::string why;
+            if (!picture::ScenePicture::write(director->getRunningScene(), options.picturesDir + "/" + file, &why)) {
+                std::fprintf(stderr, "vosk_host: cannot draw %s/%s: %s\n", options.picturesDir.c_str(), file.c_str(),
+                             why.c_str());
+                return false;
+            }
+            trace.note("picture " + file);
+            return true;
+        };
         bool stopped = false;
         bool afterLoginTimeDownload = false;
         auto start = std::chrono::steady_clock::now();
@@ -466,6 +552,15 @@ int StartupRun::run(const Options& options) {
             }
             trace.poll();
             if (auto* dl = dynamic_cast<N_UI::DlScene*>(screen)) trace.showDownload(dl);
+            if (drawn) {
+                const bool now = dynamic_cast<N_UI::DlScene*>(screen) != nullptr;
+                if (downloading && !now) nextFixedHour();
+                downloading = now;
+            }
+            if (!options.picturesDir.empty() && !drawSettled(screen)) {
+                pictureFailed = true;
+                break;
+            }
             if (options.tutorial && options.stopAfterSave > 0 && !stopped &&
                 engine::HttpClient::getInstance()->pendingRequestCount() == 0 &&
                 savesAnswered(server) >= options.stopAfterSave) {
@@ -476,7 +571,7 @@ int StartupRun::run(const Options& options) {
                 trace.note("start the app again");
                 files->setWritablePath(device);
                 JNI_OnLoad(vm, nullptr);
-                nativeInit(640, 1136);
+                nativeInit(640, 960);
                 roadOwner = newRoad();
                 shown.clear();
                 continue;
@@ -542,6 +637,23 @@ int StartupRun::run(const Options& options) {
                          g_stopSignal == SIGINT ? "SIGINT" : "SIGTERM", shown.empty() ? "no screen yet" : shown.c_str(),
                          seconds, options.keepFiles ? "; the work directory is kept" : "");
             status = 128 + g_stopSignal;
+        } else if (pictureFailed) {
+            status = 1;
+        } else if (options.onArrival) {
+            if (shown == expected) {
+                nextFixedHour();
+                const StartupRun::Arrived arrived{
+                    [&] {
+                        awaitAnswers([&] { return g_stopSignal != 0; });
+                        loop.stepFrames(1);
+                    },
+                    server, [] { return g_stopSignal != 0; }};
+                status = options.onArrival(arrived);
+            } else {
+                std::fprintf(stderr, "vosk_host: the start ended on %s, not on %s\n",
+                             shown.empty() ? "no screen" : shown.c_str(), expected.c_str());
+                status = 1;
+            }
         } else {
             std::printf("\nscreen %s\n", shown.c_str());
             std::string ignored;

@@ -5,10 +5,27 @@
 // each scene change, each request, each download state and the download bar; at the end the
 // visible screen as a tree, then a summary. Its work folder (under TMPDIR, else /tmp) goes on
 // every way out unless kept; SIGINT and SIGTERM end the run at the next frame.
+#include <functional>
 #include <string>
+
+namespace engine {
+class Node;
+}
+
+namespace standin {
+class StandinServer;
+}
 
 class StartupRun {
 public:
+    // The app once the start has arrived on its screen, for a caller that goes on from there.
+    struct Arrived {
+        // One frame, the answers of the game server's requests under way awaited before it.
+        std::function<void()> frame;
+        standin::StandinServer& server;
+        // Set once a signal asked the run to stop.
+        std::function<bool()> stopping;
+    };
     struct Options {
         bool keepFiles = false;
         // The app's debug dumps (data trees, server answers) on standard error beside its log.
@@ -25,9 +42,23 @@ public:
         // With the quest: the battle is lost and the continue declined.
         bool lose = false;
         double timeoutSeconds = 120;
+        // The folder (there and writable) where each screen the road settles on is drawn
+        // (DIR/001-Class.png, ...); "" for none. With it, or with onArrival, the app's clock starts
+        // at a fixed time and its random source is a fixed one, so that two runs draw alike.
+        std::string picturesDir;
+        // Master rows (SQL) the database package holds beyond the road's own.
+        std::string moreMasterRows;
+        // Before the app starts: the stand-in server as the caller wants it beyond the road's own.
+        std::function<void(standin::StandinServer&)> prepareServer;
+        // Once the start has arrived on its screen, in place of the summary: its exit status is the
+        // run's.
+        std::function<int(const Arrived&)> onArrival;
     };
     // 0 when the start ended on the expected screen; 128 + the signal when one stopped it.
     int run(const Options& options);
     // The signal that stopped the run, 0 when none did.
     static int stopSignal();
+    // The screen shown (the host's top screen or the scene's first layer) is settled: no scene or
+    // layer on its way in, no request under way, no loading animation, not a download screen.
+    static bool settled(engine::Node* screen);
 };

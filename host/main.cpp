@@ -7,6 +7,7 @@
 
 #include "StartupRun.h"
 #include "tools/CommandLineValue.h"
+#include "tools/OutputFile.h"
 #include "engine/device/GLView.h"
 #include "engine/device/HostLoop.h"
 #include "engine/device/MissingFiles.h"
@@ -19,6 +20,7 @@ namespace {
 // two marker lines, so that it can answer before anything is built.
 const char* const kUsage =
 R"usage(usage: vosk_host [--returning | --tutorial [--stop-after-save N] | --quest [--lose]] [--keep] [--debug]
+                 [--pictures DIR]
        vosk_host --run SECONDS | --help
   (no option)     the game's start for a new player against the stand-in server and its
                   asset host: splash, title, terms, first-start download, the tutorial
@@ -41,6 +43,12 @@ R"usage(usage: vosk_host [--returning | --tutorial [--stop-after-save N] | --que
                   ("dump: " lines)
   --run SECONDS   run the frame loop in real time for SECONDS (an empty scene): a decimal
                   number such as 5 or 0.5, above 0 and at most 3600
+  --pictures DIR  also draw the screen each time the road's screen settles, as the player
+                  sees it at 640x960 pixels: DIR/001-ClassName.png onward (DIR and the
+                  folders above it made when missing; a download screen is not drawn, its
+                  bar follows the asset host's pace). The app's clock then starts at a
+                  fixed time (after a download, the next whole hour of it) and its
+                  random source is a fixed one: two runs draw alike
   --help          print this text
 The build offers: the engine layer (platform/engine), the core library (vosk_core),
 the test suite (ctest in build/) and the benchmarks under build/ (*_bench).
@@ -97,6 +105,10 @@ int main(int argc, char** argv) {
             if (n.size() != 1 || n[0] < '1' || n[0] > '7')
                 return badUsage("--stop-after-save needs a save number from 1 to 7, not '" + n + "'");
             options.stopAfterSave = n[0] - '0';
+        } else if (arg == "--pictures") {
+            if (i + 1 >= argc || !*argv[i + 1]) return badUsage("--pictures needs a folder");
+            options.picturesDir = argv[++i];
+            while (options.picturesDir.size() > 1 && options.picturesDir.back() == '/') options.picturesDir.pop_back();
         } else if (arg == "--run") {
             if (i + 1 >= argc) return badUsage("--run needs a number of seconds");
             const std::string value = argv[++i];
@@ -117,9 +129,17 @@ int main(int argc, char** argv) {
     if (options.stopAfterSave && !options.tutorial) return badUsage("--stop-after-save goes with --tutorial");
     if (run) {
         if (options.keepFiles || options.debug || options.returning || options.tutorial || options.quest ||
-            options.lose)
+            options.lose || !options.picturesDir.empty())
             return badUsage("--run goes alone");
         return runFrames(runSeconds);
+    }
+    if (!options.picturesDir.empty()) {
+        const std::string problem = OutputFile::makeFolder(options.picturesDir);
+        if (!problem.empty()) {
+            fprintf(stderr, "vosk_host: cannot draw the pictures into %s: %s\n", options.picturesDir.c_str(),
+                    problem.c_str());
+            return 1;
+        }
     }
     int status = 1;
     try {

@@ -27,7 +27,7 @@ seconds_ok() {
     ((10#${whole:-0} < 3600)) || { ((10#$whole == 3600)) && [[ "$fraction" != *[1-9]* ]]; }
 }
 
-returning=0 tutorial=0 quest=0 lose=0 keep=0 debug=0 stop=0 run=0
+returning=0 tutorial=0 quest=0 lose=0 keep=0 debug=0 stop=0 run=0 pictures=0
 args=("$@")
 for ((i = 0; i < ${#args[@]}; ++i)); do
     arg="${args[i]}"
@@ -44,6 +44,10 @@ for ((i = 0; i < ${#args[@]}; ++i)); do
             value="${args[++i]}"
             [[ "$value" =~ ^[1-7]$ ]] || refuse "--stop-after-save needs a save number from 1 to 7, not '$value'"
             stop=1 ;;
+        --pictures)
+            ((i + 1 < ${#args[@]})) && [[ -n "${args[i + 1]}" ]] || refuse "--pictures needs a folder"
+            ((++i))
+            pictures=1 ;;
         --run)
             ((i + 1 < ${#args[@]})) || refuse "--run needs a number of seconds"
             value="${args[++i]}"
@@ -59,7 +63,7 @@ done
     refuse "--quest goes without --returning and --tutorial (its player has finished the tutorial)"
 ((lose && !quest)) && refuse "--lose goes with --quest"
 ((stop && !tutorial)) && refuse "--stop-after-save goes with --tutorial"
-((run && (keep || debug || returning || tutorial || quest || lose))) && refuse "--run goes alone"
+((run && (keep || debug || returning || tutorial || quest || lose || pictures))) && refuse "--run goes alone"
 
 source "$root/tools/as-user.sh"
 bash "$root/tools/install-deps.sh"

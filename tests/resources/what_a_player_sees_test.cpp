@@ -375,7 +375,7 @@ engine::Node* layoutPointer(N_UI::DataLayer* screen) {
 std::function<engine::Node*(N_UI::DataLayer*)> homeGuide(N_UI::QuestTutorialParts::eTutorialNo step) {
     return [step](N_UI::DataLayer* screen) -> engine::Node* {
         N_UI::QuestTutorialParts* parts = N_UI::QuestTutorialParts::show(screen, step);
-        return parts ? parts->getPointerNode() : nullptr;
+        return parts ? parts->getPointer() : nullptr;
     };
 }
 
@@ -397,7 +397,7 @@ std::function<engine::Node*(N_UI::DataLayer*)> villageTour(int step, bool eastEn
         view->setContentOffset(engine::Point(eastEnd ? -2 * width : 0, view->getContentOffset().y), false);
         tour->setTutorialNo(step);
         tour->setupDisplay();
-        return tour->getPointerNode();
+        return tour->getPointer();
     };
 }
 

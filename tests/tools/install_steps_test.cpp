@@ -153,6 +153,9 @@ TEST_F(InstallSteps, TheRunCommandChecksItsOptionsBeforeItBuildsByTheProgramsRul
         {"--tutorial --stop-after-save 8", "--stop-after-save needs a save number from 1 to 7, not '8'"},
         {"--run", "--run needs a number of seconds"},
         {"--run 1 --keep", "--run goes alone"},
+        {"--pictures", "--pictures needs a folder"},
+        {"--returning --pictures ''", "--pictures needs a folder"},
+        {"--run 1 --pictures pictures", "--run goes alone"},
         {"--bogus --help", "unknown option '--bogus'"},
         {"--run --help", "--run needs a number of seconds above 0 and at most 3600, not '--help'"},
     };

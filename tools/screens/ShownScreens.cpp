@@ -278,7 +278,16 @@ std::vector<Screen> screens() {
         trans<CoinTradeLayer>("CoinTradeLayer"),
         layer<ColosseumAchieveReward>("ColosseumAchieveReward"),
         layer<ColosseumRank>("ColosseumRank"),
-        layer<ColosseumResult>("ColosseumResult"),
+        // The battle's confirmation for the first opponent, pushed over the list as its row's tap
+        // pushes it.
+        over(with(layer<ColosseumResult>("ColosseumResult"),
+                  [](DataLayer* s) {
+                      s->initialize(1);
+                      engine::Dictionary* kept = opponents();
+                      kept->setObject(engine::String::create("0"), "index");
+                      s->load(kept, nullptr);
+                  }),
+             "OpponentSelect"),
         layer<ColosseumTeam>("ColosseumTeam"),
         layer<ColosseumTop>("ColosseumTop"),
         layer<DataInstallLayer>("DataInstallLayer"),
@@ -850,6 +859,11 @@ const char* sampleRows() {
         "(12, 'フレンドポイントで召喚');" +
         scrollingRows();
     return rows.c_str();
+}
+
+const char* guidesDone() {
+    return "DELETE FROM u_parts_tutorial; INSERT INTO u_parts_tutorial (parts_tutorial_id, checkpoint) VALUES "
+           "('1', '3'), ('2', '1'), ('3', '1'), ('4', '1');";
 }
 
 std::vector<std::pair<std::string, std::string>> sampleAnswers() {

@@ -4,6 +4,7 @@
 // itself above the bars while shown, and the dialogs it holds above both bars, each opened as its
 // opener does; with the models they read and sample rows for their lists. Left out: cells and
 // overlay parts (they show inside these) and the full-screen screens (their area shows no bar).
+// The check of what a player sees reads it; vosk_screens draws it.
 #include <functional>
 #include <set>
 #include <string>
@@ -70,5 +71,8 @@ void releaseReaders();
 const char* sampleRows();
 // The server's answers ("data" of each function) giving the lists fed from it rows.
 std::vector<std::pair<std::string, std::string>> sampleAnswers();
+// SQL statements marking every guide done, for the screens as a returning player sees them (the
+// check looks at them with their guides up, as on a first visit).
+const char* guidesDone();
 
 }  // namespace shownscreens

@@ -1,0 +1,373 @@
+// A picture of every screen and dialog the host shows: the game's start as a returning player
+// against the stand-in server (as vosk_host --returning runs it), the table's sample rows and answers
+// given to the app and the server, then each screen of the host's table shown in the host's layer
+// area as the host shows it, left to settle, its dialogs closed, and drawn; then each dialog of the
+// table opened over its screen as the game opens it, and drawn.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ShownScreens.h"
+#include "StartupRun.h"
+#include "services/DataManager.h"
+#include "UI/BaseScene.h"
+#include "UI/DataLayer.h"
+#include "UI/ModalLayer.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/device/MissingFiles.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "picture/ScenePicture.h"
+#include "server/ScriptedAnswer.h"
+#include "server/StandinServer.h"
+#include "tools/OutputFile.h"
+
+namespace {
+
+const char* const kUsage =
+    R"usage(usage: vosk_screens [--only NAME[,NAME...]] OUT_DIR
+       vosk_screens --help
+Draws every screen and every dialog the host shows (the table of them its tests check) as a
+returning player sees them once the tutorial and its guides are done, at the device's 640x960
+pixels: the game's start against the stand-in server as `vosk_host --returning` runs it, the
+table's sample rows and answers given to the app and its server, then each screen shown in the
+home screen's place as the host shows it (over the screen that opens it, when the table says so),
+with its header and footer, left to settle (its requests answered by the stand-in server), its
+dialogs closed; then each dialog, opened as the game opens it over the screen the table opens it
+on (the home screen when it names none).
+  OUT_DIR         where the pictures go: OUT_DIR/NAME.png per screen and per dialog, named by
+                  its class or its entry in the table, spaces as '_' (MyPage.png,
+                  UnitDetail.png, StaminaWarnDlg.png, ModalDlg_with_two_buttons.png, ...), and
+                  OUT_DIR/index.html, a page showing each picture under its name (open it in a
+                  browser). OUT_DIR and the folders above it are made when missing. The app's
+                  clock starts at a fixed time and its random source is a fixed one: two runs
+                  give the same bytes
+  --only NAMES    only the screens and dialogs named (comma-separated, as above or as their
+                  file names without .png), e.g. for a quick look
+  --help          print this text
+)usage";
+
+int badUsage(const std::string& what) {
+    std::fprintf(stderr, "vosk_screens: %s\n", what.c_str());
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+// Frames a screen is given to settle before it counts as stuck (a minute of the app's time), and
+// frames it must stay settled before it is drawn (its opening animations end within them).
+constexpr int kMostFrames = 3600;
+constexpr int kSettledFrames = 90;
+
+std::string htmlText(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else if (c == '&') out += "&amp;";
+        else if (c == '"') out += "&quot;";
+        else out += c;
+    }
+    return out;
+}
+
+// The picture's file name, without ".png": the entry's name, spaces as '_'.
+std::string fileStem(const std::string& name) {
+    std::string out = name;
+    for (char& c : out)
+        if (c == ' ') c = '_';
+    return out;
+}
+
+void figures(std::ostringstream& page, const std::vector<std::string>& names) {
+    for (const std::string& n : names) {
+        const std::string name = htmlText(n), file = htmlText(fileStem(n)) + ".png";
+        page << "<figure id=\"" << htmlText(fileStem(n)) << "\"><a href=\"" << file << "\"><img src=\"" << file
+             << "\" alt=\"" << name << "\"></a><figcaption>" << name << "</figcaption></figure>\n";
+    }
+}
+
+std::string indexPage(const std::vector<std::string>& screens, const std::vector<std::string>& dialogs) {
+    std::ostringstream page;
+    page << "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
+         << "<title>The screens</title>\n<style>\n"
+         << "body { font-family: sans-serif; background: #222; color: #eee; }\n"
+         << "figure { display: inline-block; margin: 12px; vertical-align: top; }\n"
+         << "img { width: 320px; height: 480px; border: 1px solid #888; }\n"
+         << "figcaption { text-align: center; margin-top: 4px; }\n</style>\n</head>\n<body>\n"
+         << "<h1>The screens (" << screens.size() << ")</h1>\n";
+    figures(page, screens);
+    page << "<h1>The dialogs (" << dialogs.size() << ")</h1>\n";
+    figures(page, dialogs);
+    page << "</body>\n</html>\n";
+    return page.str();
+}
+
+// Closes what stands over the screens (the host's dialogs, a window over the whole scene) as a
+// player who has read it closes it; true when there was one.
+bool closeDialogs(N_UI::BaseScene* host) {
+    bool closed = false;
+    while (host->hasModalDlg()) {
+        host->removeModalDlg();
+        closed = true;
+    }
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene || !scene->getChildren()) return closed;
+    std::vector<ModalLayer*> windows;
+    for (engine::Object* o : scene->getChildren()->objects())
+        if (auto* w = dynamic_cast<ModalLayer*>(o)) windows.push_back(w);
+    for (ModalLayer* w : windows) w->menuCloseCallback(nullptr);
+    return closed || !windows.empty();
+}
+
+// The tables' rows in the app's database in place of what the start loaded into those tables,
+// the models read afresh from them.
+bool giveSampleRows() {
+    const std::string rows = std::string(shownscreens::sampleRows()) + shownscreens::guidesDone();
+    static const std::regex kInto(R"(INSERT\s+(?:OR\s+REPLACE\s+)?INTO\s+(\w+))", std::regex::icase);
+    std::set<std::string> tables;
+    for (std::sregex_iterator it(rows.begin(), rows.end(), kInto), end; it != end; ++it) tables.insert((*it)[1]);
+    std::string wipe;
+    for (const std::string& t : tables) wipe += "DELETE FROM " + t + ";";
+    DataManager* db = DataManager::getInstance();
+    if (db->remove(wipe.c_str()) != 0 || db->insert(rows.c_str()) != 0) {
+        std::fprintf(stderr, "vosk_screens: the table's sample rows do not go into the app's database\n");
+        return false;
+    }
+    shownscreens::releaseReaders();
+    return true;
+}
+
+class Drawing {
+public:
+    Drawing(const StartupRun::Arrived& app, const std::vector<shownscreens::Screen>& all, const std::string& dir)
+        : m_app(app), m_all(all), m_dir(dir) {}
+
+    // The table's screen entry, shown as the table shows it (over its opener when it has one),
+    // settled, what opened over it closed; null (said why) when it cannot be.
+    N_UI::DataLayer* show(const shownscreens::Screen& s, bool onTop = false) {
+        N_UI::BaseScene* host = atRest(s.name);
+        if (!host) return nullptr;
+        if (s.opener && !onTop) {
+            const shownscreens::Screen* opener = entry(s.opener);
+            if (!opener || !show(*opener)) return nullptr;
+            return show(s, true);
+        }
+        N_UI::DataLayer* screen = s.build();
+        if (!screen) {
+            std::fprintf(stderr, "vosk_screens: the layout of %s does not read\n", s.name);
+            return nullptr;
+        }
+        if (s.prepare) s.prepare(screen);
+        const bool taken = onTop ? host->pushLayer(screen, s.header, s.footer)
+                                 : host->replaceAllLayers(screen, s.header, s.footer);
+        if (!taken) {
+            std::fprintf(stderr, "vosk_screens: the host does not take %s\n", s.name);
+            return nullptr;
+        }
+        if (!settle(host, screen, s.name)) return nullptr;
+        if (s.play) {
+            s.play(screen, [this](float seconds) {
+                for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) m_app.frame();
+            });
+            if (!settle(host, screen, s.name)) return nullptr;
+        }
+        return screen;
+    }
+
+    bool drawScreen(const shownscreens::Screen& s) {
+        if (!show(s)) return false;
+        return draw(s.name);
+    }
+
+    // The dialog opened over its screen as the table opens it, left to settle, drawn, closed.
+    bool drawDialog(const shownscreens::Dialog& d) {
+        const shownscreens::Screen* under = entry(d.over ? d.over : "MyPage");
+        if (!under || !show(*under)) return false;
+        engine::Node* dialog = d.open();
+        if (!dialog) {
+            std::fprintf(stderr, "vosk_screens: %s does not open\n", d.name);
+            return false;
+        }
+        dialog->retain();
+        for (int i = 0; i < kSettledFrames; ++i) {
+            if (m_app.stopping()) break;
+            m_app.frame();
+        }
+        // Its opening ("Intro") ends before it is drawn.
+        auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(dialog->getUserObject());
+        for (int i = 0; i < kMostFrames && manager && manager->getRunningSequenceName() &&
+                        std::string(manager->getRunningSequenceName()) == "Intro";
+             ++i)
+            m_app.frame();
+        const bool drawn = !m_app.stopping() && draw(d.name);
+        N_UI::BaseScene* host = N_UI::BaseScene::get();
+        if (host && dialog->getParent() == host->getDialogHolder()) host->removeModalDlg(dialog);
+        else if (dialog->getParent()) dialog->removeFromParentAndCleanup(true);
+        dialog->release();
+        return drawn;
+    }
+
+private:
+    const shownscreens::Screen* entry(const char* name) const {
+        for (const shownscreens::Screen& e : m_all)
+            if (name == std::string(e.name)) return &e;
+        std::fprintf(stderr, "vosk_screens: the table names %s, which is not among its screens\n", name);
+        return nullptr;
+    }
+
+    // The host at rest between two screens: no dialog, no transition.
+    N_UI::BaseScene* atRest(const char* name) {
+        N_UI::BaseScene* host = N_UI::BaseScene::get();
+        if (!host) {
+            std::fprintf(stderr, "vosk_screens: the host's scene is gone before %s\n", name);
+            return nullptr;
+        }
+        closeDialogs(host);
+        for (int i = 0; i < kMostFrames && host->getIsTransition(); ++i) m_app.frame();
+        return host;
+    }
+
+    bool settle(N_UI::BaseScene* host, N_UI::DataLayer* screen, const char* name) {
+        int quiet = 0;
+        for (int i = 0; i < kMostFrames && quiet < kSettledFrames; ++i) {
+            if (m_app.stopping()) return false;
+            m_app.frame();
+            // What a screen opens over itself as it starts (a notice, a guide) is closed, as a
+            // player who has seen it closes it.
+            if (closeDialogs(host)) {
+                quiet = 0;
+                continue;
+            }
+            const bool on = host->_topLayer() == screen && StartupRun::settled(screen);
+            quiet = on ? quiet + 1 : 0;
+        }
+        if (quiet < kSettledFrames) {
+            std::fprintf(stderr, "vosk_screens: %s did not settle within %d frames\n", name, kMostFrames);
+            return false;
+        }
+        return true;
+    }
+
+    bool draw(const std::string& name) {
+        const std::string file = fileStem(name) + ".png", path = m_dir + "/" + file;
+        std::string why;
+        if (!picture::ScenePicture::write(engine::Director::getInstance()->getRunningScene(), path, &why)) {
+            std::fprintf(stderr, "vosk_screens: cannot draw %s: %s\n", path.c_str(), why.c_str());
+            return false;
+        }
+        std::printf("picture %s\n", file.c_str());
+        engine::AutoreleasePool::current()->drain();
+        return true;
+    }
+
+    const StartupRun::Arrived& m_app;
+    const std::vector<shownscreens::Screen>& m_all;
+    const std::string m_dir;
+};
+
+// Each chosen screen and dialog drawn, then the page; 0 when every one was.
+int drawAll(const StartupRun::Arrived& app, const std::set<std::string>& wanted, const std::string& dir) {
+    if (!giveSampleRows()) return 1;
+    const std::vector<shownscreens::Screen> all = shownscreens::screens();
+    Drawing drawing(app, all, dir);
+    const auto chosen = [&wanted](const std::string& name) { return wanted.empty() || wanted.count(name) > 0; };
+    std::vector<std::string> screens, dialogs;
+    for (const shownscreens::Screen& s : all) {
+        if (!chosen(s.name)) continue;
+        if (!drawing.drawScreen(s)) return 1;
+        screens.push_back(s.name);
+    }
+    for (const shownscreens::Dialog& d : shownscreens::dialogs()) {
+        if (!chosen(d.name)) continue;
+        if (!drawing.drawDialog(d)) return 1;
+        dialogs.push_back(d.name);
+    }
+    const std::string index = dir + "/index.html";
+    std::ofstream page(index, std::ios::binary | std::ios::trunc);
+    page << indexPage(screens, dialogs);
+    page.close();
+    if (!page) {
+        std::fprintf(stderr, "vosk_screens: cannot write %s\n", index.c_str());
+        return 1;
+    }
+    std::printf("\n%zu pictures of screens, %zu of dialogs and index.html in %s\n", screens.size(), dialogs.size(),
+                dir.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dir;
+    std::string only;
+    bool onlyGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--only") {
+            if (i + 1 >= argc || !*argv[i + 1]) return badUsage("--only needs the names of screens or dialogs");
+            only = argv[++i];
+            onlyGiven = true;
+        } else if (arg.rfind("-", 0) == 0 && arg.size() > 1) {
+            return badUsage("unknown option '" + arg + "'");
+        } else if (!dir.empty()) {
+            return badUsage("unexpected argument '" + arg + "' (one OUT_DIR only)");
+        } else {
+            dir = arg;
+        }
+    }
+    if (dir.empty()) return badUsage("no OUT_DIR given");
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+
+    // The table's entries by their names and their file names.
+    std::map<std::string, std::string> known;
+    for (const auto& s : shownscreens::screens()) known[s.name] = known[fileStem(s.name)] = s.name;
+    for (const auto& d : shownscreens::dialogs()) known[d.name] = known[fileStem(d.name)] = d.name;
+    std::set<std::string> wanted;
+    if (onlyGiven) {
+        std::stringstream names(only);
+        for (std::string name; std::getline(names, name, ',');) {
+            const auto it = known.find(name);
+            if (it == known.end()) return badUsage("--only: no screen or dialog named '" + name + "'");
+            wanted.insert(it->second);
+        }
+        if (wanted.empty()) return badUsage("--only needs the names of screens or dialogs");
+    }
+
+    const std::string problem = OutputFile::makeFolder(dir);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "vosk_screens: cannot draw the pictures into %s: %s\n", dir.c_str(), problem.c_str());
+        return 1;
+    }
+
+    StartupRun::Options options;
+    options.returning = true;
+    // The lists fed from the server get the table's answers.
+    options.prepareServer = [](standin::StandinServer& server) {
+        for (const auto& [func, data] : shownscreens::sampleAnswers())
+            server.setStandingAnswer(func, standin::ScriptedAnswer::raw("{\"result\":\"OK\",\"data\":" + data + "}"));
+    };
+    options.onArrival = [&](const StartupRun::Arrived& app) { return drawAll(app, wanted, dir); };
+    int status = 1;
+    try {
+        status = StartupRun().run(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vosk_screens: %s\n", e.what());
+        return 1;
+    }
+    std::fputs(engine::MissingFiles::report("vosk_screens").c_str(), stderr);
+    if (StartupRun::stopSignal()) return 128 + StartupRun::stopSignal();
+    return status;
+}
