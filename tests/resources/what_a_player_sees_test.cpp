@@ -285,6 +285,8 @@ private:
                 continue;
             }
             if ((o.kind != Kind::Label && o.kind != Kind::Picture) || showntree::isAncestor(b.node, o.node)) continue;
+            // A guide's finger points at what it lies on; the guide test holds where it lands.
+            if (fingerOf(o.node)) continue;
             // Its title set beside it, or the panel it sits on.
             if (o.kind == Kind::Label && testsupport::labelText(o.node) == button->getCurrentTitle()) continue;
             if (o.kind == Kind::Picture && o.box.size.width > 0 && showntree::contains(o.box, b.box)) continue;
@@ -322,6 +324,12 @@ private:
                                          : took.front() ? showntree::nameOf(took.front()) : "a plain handler"));
         }
         return tapped;
+    }
+
+    static bool fingerOf(engine::Node* node) {
+        for (engine::Node* n = node; n; n = n->getParent())
+            if (dynamic_cast<N_UI::PartsTouchPointer*>(n)) return true;
+        return false;
     }
 
     static bool guideOf(engine::Node* node) {
