@@ -150,8 +150,10 @@ TEST_F(HelpScreensTest, AnOpenPageLocksTheListUntilItCloses) {
     ASSERT_NE(nullptr, screen->getOpenPage());
     EXPECT_EQ(2, screen->getOpenPage()->getHelpId());
     HelpDitaileLayer* second = screen->getOpenPage();
+    second->retain();  // the tap's frames free it once removed
     tapTitled(second, "閉じる");
     EXPECT_EQ(nullptr, second->getParent());
+    second->release();
     frames(1);
     EXPECT_EQ(nullptr, screen->getOpenPage());
     EXPECT_FALSE(screen->getShield()->isVisible());
