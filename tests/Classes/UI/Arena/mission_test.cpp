@@ -207,7 +207,7 @@ TEST_F(MissionTest, AnAchievedRowReportsAtOnceAndTheListFollowsTheNextOrder) {
     waitIdle();
     EXPECT_EQ(1u, s->member("pictDlg")->getChildrenCount());
     EXPECT_EQ("ソード × 1", text(s->member("itemNameDlg")));
-    // A tap at the reward dialog's drawn OK does not reach it today (the list under it takes it):
+    // A tap at the reward dialog's drawn OK, (160, 160), does not reach it today (reported):
     // the handler is called directly.
     s->okPressed(nullptr, 0);
     EXPECT_EQ((std::vector<std::string>{"b", "a", "d"}), order()) << "the last order closes the mission";
