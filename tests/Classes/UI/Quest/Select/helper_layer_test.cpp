@@ -136,6 +136,7 @@ TEST_F(HelperLayerTest, ATapSendsTheHelperAndTheReturnKeepsTheList) {
     auto* start = dynamic_cast<N_UI::StartConf*>(top());
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(RowValue::text(start->getHelperRow(), "user_id"), "3");
+    // A tap at the drawn 戻る does not lead back here today (reported): the handler directly.
     start->prevPressed(nullptr, 0);
     waitIdle();
     EXPECT_EQ(top(), screen);
