@@ -234,6 +234,7 @@ TEST_F(CoinTradeTest, EmptyListsShowTheMedalCountOnlyAndRefillsRebuild) {
     offers("5000");
     m_server->script("exchange/exchange", standin::ScriptedAnswer::ok(
                                               R"({"item_id":"1","item_type":"2","value_after":"5","value_before":"0"})"));
+    // The empty list's cell opens no confirmation to tap: the confirmation's answer is given directly.
     t->dlgCallback(1);
     idle();
     wait(0.2f);
