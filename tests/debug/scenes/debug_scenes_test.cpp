@@ -185,6 +185,8 @@ TEST_F(StoryTestTest, QuestStoryByNumberEndsWithoutAReportAndCanRunAgain) {
     auto* story = dynamic_cast<N_UI::QuestStory*>(t->getChildByTag(StoryTest::kStoryTag));
     ASSERT_NE(nullptr, story);
     frames(1);
+    // Without the skip picture in this folder's resources the story draws no skip button to tap:
+    // its handler is called directly.
     story->skipPressed(nullptr);
     EXPECT_EQ(nullptr, story->getLoadingLayer());  // no progress request went out
     frames(1);
@@ -235,6 +237,7 @@ TEST_F(TitleDebugButtonTest, TheHiddenButtonsOpenTheDebugMenu) {
         ControlButton* button = title->getButton(name);
         ASSERT_NE(nullptr, button) << name;
         EXPECT_FALSE(button->isVisible());
+        // Hidden, the button takes no tap: its handler is called directly.
         Node tagged;
         tagged.setTag(button->getTag() ? button->getTag() : 1);
         title->btnPressed(&tagged, 0);

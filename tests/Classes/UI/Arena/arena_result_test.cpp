@@ -102,6 +102,16 @@ protected:
         for (int i = 0; i < 2000 && s->isCounting(); ++i) frames(1);
         fadeOver();
     }
+    // A tap on the OK of the title dialog that shows.
+    void tapOk(ColosseumResult* s) {
+        for (const char* dlg : {"statusUpDlg", "statusDownDlg"})
+            if (s->member(dlg) && s->member(dlg)->isVisible()) {
+                frames(30);  // the dialog's opening
+                tapTitled(s->member(dlg), "OK");
+                return;
+            }
+        ADD_FAILURE() << "no title dialog shows";
+    }
     float gauge(ColosseumResult* s) { return gaugeFraction(s->member("gauge"), 200); }
 };
 
@@ -145,7 +155,7 @@ TEST_F(ArenaResultTest, AWinCountsUpAcrossATitleBoundary) {
     EXPECT_GT(cueStarts(1090), 0);
     EXPECT_EQ(0, cueStarts(1091));
     EXPECT_FALSE(s->isTouchEnabled()) << "touches wait for OK";
-    s->okPressed(nullptr, 0);
+    tapOk(s);
     EXPECT_FALSE(s->member("statusUpDlg")->isVisible());
     EXPECT_TRUE(s->member("shield")->isVisible());
     EXPECT_TRUE(s->isTouchEnabled());
@@ -263,7 +273,7 @@ TEST_F(ArenaResultTest, TheRewardAndTheVillageLevelsItUnlocks) {
     EXPECT_TRUE(store->getBoolForKey("bRecipeKettle", false));
 
     finish(s);
-    s->okPressed(nullptr, 0);
+    tapOk(s);
     ASSERT_TRUE(s->isTouchEnabled());
     tap(engine::Point(160, 100));
     EXPECT_TRUE(s->member("villageUnlock")->isVisible()) << "the first touch shows the village notice";
@@ -295,7 +305,7 @@ TEST_F(ArenaResultTest, NoRewardHidesItAndWritesNoVillageSettings) {
     EXPECT_FALSE(s->isVillageNoticePending());
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("bFountain1", false));
     finish(s);
-    s->okPressed(nullptr, 0);
+    tapOk(s);
     tap(engine::Point(160, 100));
     settleHost();
     auto* arena = dynamic_cast<N_UI::ColosseumTop*>(top());

@@ -43,7 +43,14 @@ protected:
         push(s);
         return s;
     }
-    static void pressTag(ColosseumTop* s, int tag) {
+    // A tap on the button of tag where it is drawn; a tag no button carries reaches the handler
+    // directly, as no tap can.
+    void pressTag(ColosseumTop* s, int tag) {
+        static const char* const titles[] = {"ランキング", "称号報酬", "チーム編成"};
+        if (tag >= 0 && tag < 3) {
+            tapTitled(s, titles[tag]);
+            return;
+        }
         engine::Node* sender = engine::Node::create();
         sender->setTag(tag);
         s->btnPressed(sender, 0);
@@ -208,7 +215,7 @@ TEST_F(ArenaTopTest, ButtonsLeadToTheArenaScreens) {
     EXPECT_EQ(s, top()) << "other tags do nothing";
 
     // The decks are held: the team choice opens without a request, after voice 19.
-    s->startPressed(nullptr, 0);
+    tapTitled(s, "バトル開始");
     waitIdle();
     EXPECT_TRUE(requestsTo("deck/get").empty());
     EXPECT_EQ(1, cueStarts(2019));
@@ -221,7 +228,7 @@ TEST_F(ArenaTopTest, WithoutDecksStartLoadsThem) {
                           R"("unit_uid_2":"0","unit_uid_3":"0","unit_uid_4":"0","unit_uid_5":"0"}])");
     ColosseumTop* s = open();
     ASSERT_NE(nullptr, s);
-    s->startPressed(nullptr, 0);
+    tapTitled(s, "バトル開始");
     waitIdle();
     EXPECT_EQ(1u, requestsTo("deck/get").size());
     EXPECT_NE(nullptr, dynamic_cast<N_UI::ColosseumTeam*>(top()));

@@ -207,6 +207,8 @@ TEST_F(MissionTest, AnAchievedRowReportsAtOnceAndTheListFollowsTheNextOrder) {
     waitIdle();
     EXPECT_EQ(1u, s->member("pictDlg")->getChildrenCount());
     EXPECT_EQ("ソード × 1", text(s->member("itemNameDlg")));
+    // A tap at the reward dialog's drawn OK, (160, 160), does not reach it today (reported):
+    // the handler is called directly.
     s->okPressed(nullptr, 0);
     EXPECT_EQ((std::vector<std::string>{"b", "a", "d"}), order()) << "the last order closes the mission";
     EXPECT_EQ("(3/3項目達成)", text(s->getList()->getHead()));
@@ -309,6 +311,7 @@ TEST_F(MissionTest, AnOpenRowOpensItsDetailAndAScrolledTouchNothing) {
     ASSERT_NE(nullptr, s);
     N_UI::MissionInfoItem* a = rows(s)[2];
     ASSERT_EQ("a", RowValue::text(a->getItemData(), "subject"));
+    // The list's scroll flag stands for a drag that ended on the button: the release is sent directly.
     s->getList()->setIsScroll(true);
     a->btnDetail(nullptr, engine::kControlEventTouchUpInside);
     settleHost();
@@ -347,7 +350,7 @@ TEST_F(MissionTest, AReportFromTheDetailIsCountedWhenTheListComesBack) {
     detail->load(c, nullptr);
     push(detail);
     EXPECT_TRUE(dynamic_cast<engine::Control*>(detail->member("btnCommit"))->isEnabled());
-    detail->btnPressed(nullptr, 0);
+    tap(detail->member("btnCommit"));
     waitIdle();
     ASSERT_EQ(1u, requestsTo("mission/report").size());
     EXPECT_TRUE(detail->member("dlg")->isVisible());

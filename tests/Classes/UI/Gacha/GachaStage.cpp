@@ -81,9 +81,7 @@ N_UI::GachaListScene* GachaStage::enterLottery() {
     m_server->setStandingAnswer("gacha/list", standin::ScriptedAnswer::ok(R"({"paid":{"id":"11"},"free":{"id":"12"}})"));
     // The lottery comes in as the player reaches it: from another tab, by the footer's button 5.
     if (!N_UI::BaseScene::get()) enterShop();
-    N_UI::ControlButton footer;
-    footer.setTag(N_UI::BaseScene::kSceneSummon);
-    N_UI::BaseScene::get()->btnPressed(&footer, 0);
+    tap(N_UI::BaseScene::get()->button(N_UI::BaseScene::kSceneSummon));
     idle();
     return topAs<N_UI::GachaListScene>();
 }
@@ -117,6 +115,16 @@ void GachaStage::tapAt(engine::Node* node) {
     const engine::Size& s = node->getContentSize();
     const engine::Point p = node->convertToWorldSpace(engine::Point(s.width / 2, s.height / 2));
     touchAt(p.x, p.y);
+}
+
+engine::ControlButton* GachaStage::tagged(engine::Node* root, int tag) {
+    if (!root) return nullptr;
+    auto* b = dynamic_cast<engine::ControlButton*>(root);
+    if (b && b->getTag() == tag) return b;
+    engine::Array* children = root->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        if (engine::ControlButton* found = tagged(dynamic_cast<engine::Node*>(children->objectAtIndex(i)), tag)) return found;
+    return nullptr;
 }
 
 void GachaStage::tapTitled(engine::Node* root, const std::string& title) {

@@ -13,6 +13,7 @@ class GachaListScene;
 }  // namespace N_UI
 
 namespace engine {
+class ControlButton;
 class Dictionary;
 }
 
@@ -43,6 +44,8 @@ protected:
     void tapAt(engine::Node* node);
     // Taps the button titled title below root where it is drawn (a failure when there is none).
     void tapTitled(engine::Node* root, const std::string& title);
+    // The first button of tag below root, as the layout draws it (nullptr when none).
+    static engine::ControlButton* tagged(engine::Node* root, int tag);
     // The sound effects started since the last call (numbers as the screens play them).
     std::vector<int> effects();
     std::vector<std::string> funcs() const;

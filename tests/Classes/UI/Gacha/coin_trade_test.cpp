@@ -69,17 +69,11 @@ protected:
         auto* list = enterLottery();
         EXPECT_NE(nullptr, list);
         if (!list) return nullptr;
-        N_UI::ControlButton button;
-        button.setTag(2);
-        list->getListView()->btnPressed(&button, 0);
+        tap(tagged(list->getListView(), 2));
         idle();
         return topAs<CoinTradeLayer>();
     }
-    void tab(CoinTradeLayer* t, int tag) {
-        N_UI::ControlButton button;
-        button.setTag(tag);
-        t->btnPressed(&button, 0);
-    }
+    void tab(CoinTradeLayer* t, int tag) { tap(tagged(t, tag)); }
     // The player's press on a cell's trade button, where the cell draws it inside its list's view.
     template <class T>
     void trade(N_UI::ItemScrollView* view, int i) {
@@ -240,6 +234,7 @@ TEST_F(CoinTradeTest, EmptyListsShowTheMedalCountOnlyAndRefillsRebuild) {
     offers("5000");
     m_server->script("exchange/exchange", standin::ScriptedAnswer::ok(
                                               R"({"item_id":"1","item_type":"2","value_after":"5","value_before":"0"})"));
+    // The empty list's cell opens no confirmation to tap: the confirmation's answer is given directly.
     t->dlgCallback(1);
     idle();
     wait(0.2f);

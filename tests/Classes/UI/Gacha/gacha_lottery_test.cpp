@@ -18,7 +18,9 @@
 #include "UI/QZPanGestureRecognizer.h"
 #include "UI/Shop/Shop.h"
 #include "UI/Unit/UnitLayer.h"
+#include "engine/base/Array.h"
 #include "engine/device/GLView.h"
+#include "engine/widgets/ControlButton.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteFrame.h"
 #include "engine/draw/SpriteFrameCache.h"
@@ -58,9 +60,7 @@ protected:
         auto* list = topAs<N_UI::GachaListScene>();
         EXPECT_NE(nullptr, list);
         if (!list || !list->getListView()) return nullptr;
-        N_UI::ControlButton button;
-        button.setTag(tag);
-        list->getListView()->btnPressed(&button, 0);
+        tap(tagged(list->getListView(), tag));
         idle();
         return top();
     }
@@ -218,15 +218,13 @@ TEST_F(GachaLotteryTest, TheCheckItsDialogsAndWhereEachAnswerLeads) {
         GachaLayer* g = stoneLottery(3, c.stones, c.unitNum);
         ASSERT_NE(nullptr, g);
         if (std::string(c.unitNum) == "0") sql("INSERT INTO u_unitbox (unit_uid, unit_id) VALUES (1, 101);");
-        N_UI::ControlButton button;
-        button.setTag(c.button);
-        g->btnPressed(&button, 0);
+        tap(tagged(g, c.button));
         ASSERT_NE(nullptr, topModal());
         EXPECT_EQ(c.text, commentOf(topModal()));
         EXPECT_FALSE(g->getPan()->isTouchEnabled());
         EXPECT_FALSE(g->isAutoScrollScheduled());
-        // Another press while the dialog is up does nothing.
-        g->btnPressed(&button, 0);
+        // Another press while the dialog is up does nothing (a tap would land on the dialog).
+        g->btnPressed(tagged(g, c.button), 0);
         EXPECT_EQ(1u, hostDialogs().size());
         pressTop(c.answer);
         idle();
@@ -248,7 +246,7 @@ TEST_F(GachaLotteryTest, DropRatesPauseThePage) {
     GachaLayer* g = stoneLottery(3);
     ASSERT_NE(nullptr, g);
     m_server->script("gacha/droprate", standin::ScriptedAnswer::ok(R"({"droprate":{"5":"3"}})"));
-    g->btnProbability(nullptr, 0);
+    tap(testsupport::NodeSearch::buttonTitled(g, "提供割合"));
     idle();
     auto* dlg = dynamic_cast<N_UI::GachaProbabilityDlg*>(N_UI::BaseScene::get()->getModalDlg());
     ASSERT_NE(nullptr, dlg);
@@ -313,7 +311,7 @@ TEST_F(GachaLotteryTest, FriendLotteryCountsTwoHundredADrawWhateverTheCost) {
     listAnswer("12", "300");
     auto* f = dynamic_cast<N_UI::GachaFriendLayer*>(open(1));
     ASSERT_NE(nullptr, f);
-    f->btnPressed(f->member("btnFriendMulti"), 0);
+    tap(f->member("btnFriendMulti"));
     ASSERT_NE(nullptr, topModal());
     EXPECT_EQ("フレンドptが足りません。\n現在のフレンドpt 400pt", commentOf(topModal()));
     EXPECT_FALSE(topModal()->isCancelShown());
@@ -321,7 +319,7 @@ TEST_F(GachaLotteryTest, FriendLotteryCountsTwoHundredADrawWhateverTheCost) {
     EXPECT_EQ(f, top());
     // One draw at 300 is confirmed and sent.
     m_server->script("gacha/lot", standin::ScriptedAnswer::ok(drawAnswer(1)));
-    f->btnPressed(f->member("btnFriend"), 0);
+    tap(f->member("btnFriend"));
     EXPECT_EQ("フレンドpt300を消費し召喚します。\n所持フレンドpt 400pt → 100pt", commentOf(topModal()));
     pressTop(1);
     idle();
@@ -363,10 +361,8 @@ TEST_F(GachaLotteryTest, AListLackingALotteryHidesItsButton) {
     setUser({});
     masters();
     enterShop();
-    N_UI::ControlButton footer;
-    footer.setTag(N_UI::BaseScene::kSceneSummon);
     m_server->setStandingAnswer("gacha/list", standin::ScriptedAnswer::ok(R"({"paid":{"id":"77"}})"));
-    N_UI::BaseScene::get()->btnPressed(&footer, 0);
+    tap(N_UI::BaseScene::get()->button(N_UI::BaseScene::kSceneSummon));
     idle();
     auto* list = topAs<N_UI::GachaListScene>();
     ASSERT_NE(nullptr, list);
@@ -381,9 +377,7 @@ TEST_F(GachaLotteryTest, FromTheFooterThroughADrawOfFiveBackToTheLottery) {
         "INSERT INTO m_quest_stage (stage_id, area_id, stage_name, quest_type) VALUES "
         "(301, 30, 'first', 2), (302, 30, 'second', 2);");
     m_server->script("gacha/lot", standin::ScriptedAnswer::ok(drawAnswer(5, R"(["301","0","302"])")));
-    N_UI::ControlButton five;
-    five.setTag(1);
-    g->btnPressed(&five, 0);
+    tap(tagged(g, 1));
     EXPECT_EQ("魔石250個を消費し5連召喚します。\n所持魔石数: 300個 → 50個", commentOf(topModal()));
     pressTop(1);
     idle();

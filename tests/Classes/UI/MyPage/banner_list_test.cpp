@@ -40,6 +40,13 @@ protected:
         java::JavaVM::shared()->clearCalls();
         return out;
     }
+    // A tap on row i where it is drawn, the list scrolled to show it.
+    void tapRow(BannerListLayer* list, int i) {
+        engine::Node* cell = list->getScrollView()->getItem(i);
+        ASSERT_NE(nullptr, cell) << "row " << i;
+        ASSERT_TRUE(scrollIntoView(cell)) << "row " << i;
+        tap(cell);
+    }
     size_t plays() {
         size_t n = 0;
         for (const std::string& line : recording::RecordingLog::lines()) n += line == "presentVideoPlay";
@@ -73,12 +80,14 @@ TEST_F(BannerListTest, ActiveRowsInOrderAndBothActions) {
     opened();
     const size_t before = plays();
     // By sort: 2 (play screen), 3 (empty address), 1 (web), 4 (type 1, param 2), 5 (unknown), 6 (not web).
-    list->itemPressed(0);
+    tapRow(list, 0);
     EXPECT_EQ(before + 1, plays());
-    list->itemPressed(1);
-    list->itemPressed(2);
+    tapRow(list, 1);
+    tapRow(list, 2);
     EXPECT_EQ(std::vector<std::string>{"https://info.example/a"}, opened());
-    for (int i : {3, 4, 5, 6, -1, 99}) list->itemPressed(i);
+    for (int i : {3, 4, 5}) tapRow(list, i);
+    // No row is drawn for these indexes, so no tap can name them: the handler is called directly.
+    for (int i : {6, -1, 99}) list->itemPressed(i);
     EXPECT_TRUE(opened().empty());
     EXPECT_EQ(before + 1, plays());
     tapTitled(list, "戻る");
@@ -92,6 +101,7 @@ TEST_F(BannerListTest, NoActiveBannerLeavesAnInertEmptyList) {
     ASSERT_NE(nullptr, list);
     EXPECT_EQ(0, list->getScrollView()->numItem());
     opened();
+    // No row is drawn, so no tap can name one: the handler is called directly.
     list->itemPressed(0);
     EXPECT_TRUE(opened().empty());
 }

@@ -4,6 +4,8 @@
 
 #include "HomeStage.h"
 #include "UI/BaseScene.h"
+#include "support/NodeSearch.h"
+#include "engine/widgets/ControlButton.h"
 #include "UI/Gacha/GachaProbabilityDlg.h"
 #include "UI/ItemScrollView.h"
 #include "UI/ModalDlg.h"
@@ -44,7 +46,7 @@ protected:
         EXPECT_NE(nullptr, home);
         idle();
         if (!home) return nullptr;
-        home->btnPresent(nullptr, 0);
+        tap(testsupport::NodeSearch::buttonTitled(home, "プレゼント"));
         idle();
         return topAs<PresentBoxLayer>();
     }
@@ -99,7 +101,7 @@ TEST_F(PresentBoxTest, AnEmptyBoxSaysSoAndItsOKClosesTheBox) {
     ASSERT_NE(nullptr, box);
     ASSERT_NE(nullptr, topModal());
     EXPECT_EQ("受け取れるアイテムがありません", commentOf(topModal()));
-    // The empty box takes no receive-all.
+    // The empty box takes no receive-all (a tap would land on the dialog: the handler directly).
     box->btnAllGet(nullptr, 0);
     idle();
     EXPECT_EQ(0u, sent("presentbox/receive"));
@@ -211,7 +213,7 @@ TEST_F(PresentBoxTest, ReceiveAllWithEveryBoxFullCombination) {
         ASSERT_NE(nullptr, box);
         m_server->script("presentbox/receive", standin::ScriptedAnswer::ok(c.data));
         effects();
-        box->btnAllGet(nullptr, 0);
+        tap(testsupport::NodeSearch::buttonTitled(box, "一括受け取り"));
         idle();
         EXPECT_EQ(std::string::npos, m_server->requests().back().json.find("present_uid")) << "all, no uid";
         if (c.comment) {

@@ -132,6 +132,7 @@ TEST_F(FriendListTest, FirstStartUsesPlayAndTheDialogStoresOnlyAChange) {
     tapTitled(list, "並び替え");
     N_UI::OrderDlg* dialog = list->getOrderDlg();
     ASSERT_NE(nullptr, dialog);
+    // A tap would land on the open dialog: the second press reaches the handler directly.
     list->orderPressed(nullptr, 0);
     EXPECT_EQ(1u, hostDialogs().size()) << "a second press opens nothing";
     EXPECT_EQ(1, dialog->getSelected());

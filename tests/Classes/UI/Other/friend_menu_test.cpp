@@ -128,7 +128,7 @@ TEST_F(FriendMenuTest, EachRowOpensItsScreenPushedOrReplacing) {
         FriendScene* menu = openMenu();
         ASSERT_NE(nullptr, menu);
         const int before = N_UI::BaseScene::get()->layerCount();
-        menu->itemPressed(c.row);
+        tap(cell(menu, c.row));
         settleHost();
         waitIdle();
         ASSERT_NE(nullptr, top());
@@ -141,6 +141,7 @@ TEST_F(FriendMenuTest, ARowLeftOutCannotBePressed) {
     setUser({{"user_id", "500"}, {"invited", "1"}});
     FriendScene* menu = openMenu();
     ASSERT_NE(nullptr, menu);
+    // No row is drawn for these indexes, so no tap can name them: the handler is called directly.
     menu->itemPressed(3);
     menu->itemPressed(7);
     settleHost();

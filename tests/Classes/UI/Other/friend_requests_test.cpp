@@ -75,10 +75,18 @@ protected:
             out.push_back(static_cast<FriendListItem*>(list->getItem(i))->getFriendUserId());
         return out;
     }
-    static void tab(FriendApplyPendingLayer* s, int tag) {
-        engine::Node* sender = engine::Node::create();
-        sender->setTag(tag);
-        s->btnPressed(sender, 0);
+    void tab(FriendApplyPendingLayer* s, int tag) { tapTitled(s, tag == 0 ? "届いた申請" : "送った申請"); }
+    // A tap on a row's button where it is drawn, the list scrolled to show it.
+    void tapRow(N_UI::ItemScrollView* list, int index, int button) {
+        auto* cell = dynamic_cast<FriendListItem*>(list->getItem(index));
+        ASSERT_NE(nullptr, cell) << "row " << index;
+        const char* title = button == FriendListItem::kBtnApprove  ? "承認"
+                            : button == FriendListItem::kBtnReject ? "拒否"
+                                                                   : "取消";
+        engine::Node* b = testsupport::NodeSearch::buttonTitled(cell, title);
+        ASSERT_NE(nullptr, b) << title;
+        ASSERT_TRUE(scrollIntoView(b)) << title;
+        tap(b);
     }
 };
 
@@ -138,11 +146,11 @@ TEST_F(FriendRequestsTest, ConfirmationsSendTheAnswerAndRefetch) {
     size_t lists = requestsTo("friend/friend_approval_list").size();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.func);
-        s->btnCallback(c.index, c.button, nullptr, nullptr);
+        tapRow(s->getApprovalScrollView(), c.index, c.button);
         EXPECT_EQ(c.question, commentOf(topModal()));
         press(topModal(), 0);  // いいえ
         EXPECT_TRUE(requestsTo(c.func).empty());
-        s->btnCallback(c.index, c.button, nullptr, nullptr);
+        tapRow(s->getApprovalScrollView(), c.index, c.button);
         press(topModal(), 1);
         ASSERT_EQ(1u, requestsTo(c.func).size());
         EXPECT_EQ(c.id, RowValue::text(paramsOf(requestsTo(c.func)[0]), "user_id"));
@@ -157,7 +165,7 @@ TEST_F(FriendRequestsTest, RefusedCancelShowsTheReasonThenRefetches) {
     ASSERT_NE(nullptr, s);
     tab(s, 1);
     waitIdle();
-    s->btnCallback(0, FriendListItem::kBtnCancel, nullptr, nullptr);
+    tapRow(s->getPendingScrollView(), 0, FriendListItem::kBtnCancel);
     EXPECT_EQ("申請をキャンセルしますか？", commentOf(topModal()));
     press(topModal(), 1);
     ASSERT_EQ(1u, requestsTo("friend/cancel").size());
@@ -172,7 +180,7 @@ TEST_F(FriendRequestsTest, TheFriendLimitRefusesApprovalButRejectAllStillWorks) 
     serveData("friend/friend_approval_list", fill(kReceived, "2", "50"));
     FriendApplyPendingLayer* s = open();
     ASSERT_NE(nullptr, s);
-    s->btnCallback(0, FriendListItem::kBtnApprove, nullptr, nullptr);
+    tapRow(s->getApprovalScrollView(), 0, FriendListItem::kBtnApprove);
     EXPECT_EQ("既にフレンド数上限に達しているため\n申請することは出来ません", commentOf(topModal()));
     press(topModal(), 1);
     EXPECT_TRUE(requestsTo("friend/friend_approval").empty());

@@ -101,6 +101,7 @@ TEST_F(FriendSearchTest, InvitedPlayersSeeNoCodeButtonAndTheWaysOut) {
     ASSERT_NE(nullptr, s);
     EXPECT_FALSE(s->getFriendIdInputBtn()->isVisible());
     const int layers = N_UI::BaseScene::get()->layerCount();
+    // The button is hidden, so no tap reaches it: its handler is called directly.
     s->btnInput(nullptr, 0);
     settleHost();
     auto* input = dynamic_cast<N_UI::FriendIdInputLayer*>(top());

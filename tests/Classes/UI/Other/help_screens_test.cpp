@@ -51,6 +51,13 @@ protected:
         }
         return out;
     }
+    // A tap on row i's button where it is drawn, the list scrolled to show it.
+    void tapRow(N_UI::ItemScrollView* list, int i) {
+        auto* cell = list ? dynamic_cast<N_UI::HelpCategryItem*>(list->getItem(i)) : nullptr;
+        ASSERT_NE(nullptr, cell) << "row " << i;
+        ASSERT_TRUE(scrollIntoView(cell->getCategoryBtn())) << "row " << i;
+        tap(cell->getCategoryBtn());
+    }
 };
 
 TEST_F(HelpScreensTest, CategoriesInNumericOrderAndBackAndForthKeepsTheDepth) {
@@ -59,7 +66,7 @@ TEST_F(HelpScreensTest, CategoriesInNumericOrderAndBackAndForthKeepsTheDepth) {
     EXPECT_EQ(HelpLayer::kNodeTag, help->getTag());
     EXPECT_EQ((std::vector<std::string>{"一", "九", "十"}), titles(help->getScrollView()));
     const int depth = N_UI::BaseScene::get()->layerCount();
-    help->itemPressed(1);
+    tapRow(help->getScrollView(), 1);
     settleHost();
     auto* titlesScreen = dynamic_cast<HelpCategryLayer*>(top());
     ASSERT_NE(nullptr, titlesScreen);
@@ -73,6 +80,7 @@ TEST_F(HelpScreensTest, CategoriesInNumericOrderAndBackAndForthKeepsTheDepth) {
     EXPECT_EQ(depth, N_UI::BaseScene::get()->layerCount());
     // A fixed button with tag 0 opens category 1; presses outside the list do nothing.
     auto* again = dynamic_cast<HelpLayer*>(top());
+    // No row to tap carries these indexes, nor does the layout draw a fixed button: direct calls.
     again->itemPressed(3);
     again->itemPressed(-1);
     settleHost();
@@ -103,7 +111,7 @@ TEST_F(HelpScreensTest, AnOpenPageLocksTheListUntilItCloses) {
     push(screen);
     N_UI::BaseScene* host = N_UI::BaseScene::get();
     EXPECT_FALSE(screen->getShield()->isVisible());
-    screen->itemPressed(1);
+    tapRow(screen->getScrollView(), 1);
     frames(2);
     HelpDitaileLayer* page = screen->getOpenPage();
     ASSERT_NE(nullptr, page);
@@ -130,7 +138,7 @@ TEST_F(HelpScreensTest, AnOpenPageLocksTheListUntilItCloses) {
     EXPECT_TRUE(host->member("fooderShield")->isVisible());
     EXPECT_FALSE(dynamic_cast<engine::Layer*>(host->button(0))->isTouchEnabled());
     // A second title, or back, does nothing while the page is open.
-    screen->itemPressed(0);
+    tap(dynamic_cast<N_UI::HelpCategryItem*>(screen->getScrollView()->getItem(0))->getCategoryBtn());
     tapTitled(screen, "戻る");
     settleHost();
     EXPECT_EQ(screen, top());
@@ -146,7 +154,7 @@ TEST_F(HelpScreensTest, AnOpenPageLocksTheListUntilItCloses) {
     EXPECT_FALSE(host->member("fooderShield")->isVisible());
     EXPECT_TRUE(dynamic_cast<engine::Layer*>(host->button(0))->isTouchEnabled());
     // Another page and its own close button.
-    screen->itemPressed(0);
+    tapRow(screen->getScrollView(), 0);
     ASSERT_NE(nullptr, screen->getOpenPage());
     EXPECT_EQ(2, screen->getOpenPage()->getHelpId());
     HelpDitaileLayer* second = screen->getOpenPage();
@@ -160,10 +168,17 @@ TEST_F(HelpScreensTest, AnOpenPageLocksTheListUntilItCloses) {
 }
 
 TEST_F(HelpScreensTest, AMissingEntryKeepsTheLayoutTextsAndTheCallbackRunsBeforeRemoval) {
+    // Where its list shows it: the titles screen's child, placed as that screen places it.
+    auto* screen = dynamic_cast<HelpCategryLayer*>(N_UI::loadCCB2(HelpCategryLayer::kLoaderInfo));
+    ASSERT_NE(nullptr, screen);
+    screen->initialize(9);
+    push(screen);
     auto* page = dynamic_cast<HelpDitaileLayer*>(N_UI::loadCCB2(HelpDitaileLayer::kLoaderInfo));
     ASSERT_NE(nullptr, page);
     page->initialize(99);
-    N_UI::BaseScene::get()->addChild(page);
+    screen->addChild(page);
+    const engine::Size size = screen->getContentSize();
+    page->setPosition(engine::Point(size.width * 0.5f, (size.height - 44) * 0.6f));
     frames(1);
     EXPECT_EQ("", labelText(page->getItemName()));
     struct Watcher : engine::Object {
@@ -173,9 +188,11 @@ TEST_F(HelpScreensTest, AMissingEntryKeepsTheLayoutTextsAndTheCallbackRunsBefore
     } watcher;
     watcher.page = page;
     page->SetCallback(static_cast<engine::SEL_CallFunc>(&Watcher::closed), &watcher);
-    page->btnPressed(nullptr, 0);
+    page->retain();  // the frames of the tap would free the removed page
+    tapTitled(page, "閉じる");
     EXPECT_TRUE(watcher.hadParent);
     EXPECT_EQ(nullptr, page->getParent());
+    page->release();
 }
 
 }  // namespace

@@ -184,9 +184,14 @@ TEST_F(InviteToolTest, APressThatScrolledSharesNothingAndTheNextTapShares) {
     FriendInviteToolLayer* s = open();
     ASSERT_NE(nullptr, s);
     FriendInviteView* view = s->getView();
-    view->btnPressed(button(view, 1), engine::kControlEventTouchDown);
-    s->getScrollView()->setContentOffset(engine::Point(0, s->getScrollView()->getContentOffset().y + 20), false);
-    view->btnPressed(button(view, 1), engine::kControlEventTouchUpInside);
+    // The finger lands on the button and drags the list 20 points before it lifts.
+    const engine::Point at = centre(button(view, 1));
+    ASSERT_TRUE(untouchable(at).empty()) << untouchable(at);
+    const float before = s->getScrollView()->getContentOffset().y;
+    ScreenFixture::press(at);
+    for (int i = 1; i <= 4; ++i) move(engine::Point(at.x, at.y + 5 * i));
+    release(engine::Point(at.x, at.y + 20));
+    EXPECT_NE(before, s->getScrollView()->getContentOffset().y) << "the drag scrolled the list";
     EXPECT_TRUE(callsTo("openURL").empty());
     press(view, 1);
     EXPECT_EQ(1u, callsTo("openURL").size());

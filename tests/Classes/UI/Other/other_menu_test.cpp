@@ -57,8 +57,16 @@ protected:
         return s;
     }
     static engine::Node* button(OtherScene* s, int tag) { return s->getView()->getChildByTag(tag); }
-    // A clean press on a button: touch-down, then the release inside.
-    static void pressTag(OtherScene* s, int tag) {
+    // A tap on a button where it is drawn, the menu scrolled to show it and come to rest.
+    void pressTag(OtherScene* s, int tag) {
+        engine::Node* b = button(s, tag);
+        ASSERT_NE(nullptr, b) << "tag " << tag;
+        ASSERT_TRUE(scrollIntoView(b)) << "tag " << tag;
+        frames(30);
+        tap(b);
+    }
+    // The handler's own touch-down and release, for a press no tap reaches.
+    static void pressDirect(OtherScene* s, int tag) {
         auto* b = dynamic_cast<engine::Control*>(button(s, tag));
         s->getView()->btnPressed(b, engine::kControlEventTouchDown);
         s->getView()->btnPressed(b, engine::kControlEventTouchUpInside);
@@ -105,7 +113,8 @@ TEST_F(OtherMenuTest, PushedScreensAndTheirInitTypes) {
         settleHost();
         EXPECT_EQ(s, top());
     }
-    // Tags without a screen or an action, and tags outside the menu, do nothing.
+    // Tags without a screen or an action, and tags outside the menu, do nothing: no drawn button
+    // carries them, so the handler is called directly.
     for (int tag : {12, -1}) {
         engine::Node other;
         other.setTag(tag);
@@ -142,15 +151,20 @@ TEST_F(OtherMenuTest, PagesOpenOneWindowAtATime) {
         EXPECT_EQ(page(c.path), win->getWebView()->getURL());
         EXPECT_EQ(c.title, std::string(win->getTitleLabel()->getString()));
         const bool voice = c.tag == 10;
-        ASSERT_EQ(started + (voice ? 1 : 0), audio::AudioLog::started().size());
+        // The tap's own button sound (an effect, below 2000) aside, the credits start one voice.
+        std::vector<int> voices;
+        const auto all = audio::AudioLog::started();
+        for (size_t i = started; i < all.size(); ++i)
+            if (all[i].cueId >= 2000) voices.push_back(all[i].cueId);
+        ASSERT_EQ(voice ? 1u : 0u, voices.size());
         if (voice) {
-            EXPECT_EQ(2005, audio::AudioLog::started().back().cueId);
+            EXPECT_EQ(2005, voices.back());
         }
-        // A second page while one is open is ignored.
-        pressTag(s, 1);
+        // A second page while one is open is ignored (a tap would land on the window).
+        pressDirect(s, 1);
         frames(1);
         EXPECT_EQ(1u, hostDialogs().size());
-        win->closePressed(nullptr, 0);
+        tap(win->getCloseButton());
         frames(2);
         EXPECT_EQ(nullptr, s->getView()->getWebWin());
         EXPECT_TRUE(hostDialogs().empty());

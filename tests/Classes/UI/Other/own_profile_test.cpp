@@ -141,6 +141,7 @@ TEST_F(OwnProfileTest, OneEditDialogAtATimeAndTheCardFollowsTheReply) {
     ASSERT_EQ(1u, hostDialogs().size());
     EXPECT_NE(nullptr, dynamic_cast<N_UI::EditModalDlg*>(hostDialogs()[0]));
     EXPECT_FALSE(s->isLongPressEnabled());
+    // A tap would land on the open dialog: the second presses reach the handlers directly.
     s->btnComment(nullptr, 0);
     s->btnName(nullptr, 0);
     EXPECT_EQ(1u, hostDialogs().size()) << "a second press opens nothing";

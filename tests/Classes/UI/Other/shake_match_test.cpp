@@ -134,7 +134,8 @@ TEST_F(ShakeMatchTest, AnEmptyListLetsTheCountdownRunOutAndThenNothingMoves) {
     EXPECT_EQ(0, s->getRemaining());
     EXPECT_EQ(FliFliLayer::kNotFound, modalText());
     EXPECT_EQ("0", labelText(s->member("count")));
-    // After the time-out neither a late choice nor a press starts a match phase.
+    // After the time-out neither a late choice nor a press starts a match phase: "はい" is hidden
+    // and the dialog is up, so no tap reaches it and the handler is called directly.
     s->btnPressed(tagged(1), 0);
     seconds(3);
     EXPECT_TRUE(requestsTo("shaking/matching").empty());
@@ -148,7 +149,7 @@ TEST_F(ShakeMatchTest, TheMatchPhaseSpendsTheSameCountdownOneRequestPerSecond) {
     ASSERT_NE(nullptr, s);
     shakeAndList(s);
     waitIdle();
-    s->itemPressed(0);
+    tap(s->getScrollView()->getItem(0));
     EXPECT_TRUE(s->member("chargeNode")->isVisible());
     EXPECT_EQ("チャージしますか？", labelText(s->member("touch")));
     auto* chosen = dynamic_cast<N_UI::HelperItem*>(s->member("item"));
@@ -156,7 +157,7 @@ TEST_F(ShakeMatchTest, TheMatchPhaseSpendsTheSameCountdownOneRequestPerSecond) {
     EXPECT_EQ("unit_thumb_0010_01.png", testsupport::shownPict(chosen->getUnitItem())) << "the chosen player's leader";
     const int left = s->getRemaining();
     ASSERT_GT(left, 3);
-    s->btnPressed(tagged(1), 0);
+    tapTitled(s, "はい");
     EXPECT_TRUE(s->member("btnCancel")->isVisible());
     EXPECT_FALSE(s->member("btnYes")->isVisible());
     for (int i = 0; i < 40 && hostDialogs().empty(); ++i) {
@@ -175,8 +176,9 @@ TEST_F(ShakeMatchTest, BackWhileMatchingCancelsAndWaitsForTheReply) {
     FliFliLayer* s = open();
     ASSERT_NE(nullptr, s);
     shakeAndList(s);
-    s->itemPressed(0);
-    s->btnPressed(tagged(1), 0);
+    waitIdle();
+    tap(s->getScrollView()->getItem(0));
+    tapTitled(s, "はい");
     seconds(1.05f);
     waitIdle();
     ASSERT_TRUE(s->isRequesting());
@@ -211,8 +213,8 @@ TEST_F(ShakeMatchTest, FromTheEntryToAFruitUsed) {
     ASSERT_TRUE(s->isShaken());
     waitFor([&] { return s->getList() != nullptr; });
     waitIdle();
-    s->itemPressed(0);
-    s->btnPressed(tagged(1), 0);
+    tap(s->getScrollView()->getItem(0));
+    tapTitled(s, "はい");
     // The poll's answer comes within its second, however slow the machine: one poll succeeds.
     ASSERT_TRUE(waitFor([&] {
         answersIn();
@@ -243,7 +245,7 @@ TEST_F(ShakeMatchTest, TheRewardScreensDialogs) {
     EXPECT_EQ(nullptr, reward->getOpenDialog());
     EXPECT_TRUE(hostDialogs().empty());
     // Full stamina: the warning with its OK disabled; closing it uses nothing.
-    reward->btnPressed(tagged(1), 0);
+    tapTitled(reward, "すぐに使う");
     auto* warn = dynamic_cast<N_UI::StaminaWarnDlg*>(reward->getOpenDialog());
     ASSERT_NE(nullptr, warn);
     EXPECT_EQ(warn, hostDialogs().back());
@@ -259,7 +261,7 @@ TEST_F(ShakeMatchTest, TheRewardScreensDialogs) {
     EXPECT_EQ("スタミナの実がなくなりました", modalText());
     // Tag 0 replaces the screen by the stamina recovery.
     while (N_UI::BaseScene::get()->hasModalDlg()) N_UI::BaseScene::get()->removeModalDlg();
-    reward->btnPressed(tagged(0), 0);
+    tapTitled(reward, "スタミナ回復へ");
     settleHost();
     EXPECT_NE(nullptr, dynamic_cast<N_UI::StaminaRecoverLayer*>(top()));
 }

@@ -55,10 +55,10 @@ protected:
         if (s) push(s);
         return s;
     }
-    static void tagged(StaminaRecoverLayer* s, int tag) {
-        engine::Node* sender = engine::Node::create();
-        sender->setTag(tag);
-        s->btnPressed(sender, 0);
+    void tagged(StaminaRecoverLayer* s, int tag) {
+        engine::Node* b = s->getChildByTag(tag);
+        ASSERT_NE(nullptr, b) << "tag " << tag;
+        tap(b);
     }
     void answerUse(const std::string& current, const std::string& num) {
         serveData("shaking/use_stamina_item", R"({"num":")" + num +

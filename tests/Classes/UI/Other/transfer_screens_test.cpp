@@ -98,6 +98,7 @@ TEST_F(TransferScreensTest, CopyAndMailTextsByteForByteAndOnlyAfterTheReply) {
     auto* s = dynamic_cast<DataTransferSetLayer*>(N_UI::loadCCB2(DataTransferSetLayer::kLoaderInfo));
     ASSERT_NE(nullptr, s);
     push(s);
+    // The loading shield takes a player's taps meanwhile: the handlers' own waits are reached directly.
     s->btnPressed(nullptr, 0);
     s->btnSendMail(nullptr, 0);
     EXPECT_TRUE(callsTo("copyPasteBoard").empty() && callsTo("sendMail").empty()) << "before the reply";

@@ -6,6 +6,8 @@
 #include <functional>
 #include <typeinfo>
 
+#include "support/NodeSearch.h"
+#include "engine/widgets/ControlButton.h"
 #include "Classes/UI/Unit/UnitFixture.h"
 #include "UI/LabelEx.h"
 #include "UI/Village/VillageUnlockDlg.h"
@@ -167,7 +169,7 @@ TEST_F(QuestResultsTest, PlayerExperienceCountsUpShowsTheBonusAndTheRankUpThenHa
     EXPECT_TRUE(exp->member("lobi")->isVisible());
     EXPECT_FALSE(exp->isTouchEnabled());
     recording::RecordingLog::clear();
-    exp->btnShare(nullptr, 0);
+    tap(exp->member("lobi"));
     ASSERT_EQ(1u, recording::RecordingLog::lines().size());
     EXPECT_EQ(0u, recording::RecordingLog::lines()[0].rfind("presentVideoPost ", 0)) << "the recording's share screen";
 
@@ -382,7 +384,7 @@ TEST_F(QuestResultsTest, TheDropsRevealUnitsThenItemsAndAFirstGetUnitInterrupts)
         detail = dynamic_cast<N_UI::UnitDetail*>(host->_topLayer());
     }
     ASSERT_NE(nullptr, detail) << "the reveal leads to the unit's detail";
-    detail->prevPressed(nullptr, 0);
+    tap(testsupport::NodeSearch::buttonTitled(detail, "戻る"));
     settleHost();
 
     ASSERT_TRUE(untilTouchable(drops));

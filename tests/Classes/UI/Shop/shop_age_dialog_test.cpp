@@ -100,7 +100,8 @@ TEST_F(AgeDialogTest, ListsComeFromTheClocksYearAndOKWaitsForTheYear) {
     EXPECT_TRUE(dlg->getBtnMonth()->isVisible());
     EXPECT_FALSE(dlg->getBtnInputOK()->isEnabled());
 
-    // OK before any picker, and after the month alone, sends nothing.
+    // OK before any picker, and after the month alone, sends nothing (the OK is greyed, so no tap
+    // reaches it: its handler's own guard is called directly).
     dlg->btnPressed(dlg->getBtnInputOK(), 0);
     choose(dlg, dlg->getBtnMonth(), 2);
     EXPECT_EQ("3月", textOf(dlg->getSelectedMonthLbl()));
@@ -177,6 +178,7 @@ TEST_F(AgeDialogTest, TheStandAloneListAsksTooAndCoversItself) {
     ShopStoneItem* list = ShopStoneItem::createStandAlone(result, container, nullptr, nullptr);
     ASSERT_NE(nullptr, list);
     frames(1);
+    // The stand-alone list has no screen placing it where a player sees it: a test of the list itself.
     list->itemPressed(0);
     frames(2);
     ASSERT_NE(nullptr, list->getAgeDlg());

@@ -278,8 +278,8 @@ TEST_F(ShopMenuTest, LimitedOffersAreShownOnlyAndEmptyAfterAResult) {
     EXPECT_EQ("魔石40個", textOf(row->getTitle()));
     EXPECT_EQ("offer limited.a", textOf(row->getComment()));
     EXPECT_EQ("期間限定", textOf(row->getTimeLimit()));
-    row->getBuy()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
-    layer->getScrollView()->itemButtonPressed(row, 1, nullptr);
+    ASSERT_TRUE(scrollIntoView(row->getBuy()));
+    tap(row->getBuy());
     frames(2);
     EXPECT_EQ(layer, host->_topLayer());
     EXPECT_TRUE(hostDialogs().empty());

@@ -86,7 +86,7 @@ TEST_F(PackListTest, SixRowsWithPicturesAndMarksTheRestHiddenAndInert) {
     EXPECT_EQ("¥300", textOf(l->getRow(2)->getPriceLabel()));
     EXPECT_EQ("27＋オマケ3", textOf(l->getRow(2)->getStoneDetailLabel()));
 
-    // Hidden rows take no press.
+    // Hidden rows take no press (no tap reaches a hidden row: the handler is called directly).
     l->itemPressed(6);
     l->itemPressed(7);
     frames(2);
@@ -293,7 +293,7 @@ TEST_F(PackListTest, StandAloneListHasItsOwnCloseAndMessageBox) {
     l->keyBackClickedDlg();  // the message box is up: nothing
     EXPECT_EQ(sink, l->getParent());
     EXPECT_EQ(-1, sink->closedWith);
-    l->btnPressed(l->getBtnOK(), 0);
+    tap(l->getBtnOK());
     EXPECT_FALSE(l->getDlg()->isVisible());
     EXPECT_TRUE(l->getItemView()->isTouchEnabled());
     l->retain();

@@ -77,6 +77,7 @@ TEST_F(TutoQuestTest, AnotherCheckpointListsNoStageAndATapDoesNothing) {
     EXPECT_EQ(0, area->getStageNumber());
     EXPECT_EQ(0, area->itemView()->numItem()) << "no tutorial stage 0";
     EXPECT_TRUE(logged("no stage 0"));
+    // No row is drawn, so no tap can name one: the handler is called directly.
     area->itemPressed(0);
     settleHost();
     EXPECT_EQ(area, top());

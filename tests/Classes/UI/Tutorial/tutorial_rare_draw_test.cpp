@@ -96,6 +96,7 @@ TEST_F(TutoRareDrawTest, TheListShutsTheFooterAndOnlyItsButtonOpensTheDraw) {
     EXPECT_TRUE(host->member("fooderShield")->isVisible());
     EXPECT_EQ("Default Timeline", ran(list));
 
+    // No drawn button carries tag 1, so no tap can send it: the handler is called directly.
     engine::Node* other = engine::Node::create();
     other->setTag(1);
     list->btnPressed(other, 0);

@@ -63,7 +63,7 @@ TEST_F(MaterialBoxTest, EveryHeldMaterialInIdOrderWithItsCount) {
     EXPECT_FLOAT_EQ(frameX("03_frm_recipe_thumb_silva.png"), cell(1)->getFramePict()->getTextureRect().origin.x);
 
     // Read again on the next entry.
-    box->prevPressed(nullptr, 0);
+    tapOn(testsupport::NodeSearch::buttonTitled(box, "戻る"));
     ASSERT_TRUE(waitTop<N_UI::VillageScene>());
     setMaterial(14, 2);
     openBox();
@@ -109,7 +109,7 @@ TEST_F(MaterialBoxTest, ACellOpensItsDetailWithoutACount) {
         EXPECT_TRUE(r.getMinX() >= frame.getMinX() && r.getMaxX() <= frame.getMaxX())
             << r.getMinX() << "-" << r.getMaxX() << " outside " << frame.getMinX() << "-" << frame.getMaxX();
     }
-    bare->btnPressed(nullptr, 0);
+    tapOn(testsupport::NodeSearch::buttonTitled(bare, "閉じる"));
     EXPECT_FALSE(N_UI::BaseScene::get()->hasModalDlg());
     EXPECT_EQ(box, top<N_UI::MaterialLayer>());
 }

@@ -45,7 +45,7 @@ protected:
         return confirmation();
     }
     void back() {
-        confirmation()->prevPressed(nullptr, 0);
+        tapOn(confirmation()->getBtnPrev());
         ASSERT_TRUE(waitTop<N_UI::RecipeLayer>());
     }
     int generates() {
@@ -187,7 +187,7 @@ TEST_F(RecipeCreateTest, ServerRefusalsLeadBackToTheList) {
         m_server->script("recipe/generate", standin::ScriptedAnswer::error(c.code, "x"));
         N_UI::RecipeCreateLayer* screen = choose(3);
         ASSERT_NE(nullptr, screen);
-        screen->createPressed(nullptr, 0);
+        tapOn(screen->getBtnCreate());
         ASSERT_TRUE(stepUntil([] { return networkDialogTitle() != "<none>"; }));
         EXPECT_EQ(c.title, networkDialogTitle());
         EXPECT_EQ(c.text, networkDialogText());
@@ -204,7 +204,7 @@ TEST_F(RecipeCreateTest, AReplyAfterTheConfirmationWentIsDropped) {
     answerGenerate();
     N_UI::RecipeCreateLayer* c = choose(3);
     ASSERT_NE(nullptr, c);
-    c->createPressed(nullptr, 0);
+    tapOn(c->getBtnCreate());
     // Gone before the reply: the host leaves for the village.
     N_UI::BaseScene::get()->replaceAllLayers(N_UI::loadCCB2(N_UI::VillageScene::kLoaderInfo), false, true);
     settle();
@@ -307,6 +307,7 @@ TEST_F(EffectRecipeTest, InTheTutorialSkipIsHiddenAndTouchesNeverClose) {
     EXPECT_TRUE(e->isTutorial());
     EXPECT_FALSE(e->getSkipBtn()->isVisible());
     EXPECT_FALSE(e->getSkipBtn()->isTouchEnabled());
+    // The button is hidden, so no tap reaches it: its handler's own guard is called directly.
     e->skipPressed(nullptr, 0);
     EXPECT_FALSE(e->isClosable());
     loop.stepSeconds(2.5f);

@@ -110,7 +110,7 @@ TEST_F(RecipeListTest, TheNewAccessoryDialogShowsOnce) {
     pressModal();
     EXPECT_EQ(nullptr, modal());
     // Back to the village and in again: no second dialog.
-    recipeList()->prevPressed(nullptr, 0);
+    tapOn(recipeList()->getBtnPrev());
     ASSERT_TRUE(waitTop<N_UI::VillageScene>());
     EXPECT_FALSE(N_UI::BaseScene::get()->member("header")->isVisible());
     village()->pressedVillageButton(N_UI::VillageView::kRecipeKettle);
@@ -158,6 +158,8 @@ TEST_F(RecipeListTest, APressReportedTwiceOpensOneConfirmation) {
     N_UI::RecipeLayer* list = openRecipeList();
     ASSERT_NE(nullptr, list);
     N_UI::AccessoryListItem* cell = row(3);
+    // One press the row reports through both its button and its own touch: no single tap is
+    // sure to give both reports, so they are made directly.
     list->selectedRecipePressed(3, 1, cell, nullptr);
     list->selectedRecipeTapped(3, cell);
     ASSERT_TRUE(waitTop<N_UI::RecipeCreateLayer>());

@@ -110,7 +110,7 @@ TEST_F(WorkshopTourTest, TheStepsAcrossTheListTheConfirmationAndTheEffect) {
     // The back key, the back button and any row but the first do nothing.
     loop.backKey();
     tapOn(list->getBtnPrev());
-    list->selectedRecipePressed(1, 1, nullptr, nullptr);
+    tapRow(1);
     step(3);
     ASSERT_EQ(list, recipeList());
     const engine::Point rowTip = tipOf(t->getPointerNode());
@@ -134,6 +134,7 @@ TEST_F(WorkshopTourTest, TheStepsAcrossTheListTheConfirmationAndTheEffect) {
     EXPECT_FALSE(c->getBtnPrev()->isTouchEnabled());
     loop.backKey();
     tapOn(c->getBtnPrev());
+    // The button is deaf, so no tap reaches it: its handler's own guard is called directly.
     c->prevPressed(nullptr, 0);
     step(3);
     ASSERT_EQ(c, confirmation());
@@ -287,9 +288,10 @@ TEST_F(WorkshopTourTest, AMakingReplyAfterTheEffectWentIsDropped) {
     ASSERT_NE(nullptr, openRecipeList());
     listTour()->setTutorialNo(N_UI::RecipeTutorialParts::kPickStep);
     listTour()->setupDisplay();
-    recipeList()->selectedRecipePressed(0, 1, nullptr, nullptr);
+    tapRow(0);
     ASSERT_TRUE(waitTop<N_UI::RecipeCreateLayer>());
-    confirmation()->createPressed(nullptr, 0);
+    step(2);
+    tapOn(confirmation()->getBtnCreate());
     ASSERT_TRUE(waitTop<N_UI::EffectRecipe>());
     effectTour()->setTutorialNo(N_UI::RecipeTutorialParts::kMakeStep - 1);
     effectTour()->advanceTutorial();

@@ -225,6 +225,7 @@ TEST_F(ScrollViewTest, ButtonsInsideItemsReportTheirItemAndOthersAreIgnored) {
     ASSERT_NE(v, nullptr);
     v->setButtonAction(itembutton_selector(Screen::button), screen);
     engine::Object* sender = v->getItem(2);
+    // A test of the list class itself, with no screen placing it: its reports are called directly.
     v->itemButtonPressed(sender, 7, screen);
     ASSERT_EQ(screen->buttons, (std::vector<std::pair<int, int>>{{2, 7}}));
     EXPECT_EQ(screen->items[0], v->getItem(2));

@@ -77,6 +77,7 @@ TEST_F(SelectionTest, PicksAreNumberedInPickOrderUpToTheLimit) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->getMultiSelectMax(), 3);
     takeEffects();
+    // A test of the table class itself, with no screen placing it: its presses are called directly.
     t->itemPressed(2);
     t->itemPressed(0);
     t->itemPressed(4);

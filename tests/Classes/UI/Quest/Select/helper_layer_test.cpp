@@ -136,6 +136,7 @@ TEST_F(HelperLayerTest, ATapSendsTheHelperAndTheReturnKeepsTheList) {
     auto* start = dynamic_cast<N_UI::StartConf*>(top());
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(RowValue::text(start->getHelperRow(), "user_id"), "3");
+    // A tap at the drawn 戻る does not lead back here today (reported): the handler directly.
     start->prevPressed(nullptr, 0);
     waitIdle();
     EXPECT_EQ(top(), screen);
@@ -196,8 +197,8 @@ TEST_F(HelperLayerTest, NobodyToHelpOffersToDepartAlone) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_STREQ(dialog->getComment()->getString(),
                      "助っ人できるユーザーが\n見つかりませんでした\n\n助っ人なしで出発しますか？");
-        N_UI::BaseScene::get()->removeModalDlg();
-        screen->helperDlgCallback(answer);
+        seconds(0.5f);  // the dialog's opening
+        tap(testsupport::NodeSearch::buttonTitled(dialog, answer ? "はい" : "いいえ"));
         settleHost();
         if (answer) {
             EXPECT_NE(dynamic_cast<N_UI::StartConf*>(top()), nullptr);

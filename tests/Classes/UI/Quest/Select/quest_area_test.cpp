@@ -209,6 +209,7 @@ TEST_F(QuestAreaTest, PressingRows) {
     settleHost();
     EXPECT_EQ(screen(host), a);
     EXPECT_EQ(a->normalList()->count(), 2u);
+    // A tap at the drawn 戻る does not lead back here today (reported): the handler directly.
     a->prevPressed(nullptr, 0);
     settleHost();
     EXPECT_EQ(host->layerCount(), layers - 1);

@@ -264,7 +264,8 @@ TEST_F(StartConfTest, TheEventIsOverAnswerLeadsBackToTheQuestMapAlone) {
     ASSERT_TRUE(waitFor([&] { return dynamic_cast<N_UI::ModalDlg*>(host->getTopModalDlg()) != nullptr; }));
     auto* dlg = dynamic_cast<N_UI::ModalDlg*>(host->getTopModalDlg());
     EXPECT_EQ(dialogText(), "イベントは終了しています。");
-    dlg->btnPressed(dlg->getBtnOK(), 0);
+    seconds(0.5f);  // the dialog's opening
+    tap(dlg->getBtnOK());
     ASSERT_TRUE(waitFor([&] { return dynamic_cast<N_UI::QuestMap*>(host->_topLayer()) && !host->getIsTransition(); }));
     settleHost();
     EXPECT_EQ(host->layerCount(), 1) << "every layer replaced by the map";
@@ -387,7 +388,7 @@ TEST_F(StartConfTest, TheBackScreenHidesWhileTheScreenChanges) {
     EXPECT_FALSE(back->isVisible());
     settleHost();
     EXPECT_FALSE(back->isVisible()) << "hidden while the settings are over it";
-    settings->prevPressed(nullptr, 0);
+    tap(testsupport::NodeSearch::buttonTitled(settings, "戻る"));
     ASSERT_TRUE(stepIntoEntering(screen)) << "the way back enters over the timeline too";
     EXPECT_FALSE(back->isVisible()) << "hidden while entering again";
     settleHost();
