@@ -207,9 +207,10 @@ TEST_F(MissionTest, AnAchievedRowReportsAtOnceAndTheListFollowsTheNextOrder) {
     waitIdle();
     EXPECT_EQ(1u, s->member("pictDlg")->getChildrenCount());
     EXPECT_EQ("ソード × 1", text(s->member("itemNameDlg")));
-    // A tap at the reward dialog's drawn OK, (160, 160), does not reach it today (reported):
-    // the handler is called directly.
-    s->okPressed(nullptr, 0);
+    // The reward dialog's OK takes its tap above the dialog's shield.
+    tapTitled(s->member("dlg"), "OK");
+    waitIdle();
+    EXPECT_FALSE(s->member("dlg")->isVisible());
     EXPECT_EQ((std::vector<std::string>{"b", "a", "d"}), order()) << "the last order closes the mission";
     EXPECT_EQ("(3/3項目達成)", text(s->getList()->getHead()));
     EXPECT_EQ(3u, rows(s).size());

@@ -136,8 +136,14 @@ TEST_F(HelperLayerTest, ATapSendsTheHelperAndTheReturnKeepsTheList) {
     auto* start = dynamic_cast<N_UI::StartConf*>(top());
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(RowValue::text(start->getHelperRow(), "user_id"), "3");
-    // A tap at the drawn 戻る does not lead back here today (reported): the handler directly.
-    start->prevPressed(nullptr, 0);
+    // The departure's first visit explains itself first: the player closes that, then goes back.
+    std::vector<engine::Node*> open = hostDialogs();
+    ASSERT_EQ(open.size(), 1u);
+    frames(90);  // its close button takes touches once its opening has played
+    tap(testsupport::NodeSearch::buttonTitled(open.back(), "閉じる"));
+    waitIdle();
+    EXPECT_TRUE(hostDialogs().empty());
+    tap(testsupport::NodeSearch::buttonTitled(start, "戻る"));
     waitIdle();
     EXPECT_EQ(top(), screen);
     EXPECT_EQ(screen->getScroll()->getItem(0), first) << "the list is not rebuilt";
