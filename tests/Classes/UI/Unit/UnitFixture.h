@@ -55,6 +55,11 @@ protected:
     void tapBack(engine::Node* screen);
     // A tap on the node; fails the test naming what when it is missing.
     void tapNode(engine::Node* node, const char* what);
+    // A tap on a button of a dialog just opened, once its opening timeline has revealed it.
+    void tapInDialog(engine::Node* button, const char* what = "dialog button") {
+        frames(20);
+        tapNode(button, what);
+    }
 
 private:
     N_UI::Item* reach(N_UI::ItemTableView* grid, const std::function<bool(N_UI::Item*)>& match);
