@@ -148,8 +148,10 @@ N_UI::Item* UnitFixture::reach(N_UI::ItemTableView* grid, const std::function<bo
         return nullptr;
     };
     N_UI::Item* cell = shown();
-    for (int attempt = 0; grid && !cell && attempt < 12; ++attempt) {
-        dragUp(grid, grid->getViewRect().size.height * 0.4f);  // the finger up: later rows come in
+    // The finger up brings later rows in, then down the earlier ones.
+    for (int attempt = 0; grid && !cell && attempt < 36; ++attempt) {
+        const float reach = grid->getViewRect().size.height * 0.4f;
+        dragUp(grid, attempt < 12 ? reach : -reach);
         cell = shown();
     }
     if (cell && !scrollIntoView(cell)) return nullptr;
@@ -165,7 +167,7 @@ N_UI::Item* UnitFixture::cellOf(N_UI::ItemTableView* grid, long long uid) {
 }
 
 N_UI::Item* UnitFixture::cellAt(N_UI::ItemTableView* grid, int row) {
-    return reach(grid, [&](N_UI::Item* c) { return grid->getItemFromTeam(row) == c; });
+    return reach(grid, [&](N_UI::Item* c) { return c->getTag() == row; });  // the pool tags each cell with its row
 }
 
 void UnitFixture::dragUp(N_UI::ItemTableView* grid, float dy) {
