@@ -113,7 +113,7 @@ TEST_F(UnitInfoTest, FavouriteBothWaysWithItsMessage) {
         EXPECT_EQ(text(box->getUnitItem("5", false), "favorite_flg"), s.regist);
         ::UnitBox::destroyInstance();
         EXPECT_EQ(probe.closes, sent - 1);
-        message->btnPressed(message->getBtnOK(), 0);
+        tapInDialog(message->getBtnOK());
         frames(2);
         EXPECT_EQ(probe.closes, sent);
         EXPECT_FALSE(host->isShowDialog());
