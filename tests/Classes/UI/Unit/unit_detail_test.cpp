@@ -274,13 +274,24 @@ TEST_F(UnitDetailTest, AbilityDialogAndTheChallenge) {
     EXPECT_FALSE(abilities->abilityText(2, text, challenge));  // no ability there
 
     // The dialog offers the challenge; taking it leaves for the quest map on that stage.
-    abilities->btnAbility(abilities->button(0), 0);
+    // The abilities page, swiped in.
+    press(engine::Point(300, 100));
+    for (int i = 1; i <= 15; ++i) move(engine::Point(300.0f - 10 * i, 100));
+    release(engine::Point(150, 100));
+    seconds(0.3f);
+    ASSERT_EQ(d->currentPage(), 1);
+    tap(abilities->button(0));
     auto* dialog = dynamic_cast<N_UI::CloseModalDlg*>(host->getTopModalDlg());
     ASSERT_NE(dialog, nullptr);
-    abilities->dlgCallback(0);
+    seconds(1.0f);  // the intro reveals its buttons
+    tapNode(dialog->getBtnClose(), "the dialog's close");
+    settleHost();
     EXPECT_EQ(host->_topLayer(), d);
-    host->removeModalDlg();
-    abilities->dlgCallback(1);
+    tap(abilities->button(0));
+    dialog = dynamic_cast<N_UI::CloseModalDlg*>(host->getTopModalDlg());
+    ASSERT_NE(dialog, nullptr);
+    seconds(1.0f);
+    tapNode(dialog->getBtnOK(), "the challenge");
     settleHost();
     // The map goes on at once to the area screen (its opening type is then used up).
     auto* map = dynamic_cast<N_UI::QuestMap*>(host->layerAt(0));
