@@ -281,10 +281,10 @@ TEST_F(AccessoryListTest, SellingTheLastAccessoryEmptiesTheList) {
     AccessoryLayer* list = openList(1, "", "", AccessoryLayer::kShowSale);
     ASSERT_NE(list, nullptr);
     press(list, "90");
-    static_cast<N_UI::AccessorySaleDlg*>(host->getTopModalDlg())->pressed(1);
+    tapInDialog(static_cast<N_UI::AccessorySaleDlg*>(host->getTopModalDlg())->okButton());
     auto* done = waitDialog<N_UI::AccessorySaleDlg>();
     ASSERT_NE(done, nullptr);
-    done->pressed(1);
+    tapInDialog(done->okButton());
     frames(1);
     EXPECT_EQ(ownedCount(), 0u);
     EXPECT_EQ(list->list()->numItem(), 0);
@@ -315,7 +315,7 @@ TEST_F(AccessoryListTest, ErrorDialogs) {
         list = openList(1, "", "", AccessoryLayer::kShowSale);
         ASSERT_NE(list, nullptr);
         press(list, "70");
-        static_cast<N_UI::AccessorySaleDlg*>(host->getTopModalDlg())->pressed(1);
+        tapInDialog(static_cast<N_UI::AccessorySaleDlg*>(host->getTopModalDlg())->okButton());
         error = networkDialog();
         ASSERT_NE(error, nullptr);
         if (code == std::string("1180101")) {

@@ -94,7 +94,7 @@ TEST_F(UnitBoxScreenTest, EveryOrderComparesAsNumbers) {
         auto* dlg = dynamic_cast<N_UI::OrderDlg*>(host->getTopModalDlg());
         ASSERT_NE(dlg, nullptr);
         EXPECT_FALSE(box->orderButton()->isTouchEnabled());
-        dlg->pressed((index + 1) % 9);  // from 1 round to 0: every pick is a change
+        tap(dlg->getChoice((index + 1) % 9));  // from 1 round to 0: every pick is a change
         EXPECT_FALSE(host->isShowDialog());
         EXPECT_TRUE(box->orderButton()->isTouchEnabled());
         EXPECT_EQ(order(), expected[(index + 1) % 9]);

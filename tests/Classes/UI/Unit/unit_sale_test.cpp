@@ -274,7 +274,7 @@ TEST_F(UnitSaleTest, TheSaleSortsItsOwnWay) {
             tap(sale->orderButton());
             auto* dlg = dynamic_cast<N_UI::OrderDlg*>(host->getTopModalDlg());
             ASSERT_NE(dlg, nullptr);
-            dlg->pressed(c.index);
+            tap(dlg->getChoice(c.index));
         }
         EXPECT_EQ(order(), c.uids);
         EXPECT_FALSE(sale->getLoading());
