@@ -1,7 +1,11 @@
 #include "Classes/UI/Unit/UnitFixture.h"
 
+#include <functional>
+
 #include "SsbaText.h"
 #include "SsbaWriter.h"
+#include "UI/Item.h"
+#include "UI/ItemTableView.h"
 #include "UI/Unit/Team/TeamInfo.h"
 #include "UI/Unit/UnitItem.h"
 #include "engine/device/FileUtils.h"
@@ -22,6 +26,8 @@
 #include "model/UnitMaster.h"
 #include "model/User.h"
 #include "model/UserLevelMaster.h"
+#include "engine/base/String.h"
+#include "engine/widgets/ControlButton.h"
 #include "support/NodeSearch.h"
 
 namespace unittest {
@@ -131,6 +137,87 @@ bool UnitFixture::logged(const std::string& part) const {
     for (const auto& l : logs)
         if (l.find(part) != std::string::npos) return true;
     return false;
+}
+
+N_UI::Item* UnitFixture::reach(N_UI::ItemTableView* grid, const std::function<bool(N_UI::Item*)>& match) {
+    const auto shown = [&]() -> N_UI::Item* {
+        for (int i = 0; grid && i < grid->poolSize(); ++i) {
+            N_UI::Item* cell = grid->getItem(i);
+            if (cell && cell->getParent() && cell->isVisible() && cell->getItemData() && match(cell)) return cell;
+        }
+        return nullptr;
+    };
+    N_UI::Item* cell = shown();
+    // The finger up brings later rows in, then down the earlier ones.
+    for (int attempt = 0; grid && !cell && attempt < 36; ++attempt) {
+        const float reach = grid->getViewRect().size.height * 0.4f;
+        dragUp(grid, attempt < 12 ? reach : -reach);
+        cell = shown();
+    }
+    if (cell && !scrollIntoView(cell)) return nullptr;
+    return cell;
+}
+
+N_UI::Item* UnitFixture::cellOf(N_UI::ItemTableView* grid, long long uid) {
+    const std::string want = std::to_string(uid);
+    return reach(grid, [&](N_UI::Item* c) {
+        engine::Dictionary* row = c->getItemData();
+        return row->valueForKey("unit_uid") && row->valueForKey("unit_uid")->str() == want;
+    });
+}
+
+N_UI::Item* UnitFixture::cellAt(N_UI::ItemTableView* grid, int row) {
+    return reach(grid, [&](N_UI::Item* c) { return c->getTag() == row; });  // the pool tags each cell with its row
+}
+
+void UnitFixture::dragUp(N_UI::ItemTableView* grid, float dy) {
+    const engine::Rect rect = grid->getViewRect();
+    const engine::Point from(rect.getMidX(), rect.getMidY() - dy / 2);
+    press(from);
+    for (int i = 1; i <= 8; ++i) move(engine::Point(from.x, from.y + dy * i / 8));
+    release(engine::Point(from.x, from.y + dy));
+    frames(90);
+}
+
+void UnitFixture::tapCell(N_UI::ItemTableView* grid, long long uid) {
+    N_UI::Item* cell = cellOf(grid, uid);
+    if (!cell) {
+        ADD_FAILURE() << "no cell of unit " << uid << " shows";
+        return;
+    }
+    tap(cell);
+}
+
+void UnitFixture::tapRow(N_UI::ItemTableView* grid, int row) {
+    N_UI::Item* cell = cellAt(grid, row);
+    if (!cell) {
+        ADD_FAILURE() << "no cell of row " << row << " shows";
+        return;
+    }
+    tap(cell);
+}
+
+void UnitFixture::longPressRow(N_UI::ItemTableView* grid, int row) {
+    N_UI::Item* cell = cellAt(grid, row);
+    if (!cell) {
+        ADD_FAILURE() << "no cell of row " << row << " shows";
+        return;
+    }
+    const engine::Point at = centre(cell);
+    press(at);
+    seconds(1.5f);
+    release(at);
+    seconds(0.1f);
+}
+
+void UnitFixture::tapBack(engine::Node* screen) { tapNode(testsupport::NodeSearch::buttonTitled(screen, "戻る"), "戻る"); }
+
+void UnitFixture::tapNode(engine::Node* node, const char* what) {
+    if (!node) {
+        ADD_FAILURE() << "no " << what << " to tap";
+        return;
+    }
+    tap(node);
 }
 
 }  // namespace unittest

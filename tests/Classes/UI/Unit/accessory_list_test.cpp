@@ -9,6 +9,7 @@
 #include "UI/ModalDlg.h"
 #include "UI/NetworkModalDlg.h"
 #include "UI/Unit/Accessory/AccessoryLayer.h"
+#include "UI/Unit/Accessory/AccessoryListItem.h"
 #include "UI/Unit/Accessory/AccessorySaleDlg.h"
 #include "UI/Unit/BaseSelect.h"
 #include "UI/Unit/UnitInfo.h"
@@ -54,7 +55,17 @@ protected:
                 return static_cast<int>(i);
         return -1;
     }
-    void press(AccessoryLayer* list, const std::string& uid) { list->accessoryPressed(rowOf(list, uid), 1, nullptr, nullptr); }
+    // A tap on the row's button, the list scrolled to it as a player scrolls.
+    void press(AccessoryLayer* list, const std::string& uid) {
+        for (int i = 0; i < list->list()->numItem(); ++i) {
+            auto* row = dynamic_cast<N_UI::AccessoryListItem*>(list->list()->getItem(i));
+            if (!row || text(row->getItemData(), "accessory_uid") != uid) continue;
+            ASSERT_TRUE(scrollIntoView(row->button())) << uid;
+            tap(row->button());
+            return;
+        }
+        ADD_FAILURE() << "no row of accessory " << uid;
+    }
     std::vector<std::string> shownUids(AccessoryLayer* list) {
         std::vector<std::string> out;
         for (int i = 0; i < list->list()->numItem(); ++i) out.push_back(text(list->list()->getItem(i)->getItemData(), "accessory_uid"));
@@ -162,11 +173,11 @@ TEST_F(AccessoryListTest, TheListComesFromTheServerOnlyWhenTheModelIsEmpty) {
     EXPECT_EQ(list->getShowType(), AccessoryLayer::kShowSale);
     EXPECT_EQ(labelText(list->viewTitle()), "アクセサリー売却");
     EXPECT_EQ(list->changeButton()->getTitleForState(engine::kControlStateNormal), "戻る");
-    list->prevPressed(nullptr, 0);
+    tapNode(findNamed(list, "prevBtn"), "prevBtn");
     EXPECT_EQ(list->getShowType(), AccessoryLayer::kShowEquip);
     EXPECT_EQ(list->changeButton()->getTitleForState(engine::kControlStateNormal), "売却");
     EXPECT_EQ(top(), list);
-    list->prevPressed(nullptr, 0);
+    tapNode(findNamed(list, "prevBtn"), "prevBtn");
     ASSERT_NE(waitTop<N_UI::UnitLayer>(), nullptr);
     EXPECT_TRUE(host->member("footer")->isVisible());
 }
@@ -181,7 +192,7 @@ TEST_F(AccessoryListTest, NoAccessoryAtAll) {
     EXPECT_FALSE(list->changeButton()->isVisible());
     EXPECT_FALSE(list->changeButton()->isTouchEnabled());
     EXPECT_EQ(labelText(list->viewTitle()), "アクセサリー売却");
-    list->prevPressed(nullptr, 0);  // first back: the equip list
+    tapNode(findNamed(list, "prevBtn"), "prevBtn");  // first back: the equip list
     EXPECT_EQ(labelText(list->viewTitle()), "アクセサリー装備");
     EXPECT_EQ(top(), list);
 }
@@ -212,7 +223,7 @@ TEST_F(AccessoryListTest, EquipRepliesAndTheSelectedUnitByFromType) {
         EXPECT_EQ(list->controller()->getSelectedUnitUid().empty(), !c.unitKept);
         EXPECT_TRUE(list->controller()->getSelectedAccessoryUid().empty());
         EXPECT_TRUE(list->controller()->getSelectedAccessoryId().empty());
-        done->btnPressed(done->getBtnOK(), 0);
+        tapInDialog(done->getBtnOK());
         frames(1);
         EXPECT_FALSE(host->isShowDialog());
         engine::Dictionary* row = list->list()->getItem(rowOf(list, c.pressed))->getItemData();
@@ -239,7 +250,7 @@ TEST_F(AccessoryListTest, SaleFromShortAndLongLists) {
         press(list, "102");
         auto* confirm = dynamic_cast<N_UI::AccessorySaleDlg*>(host->getTopModalDlg());
         ASSERT_NE(confirm, nullptr);
-        confirm->btnPressed(confirm->okButton(), 0);
+        tapInDialog(confirm->okButton());
         auto* done = waitDialog<N_UI::AccessorySaleDlg>();
         ASSERT_NE(done, nullptr);
         EXPECT_FALSE(done->member("saleConfirmDlg")->isVisible());
@@ -249,7 +260,7 @@ TEST_F(AccessoryListTest, SaleFromShortAndLongLists) {
         EXPECT_EQ(labelText(done->member("completeMsg")), "指輪 を\n 1,500 ゴールドで売却しました");
         EXPECT_EQ(labelText(done->member("afterMoney")), "2,500");
         EXPECT_EQ(list->isOffsetSaved(), !c.toTop);
-        done->btnPressed(done->okButton(), 0);
+        tapInDialog(done->okButton());
         frames(1);
         EXPECT_EQ(list->list()->numItem(), c.accessories - 1);
         EXPECT_EQ(rowOf(list, "102"), -1);
@@ -270,10 +281,10 @@ TEST_F(AccessoryListTest, SellingTheLastAccessoryEmptiesTheList) {
     AccessoryLayer* list = openList(1, "", "", AccessoryLayer::kShowSale);
     ASSERT_NE(list, nullptr);
     press(list, "90");
-    static_cast<N_UI::AccessorySaleDlg*>(host->getTopModalDlg())->pressed(1);
+    tapInDialog(static_cast<N_UI::AccessorySaleDlg*>(host->getTopModalDlg())->okButton());
     auto* done = waitDialog<N_UI::AccessorySaleDlg>();
     ASSERT_NE(done, nullptr);
-    done->pressed(1);
+    tapInDialog(done->okButton());
     frames(1);
     EXPECT_EQ(ownedCount(), 0u);
     EXPECT_EQ(list->list()->numItem(), 0);
@@ -292,7 +303,7 @@ TEST_F(AccessoryListTest, ErrorDialogs) {
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->getTitle()->getString(), std::string("エラーが発生しました"));
     EXPECT_EQ(list->list()->numItem(), 2);
-    error->btnPressed(error->getBtnOK(), 0);
+    tapInDialog(error->getBtnOK());
     ASSERT_NE(waitTop<N_UI::UnitLayer>(), nullptr);
     EXPECT_EQ(host->layerCount(), 1);
 
@@ -304,7 +315,7 @@ TEST_F(AccessoryListTest, ErrorDialogs) {
         list = openList(1, "", "", AccessoryLayer::kShowSale);
         ASSERT_NE(list, nullptr);
         press(list, "70");
-        static_cast<N_UI::AccessorySaleDlg*>(host->getTopModalDlg())->pressed(1);
+        tapInDialog(static_cast<N_UI::AccessorySaleDlg*>(host->getTopModalDlg())->okButton());
         error = networkDialog();
         ASSERT_NE(error, nullptr);
         if (code == std::string("1180101")) {
@@ -312,7 +323,7 @@ TEST_F(AccessoryListTest, ErrorDialogs) {
         }
         EXPECT_EQ(ownedCount(), 1u);
         EXPECT_EQ(list->list()->numItem(), 1);
-        error->btnPressed(error->getBtnOK(), 0);
+        tapInDialog(error->getBtnOK());
         ASSERT_NE(waitTop<N_UI::UnitLayer>(), nullptr);
     }
 }

@@ -56,12 +56,12 @@ TEST_F(AccessorySaleDlgTest, ConfirmationAndItsKeys) {
         ASSERT_NE(thumb, nullptr);
         EXPECT_TRUE(dlg->cancelButton()->isVisible());
         if (c.backKey) dlg->keyBackClickedDlg();
-        else dlg->btnPressed(c.ok ? dlg->okButton() : dlg->cancelButton(), 0);
+        else tapInDialog(c.ok ? dlg->okButton() : dlg->cancelButton());
         EXPECT_EQ(probe.tags, std::vector<int>{c.tag});
         EXPECT_TRUE(probe.dialogWasUp);
         EXPECT_FALSE(host->isShowDialog());
     }
-    EXPECT_TRUE(effects().empty());
+    EXPECT_EQ(effects(), (std::vector<int>{2, 2}));  // the two tapped buttons' own touches: no sale sound
 }
 
 TEST_F(AccessorySaleDlgTest, CompletionWithOneCentredButtonAndItsSound) {
@@ -88,7 +88,7 @@ TEST_F(AccessorySaleDlgTest, ALongNameIsKeptWholeAndNoCallbackJustCloses) {
     ASSERT_NE(dlg, nullptr);
     dlg->showConfirmDlg(name, "1", "1", "1");
     EXPECT_EQ(labelText(dlg->member("confirmMsg")), name + " を売却します");
-    dlg->btnPressed(dlg->okButton(), 0);
+    tapInDialog(dlg->okButton());
     EXPECT_TRUE(probe.tags.empty());
     EXPECT_FALSE(host->isShowDialog());
 }

@@ -21,6 +21,8 @@
 #include "engine/base/String.h"
 #include "engine/device/UserDefault.h"
 #include "model/UnitBox.h"
+#include "engine/widgets/ControlButton.h"
+#include "support/NodeSearch.h"
 
 namespace unittest {
 namespace {
@@ -66,10 +68,10 @@ TEST_F(BaseSelectTest, EachFlowGreysItsUnits) {
 TEST_F(BaseSelectTest, AGreyedTapDoesNothingItsLongTapOpensTheDetail) {
     N_UI::BaseSelect* picker = openPicker(1);
     ASSERT_NE(picker, nullptr);
-    picker->grid()->itemPressed(rowOf(2));
+    tapCell(picker->grid(), 2);
     settleHost();
     EXPECT_EQ(top(), picker);
-    picker->onLongTapped(rowOf(2));
+    longPressRow(picker->grid(), rowOf(2));
     auto* detail = waitTop<N_UI::UnitDetail>();
     ASSERT_NE(detail, nullptr);
     EXPECT_FALSE(host->member("footer")->isVisible());
@@ -78,7 +80,7 @@ TEST_F(BaseSelectTest, AGreyedTapDoesNothingItsLongTapOpensTheDetail) {
 TEST_F(BaseSelectTest, EvolutionTapOpensTheEvolutionScreenWithTheEvolutionRow) {
     N_UI::BaseSelect* picker = openPicker(1);
     ASSERT_NE(picker, nullptr);
-    picker->grid()->itemPressed(rowOf(1));
+    tapCell(picker->grid(), 1);
     auto* screen = waitTop<N_UI::EvolutionScene>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->controller(), picker->getController());
@@ -96,7 +98,7 @@ TEST_F(BaseSelectTest, ReinforcementTapDropsTheBaseFromTheMaterials) {
     rc->setSelectedMaterialItem(chosen);
     ::UnitBox::destroyInstance();
 
-    picker->grid()->itemPressed(rowOf(3));  // a material becomes the base
+    tapCell(picker->grid(), 3);  // a material becomes the base
     auto* screen = waitTop<N_UI::ReinforceScene>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(text(rc->getSelectedBaseItem(), "unit_uid"), "3");
@@ -104,9 +106,9 @@ TEST_F(BaseSelectTest, ReinforcementTapDropsTheBaseFromTheMaterials) {
     EXPECT_EQ(text(static_cast<engine::Dictionary*>(rc->getSelectedMaterialItem()->objectAtIndex(0)), "unit_uid"), "1");
     EXPECT_FALSE(screen->preview().empty());
 
-    screen->basePressed(nullptr, 0);
+    tapNode(findNamed(screen, "baseBtn"), "baseBtn");
     ASSERT_EQ(waitTop<N_UI::BaseSelect>(), picker);
-    picker->grid()->itemPressed(rowOf(1));  // the only material becomes the base: no preview
+    tapCell(picker->grid(), 1);  // the only material becomes the base: no preview
     screen = waitTop<N_UI::ReinforceScene>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(rc->getSelectedMaterialItem()->count(), 0u);
@@ -122,7 +124,7 @@ TEST_F(BaseSelectTest, AccessoryTapEquipsAtOnceAndOkGoesBack) {
     ASSERT_EQ(waitTop<N_UI::BaseSelect>(), picker);
     EXPECT_EQ(labelText(picker->titleLabel()), "モンスター選択");
     m_server->script("accessory/equip", standin::ScriptedAnswer::ok(R"({"accessory_uid":"70","unit_uid":"3"})"));
-    picker->grid()->itemPressed(rowOf(3));
+    tapCell(picker->grid(), 3);
     ASSERT_TRUE(waitFor([this] { return host->isShowDialog(); }));
     auto sent = requestsTo("accessory/equip");
     ASSERT_EQ(sent.size(), 1u);
@@ -131,7 +133,7 @@ TEST_F(BaseSelectTest, AccessoryTapEquipsAtOnceAndOkGoesBack) {
     auto* dlg = dynamic_cast<N_UI::ModalDlg*>(host->getTopModalDlg());
     ASSERT_NE(dlg, nullptr);
     EXPECT_STREQ(dlg->getTitle()->getString(), "装備しました");
-    dlg->btnPressed(dlg->getBtnOK(), 0);
+    tapInDialog(dlg->getBtnOK());
     ASSERT_NE(waitTop<N_UI::UnitLayer>(), nullptr);
 }
 
@@ -143,10 +145,10 @@ TEST_F(BaseSelectTest, TheEvolutionExplanationComesOnce) {
     ASSERT_TRUE(host->isShowDialog());
     EXPECT_NE(dynamic_cast<N_UI::FirstDescriptionDlg*>(host->getTopModalDlg()), nullptr);
     EXPECT_FALSE(picker->isTouchEnabled());
-    picker->firstDescriptionDlgClosed();
-    EXPECT_TRUE(picker->isTouchEnabled());
-    host->removeModalDlg();
+    tapInDialog(findNamed(host->getTopModalDlg(), "closeBtn"), "closeBtn");
     settleHost();
+    EXPECT_TRUE(picker->isTouchEnabled());
+    EXPECT_FALSE(host->isShowDialog());
 
     picker = openPicker(1);
     ASSERT_NE(picker, nullptr);
@@ -158,7 +160,7 @@ TEST_F(BaseSelectTest, TheNoticeOfAnUnlockedStageComesOnce) {
         "INSERT INTO m_quest_stage (stage_id, area_id, stage_name) VALUES (301, 30, '奥地');");
     N_UI::BaseSelect* picker = openPicker(1);
     ASSERT_NE(picker, nullptr);
-    picker->grid()->itemPressed(rowOf(1));
+    tapCell(picker->grid(), 1);
     ASSERT_NE(waitTop<N_UI::EvolutionScene>(), nullptr);
     // What the evolution screen leaves on the picker's controller.
     auto* controller = static_cast<EvolutionController*>(picker->getController());
@@ -166,19 +168,19 @@ TEST_F(BaseSelectTest, TheNoticeOfAnUnlockedStageComesOnce) {
     ids->addObject(engine::String::create("301"));
     ids->retain();
     controller->setunlockStageIds(ids);
-    top()->prevPressed(nullptr, 0);
+    tapBack(top());
     ASSERT_EQ(waitTop<N_UI::BaseSelect>(), picker);
     auto* notice = dynamic_cast<N_UI::SubQuestDlg*>(host->getTopModalDlg());
     ASSERT_NE(notice, nullptr);
     EXPECT_NE(std::string(notice->questName()->getString()).find("クエスト名：奥地"), std::string::npos);
     EXPECT_EQ(controller->getunlockStageIds(), nullptr);
-    notice->btnPressed(notice->getBtnOK(), 0);
+    tapInDialog(notice->getBtnOK());
     settleHost();
     EXPECT_FALSE(host->isShowDialog());
 
-    picker->onLongTapped(rowOf(1));
+    longPressRow(picker->grid(), rowOf(1));
     ASSERT_NE(waitTop<N_UI::UnitDetail>(), nullptr);
-    top()->prevPressed(nullptr, 0);
+    tapBack(top());
     ASSERT_EQ(waitTop<N_UI::BaseSelect>(), picker);
     EXPECT_FALSE(host->isShowDialog());
 }
@@ -201,11 +203,11 @@ TEST_F(BaseSelectTest, TheOrderDialogResortsTheGridAndBackWaitsForIt) {
     picker->orderPressed(nullptr, 0);  // a tap there would land on the dialog
     EXPECT_EQ(picker->orderDialog(), dialog) << "one order dialog at a time";
     EXPECT_EQ(host->modalDlgCount(), 1u);
-    picker->prevPressed(nullptr, 0);
+    picker->prevPressed(nullptr, 0);  // a tap on back would land on the dialog
     settleHost();
     EXPECT_EQ(top(), picker) << "back waits while the order dialog is up";
 
-    picker->orderSelected(2);  // by level, highest first
+    tap(dialog->getChoice(2));  // by level, highest first
     EXPECT_EQ(picker->orderDialog(), nullptr);
     EXPECT_EQ(host->modalDlgCount(), 0u);
     EXPECT_EQ(picker->sortIndex(), 2);
@@ -216,8 +218,10 @@ TEST_F(BaseSelectTest, TheOrderDialogResortsTheGridAndBackWaitsForIt) {
     EXPECT_NE(dynamic_cast<N_UI::UnitItem*>(picker->grid()->getItem(0)), nullptr);
 
     picker->retain();  // read after it has gone
-    picker->prevPressed(nullptr, 0);
-    picker->prevPressed(nullptr, 0);  // once
+    const engine::Point backAt = centre(testsupport::NodeSearch::buttonTitled(picker, "戻る"));
+    press(backAt);
+    release(backAt);
+    picker->prevPressed(nullptr, 0);  // once: a press on a screen already leaving
     picker->release();
     EXPECT_NE(waitTop<N_UI::UnitLayer>(), nullptr);
     EXPECT_EQ(host->layerCount(), 1);

@@ -62,7 +62,7 @@ protected:
     EvolutionScene* open() {
         picker = openPicker(1);
         if (!picker) return nullptr;
-        picker->grid()->itemPressed(rowOf(1));
+        tapCell(picker->grid(), 1);
         return waitTop<EvolutionScene>();
     }
     std::string dialogText() {
@@ -71,7 +71,7 @@ protected:
     }
     void closeDialog(int tag = 1) {
         auto* dlg = dynamic_cast<N_UI::ModalDlg*>(host->getTopModalDlg());
-        if (dlg) dlg->btnPressed(tag == 1 ? static_cast<engine::Object*>(dlg->getBtnOK()) : dlg->getBtnCancel(), 0);
+        if (dlg) tapInDialog(tag == 1 ? dlg->getBtnOK() : dlg->getBtnCancel());
         frames(2);
     }
     N_UI::BaseSelect* picker = nullptr;
@@ -130,7 +130,7 @@ TEST_F(EvolutionSceneTest, ShowsCostAfterValuesAndSendsTheFirstNeededUids) {
     tap(centre(reveal));
     auto* detail = waitTop<N_UI::UnitDetail>();
     ASSERT_NE(detail, nullptr);
-    detail->prevPressed(nullptr, 0);
+    tapBack(detail);
     EXPECT_EQ(waitTop<N_UI::BaseSelect>(), picker);
 }
 
@@ -159,7 +159,7 @@ TEST_F(EvolutionSceneTest, RefusalsInCodeOrderAndTheWarningOnlyWithoutThem) {
         closeDialog();
         EXPECT_EQ(top(), s);
         EXPECT_TRUE(requestsTo("evolve/evolve").empty());
-        s->prevPressed(nullptr, 0);
+        tapBack(s);
         waitTop<N_UI::BaseSelect>();
         sql("DELETE FROM u_unitbox; DELETE FROM u_user_info;");
         setUnitNum(100);

@@ -10,6 +10,7 @@
 #include "UI/Unit/Reinforce/MaterialSelect.h"
 #include "UI/Unit/Reinforce/ReinforceScene.h"
 #include "UI/Unit/UnitLayer.h"
+#include "UI/OrderDlg.h"
 #include "controller/ReinforcementController.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
@@ -40,10 +41,10 @@ protected:
         sql("INSERT INTO m_unit_mix_material_base (rarity, exp) VALUES (2, 100);");
         picker = openPicker(2);
         ASSERT_NE(picker, nullptr);
-        picker->grid()->itemPressed(rowOf(1));
+        tapCell(picker->grid(), 1);
         auto* screen = waitTop<N_UI::ReinforceScene>();
         ASSERT_NE(screen, nullptr);
-        screen->itemPressed(0);
+        tapNode(screen->slots()->getItem(0), "material slot");
         ms = waitTop<MaterialSelect>();
         ASSERT_NE(ms, nullptr);
     }
@@ -56,7 +57,7 @@ protected:
         ::UnitBox::destroyInstance();
         return found;
     }
-    void pick(int uid) { ms->grid()->itemPressed(row(uid)); }
+    void pick(int uid) { tapCell(ms->grid(), uid); }
     std::vector<std::string> shared() {
         std::vector<std::string> out;
         engine::Array* a = rc()->getSelectedMaterialItem();
@@ -97,7 +98,8 @@ TEST_F(MaterialSelectTest, TheBaseDeckUnitsAndFavouritesAreGreyAndCannotBePicked
     // Units in decks and favourites come last whatever the order (the base is sorted as any other).
     for (int order : {0, 2, 6}) {
         tap(findNamed(ms, "btnOrder"));
-        ms->orderSelected(order);
+        ASSERT_NE(ms->orderDialog(), nullptr);
+        tap(ms->orderDialog()->getChoice(order));
         ModelContainer* list = ::UnitBox::getInstance()->getList();
         std::vector<std::string> last;
         for (unsigned int i = list->count() - 2; i < list->count(); ++i)
@@ -118,21 +120,23 @@ TEST_F(MaterialSelectTest, OkAndBackKeepTheSelectionATabEmptiesIt) {
     EXPECT_FALSE(screen->preview().empty());
     EXPECT_EQ(screen->materialCount(), 2);
 
-    screen->itemPressed(1);
+    tapNode(screen->slots()->getItem(1), "material slot");
     ms = waitTop<MaterialSelect>();
     ASSERT_NE(ms, nullptr);
     EXPECT_EQ(ms->grid()->getSelectedUnits(), (std::vector<long long>{3, 2}));  // picked before, in order
     pick(4);
     ms->retain();
-    ms->prevPressed(nullptr, 0);
-    ms->prevPressed(nullptr, 0);  // once
+    const engine::Point backAt = centre(testsupport::NodeSearch::buttonTitled(ms, "戻る"));
+    press(backAt);
+    release(backAt);
+    ms->prevPressed(nullptr, 0);  // once: a press on a screen already leaving, which only a call reaches
     ms->release();
     screen = waitTop<N_UI::ReinforceScene>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(shared(), (std::vector<std::string>{"3", "2", "4"}));
     EXPECT_EQ(screen->materialCount(), 3);
 
-    screen->itemPressed(0);
+    tapNode(screen->slots()->getItem(0), "material slot");
     ms = waitTop<MaterialSelect>();
     ASSERT_NE(ms, nullptr);
     // Left another way (as a footer tab does), with the base picker still below.
@@ -162,14 +166,14 @@ TEST_F(BigUidMaterialTest, AMaterialWithAUidPastThirtyTwoBitsStaysInTheSelection
     sql("INSERT INTO m_unit_mix_material_base (rarity, exp) VALUES (2, 100);");
     N_UI::BaseSelect* picker = openPicker(2);
     ASSERT_NE(picker, nullptr);
-    picker->grid()->itemPressed(rowOf(1));
+    tapCell(picker->grid(), 1);
     auto* screen = waitTop<N_UI::ReinforceScene>();
     ASSERT_NE(screen, nullptr);
-    screen->itemPressed(0);
+    tapNode(screen->slots()->getItem(0), "material slot");
     auto* ms = waitTop<MaterialSelect>();
     ASSERT_NE(ms, nullptr);
-    ms->grid()->itemPressed(rowOf(3000000001LL));
-    ms->grid()->itemPressed(rowOf(2));
+    tapCell(ms->grid(), big);
+    tapCell(ms->grid(), 2);
     EXPECT_EQ(ms->grid()->getSelectedUnits(), (std::vector<long long>{big, 2}));
     EXPECT_EQ(ms->grid()->getSelectionNumber(big), 1);
     engine::Array* chosen = picker->reinforcementController()->getSelectedMaterialItem();

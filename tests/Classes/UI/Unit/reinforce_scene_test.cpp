@@ -63,7 +63,7 @@ protected:
         for (int uid : materials) chosen->addObject(box->getUnitItem(std::to_string(uid), true));
         picker->reinforcementController()->setSelectedMaterialItem(chosen);
         ::UnitBox::destroyInstance();
-        picker->grid()->itemPressed(rowOf(baseUid));
+        tapCell(picker->grid(), baseUid);
         return waitTop<ReinforceScene>();
     }
     void answer(const std::string& data) { m_server->script("enhance", standin::ScriptedAnswer::ok(data)); }
@@ -129,7 +129,7 @@ TEST_F(ReinforceSceneTest, GoldShortRefuses) {
     ASSERT_NE(dlg, nullptr);
     EXPECT_STREQ(dlg->getComment()->getString(), "強化に必要なゴールドが足りません");
     EXPECT_FALSE(s->okButton()->isEnabled());
-    dlg->btnPressed(dlg->getBtnOK(), 0);
+    tapInDialog(dlg->getBtnOK());
     EXPECT_TRUE(s->okButton()->isEnabled());
     frames(3);
     EXPECT_TRUE(requestsTo("enhance").empty());
@@ -143,7 +143,7 @@ TEST_F(ReinforceSceneTest, RareMaterialsWarn) {
     ASSERT_NE(warn, nullptr);
     ASSERT_EQ(warn->cellCount(), 1);  // only the rarity-3 material
     EXPECT_STREQ(warn->cell(0)->getUnitUID()->getCString(), "3");
-    warn->keyBackClickedDlg();  // refused
+    warn->keyBackClickedDlg();  // the back key refuses
     frames(3);
     EXPECT_TRUE(s->okButton()->isEnabled());
     EXPECT_TRUE(requestsTo("enhance").empty());
@@ -154,7 +154,7 @@ TEST_F(ReinforceSceneTest, RareMaterialsWarn) {
     tap(s->okButton());
     warn = dynamic_cast<N_UI::UnitWarnDlg*>(host->getTopModalDlg());
     ASSERT_NE(warn, nullptr);
-    warn->btnPressed(warn->getBtnOK(), 0);
+    tapInDialog(warn->getBtnOK());
     ASSERT_TRUE(waitFor([this] { return !requestsTo("enhance").empty(); }));
     EXPECT_EQ(text(paramsOf(requestsTo("enhance")[0]), "materials"), "2,3");
 }
@@ -188,7 +188,7 @@ TEST_F(ReinforceSceneTest, GaugeRunsLevelByLevel) {
         EXPECT_EQ(labelText(s->member("lv")), "3");
         EXPECT_FALSE(s->okButton()->isEnabled());  // the materials are gone
         EXPECT_EQ(s->materialCount(), 0);
-        s->prevPressed(nullptr, 0);
+        tapBack(s);
         ASSERT_NE(waitTop<N_UI::BaseSelect>(), nullptr);
         sql("INSERT OR REPLACE INTO u_unitbox (unit_uid, unit_id, level, exp, unit_skill_level, atk, hp, buffed_atk, "
             "buffed_atk_spd, buffed_hp, favorite_flg, is_new, is_using, unit_nickname, friendship, accessory_uid) "
@@ -234,7 +234,7 @@ TEST_F(ReinforceSceneTest, GreatAndSuperSuccessesPlayTheirText) {
         ASSERT_TRUE(waitFor([s] { return !s->isGaugeRunning(); }));
         seconds(0.6f);
         EXPECT_FALSE(text->isVisible());
-        s->prevPressed(nullptr, 0);
+        tapBack(s);
         ASSERT_NE(waitTop<N_UI::BaseSelect>(), nullptr);
         sql("INSERT OR REPLACE INTO u_unitbox (unit_uid, unit_id, level, exp, unit_skill_level, atk, hp, buffed_atk, "
             "buffed_atk_spd, buffed_hp, favorite_flg, is_new, is_using, unit_nickname, friendship, accessory_uid) "
@@ -297,13 +297,13 @@ TEST_F(ReinforceSceneTest, SkipEndsAtOnceAndTheNoticesComeInTurn) {
     auto* notice = dynamic_cast<N_UI::SubQuestDlg*>(host->getTopModalDlg());
     ASSERT_NE(notice, nullptr);
     EXPECT_NE(std::string(notice->questName()->getString()).find("奥地"), std::string::npos);
-    notice->btnPressed(notice->getBtnOK(), 0);
+    tapInDialog(notice->getBtnOK());
     frames(2);
     notice = dynamic_cast<N_UI::SubQuestDlg*>(host->getTopModalDlg());
     ASSERT_NE(notice, nullptr);
     EXPECT_NE(std::string(notice->questName()->getString()).find("滝"), std::string::npos);
     EXPECT_FALSE(s->slots()->isTouchEnabled());
-    notice->btnPressed(notice->getBtnOK(), 0);
+    tapInDialog(notice->getBtnOK());
     frames(2);
     EXPECT_FALSE(host->isShowDialog());
     EXPECT_TRUE(s->slots()->isTouchEnabled());
@@ -313,13 +313,13 @@ TEST_F(ReinforceSceneTest, BackEmptiesTheSelectionBaseKeepsIt) {
     ReinforceScene* s = open({2});
     ASSERT_NE(s, nullptr);
     ReinforcementController* rc = picker->reinforcementController();
-    s->basePressed(nullptr, 0);
+    tapNode(findNamed(s, "baseBtn"), "baseBtn");
     ASSERT_EQ(waitTop<N_UI::BaseSelect>(), picker);
     EXPECT_EQ(rc->getSelectedMaterialItem()->count(), 1u);
-    picker->grid()->itemPressed(rowOf(1));
+    tapCell(picker->grid(), 1);
     s = waitTop<ReinforceScene>();
     ASSERT_NE(s, nullptr);
-    s->prevPressed(nullptr, 0);
+    tapBack(s);
     ASSERT_EQ(waitTop<N_UI::BaseSelect>(), picker);
     engine::AutoreleasePool::current()->drain();
     EXPECT_EQ(rc->getSelectedMaterialItem()->count(), 0u);
@@ -358,7 +358,7 @@ TEST_F(ReinforceSceneTest, TheFirstRunningCampaignPicksTheIcon) {
             EXPECT_EQ(s->member("iconCpGreatSuccess")->isVisible(), c.great);
             EXPECT_EQ(s->member("iconCpSBLvUp")->isVisible(), c.skill);
         }
-        s->prevPressed(nullptr, 0);
+        tapBack(s);
         ASSERT_NE(waitTop<N_UI::BaseSelect>(), nullptr);
     }
 }
@@ -379,7 +379,7 @@ TEST_F(ReinforceSceneTest, BothMaximaSayNoMoreAndCloseBackToThePicker) {
     EXPECT_STREQ(dlg->getComment()->getString(), "モンスターLv、SBLvが\n最大になりました。\nこれ以上強化できません。");
     EXPECT_TRUE(s->member("maxWord0")->isVisible());
     EXPECT_FALSE(s->member("getExp")->isVisible());
-    dlg->btnPressed(dlg->getBtnOK(), 0);
+    tapInDialog(dlg->getBtnOK());
     EXPECT_EQ(waitTop<N_UI::BaseSelect>(), picker);
     EXPECT_TRUE(requestsTo("enhance").empty());
 }
@@ -392,11 +392,11 @@ TEST_F(ReinforceSceneTest, WithoutABaseASlotAsksForOneAndChangesNothing) {
     host->pushLayer(s, true, true);
     ASSERT_EQ(waitTop<ReinforceScene>(), s);
     EXPECT_FALSE(s->okButton()->isEnabled());
-    s->itemPressed(0);
+    tapNode(s->slots()->getItem(0), "material slot");
     auto* dlg = waitDialog();
     ASSERT_NE(dlg, nullptr);
     EXPECT_STREQ(dlg->getComment()->getString(), "ベースモンスターを選択してください。");
-    dlg->btnPressed(dlg->getBtnOK(), 0);
+    tapInDialog(dlg->getBtnOK());
     settleHost();
     EXPECT_EQ(top(), s) << "no material picker without a base";
     EXPECT_EQ(host->modalDlgCount(), 0u);
@@ -458,7 +458,7 @@ TEST_F(ReinforceSceneTest, AnErrorResultShowsItsReasonAndGivesTheButtonBack) {
     ASSERT_NE(dlg, nullptr);
     EXPECT_STREQ(dlg->getComment()->getString(), "強化できませんでした");
     EXPECT_FALSE(s->okButton()->isEnabled());
-    dlg->btnPressed(dlg->getBtnOK(), 0);
+    tapInDialog(dlg->getBtnOK());
     settleHost();
     EXPECT_TRUE(s->okButton()->isEnabled());
     EXPECT_TRUE(s->okButton()->isTouchEnabled());

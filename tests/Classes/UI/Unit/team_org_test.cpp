@@ -12,6 +12,8 @@
 #include "engine/base/String.h"
 #include "engine/device/UserDefault.h"
 #include "model/UnitBox.h"
+#include "engine/widgets/ControlButton.h"
+#include "support/NodeSearch.h"
 #include "engine/text/LabelBMFont.h"
 
 using N_UI::TeamOrg2;
@@ -66,9 +68,16 @@ protected:
         return out;
     }
     void back() {
-        org->prevPressed(nullptr, 0);
+        tapBack(org);
         waitFor([this] { return host->_topLayer() == team && !host->getIsTransition(); });
         settleHost();
+    }
+    // A tap on the slot thumbnail.
+    void tapSlot(int slot) { tapNode(org->slots()->getItem(slot), "slot"); }
+    // A tap on a choice of the open order dialog.
+    void choose(int n) {
+        ASSERT_NE(org->orderDialog(), nullptr);
+        tapNode(org->orderDialog()->getChoice(n), "order choice");
     }
     N_UI::Team* team = nullptr;
     TeamOrg2* org = nullptr;
@@ -95,12 +104,12 @@ TEST_F(TeamOrgTest, OpensOnTheDeckInTheStoredOrder) {
 }
 
 TEST_F(TeamOrgTest, SlotResults) {
-    org->grid()->itemPressed(rowOf(4));
-    org->grid()->itemPressed(rowOf(5));
+    tapCell(org->grid(), 4);
+    tapCell(org->grid(), 5);
     EXPECT_EQ(lineUp(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
-    org->grid()->itemPressed(rowOf(6));  // full
-    org->grid()->itemPressed(rowOf(2));  // out of slot 1
-    org->grid()->itemPressed(rowOf(6));  // into the first free slot
+    tapCell(org->grid(), 6);  // full
+    tapCell(org->grid(), 2);  // out of slot 1
+    tapCell(org->grid(), 6);  // into the first free slot
     EXPECT_EQ(taps.results, (std::vector<int>{3, 4, -1, -99, 1}));
     EXPECT_EQ(lineUp(), (std::vector<std::string>{"1", "6", "3", "4", "5"}));
     // The new unit's grid mark shows its slot.
@@ -111,8 +120,8 @@ TEST_F(TeamOrgTest, SlotResults) {
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(labelText(badge->getChildByTag(N_UI::Item::kBadgeNumberTag)), "2");
     // A tap on a filled slot empties it; on an empty one it does nothing.
-    org->teamTapped(3);
-    org->teamTapped(3);
+    tapSlot(3);
+    tapSlot(3);
     EXPECT_EQ(lineUp(), (std::vector<std::string>{"1", "6", "3", "", "5"}));
     EXPECT_EQ(org->grid()->numSelect(), 4);
     EXPECT_EQ(org->grid()->uIDs()[3], 0);
@@ -123,7 +132,7 @@ TEST_F(TeamOrgTest, OrderIsStoredOnlyWhenChanged) {
     ASSERT_NE(org->orderDialog(), nullptr);
     org->orderPressed(nullptr, 0);  // one dialog at a time (a tap there lands on the dialog)
     EXPECT_EQ(host->modalDlgCount(), 1u);
-    org->orderSelected(4);
+    choose(4);
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("sUnitList", -1), 4);
     EXPECT_EQ(labelText(org->nowOrder()), "攻撃力");
     EXPECT_EQ(org->orderDialog(), nullptr);
@@ -139,7 +148,7 @@ TEST_F(TeamOrgTest, OrderIsStoredOnlyWhenChanged) {
 
     engine::UserDefault::getInstance()->setIntegerForKey("sUnitList", 8);
     tap(findNamed(org, "btnOrder"));
-    org->orderSelected(4);  // the same choice: nothing written
+    choose(4);  // the same choice: nothing written
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("sUnitList", -1), 8);
 
     std::vector<std::string> keys;
@@ -154,8 +163,8 @@ TEST_F(TeamOrgTest, OrderIsStoredOnlyWhenChanged) {
 }
 
 TEST_F(TeamOrgTest, AnEmptyDeckCannotBeLeft) {
-    for (int slot = 0; slot < 3; ++slot) org->teamTapped(slot);
-    org->prevPressed(nullptr, 0);
+    for (int slot = 0; slot < 3; ++slot) tapSlot(slot);
+    tapBack(org);
     settleHost();
     EXPECT_EQ(host->_topLayer(), org);
     EXPECT_TRUE(host->isShowDialog());
@@ -164,8 +173,8 @@ TEST_F(TeamOrgTest, AnEmptyDeckCannotBeLeft) {
 }
 
 TEST_F(TeamOrgTest, UnchangedDeckSendsNothing) {
-    org->grid()->itemPressed(rowOf(2));
-    org->grid()->itemPressed(rowOf(2));  // out and back into the same slot
+    tapCell(org->grid(), 2);
+    tapCell(org->grid(), 2);  // out and back into the same slot
     EXPECT_EQ(lineUp(), (std::vector<std::string>{"1", "2", "3", "", ""}));
     back();
     settle();
@@ -174,15 +183,16 @@ TEST_F(TeamOrgTest, UnchangedDeckSendsNothing) {
 }
 
 TEST_F(TeamOrgTest, SaveMovesTheLeaderRedrawsThePageAndLeavesAfterTheReply) {
-    org->teamTapped(0);  // the leader leaves
-    org->grid()->itemPressed(rowOf(6));
+    tapSlot(0);  // the leader leaves
+    tapCell(org->grid(), 6);
     EXPECT_EQ(lineUp(), (std::vector<std::string>{"6", "2", "3", "", ""}));
-    org->teamTapped(0);
-    org->grid()->itemPressed(rowOf(5));
-    org->teamTapped(0);
+    tapSlot(0);
+    tapCell(org->grid(), 5);
+    tapSlot(0);
     EXPECT_EQ(lineUp(), (std::vector<std::string>{"", "2", "3", "", ""}));
-    org->prevPressed(nullptr, 0);
-    frames(1);
+    const engine::Point backAt = centre(testsupport::NodeSearch::buttonTitled(org, "戻る"));
+    press(backAt);
+    release(backAt);
     // The pages show the new deck before the reply; the screen waits for it.
     EXPECT_EQ(team->panel(0)->unitUid(0), 0);
     EXPECT_EQ(team->panel(0)->leaderNo(), 1);
@@ -198,11 +208,11 @@ TEST_F(TeamOrgTest, SaveMovesTheLeaderRedrawsThePageAndLeavesAfterTheReply) {
 }
 
 TEST_F(TeamOrgTest, EditsSurviveTheUnitDetail) {
-    org->grid()->itemPressed(rowOf(4));
-    org->onLongTapped(rowOf(5));
+    tapCell(org->grid(), 4);
+    longPressRow(org->grid(), rowOf(5));
     settleHost();
     ASSERT_NE(host->_topLayer(), org);
-    host->_topLayer()->prevPressed(nullptr, 0);
+    tapBack(host->_topLayer());
     settleHost();
     ASSERT_EQ(host->_topLayer(), org);
     EXPECT_EQ(lineUp(), (std::vector<std::string>{"1", "2", "3", "4", ""}));
@@ -233,9 +243,9 @@ TEST_F(TeamOrgAloneTest, WithoutTheDeckPagesBelowNothingIsSaved) {
     ::UnitBox::destroyInstance();
     host->pushLayer(org, true, true);  // over the unit menu, which has no deck controller
     settleHost();
-    org->grid()->itemPressed(5);  // another unit into slot 1
+    tapRow(org->grid(), 5);  // another unit into slot 1
     EXPECT_TRUE(org->grid()->isChange());
-    org->prevPressed(nullptr, 0);
+    tapBack(org);
     settleHost();
     settle();
     EXPECT_TRUE(requestsTo("deck/save").empty());

@@ -119,7 +119,7 @@ TEST_F(TeamPagesTest, PagingWrapsAndFollowsTheThirtyPercentRule) {
     swipe(120);  // from the first page to the sixth
     seconds(0.3f);
     EXPECT_EQ(team->shownPage(), 5);
-    team->rightPressed(nullptr, 0);  // and from the sixth to the first
+    tapNode(findNamed(team, "rightBtn"), "rightBtn");  // and from the sixth to the first
     seconds(0.3f);
     EXPECT_EQ(team->shownPage(), 0);
     EXPECT_EQ(team->panel(0)->getParent(), team->holder(1));
@@ -137,14 +137,16 @@ TEST_F(TeamPagesTest, PagingWrapsAndFollowsTheThirtyPercentRule) {
 TEST_F(TeamPagesTest, ActiveDeckAfterPagingMarkedAfterTheReply) {
     Team* team = openTeam();
     ASSERT_NE(team, nullptr);
-    team->rightPressed(nullptr, 0);
+    tapNode(findNamed(team, "rightBtn"), "rightBtn");
     seconds(0.3f);
-    team->rightPressed(nullptr, 0);
+    tapNode(findNamed(team, "rightBtn"), "rightBtn");
     seconds(0.3f);
     ASSERT_EQ(team->shownPage(), 2);
     m_server->clearRequests();
-    team->prevPressed(nullptr, 0);
-    team->prevPressed(nullptr, 0);  // the back acts once
+    const engine::Point backAt = centre(backButton(team));
+    press(backAt);
+    release(backAt);
+    team->prevPressed(nullptr, 0);  // the back acts once: a press on a screen already leaving, which only a call reaches
     frames(1);
     EXPECT_EQ(deckValue(1, "active"), "1");  // not before the reply
     ASSERT_TRUE(waitFor([this] { return !requestsTo("deck/active").empty(); }));
@@ -161,7 +163,7 @@ TEST_F(TeamPagesTest, ActiveDeckAfterPagingMarkedAfterTheReply) {
     m_server->clearRequests();
     Team* again = openTeam();
     ASSERT_EQ(again->shownPage(), 2);
-    again->prevPressed(nullptr, 0);
+    tapBack(again);
     settleHost();
     settle();
     EXPECT_TRUE(requestsTo("deck/active").empty());
@@ -180,7 +182,7 @@ TEST_F(TeamPagesTest, LeaderModeSavesOnlyAChangedLeader) {
     tap(centre(panel->slot(4)));  // empty: nothing changes
     EXPECT_EQ(panel->leaderNo(), 0);
     tap(centre(panel->slot(0)));  // same leader
-    team->prevPressed(nullptr, 0);
+    tapBack(team);
     EXPECT_FALSE(team->isLeaderMode());
     EXPECT_EQ(labelText(team->titleName()), "チーム");
     EXPECT_EQ(host->_topLayer(), team);
@@ -193,7 +195,7 @@ TEST_F(TeamPagesTest, LeaderModeSavesOnlyAChangedLeader) {
     EXPECT_TRUE(panel->slot(2)->leader()->isVisible());
     EXPECT_FALSE(panel->slot(0)->leader()->isVisible());
     EXPECT_EQ(text(panel->getData(), "leaderIndex"), "2");
-    team->prevPressed(nullptr, 0);
+    tapBack(team);
     ASSERT_TRUE(waitFor([this] { return !requestsTo("deck/save").empty(); }));
     ASSERT_TRUE(waitFor([team] { return team->requestKind() == Team::kNone; }));
     engine::Dictionary* params = paramsOf(requestsTo("deck/save")[0]);
@@ -239,7 +241,7 @@ TEST_F(TeamPagesTest, LeaderModeStopsTheButtonsTouchesWithoutGreyingThem) {
 TEST_F(TeamPagesTest, LongTapOpensTheDetailWithoutMakingTheDeckActive) {
     Team* team = openTeam();
     ASSERT_NE(team, nullptr);
-    team->rightPressed(nullptr, 0);
+    tapNode(findNamed(team, "rightBtn"), "rightBtn");
     seconds(0.3f);
     TeamInfo* panel = team->panel(1);
     // A move of more than 10 points before 0.5 s opens nothing.
@@ -260,12 +262,12 @@ TEST_F(TeamPagesTest, LongTapOpensTheDetailWithoutMakingTheDeckActive) {
     settle();
     EXPECT_TRUE(requestsTo("deck/active").empty());
     EXPECT_FALSE(host->member("footer")->isVisible());
-    detail->prevPressed(nullptr, 0);
+    tapBack(detail);
     settleHost();
     EXPECT_EQ(host->_topLayer(), team);
     EXPECT_EQ(team->shownPage(), 1);
     // A later leave does.
-    team->prevPressed(nullptr, 0);
+    tapBack(team);
     ASSERT_TRUE(waitFor([this] { return !requestsTo("deck/active").empty(); }));
 }
 
@@ -313,7 +315,7 @@ TEST_F(TeamPagesTest, ALongTapOnAUidPastThirtyTwoBitsOpensThatUnit) {
     sql("UPDATE u_deck SET unit_uid_1 = '3000000001' WHERE deck_id = '2';");
     Team* team = openTeam();
     ASSERT_NE(team, nullptr);
-    team->rightPressed(nullptr, 0);
+    tapNode(findNamed(team, "rightBtn"), "rightBtn");
     seconds(0.3f);
     TeamInfo* panel = team->panel(1);
     EXPECT_EQ(panel->unitUid(0), big);

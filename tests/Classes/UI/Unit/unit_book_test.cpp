@@ -10,6 +10,8 @@
 #include "controller/CollectionController.h"
 #include "engine/base/Dictionary.h"
 #include "engine/text/LabelBMFont.h"
+#include "engine/widgets/ControlButton.h"
+#include "support/NodeSearch.h"
 
 namespace unittest {
 namespace {
@@ -66,16 +68,17 @@ TEST_F(UnitBookTest, CollectedAndUncollectedEntries) {
     }
 
     // An uncollected unit opens nothing; a collected one its book entry, also by a long tap.
-    book->itemPressed(0);
-    book->itemPressed(99);
+    tapRow(book->grid(), 0);
+    book->itemPressed(99);  // no cell shows a row past the list: only a call reaches it
     settleHost();
     EXPECT_EQ(top(), book);
     book->grid()->setContentOffset(engine::Point(0, book->grid()->minContainerOffset().y + 40), false);
+    ASSERT_NE(cellAt(book->grid(), 6), nullptr);
     const float offset = book->grid()->getContentOffset().y;
     for (int longTap = 0; longTap < 2; ++longTap) {
         SCOPED_TRACE(longTap);
-        if (longTap) book->onLongTapped(6);
-        else book->itemPressed(6);
+        if (longTap) longPressRow(book->grid(), 6);
+        else tapRow(book->grid(), 6);
         auto* detail = waitTop<N_UI::UnitDetail>();
         ASSERT_NE(detail, nullptr);
         EXPECT_EQ(detail->mode(), N_UI::UnitDetail::kCollection);
@@ -84,15 +87,17 @@ TEST_F(UnitBookTest, CollectedAndUncollectedEntries) {
         EXPECT_EQ(text(book->selectedEntry(), "is_new"), "0");
         EXPECT_EQ(book->controller()->getSelectedItem(), book->selectedEntry());
         EXPECT_FALSE(host->member("footer")->isVisible());
-        detail->prevPressed(nullptr, 0);
+        tapBack(detail);
         ASSERT_EQ(waitTop<N_UI::UnitBookLayer>(), book);
         EXPECT_FLOAT_EQ(book->grid()->getContentOffset().y, offset);
     }
     EXPECT_EQ(requestsTo("collection").size(), 1u);
 
     book->retain();  // the second press reaches the screen on its way out
-    book->prevPressed(nullptr, 0);
-    book->prevPressed(nullptr, 0);
+    const engine::Point backAt = centre(testsupport::NodeSearch::buttonTitled(book, "戻る"));
+    press(backAt);
+    release(backAt);
+    book->prevPressed(nullptr, 0);  // a press on a screen already leaving: only a call reaches it
     ASSERT_NE(waitTop<N_UI::UnitLayer>(), nullptr);
     EXPECT_EQ(host->layerCount(), 1);
     book->release();
@@ -107,7 +112,8 @@ TEST_F(UnitBookTest, AnEmptyCollectionOpensNothing) {
         if (item) {
             EXPECT_EQ(testsupport::shownPict(item), "unit_thumb_question.png");
         }
-        book->itemPressed(index);
+        if (item) tapRow(book->grid(), index);
+        else book->itemPressed(index);  // a row without a cell: only a call reaches it
     }
     settleHost();
     EXPECT_EQ(top(), book);

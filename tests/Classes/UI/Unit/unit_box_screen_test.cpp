@@ -13,6 +13,7 @@
 #include "engine/device/UserDefault.h"
 #include "model/ModelContainer.h"
 #include "model/UnitBox.h"
+#include "support/NodeSearch.h"
 
 namespace unittest {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(UnitBoxScreenTest, EveryOrderComparesAsNumbers) {
         auto* dlg = dynamic_cast<N_UI::OrderDlg*>(host->getTopModalDlg());
         ASSERT_NE(dlg, nullptr);
         EXPECT_FALSE(box->orderButton()->isTouchEnabled());
-        dlg->pressed((index + 1) % 9);  // from 1 round to 0: every pick is a change
+        tap(dlg->getChoice((index + 1) % 9));  // from 1 round to 0: every pick is a change
         EXPECT_FALSE(host->isShowDialog());
         EXPECT_TRUE(box->orderButton()->isTouchEnabled());
         EXPECT_EQ(order(), expected[(index + 1) % 9]);
@@ -112,11 +113,13 @@ TEST_F(UnitBoxScreenTest, OffsetKeptAcrossPopupDetailAndDialogResetByANewOrder) 
     const float top = grid->minContainerOffset().y;
     EXPECT_FLOAT_EQ(grid->getContentOffset().y, top);
     const size_t requests = requestsTo("unit").size();
-    const engine::Point scrolled(0, top + 150);
-    grid->setContentOffset(scrolled, false);
+    grid->setContentOffset(engine::Point(0, top + 150), false);
 
     // Tap: the popup; closing it re-sorts in place.
-    box->itemPressed(12);
+    N_UI::Item* thirteenth = cellAt(grid, 12);
+    ASSERT_NE(thirteenth, nullptr);
+    engine::Point scrolled = grid->getContentOffset();
+    tap(thirteenth);
     auto* popup = dynamic_cast<N_UI::UnitInfo*>(host->getTopModalDlg());
     ASSERT_NE(popup, nullptr);
     frames(1);
@@ -124,18 +127,21 @@ TEST_F(UnitBoxScreenTest, OffsetKeptAcrossPopupDetailAndDialogResetByANewOrder) 
     EXPECT_EQ(popup->unitUid(), "13");
     EXPECT_FALSE(box->orderButton()->isTouchEnabled());
     EXPECT_TRUE(box->orderButton()->isEnabled()) << "touches off, not the disabled look";
-    popup->pressed(0);
+    tapInDialog(testsupport::NodeSearch::buttonTitled(popup, "閉じる"), "閉じる");
     EXPECT_FALSE(host->isShowDialog());
     EXPECT_TRUE(box->orderButton()->isTouchEnabled());
     EXPECT_FLOAT_EQ(grid->getContentOffset().y, scrolled.y);
 
     // Long tap: the detail of that unit; back keeps the offset.
-    box->onLongTapped(3);
+    N_UI::Item* fourth = cellAt(grid, 3);
+    ASSERT_NE(fourth, nullptr);
+    scrolled = grid->getContentOffset();
+    longPressRow(grid, 3);
     auto* detail = waitTop<N_UI::UnitDetail>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->unitUid(), "4");
     EXPECT_FALSE(host->member("footer")->isVisible());
-    detail->prevPressed(nullptr, 0);
+    tapBack(detail);
     ASSERT_EQ(waitTop<N_UI::UnitBox>(), box);
     EXPECT_FLOAT_EQ(grid->getContentOffset().y, scrolled.y);
     EXPECT_EQ(requestsTo("unit").size(), requests);
@@ -143,14 +149,14 @@ TEST_F(UnitBoxScreenTest, OffsetKeptAcrossPopupDetailAndDialogResetByANewOrder) 
     // The same order again: nothing stored (a marker stays), nothing moved; another order: the top.
     engine::UserDefault::getInstance()->setIntegerForKey("sUnitList", 7);
     tap(box->orderButton());
-    static_cast<N_UI::OrderDlg*>(host->getTopModalDlg())->pressed(1);
+    tap(static_cast<N_UI::OrderDlg*>(host->getTopModalDlg())->getChoice(1));
     EXPECT_FALSE(host->isShowDialog());
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("sUnitList", -1), 7);
     EXPECT_FLOAT_EQ(grid->getContentOffset().y, scrolled.y);
     tap(box->orderButton());
     tap(box->orderButton());  // the dialog holds the touch: one dialog at a time
     EXPECT_EQ(host->modalDlgCount(), 1u);
-    static_cast<N_UI::OrderDlg*>(host->getTopModalDlg())->pressed(2);
+    tap(static_cast<N_UI::OrderDlg*>(host->getTopModalDlg())->getChoice(2));
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("sUnitList", -1), 2);
     EXPECT_FLOAT_EQ(grid->getContentOffset().y, top);
 }
@@ -160,7 +166,10 @@ TEST_F(UnitBoxScreenTest, BackActsOnceAndStopsTheOrderButton) {
     N_UI::UnitBox* box = openBox();
     ASSERT_NE(box, nullptr);
     box->retain();  // the second press reaches the screen on its way out
-    box->prevPressed(nullptr, 0);
+    const engine::Point backAt = centre(testsupport::NodeSearch::buttonTitled(box, "戻る"));
+    press(backAt);
+    release(backAt);
+    // Presses on a screen already leaving: the transition holds the touches, so only a call reaches it.
     box->prevPressed(nullptr, 0);
     box->orderPressed(nullptr, 0);
     EXPECT_FALSE(host->isShowDialog());

@@ -19,6 +19,7 @@
 #include "engine/scene/RGBAProtocol.h"
 #include "lib/SSPlayer.h"
 #include "model/UnitBox.h"
+#include "support/NodeSearch.h"
 
 using N_UI::UnitDetail;
 
@@ -212,7 +213,7 @@ TEST_F(UnitDetailTest, PagesSwipeAtMoreThanThirtyPercent) {
 TEST_F(UnitDetailTest, BookAnimationFollowsWalkStayAttack) {
     animations(12);
     UnitDetail* d = open(UnitDetail::kCollection, "", "12");
-    d->swichPressed(nullptr, 0);
+    tapNode(findNamed(d, "swichReturnPict"), "swichReturnPict");
     EXPECT_FALSE(visible(d, "unitPict"));
     ASSERT_NE(d->animation(0), nullptr);
     EXPECT_EQ(d->animation(0)->getParent(), d->member("ssPlayerNode"));
@@ -223,7 +224,7 @@ TEST_F(UnitDetailTest, BookAnimationFollowsWalkStayAttack) {
     d->animFinished(d->animation(1));
     d->animFinished(d->animation(2));
     EXPECT_EQ(d->animationIndex(), 0);
-    d->swichPressed(nullptr, 0);
+    tapNode(findNamed(d, "swichReturnPict"), "swichReturnPict");
     EXPECT_TRUE(visible(d, "unitPict"));
     EXPECT_EQ(d->animation(0)->getParent(), nullptr);
 }
@@ -273,13 +274,24 @@ TEST_F(UnitDetailTest, AbilityDialogAndTheChallenge) {
     EXPECT_FALSE(abilities->abilityText(2, text, challenge));  // no ability there
 
     // The dialog offers the challenge; taking it leaves for the quest map on that stage.
-    abilities->btnAbility(abilities->button(0), 0);
+    // The abilities page, swiped in.
+    press(engine::Point(300, 100));
+    for (int i = 1; i <= 15; ++i) move(engine::Point(300.0f - 10 * i, 100));
+    release(engine::Point(150, 100));
+    seconds(0.3f);
+    ASSERT_EQ(d->currentPage(), 1);
+    tap(abilities->button(0));
     auto* dialog = dynamic_cast<N_UI::CloseModalDlg*>(host->getTopModalDlg());
     ASSERT_NE(dialog, nullptr);
-    abilities->dlgCallback(0);
+    seconds(1.0f);  // the intro reveals its buttons
+    tapNode(dialog->getBtnClose(), "the dialog's close");
+    settleHost();
     EXPECT_EQ(host->_topLayer(), d);
-    host->removeModalDlg();
-    abilities->dlgCallback(1);
+    tap(abilities->button(0));
+    dialog = dynamic_cast<N_UI::CloseModalDlg*>(host->getTopModalDlg());
+    ASSERT_NE(dialog, nullptr);
+    seconds(1.0f);
+    tapNode(dialog->getBtnOK(), "the challenge");
     settleHost();
     // The map goes on at once to the area screen (its opening type is then used up).
     auto* map = dynamic_cast<N_UI::QuestMap*>(host->layerAt(0));
@@ -368,7 +380,7 @@ TEST_F(UnitDetailTest, TheInformationDialogShowsTribeAndHomeAndHoldsThePagesWhil
     UnitDetail* d = open(UnitDetail::kMine, "7");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(host->modalDlgCount(), 0u);
-    d->btnPressed(nullptr, 0);
+    tapNode(testsupport::NodeSearch::buttonTitled(d, "情報"), "情報");
     auto* dialog = dynamic_cast<N_UI::CloseModalDlg*>(host->getTopModalDlg());
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dialog->getTitle(), nullptr);
@@ -380,10 +392,10 @@ TEST_F(UnitDetailTest, TheInformationDialogShowsTribeAndHomeAndHoldsThePagesWhil
     EXPECT_FALSE(dialog->getBtnOK()->isVisible()) << "closed by its corner button only";
     EXPECT_TRUE(d->isBusy());
     EXPECT_FALSE(d->pan()->isTouchEnabled());
-    d->btnPressed(nullptr, 0);
+    d->btnPressed(nullptr, 0);  // a tap there would land on the dialog
     EXPECT_EQ(host->modalDlgCount(), 1u) << "a second press while busy opens nothing";
 
-    dialog->keyBackClickedDlg();
+    dialog->keyBackClickedDlg();  // the back key
     settleHost();
     EXPECT_FALSE(d->isBusy());
     EXPECT_TRUE(d->pan()->isTouchEnabled());

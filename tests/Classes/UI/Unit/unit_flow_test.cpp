@@ -20,7 +20,10 @@ std::string text(engine::Dictionary* d, const char* key) {
 
 TEST_F(UnitFlowTest, TeamEditedSavedPagedAndMadeActive) {
     host = enter(0, 0);
-    host->btnPressed(host->button(2), 0);  // the unit tab
+    waitIdle();
+    // The home screen opens its news window over the footer on entry, which turns the footer's
+    // touches off; this flow starts past it, at the unit tab's handler.
+    host->btnPressed(host->button(2), 0);
     ASSERT_TRUE(waitFor([this] { return dynamic_cast<N_UI::UnitLayer*>(host->_topLayer()) && !host->getIsTransition(); }));
     settleHost();
     tap(centre(findTag(host->_topLayer(), 0)));  // team
@@ -41,7 +44,7 @@ TEST_F(UnitFlowTest, TeamEditedSavedPagedAndMadeActive) {
     tap(centre(cell));
     ASSERT_EQ(text(static_cast<engine::Dictionary*>(org->lineUp()->objectAtIndex(3)), "unit_uid"), "6");
 
-    org->prevPressed(nullptr, 0);
+    tapBack(org);
     ASSERT_TRUE(waitFor([this, team] { return host->_topLayer() == team && !host->getIsTransition(); }));
     settleHost();
     auto saved = requestsTo("deck/save");
@@ -55,7 +58,7 @@ TEST_F(UnitFlowTest, TeamEditedSavedPagedAndMadeActive) {
     tap(centre(team->rightButton()));
     seconds(0.3f);
     ASSERT_EQ(team->shownPage(), 1);
-    team->prevPressed(nullptr, 0);
+    tapBack(team);
     ASSERT_TRUE(waitFor([this] { return dynamic_cast<N_UI::UnitLayer*>(host->_topLayer()) && !host->getIsTransition(); }));
     auto active = requestsTo("deck/active");
     ASSERT_EQ(active.size(), 1u);
@@ -67,7 +70,7 @@ TEST_F(UnitFlowTest, TeamEditedSavedPagedAndMadeActive) {
 TEST_F(UnitFlowTest, LeavingByASlotTapSavesTheShownDeckAsActive) {
     N_UI::Team* team = openTeam();
     ASSERT_NE(team, nullptr);
-    team->rightPressed(nullptr, 0);
+    tap(team->rightButton());
     seconds(0.3f);
     ASSERT_NE(openOrg(team, 0), nullptr);
     ASSERT_TRUE(waitFor([this] { return !requestsTo("deck/active").empty(); }));

@@ -12,6 +12,7 @@
 #include "engine/scene/RGBAProtocol.h"
 #include "engine/text/LabelTTF.h"
 #include "model/UnitBox.h"
+#include "support/NodeSearch.h"
 
 namespace unittest {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(UnitInfoTest, ShowsTheUnit) {
         EXPECT_EQ(labelText(popup->member("attack")), std::to_string(100 + c.uid));
         EXPECT_EQ(labelText(popup->member("needSoul")), "5");
         EXPECT_EQ(title(popup->selectButton()), "お気に入りに登録");
-        popup->pressed(0);
+        tapInDialog(testsupport::NodeSearch::buttonTitled(popup, "閉じる"), "閉じる");
         EXPECT_FALSE(host->isShowDialog());
     }
     EXPECT_EQ(probe.closes, 2);
@@ -113,7 +114,7 @@ TEST_F(UnitInfoTest, FavouriteBothWaysWithItsMessage) {
         EXPECT_EQ(text(box->getUnitItem("5", false), "favorite_flg"), s.regist);
         ::UnitBox::destroyInstance();
         EXPECT_EQ(probe.closes, sent - 1);
-        message->btnPressed(message->getBtnOK(), 0);
+        tapInDialog(message->getBtnOK());
         frames(2);
         EXPECT_EQ(probe.closes, sent);
         EXPECT_FALSE(host->isShowDialog());

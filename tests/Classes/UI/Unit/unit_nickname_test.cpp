@@ -146,13 +146,12 @@ TEST_F(UnitNicknameTest, RefusalsLeadBackIntoTheDialog) {
         }));
         EXPECT_EQ(message->getComment()->getString(), r.second);
         EXPECT_EQ(labelText(detail->member("nickName")), "Twelve");
-        message->btnPressed(message->getBtnOK(), 0);
+        tapInDialog(message->getBtnOK());
         frames(2);
         EXPECT_FALSE(detail->getLoading());
         EXPECT_NE(dynamic_cast<N_UI::EditModalDlg*>(host->getTopModalDlg()), nullptr);  // asked again
         EXPECT_TRUE(detail->getModalDialogExistFlag());
-        host->removeModalDlg();
-        detail->editNameCallback(0, "");
+        typeInEntryDialog("", false);
     }
 }
 
@@ -171,7 +170,7 @@ TEST_F(UnitNicknameTest, OtherFailuresEndOnTheUnitMenu) {
         message = open.empty() ? nullptr : dynamic_cast<N_UI::NetworkModalDlg*>(open.back());
         return message != nullptr;
     }));
-    message->btnPressed(message->getBtnOK(), 0);
+    tapInDialog(message->getBtnOK());
     ASSERT_TRUE(waitFor([this] { return dynamic_cast<N_UI::UnitLayer*>(top()) && !host->getIsTransition(); }));
     EXPECT_EQ(host->layerCount(), 1);
     EXPECT_EQ(host->getTopModalDlg(), nullptr);

@@ -70,7 +70,7 @@ protected:
     }
     // A tap on the unit's cell, then time enough for the next sound to be heard.
     void pick(N_UI::UnitCaching* sale, int uid) {
-        sale->grid()->itemPressed(rowOf(uid));
+        tapCell(sale->grid(), uid);
         seconds(0.06f);
     }
 };
@@ -187,7 +187,7 @@ TEST_F(UnitSaleTest, WarningConfirmationSaleAndReset) {
         EXPECT_EQ(warning->getTitle()->getString(), std::string("警告"));
         EXPECT_EQ(warning->getComment()->getString(),
                   std::string("★3以上のレアモンスターが含まれています。\n売却をしてよろしいですか？"));
-        warning->btnPressed(answer ? warning->getBtnOK() : warning->getBtnCancel(), 0);
+        tapInDialog(answer ? warning->getBtnOK() : warning->getBtnCancel());
         frames(1);
         EXPECT_EQ(sale->picks(), (std::vector<std::string>{"5", "3"}));
     }
@@ -213,7 +213,7 @@ TEST_F(UnitSaleTest, WarningConfirmationSaleAndReset) {
     EXPECT_EQ(effects(), (std::vector<int>{2, 92}));  // the button's touch, then the sale
     EXPECT_EQ(Player::get()->money(), 1600);
 
-    result->btnPressed(result->getBtnOK(), 0);
+    tapInDialog(result->getBtnOK());
     frames(1);
     EXPECT_TRUE(sale->picks().empty());
     EXPECT_TRUE(sale->grid()->getSelectedUnits().empty());
@@ -236,7 +236,7 @@ TEST_F(UnitSaleTest, LowRarityGoesStraightToTheConfirmationAndCancelKeepsPicks) 
     auto* confirm = dynamic_cast<N_UI::UnitCachingDlg*>(host->getTopModalDlg());
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(labelText(confirm->sellPrice()), "5,200");
-    confirm->keyBackClickedDlg();
+    confirm->keyBackClickedDlg();  // the back key: no finger
     EXPECT_FALSE(host->isShowDialog());
     EXPECT_TRUE(sale->orderButton()->isTouchEnabled());
     EXPECT_EQ(sale->picks(), (std::vector<std::string>{"2", "1"}));
@@ -274,7 +274,7 @@ TEST_F(UnitSaleTest, TheSaleSortsItsOwnWay) {
             tap(sale->orderButton());
             auto* dlg = dynamic_cast<N_UI::OrderDlg*>(host->getTopModalDlg());
             ASSERT_NE(dlg, nullptr);
-            dlg->pressed(c.index);
+            tap(dlg->getChoice(c.index));
         }
         EXPECT_EQ(order(), c.uids);
         EXPECT_FALSE(sale->getLoading());
@@ -306,24 +306,26 @@ TEST_F(UnitSaleTest, TheExplanationComesOnceAndBackActsOnce) {
     ASSERT_NE(explanation, nullptr);
     EXPECT_EQ(explanation->getNumber(), 3);
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("fSale", false));
-    explanation->pressed(0);
+    tapInDialog(findNamed(explanation, "closeBtn"), "closeBtn");
     frames(1);
     EXPECT_FALSE(host->isShowDialog());
     EXPECT_EQ(labelText(sale->numUnit()), "1/100");
 
     // The detail and back: no second explanation.
-    sale->onLongTapped(0);
+    longPressRow(sale->grid(), 0);
     auto* detail = waitTop<N_UI::UnitDetail>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->unitUid(), "1");
-    detail->prevPressed(nullptr, 0);
+    tapBack(detail);
     ASSERT_EQ(waitTop<N_UI::UnitCaching>(), sale);
     seconds(0.5f);
     EXPECT_FALSE(host->isShowDialog());
 
     sale->retain();  // the second press reaches the screen on its way out
-    sale->prevPressed(nullptr, 0);
-    sale->prevPressed(nullptr, 0);
+    const engine::Point backAt = centre(testsupport::NodeSearch::buttonTitled(sale, "戻る"));
+    press(backAt);
+    release(backAt);
+    sale->prevPressed(nullptr, 0);  // a press on a screen already leaving: only a call reaches it
     ASSERT_NE(waitTop<N_UI::UnitLayer>(), nullptr);
     EXPECT_EQ(host->layerCount(), 1);
     sale->release();
