@@ -209,7 +209,8 @@ TEST_F(QuestAreaTest, PressingRows) {
     settleHost();
     EXPECT_EQ(screen(host), a);
     EXPECT_EQ(a->normalList()->count(), 2u);
-    // A tap at the drawn 戻る does not lead back here today (reported): the handler directly.
+    // After the direct pop above, a window (a ModalLayer at -138) still stands over the area and
+    // takes a tap at the drawn 戻る (reported): the handler directly.
     a->prevPressed(nullptr, 0);
     settleHost();
     EXPECT_EQ(host->layerCount(), layers - 1);
