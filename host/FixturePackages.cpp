@@ -215,7 +215,10 @@ bool FixturePackages::build(const std::string& dir, const std::string& password,
         p.name = item.name;
         p.about = item.about;
         p.resolution = item.resolution;
-        p.bytes = standin::PackageBuilder::build(item.entries, password, true, &error);
+        // An encrypted database does not compress: stored, so that its package's size does not
+        // follow the database's random salt (deflate now and then finds a few bytes in it).
+        const bool database = p.name.rfind("database-", 0) == 0;
+        p.bytes = standin::PackageBuilder::build(item.entries, password, !database, &error);
         if (p.bytes.empty()) {
             error = p.name + ": " + error;
             return false;
