@@ -82,6 +82,9 @@ TEST(ScreenPictures, EveryScreenAndDialogOfTheTableIsDrawnUnderItsNameAlikeInTwo
     const ProgramRun a = runA.get(), b = runB.get();
     ASSERT_EQ(0, a.exitCode) << a.err;
     ASSERT_EQ(0, b.exitCode) << b.err;
+    // Every picture, sheet, font and animation a screen asks for is there: the tool names each one
+    // missing ("vosk_screens: no file ...", "... no frame ...").
+    EXPECT_EQ(std::string::npos, a.err.find("vosk_screens: no ")) << a.err;
 
     std::set<std::string> expected = {"index.html"};
     for (const shownscreens::Screen& s : shownscreens::screens()) expected.insert(std::string(s.name) + ".png");

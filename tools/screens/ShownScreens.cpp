@@ -327,7 +327,8 @@ std::vector<Screen> screens() {
         layer<MyPage>("MyPage"),
         // The matching's answer, as the team screen hands it on.
         with(layer<OpponentSelect>("OpponentSelect"), [](DataLayer* s) { s->load(opponents(), nullptr); }),
-        layer<Option>("Option"),
+        // From the other menu, whose sheet holds the sliders' pictures.
+        over(layer<Option>("Option"), "OtherScene"),
         layer<OtherScene>("OtherScene"),
         layer<PlayerDetaileLayer>("PlayerDetaileLayer"),
         layer<PlayerExp>("PlayerExp"),
@@ -850,11 +851,15 @@ const char* sampleRows() {
         "reward_item_num) VALUES (1, '見習い', 0, 0, 0, 0), (2, '戦士', 100, 1, 0, 500), (3, '勇者', 300, 2, 1, 5), "
         "(4, '英雄', 600, 3, 1, 1), (5, '覇者', 1000, 2, 3, 10);"
         "INSERT INTO m_information_banner (banner_id, image_name, banner_type, param, device_type, start_datetime, "
-        "end_datetime, sort) VALUES (1, '', 0, 'https://info.example/1', 0, '2020-01-01 00:00:00', "
-        "'2030-12-31 23:59:59', 1), (2, '', 0, 'https://info.example/2', 0, '2020-01-01 00:00:00', "
-        "'2030-12-31 23:59:59', 2), (3, '', 1, '2', 2, '2020-01-01 00:00:00', '2030-12-31 23:59:59', 3), "
-        "(4, '', 0, 'https://info.example/4', 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59', 4), "
-        "(5, '', 1, '0', 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59', 5);"
+        "end_datetime, sort) VALUES "
+        "(1, 'information_banner_01.png', 0, 'https://info.example/1', 0, '2020-01-01 00:00:00', "
+        "'2030-12-31 23:59:59', 1), "
+        "(2, 'information_banner_02.png', 0, 'https://info.example/2', 0, '2020-01-01 00:00:00', "
+        "'2030-12-31 23:59:59', 2), "
+        "(3, 'information_banner_03.png', 1, '2', 2, '2020-01-01 00:00:00', '2030-12-31 23:59:59', 3), "
+        "(4, 'information_banner_04.png', 0, 'https://info.example/4', 0, '2020-01-01 00:00:00', "
+        "'2030-12-31 23:59:59', 4), "
+        "(5, 'information_banner_05.png', 1, '0', 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59', 5);"
         "INSERT INTO m_gacha (gacha_id, description) VALUES (11, '魔石でモンスターを召喚'), "
         "(12, 'フレンドポイントで召喚');" +
         scrollingRows();
