@@ -29,6 +29,7 @@
 #include "services/DataManager.h"
 #include "services/HttpManager.h"
 #include "services/JsonBridge.h"
+#include "support/NodeSearch.h"
 #include "support/DatabaseFixture.h"
 #include "support/ScreenState.h"
 #include "support/WaitLimit.h"
@@ -283,6 +284,15 @@ void ScreenFixture::tap(const engine::Point& p) {
     press(p);
     release(p);
     seconds(0.1f);
+}
+
+void ScreenFixture::tapTitled(engine::Node* root, const std::string& title) {
+    engine::ControlButton* button = NodeSearch::buttonTitled(root, title);
+    if (!button) {
+        ADD_FAILURE() << "no button titled " << title;
+        return;
+    }
+    tap(button);
 }
 
 engine::Point ScreenFixture::centre(engine::Node* node) {

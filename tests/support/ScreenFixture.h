@@ -69,6 +69,8 @@ protected:
     void release(const engine::Point& p, int id = 1);
     void tap(const engine::Point& p);
     void tap(engine::Node* node) { tap(centre(node)); }
+    // Taps the button titled title below root where it is drawn (a failure when there is none).
+    void tapTitled(engine::Node* root, const std::string& title);
     // As a player scrolls a list to reach a row: drags the scroll view holding node until node's
     // centre shows inside the view. False when no drag brings it there.
     bool scrollIntoView(engine::Node* node) { return dragIntoView(node, [this](int n) { frames(n); }); }

@@ -19,8 +19,6 @@
 #include "model/NaviComment.h"
 #include "model/PartsTutorial.h"
 #include "model/Player.h"
-#include "support/NodeSearch.h"
-#include "engine/widgets/ControlButton.h"
 #include "model/Title.h"
 #include "model/Tutorial.h"
 #include "model/UnitAbility.h"
@@ -31,15 +29,6 @@
 #include "model/Village.h"
 
 namespace arenatest {
-
-void ArenaFixture::tapTitled(engine::Node* root, const std::string& title) {
-    engine::ControlButton* button = testsupport::NodeSearch::buttonTitled(root, title);
-    if (!button) {
-        ADD_FAILURE() << "no button titled " << title;
-        return;
-    }
-    tap(button);
-}
 
 void ArenaFixture::dropModels() {
     Player::dispose();

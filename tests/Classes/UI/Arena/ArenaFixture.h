@@ -30,8 +30,6 @@ protected:
     // The first descendant of that class.
     template <class T>
     static T* find(engine::Node* root);
-    // Taps the button titled title below root where it is drawn (a failure when there is none).
-    void tapTitled(engine::Node* root, const std::string& title);
 };
 
 engine::Node* findIf(engine::Node* root, const std::function<bool(engine::Node*)>& test);

@@ -98,8 +98,9 @@ protected:
     ColosseumResult* confirm(int activeDeck = 2, int row = 0) {
         ColosseumTeam* team = openTeam(activeDeck);
         OpponentSelect* list = team ? matchFrom(team) : nullptr;
-        if (!list) return nullptr;
-        list->itemPressed(row);
+        N_UI::Item* cell = list ? list->getScrollView()->getItem(row) : nullptr;
+        if (!cell) return nullptr;
+        tap(cell);
         settleHost();
         return dynamic_cast<ColosseumResult*>(top());
     }

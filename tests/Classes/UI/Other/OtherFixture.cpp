@@ -1,6 +1,5 @@
 #include "Classes/UI/Other/OtherFixture.h"
 
-#include "engine/widgets/ControlButton.h"
 #include "model/Accessory.h"
 #include "model/Campaign.h"
 #include "model/Friend.h"
@@ -15,18 +14,8 @@
 #include "model/UnitBox.h"
 #include "model/UnitMaster.h"
 #include "model/User.h"
-#include "support/NodeSearch.h"
 
 namespace othertest {
-
-void OtherFixture::tapTitled(engine::Node* root, const std::string& title) {
-    engine::ControlButton* button = testsupport::NodeSearch::buttonTitled(root, title);
-    if (!button) {
-        ADD_FAILURE() << "no button titled " << title;
-        return;
-    }
-    tap(button);
-}
 
 void OtherFixture::dropModels() {
     Player::dispose();

@@ -10,8 +10,6 @@ class OtherFixture : public testsupport::ScreenFixture {
 protected:
     void SetUp() override;
     void dropModels() override;
-    // Taps the button titled title below root where it is drawn (a failure when there is none).
-    void tapTitled(engine::Node* root, const std::string& title);
 };
 
 using testsupport::labelText;

@@ -107,7 +107,7 @@ TEST_F(AccessoryFlowTest, FromTheDetailFromTheMenuAndASale) {
         EXPECT_EQ(list->controller()->getSelectedUnitUid(), "12");  // kept: opened from the detail
     }
     EXPECT_NE(rowOf(list, "71")->unitThumbnail(), nullptr);
-    list->prevPressed(nullptr, 0);
+    tapTitled(list, "戻る");
     ASSERT_EQ(waitTop<N_UI::UnitDetail>(), detail);
     EXPECT_FALSE(host->member("footer")->isVisible());
     auto* slot = dynamic_cast<N_UI::AccessoryItem*>(detail->member("accessoryItem"));
