@@ -67,6 +67,8 @@ int badUsage(const std::string& what) {
 // frames it must stay settled before it is drawn (its opening animations end within them).
 constexpr int kMostFrames = 3600;
 constexpr int kSettledFrames = 90;
+// Frames a dialog is given past its opening before it is drawn.
+constexpr int kDialogFrames = 30;
 
 std::string htmlText(const std::string& text) {
     std::string out;
@@ -199,16 +201,20 @@ public:
             return false;
         }
         dialog->retain();
-        for (int i = 0; i < kSettledFrames; ++i) {
-            if (m_app.stopping()) break;
-            m_app.frame();
-        }
-        // Its opening ("Intro") ends before it is drawn.
+        // Its opening ("Intro") ends before it is drawn; half a second on, it is drawn, so that a
+        // dialog that closes itself after a second (the village's harvest) is drawn while it shows.
         auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(dialog->getUserObject());
-        for (int i = 0; i < kMostFrames && manager && manager->getRunningSequenceName() &&
-                        std::string(manager->getRunningSequenceName()) == "Intro";
-             ++i)
+        const auto opening = [manager] {
+            return manager && manager->getRunningSequenceName() &&
+                   std::string(manager->getRunningSequenceName()) == "Intro";
+        };
+        for (int i = 0; i < kMostFrames && !m_app.stopping() && (i < kDialogFrames || opening()); ++i)
             m_app.frame();
+        if (!dialog->getParent()) {
+            std::fprintf(stderr, "vosk_screens: %s closed before it was drawn\n", d.name);
+            dialog->release();
+            return false;
+        }
         const bool drawn = !m_app.stopping() && draw(d.name);
         N_UI::BaseScene* host = N_UI::BaseScene::get();
         if (host && dialog->getParent() == host->getDialogHolder()) host->removeModalDlg(dialog);
