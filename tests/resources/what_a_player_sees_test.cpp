@@ -6,6 +6,7 @@
 // scroll view shows inside the window between the bars, and each button takes a tap at its centre
 // and near its corners. One pass over the table finds every fault; each rule is one test reading
 // its own kind. A fault is one line naming the screen, the node and its box.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -461,6 +462,17 @@ TEST_F(WhatAPlayerSeesTest, EveryGuidesPointerLandsOnWhatItsTextNames) {
     }
     const std::string text = faults.report();
     EXPECT_TRUE(faults.empty()) << text;
+}
+
+// The fixture's finger goes only where a player's can: off the window, or under a bar that has
+// nothing there to take it, the test fails naming the point and nothing is sent.
+TEST_F(WhatAPlayerSeesTest, AFingerNoPlayerCanPutDownFailsTheTestNamingThePoint) {
+    const engine::Point gap(bars.footer.getMidX(), bars.footer.getMaxY() - 2);
+    ASSERT_NE("", untouchable(gap)) << "the footer's buttons reach its top";
+    EXPECT_NONFATAL_FAILURE(press(engine::Point(330, 200)), "a press at (330, 200): outside the window");
+    EXPECT_NONFATAL_FAILURE(press(gap), "under the footer, over the screen; no player can touch it");
+    EXPECT_NONFATAL_FAILURE(release(engine::Point(160, -1)), "a release at (160, -1): outside the window");
+    EXPECT_EQ("", untouchable(engine::Point(160, 240)));
 }
 
 TEST_F(WhatAPlayerSeesTest, EveryDrawnNodeLiesInsideTheWindowAndClearOfItsBars) {

@@ -30,8 +30,9 @@ void BannerListItem::load(engine::Dictionary* row, const LoaderInfo2*) {
     const std::string image = RowValue::text(row, "image_name");
     if (image.empty() || !m_pos) return;
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(image);
-    engine::Sprite* sprite = engine::Sprite::create();
-    if (texture) sprite->setTexture(texture);
+    // A sprite of the texture's size: a bare sprite given the texture later would draw nothing.
+    engine::Sprite* sprite = texture ? engine::Sprite::createWithTexture(texture) : engine::Sprite::create();
+    if (!sprite) return;
     sprite->setAnchorPoint(engine::Point(0.5f, 0.5f));
     sprite->setPosition(engine::Point(m_pos->getContentSize().width / 2, m_pos->getContentSize().height / 2));
     m_pos->addChild(sprite);

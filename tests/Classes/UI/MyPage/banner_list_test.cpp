@@ -9,6 +9,8 @@
 #include "UI/Other/BannerList/BannerListItem.h"
 #include "UI/Other/BannerList/BannerListLayer.h"
 #include "engine/base/Array.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Texture2D.h"
 #include "java/JavaVM.h"
 #include "recording/RecordingLog.h"
 
@@ -73,7 +75,17 @@ TEST_F(BannerListTest, ActiveRowsInOrderAndBothActions) {
     auto* first = dynamic_cast<N_UI::BannerListItem*>(list->getScrollView()->getItem(0));
     ASSERT_NE(nullptr, first);
     EXPECT_EQ(0u, first->getPos()->getChildrenCount()) << "an empty image name, no picture";
-    EXPECT_EQ(1u, dynamic_cast<N_UI::BannerListItem*>(list->getScrollView()->getItem(2))->getPos()->getChildrenCount());
+    engine::Node* pos = dynamic_cast<N_UI::BannerListItem*>(list->getScrollView()->getItem(2))->getPos();
+    ASSERT_EQ(1u, pos->getChildrenCount());
+    // The picture at its file's size, centred on its holder.
+    auto* picture = dynamic_cast<engine::Sprite*>(pos->getChildren()->objectAtIndex(0));
+    ASSERT_NE(nullptr, picture);
+    ASSERT_NE(nullptr, picture->getTexture());
+    const engine::Size file = picture->getTexture()->getContentSize();
+    EXPECT_GT(file.width, 0);
+    EXPECT_FLOAT_EQ(file.width, picture->getContentSize().width);
+    EXPECT_FLOAT_EQ(file.height, picture->getContentSize().height);
+    EXPECT_FLOAT_EQ(pos->getContentSize().width / 2, picture->getPositionX());
     EXPECT_FLOAT_EQ(list->getScrollView()->getViewSize().height - list->getScrollView()->getContentSize().height,
                     list->getScrollView()->getContentOffset().y);
 
