@@ -91,8 +91,8 @@ void ScreenRoad::step() {
     m_idle = m_touches == before ? m_idle + 1 : 0;
 }
 
-bool ScreenRoad::ready() const {
-    if (m_wait > 0 || engine::HttpClient::getInstance()->pendingRequestCount() > 0) return false;
+bool ScreenRoad::atRest() {
+    if (engine::HttpClient::getInstance()->pendingRequestCount() > 0) return false;
     if (engine::Director::getInstance()->getNextScene()) return false;
     if (N_UI::BaseScene* host = N_UI::BaseScene::get()) {
         if (host->getIsTransition()) return false;
@@ -101,6 +101,8 @@ bool ScreenRoad::ready() const {
     }
     return true;
 }
+
+bool ScreenRoad::ready() const { return m_wait <= 0 && atRest(); }
 
 void ScreenRoad::tapOn(engine::Node* node, const std::string& what) {
     m_note("tap  " + what);

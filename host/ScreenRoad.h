@@ -44,6 +44,8 @@ public:
     static engine::Point centreOf(engine::Node* node);
     // Shown, and a layer among it takes touches.
     static bool touchable(engine::Node* node);
+    // Nothing on the wire, no scene on its way, and the host neither changing screens nor loading.
+    static bool atRest();
 
     // One frame's look at the screen shown.
     void step();

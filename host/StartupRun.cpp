@@ -25,7 +25,6 @@
 #include "UI/BaseScene.h"
 #include "UI/DataLayer.h"
 #include "UI/DlScene.h"
-#include "UI/NetworkLayer.h"
 #include "UI/Start/PolicyLayer.h"
 #include "StartScene.h"
 #include "app/AppEntryPoints.h"
@@ -237,15 +236,8 @@ private:
 // not the frames.
 bool screenSettled(engine::Node* screen) {
     if (!screen || dynamic_cast<N_UI::DlScene*>(screen)) return false;
-    if (engine::HttpClient::getInstance()->pendingRequestCount() > 0) return false;
-    engine::Director* director = engine::Director::getInstance();
-    if (director->getNextScene() || dynamic_cast<engine::TransitionScene*>(director->getRunningScene())) return false;
-    if (N_UI::BaseScene* host = N_UI::BaseScene::get()) {
-        if (host->getIsTransition()) return false;
-        if (auto* top = dynamic_cast<N_UI::NetworkLayer*>(host->_topLayer()))
-            if (top->getLoading()) return false;
-    }
-    return true;
+    if (dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance()->getRunningScene())) return false;
+    return ScreenRoad::atRest();
 }
 
 // Before a frame, the answers of the game server's requests under way are waited for, so that each

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ShownTree.h"
 #include "UI/Arena/ColosseumAchieveItem.h"
 #include "UI/Arena/ColosseumRankItem.h"
 #include "UI/Arena/ColosseumTeamItem.h"
@@ -85,8 +86,7 @@ const Cells kCells[] = {
 
 // The smallest world rectangle holding node's own box.
 Rect worldBox(engine::Node* node) {
-    const engine::Size& s = node->getContentSize();
-    return engine::rectApplyAffineTransform(Rect(0, 0, s.width, s.height), node->nodeToWorldTransform());
+    return showntree::worldBox(node, [](engine::Point p) { return p; });
 }
 
 // Within outer, allowing for rounding.
@@ -95,13 +95,6 @@ bool inside(const Rect& inner, const Rect& outer) {
     return inner.origin.x >= outer.origin.x - e && inner.origin.y >= outer.origin.y - e &&
            inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + e &&
            inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + e;
-}
-
-std::string describe(const Rect& r) {
-    char text[96];
-    std::snprintf(text, sizeof text, "(%g, %g)-(%g, %g)", r.origin.x, r.origin.y, r.origin.x + r.size.width,
-                  r.origin.y + r.size.height);
-    return text;
 }
 
 bool shown(engine::Node* node, engine::Node* root) {
@@ -174,16 +167,16 @@ TEST_F(ListCellsInsideViewTest, EveryCellAndItsButtonsLieInsideTheViewWhereTheLi
             const float top = view.getMaxY() - kTop - static_cast<float>(i / 2) * (cell.height + kGap);
             const Rect expected(x, top - cell.height, cell.width, cell.height);
             const Rect box = worldBox(items[i]);
-            const std::string what = std::string(c.name) + " cell " + std::to_string(i) + " at " + describe(box);
-            if (!inside(box, view)) faults.push_back(what + ": outside the view " + describe(view));
+            const std::string what = std::string(c.name) + " cell " + std::to_string(i) + " at " + showntree::boxText(box);
+            if (!inside(box, view)) faults.push_back(what + ": outside the view " + showntree::boxText(view));
             if (!inside(box, expected) || !inside(expected, box))
-                faults.push_back(what + ": not where the list put it, " + describe(expected));
+                faults.push_back(what + ": not where the list put it, " + showntree::boxText(expected));
             eachPart(items[i], [&](engine::Node* part) {
                 if (!shown(part, items[i])) return;
                 const Rect at = worldBox(part);
                 if (!inside(at, box))
                     faults.push_back(what + ": its " + (dynamic_cast<N_UI::Item*>(part) ? "inner cell" : "button") +
-                                     " at " + describe(at) + " leaves the cell");
+                                     " at " + showntree::boxText(at) + " leaves the cell");
             });
         }
         engine::AutoreleasePool::current()->drain();
@@ -206,8 +199,8 @@ TEST_F(ListCellsInsideViewTest, ThePresentListsNoteLiesBelowItsLastRowInsideTheL
     const Rect content = worldBox(list->getContainer());
     const Rect last = worldBox(list->getItem(1));
     const Rect box = worldBox(note);
-    EXPECT_TRUE(inside(box, content)) << describe(box) << " in " << describe(content);
-    EXPECT_LE(box.getMaxY(), last.getMinY() + 0.01f) << describe(box) << " below " << describe(last);
+    EXPECT_TRUE(inside(box, content)) << showntree::boxText(box) << " in " << showntree::boxText(content);
+    EXPECT_LE(box.getMaxY(), last.getMinY() + 0.01f) << showntree::boxText(box) << " below " << showntree::boxText(last);
     EXPECT_FLOAT_EQ(box.getMinX(), last.getMinX()) << "from the rows' left edge";
 }
 

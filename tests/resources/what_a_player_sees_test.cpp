@@ -327,17 +327,15 @@ private:
         return tapped;
     }
 
-    static bool fingerOf(engine::Node* node) {
+    // Whether node is a T or lies below one.
+    template <class T>
+    static bool within(engine::Node* node) {
         for (engine::Node* n = node; n; n = n->getParent())
-            if (dynamic_cast<N_UI::PartsTouchPointer*>(n)) return true;
+            if (dynamic_cast<T*>(n)) return true;
         return false;
     }
-
-    static bool guideOf(engine::Node* node) {
-        for (engine::Node* n = node; n; n = n->getParent())
-            if (dynamic_cast<N_UI::VillageTutorialAbstract*>(n)) return true;
-        return false;
-    }
+    static bool fingerOf(engine::Node* node) { return within<N_UI::PartsTouchPointer>(node); }
+    static bool guideOf(engine::Node* node) { return within<N_UI::VillageTutorialAbstract>(node); }
 
     // The nodes of the handlers that claim a finger put down at p, in the dispatcher's order; the
     // finger is then lifted as cancelled, so nothing fires.

@@ -234,11 +234,7 @@ bool ScreenFixture::dragIntoView(engine::Node* node, const std::function<void(in
     if (!view) return false;
     engine::GLView* gl = engine::Director::getInstance()->getOpenGLView();
     const auto finger = [&](const engine::Point& p, void (engine::GLView::*send)(int, const engine::Point&)) {
-        const std::string why = untouchable(p);
-        if (!why.empty()) {
-            ADD_FAILURE() << "a drag at " << pointText(p) << ": " << why << "; no player can touch it";
-            return false;
-        }
+        if (!touchable(p, "a drag")) return false;
         (gl->*send)(1, p);
         step(1);
         return true;

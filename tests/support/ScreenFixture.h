@@ -90,6 +90,8 @@ public:
     static std::vector<engine::Node*> hostDialogs();
     // Why no player can touch p ("" when one can).
     static std::string untouchable(const engine::Point& p);
+    // False, with a failure naming what and p, when no player can touch p.
+    static bool touchable(const engine::Point& p, const char* what);
     // As a player scrolls a list to reach a row, for any fixture stepping its frames with step.
     static bool dragIntoView(engine::Node* node, const std::function<void(int)>& step);
 
@@ -101,7 +103,6 @@ protected:
     std::vector<std::string> logs;
 
 private:
-    bool touchable(const engine::Point& p, const char* what);
     engine::ClockSource* m_previousClock = nullptr;
 };
 

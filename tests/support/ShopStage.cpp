@@ -176,8 +176,7 @@ void ShopStage::tap(engine::Node* node) {
     ASSERT_NE(nullptr, node);
     const engine::Size size = node->getContentSize();
     const engine::Point p = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-    const std::string why = ScreenFixture::untouchable(p);
-    ASSERT_TRUE(why.empty()) << "a tap at (" << p.x << ", " << p.y << "): " << why << "; no player can touch it";
+    if (!ScreenFixture::touchable(p, "a tap")) return;
     engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
     view->touchBegin(1, p);
     view->touchEnd(1, p);

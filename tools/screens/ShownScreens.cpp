@@ -28,6 +28,7 @@
 #include "UI/Other/StaminaGetStoneDlg.h"
 #include "UI/Other/StaminaWarnDlg.h"
 #include "UI/Shop/AgeVerificationDlg.h"
+#include "UI/Shop/ScaleTwo.h"
 #include "UI/Shop/StoneDetailDlg.h"
 #include "UI/Village/MaterialBox/MaterialDetaileLayer.h"
 #include "engine/base/Dictionary.h"
@@ -195,11 +196,7 @@ Screen withoutHeader(Screen s) {
 
 // The shop and the home screen load their dialogs (and the shop its pack list) at twice the
 // content scale.
-class ScaleTwo {
-public:
-    ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(2.0f); }
-    ~ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(1.0f); }
-};
+using N_UI::ScaleTwo;
 
 engine::Dictionary* row(std::initializer_list<std::pair<const char*, const char*>> values) {
     engine::Dictionary* d = engine::Dictionary::create();

@@ -8,6 +8,7 @@
 #include "UI/ItemView.h"
 #include "UI/ModalDlg.h"
 #include "UI/QZTextureAtlasMgr.h"
+#include "UI/Shop/ScaleTwo.h"
 #include "UI/Shop/ShopLimitedLayer.h"
 #include "UI/Shop/ShopStoneItem.h"
 #include "UI/Shop/StoneDetailDlg.h"
@@ -36,13 +37,6 @@ const char* const kRecovered = "回復しました";
 const char* const kSendFailedTitle = "エラーが発生しました";
 const char* const kSendFailedText =
     "アプリを再起動してから再度お試し下さい。\n\n解消されない場合、お問い合わせをお願いします。";
-
-// The content scale factor at 2 while a layout is read or a dialog opens, then 1.
-class ScaleTwo {
-public:
-    ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(2.0f); }
-    ~ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(1.0f); }
-};
 
 int stones() { return Player::get() ? Player::get()->stone() : 0; }
 

@@ -10,6 +10,7 @@
 #include "UI/ModalDlg.h"
 #include "UI/NetworkModalDlg.h"
 #include "UI/Shop/AgeVerificationDlg.h"
+#include "UI/Shop/ScaleTwo.h"
 #include "UI/Shop/ShopBuyItem.h"
 #include "controller/ShopPlatform.h"
 #include "engine/base/Array.h"
@@ -26,13 +27,6 @@
 namespace N_UI {
 
 namespace {
-
-// The content scale factor at 2 while a layout is read or a dialog opens, then 1.
-class ScaleTwo {
-public:
-    ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(2.0f); }
-    ~ScaleTwo() { engine::Director::getInstance()->setContentScaleFactor(1.0f); }
-};
 
 bool isLimitedOffer(engine::Object* row) {
     auto* d = dynamic_cast<engine::Dictionary*>(row);

@@ -6,7 +6,6 @@
 #include <functional>
 #include <typeinfo>
 
-#include "support/NodeSearch.h"
 #include "engine/widgets/ControlButton.h"
 #include "Classes/UI/Unit/UnitFixture.h"
 #include "UI/LabelEx.h"
@@ -384,7 +383,7 @@ TEST_F(QuestResultsTest, TheDropsRevealUnitsThenItemsAndAFirstGetUnitInterrupts)
         detail = dynamic_cast<N_UI::UnitDetail*>(host->_topLayer());
     }
     ASSERT_NE(nullptr, detail) << "the reveal leads to the unit's detail";
-    tap(testsupport::NodeSearch::buttonTitled(detail, "戻る"));
+    tapTitled(detail, "戻る");
     settleHost();
 
     ASSERT_TRUE(untilTouchable(drops));

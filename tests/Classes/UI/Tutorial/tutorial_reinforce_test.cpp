@@ -7,7 +7,6 @@
 
 #include "support/ShownPicture.h"
 #include "Classes/UI/Tutorial/TutorialStage.h"
-#include "support/NodeSearch.h"
 #include "engine/widgets/ControlButton.h"
 #include "UI/ControlButton.h"
 #include "UI/GaugeSprite.h"
@@ -263,7 +262,7 @@ TEST_F(TutoReinforceTest, TheUnitPanelShowsTheBaseAndOpensTheReinforcement) {
     EXPECT_EQ("1", unittest::labelText(info->member("sbLv")));
     host->addModalDlg(info);
     frames(1);
-    tap(testsupport::NodeSearch::buttonTitled(info, "強化"));
+    tapTitled(info, "強化");
     EXPECT_FALSE(host->hasModalDlg());
     TutoReinforceScene* r = waitTop<TutoReinforceScene>();
     ASSERT_NE(nullptr, r);

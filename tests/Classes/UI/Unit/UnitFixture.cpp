@@ -210,7 +210,7 @@ void UnitFixture::longPressRow(N_UI::ItemTableView* grid, int row) {
     seconds(0.1f);
 }
 
-void UnitFixture::tapBack(engine::Node* screen) { tapNode(testsupport::NodeSearch::buttonTitled(screen, "戻る"), "戻る"); }
+void UnitFixture::tapBack(engine::Node* screen) { tapTitled(screen, "戻る"); }
 
 void UnitFixture::tapNode(engine::Node* node, const char* what) {
     if (!node) {

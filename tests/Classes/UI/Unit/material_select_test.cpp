@@ -113,7 +113,7 @@ TEST_F(MaterialSelectTest, TheBaseDeckUnitsAndFavouritesAreGreyAndCannotBePicked
 TEST_F(MaterialSelectTest, OkAndBackKeepTheSelectionATabEmptiesIt) {
     pick(3);
     pick(2);
-    tap(testsupport::NodeSearch::buttonTitled(ms, "OK"));
+    tapTitled(ms, "OK");
     auto* screen = waitTop<N_UI::ReinforceScene>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(shared(), (std::vector<std::string>{"3", "2"}));

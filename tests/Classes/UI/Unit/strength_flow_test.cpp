@@ -8,7 +8,6 @@
 #include "UI/Unit/Reinforce/ReinforceScene.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
-#include "support/NodeSearch.h"
 
 namespace unittest {
 namespace {
@@ -46,7 +45,7 @@ TEST_F(StrengthFlowTest, UnitMenuToEnhanceAndBackToIdle) {
     ASSERT_NE(cell, nullptr);
     tap(centre(cell));
     ASSERT_EQ(materials->grid()->getSelectedUnits(), (std::vector<long long>{2}));
-    tap(testsupport::NodeSearch::buttonTitled(materials, "OK"));
+    tapTitled(materials, "OK");
     screen = waitTop<N_UI::ReinforceScene>();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->okButton()->isEnabled());

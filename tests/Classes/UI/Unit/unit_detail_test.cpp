@@ -19,7 +19,6 @@
 #include "engine/scene/RGBAProtocol.h"
 #include "lib/SSPlayer.h"
 #include "model/UnitBox.h"
-#include "support/NodeSearch.h"
 
 using N_UI::UnitDetail;
 
@@ -380,7 +379,7 @@ TEST_F(UnitDetailTest, TheInformationDialogShowsTribeAndHomeAndHoldsThePagesWhil
     UnitDetail* d = open(UnitDetail::kMine, "7");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(host->modalDlgCount(), 0u);
-    tapNode(testsupport::NodeSearch::buttonTitled(d, "情報"), "情報");
+    tapTitled(d, "情報");
     auto* dialog = dynamic_cast<N_UI::CloseModalDlg*>(host->getTopModalDlg());
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dialog->getTitle(), nullptr);

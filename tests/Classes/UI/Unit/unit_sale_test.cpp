@@ -48,7 +48,7 @@ protected:
         return sale;
     }
     // The player's press of the sale's "売却" button.
-    void tapSell(N_UI::UnitCaching* sale) { tap(testsupport::NodeSearch::buttonTitled(sale, "売却")); }
+    void tapSell(N_UI::UnitCaching* sale) { tapTitled(sale, "売却"); }
     int rowOf(int uid) {
         ::UnitBox* box = ::UnitBox::getInstance();
         ModelContainer* list = box->getList();

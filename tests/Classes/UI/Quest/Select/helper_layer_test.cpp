@@ -5,7 +5,6 @@
 
 #include "support/ShownPicture.h"
 #include "Classes/UI/Quest/Select/QuestSelFixture.h"
-#include "support/NodeSearch.h"
 #include "engine/widgets/ControlButton.h"
 #include "UI/FirstDescriptionDlg.h"
 #include "UI/ItemScrollView.h"
@@ -140,10 +139,10 @@ TEST_F(HelperLayerTest, ATapSendsTheHelperAndTheReturnKeepsTheList) {
     std::vector<engine::Node*> open = hostDialogs();
     ASSERT_EQ(open.size(), 1u);
     frames(90);  // its close button takes touches once its opening has played
-    tap(testsupport::NodeSearch::buttonTitled(open.back(), "閉じる"));
+    tapTitled(open.back(), "閉じる");
     waitIdle();
     EXPECT_TRUE(hostDialogs().empty());
-    tap(testsupport::NodeSearch::buttonTitled(start, "戻る"));
+    tapTitled(start, "戻る");
     waitIdle();
     EXPECT_EQ(top(), screen);
     EXPECT_EQ(screen->getScroll()->getItem(0), first) << "the list is not rebuilt";
@@ -172,7 +171,7 @@ TEST_F(HelperLayerTest, TheBackLayersHideWhileTheDepartureIsOver) {
     EXPECT_EQ(shown(), (std::vector<bool>{false, false}));
     waitIdle();
     EXPECT_EQ(shown(), (std::vector<bool>{false, false})) << "hidden while the departure is over it";
-    tap(testsupport::NodeSearch::buttonTitled(top(), "戻る"));
+    tapTitled(top(), "戻る");
     waitIdle();
     ASSERT_EQ(top(), screen);
     EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
@@ -204,7 +203,7 @@ TEST_F(HelperLayerTest, NobodyToHelpOffersToDepartAlone) {
         EXPECT_STREQ(dialog->getComment()->getString(),
                      "助っ人できるユーザーが\n見つかりませんでした\n\n助っ人なしで出発しますか？");
         seconds(0.5f);  // the dialog's opening
-        tap(testsupport::NodeSearch::buttonTitled(dialog, answer ? "はい" : "いいえ"));
+        tapTitled(dialog, answer ? "はい" : "いいえ");
         settleHost();
         if (answer) {
             EXPECT_NE(dynamic_cast<N_UI::StartConf*>(top()), nullptr);

@@ -26,7 +26,6 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/device/FileUtils.h"
 #include "support/TestSupport.h"
-#include "support/NodeSearch.h"
 #include "UI/Quest/SubQuestDlg.h"
 #include "UI/ItemView.h"
 #include "UI/Shop/Shop.h"
@@ -306,7 +305,7 @@ TEST_F(QuestMapTest, TheEventButtonsAskForTheEventListAndPushIt) {
     for (int road = 0; road < 2; ++road) {
         SCOPED_TRACE(road);
         ASSERT_EQ(top(), map);
-        if (road == 0) tap(testsupport::NodeSearch::buttonTitled(map, "イベント"));
+        if (road == 0) tapTitled(map, "イベント");
         else map->itemPressed(0);  // the character moves: its item's action, not a tap at a point
         if (road == 1) {  // a tap's frames already bring the answer
             EXPECT_NE(map->getLoadingLayer(), nullptr);
@@ -320,7 +319,7 @@ TEST_F(QuestMapTest, TheEventButtonsAskForTheEventListAndPushIt) {
         EXPECT_FALSE(host->isHeaderShown());
         EXPECT_TRUE(host->member("footer")->isVisible());
         EXPECT_EQ(host->layerCount(), 2) << "pushed over the map";
-        tap(testsupport::NodeSearch::buttonTitled(host->_topLayer(), "戻る"));
+        tapTitled(host->_topLayer(), "戻る");
         settleHost();
     }
 }
@@ -333,7 +332,7 @@ TEST_F(QuestMapTest, NoEventRunningSaysSoAndTheMapStaysUsable) {
     ASSERT_NE(map, nullptr);
     N_UI::BaseScene* host = N_UI::BaseScene::get();
     host->removeModalDlg();
-    tap(testsupport::NodeSearch::buttonTitled(map, "イベント"));
+    tapTitled(map, "イベント");
     N_UI::NetworkModalDlg* dialog = nullptr;
     ASSERT_TRUE(waitFor([&] {
         for (N_UI::NetworkDialog* d : N_UI::NetworkDialog::openIn(director()->getRunningScene()))

@@ -3,7 +3,6 @@
 #include <typeinfo>
 
 #include "Classes/UI/Quest/Select/QuestSelFixture.h"
-#include "support/NodeSearch.h"
 #include "engine/widgets/ControlButton.h"
 #include "UI/ItemScrollView.h"
 #include "UI/ItemView.h"
@@ -185,7 +184,7 @@ TEST_F(QuestSpecialTest, WithoutAMapBackBuildsOne) {
     N_UI::QuestSpecial* list = openList(false);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->events()->count(), 0u);
-    tap(testsupport::NodeSearch::buttonTitled(list, "戻る"));
+    tapTitled(list, "戻る");
     settleHost();
     N_UI::BaseScene* host = N_UI::BaseScene::get();
     EXPECT_NE(dynamic_cast<N_UI::QuestMap*>(host->_topLayer()), nullptr);
@@ -256,7 +255,7 @@ TEST_F(QuestSpecialTest, DetailDialogShowsTheStageAndReportsItsTag) {
         EXPECT_EQ(dlg->reward(0)->getChildrenCount(), 1u);
         EXPECT_EQ(dlg->reward(1)->getChildrenCount(), 0u);
         EXPECT_EQ(dlg->reward(2)->getChildrenCount(), 1u);
-        tap(testsupport::NodeSearch::buttonTitled(dlg, tag == 1 ? "出発" : "閉じる"));
+        tapTitled(dlg, tag == 1 ? "出発" : "閉じる");
         settleHost();
         EXPECT_EQ(host->modalDlgCount(), 0u);
         EXPECT_EQ(host->_topLayer() == stages, tag == 0);

@@ -7,7 +7,6 @@
 #include <typeinfo>
 
 #include "Classes/UI/Quest/Select/QuestSelFixture.h"
-#include "support/NodeSearch.h"
 #include "UI/ItemView.h"
 #include "UI/ModalDlg.h"
 #include "UI/NetworkModalDlg.h"
@@ -299,7 +298,7 @@ TEST_F(StartConfTest, AFailedStartLeavesNothingOutstanding) {
     frames(5);
     EXPECT_EQ(top(), screen);
     EXPECT_EQ(host->modalDlgCount(), 0u);
-    tap(testsupport::NodeSearch::buttonTitled(screen, "戻る"));
+    tapTitled(screen, "戻る");
     settleHost();
     EXPECT_NE(top(), screen) << "back works again";
 }
@@ -388,7 +387,7 @@ TEST_F(StartConfTest, TheBackScreenHidesWhileTheScreenChanges) {
     EXPECT_FALSE(back->isVisible());
     settleHost();
     EXPECT_FALSE(back->isVisible()) << "hidden while the settings are over it";
-    tap(testsupport::NodeSearch::buttonTitled(settings, "戻る"));
+    tapTitled(settings, "戻る");
     ASSERT_TRUE(stepIntoEntering(screen)) << "the way back enters over the timeline too";
     EXPECT_FALSE(back->isVisible()) << "hidden while entering again";
     settleHost();
