@@ -1,6 +1,7 @@
-// Banners and mood changes of a boss's entry and defeat and of a helper unit's arrival. Members
-// of BattleMain. A banner that cannot be made finishes at once, so the HUD is never left disabled
-// and the battle tutorial still hears of the boss.
+// Banners and mood changes of a boss's entry and defeat and of a helper unit's arrival, and the
+// navigator's comment once the boss's banner has played. Members of BattleMain. A banner that
+// cannot be made finishes at once, so the HUD is never left disabled and the battle tutorial
+// still hears of the boss.
 #include <cstdio>
 
 #include "UI/CCBAnimationLayer.h"
@@ -9,6 +10,7 @@
 #include "battle/BattleDataManager.h"
 #include "battle/BattleMain.h"
 #include "battle/BattleUILayer.h"
+#include "battle/BtNavi.h"
 #include "battle/GameLayer.h"
 #include "battle/StageData.h"
 #include "battle/UnitData.h"
@@ -19,12 +21,16 @@
 #include "engine/draw/TextureCache.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/text/LabelTTF.h"
+#include "model/BattleNavi.h"
+#include "model/BattleNaviContainer.h"
 
 namespace voskbattle {
 
 namespace {
 
 BattleDataManager* dm() { return BattleDataManager::getInstance(); }
+
+const int kNaviBossAppeared = 4;  // the navigator master's row for a powerful enemy's arrival
 
 // A banner with a first timeline, placed at (0, 0); null when there is none to play.
 CCBAnimationLayer* banner(const char* file, bool modal, const char* timeline) {
@@ -44,6 +50,15 @@ void setRoundedText(engine::Node* parent, int tag, const std::string& text) {
     if (!label) return;
     label->setFontName(N_UI::LabelEx::kFontName);
     label->setString(text.c_str());
+}
+
+// The navigator's comment on a powerful enemy's arrival: it cuts off the stage's running comments.
+void sayBossAppeared(engine::Node* scene) {
+    auto* navi = dynamic_cast<BtNavi*>(scene->getChildByTag(kTagNavi));
+    if (!navi) return;
+    BattleNavi* model = BattleNavi::getInstance();
+    if (BattleNaviContainer* c = model->getData(kNaviBossAppeared)) navi->beginNavi(c->navi_comment.c_str(), kNaviRestart);
+    BattleNavi::destroyInstance();
 }
 
 }  // namespace
@@ -85,6 +100,7 @@ void BattleMain::callbackBeginApperBossAnimation(float) {
 void BattleMain::callbackFinishedAnimationAppearBoss(CCBAnimationLayer*, engine::Object* object) {
     if (auto* layer = dynamic_cast<engine::Node*>(object)) layer->removeFromParentAndCleanup(true);
     if (m_ui_layer) m_ui_layer->setDisUI(false);
+    sayBossAppeared(this);
     engine::NotificationCenter::getInstance()->postNotification("btnotificationbossappeared");
 }
 

@@ -1,5 +1,6 @@
 // Who enters the field besides the player's taps: the conditional entries of the enemy time
-// table, the boss with its entry and defeat, the helper unit, and the arena opponent's logic.
+// table, the boss with its entry, the navigator's comment on it and its defeat, the helper unit,
+// and the arena opponent's logic.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "battle/BattlePVPLogic.h"
 #include "battle/BattleUILayer.h"
 #include "battle/BattleUserData.h"
+#include "battle/BtNavi.h"
 #include "battle/EnemyTimeTableData.h"
 #include "battle/GameLayer.h"
 #include "battle/UnitData.h"
@@ -19,9 +21,11 @@
 #include "engine/base/Array.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/device/FileUtils.h"
+#include "engine/device/UserDefault.h"
 #include "engine/draw/SpriteFrame.h"
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/draw/TextureCache.h"
+#include "engine/text/LabelTTF.h"
 
 using namespace voskbattle;
 using battletest::enemy;
@@ -180,6 +184,65 @@ TEST_F(Appearances, ABossEntersWithItsBannerAndLeavesWithAnother) {
     b->damageUnit(boss, d, 0, nullptr, false);
     EXPECT_EQ(1, b->getBossDefeatCount());
     EXPECT_NE(nullptr, b->getChildByTag(kTagBossDownBanner));
+}
+
+// What the navigator's bubble shows as the battle runs: each line as it enters the window.
+class Bubble {
+public:
+    explicit Bubble(BtNavi* navi) : m_navi(navi) {}
+    void watch() {
+        std::string newest;
+        for (engine::Object* o : *m_navi->getTextWindow()->getChildren())
+            if (auto* line = dynamic_cast<engine::LabelTTF*>(o))
+                if (line->getTag() == 0) newest = line->getString();
+        if (!newest.empty() && newest != m_last) seen.push_back(newest);
+        m_last = newest;
+    }
+    size_t lines() const { return m_navi->getTextWindow()->getChildrenCount(); }
+    std::vector<std::string> seen;
+
+private:
+    BtNavi* m_navi;
+    std::string m_last;
+};
+
+TEST_F(Appearances, TheNavigatorSpeaksOfTheBossWhenItsBannerHasEnded) {
+    for (bool help : {true, false}) {
+        SCOPED_TRACE(help ? "help shown" : "help turned off");
+        TearDown();
+        SetUp();
+        withLayouts();
+        sql("INSERT INTO m_battle_navi (id, stage_id, navi_comment) VALUES (10, 7, 'ようこそ@まずは@それから'), "
+            "(11, 7, 'つぎに@さらに@そして'), (12, 7, 'さいごに@おわり'), (4, 0, '強敵だ@気をつけて')");
+        if (!help) engine::UserDefault::getInstance()->setIntegerForKey("qDispH", 0);
+        input["enemy_deck"] = "[" + enemy(100, 20, kStats + ",\"boss_flg\":\"1\"") + "]";
+        input["appear_time"] = "[{\"battle_seq\":\"1\",\"seq\":\"1\",\"spawn_time\":\"5\",\"enemy_unit_id\":\"100\"}]";
+        ASSERT_NE(nullptr, (b = enter()));
+        auto* navi = dynamic_cast<BtNavi*>(b->getChildByTag(kTagNavi));
+        ASSERT_NE(nullptr, navi);
+        Counter appeared("btnotificationbossappeared");
+        Bubble bubble(navi);
+        auto until = [&](const std::function<bool()>& done, int frames) {
+            return loop->stepUntil([&] { bubble.watch(); return done(); }, frames);
+        };
+        // The boss arrives while the stage's comments run; its banner plays first.
+        ASSERT_TRUE(until([&] { return b->getChildByTag(kTagBossBanner) != nullptr && b->getUILayer()->getDisUI(); },
+                          60 * 20));
+        ASSERT_TRUE(until([&] { return appeared.count > 0; }, 60 * 5)) << "the banner's appearance ends";
+        const std::vector<std::string> before = bubble.seen;
+        if (help) {
+            ASSERT_FALSE(before.empty());
+            EXPECT_EQ(before.end(), std::find(before.begin(), before.end(), "おわり")) << "the stage's comments still ran";
+            EXPECT_EQ(0u, bubble.lines()) << "cut off at once, without the exit";
+        }
+        until([] { return false; }, 60 * 20);
+        std::vector<std::string> expected = before;
+        if (help) expected.insert(expected.end(), {"強敵だ", "気をつけて"});
+        EXPECT_EQ(expected, bubble.seen) << "the stage's comments never resume";
+        if (!help) {
+            EXPECT_TRUE(bubble.seen.empty());
+        }
+    }
 }
 
 TEST_F(Appearances, WithoutBannersTheHudComesBackAndTheTutorialHears) {
