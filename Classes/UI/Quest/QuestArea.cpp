@@ -116,10 +116,11 @@ std::vector<std::string> QuestArea::split(const std::string& text, char delimite
 
 bool QuestArea::timeLeft(const std::string& end, int& seconds) {
     const std::vector<std::string> parts = split(end, ':');
-    if (parts.size() != 3) return false;
+    if (parts.size() != 2 && parts.size() != 3) return false;
     for (const std::string& p : parts)
         if (!allDigits(p) || p.size() > 2) return false;
-    const int endSeconds = std::atoi(parts[0].c_str()) * 3600 + std::atoi(parts[1].c_str()) * 60 + std::atoi(parts[2].c_str());
+    const int endSeconds = std::atoi(parts[0].c_str()) * 3600 + std::atoi(parts[1].c_str()) * 60 +
+                           (parts.size() == 3 ? std::atoi(parts[2].c_str()) : 0);
     if (endSeconds > 24 * 3600) return false;
     const struct tm now = Clock::localNow();
     seconds = endSeconds - (now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec);
@@ -154,9 +155,9 @@ void QuestArea::reload(int tab) {
     assignRetained(m_normal, Array::create());
     assignRetained(m_sub, Array::create());
     Dictionary* campaign = m_controller ? m_controller->getCampaignByAreaId(areaId) : nullptr;
+    const bool campaignOn = campaign && campaign->count() > 0;
     int seconds = 0;
-    const bool campaignOn = campaign && campaign->count() > 0 &&
-                            timeLeft(RowValue::text(campaign, "activate_time_end"), seconds);
+    const bool countdown = campaignOn && timeLeft(RowValue::text(campaign, "activate_time_end"), seconds);
     const int area_id = std::atoi(areaId.c_str());
     int number = 1;
     int badge = 0;
@@ -170,7 +171,7 @@ void QuestArea::reload(int tab) {
             row->setObject(String::create(name), "campaignName");
             row->setObject(String::create(RowValue::text(campaign, "campaign_type_id")), "campaign_type_id");
             row->setObject(String::create(RowValue::text(campaign, "effect_rate")), "effect_rate");
-            row->setObject(String::create(decimal(seconds)), "time_left");
+            if (countdown) row->setObject(String::create(decimal(seconds)), "time_left");
         }
         if (RowValue::intOf(row, "area_id") != area_id) continue;
         const bool cleared = RowValue::intOf(row, "stage_clear") != 0;

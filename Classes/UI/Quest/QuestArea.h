@@ -51,8 +51,9 @@ public:
     void firstDescriptionDlgClosed();
     void prevPressed(engine::Object* sender, unsigned int event) override;
 
-    // Seconds from now (local time of the engine's clock) to "hh:mm:ss" of today, a day added
-    // when that has passed; false for a text that is no time of day.
+    // Seconds from now (local time of the engine's clock) to "hh:mm:ss" or "hh:mm" of today, a day
+    // added when that has passed; false for a text that is no time of day (an all-day campaign's
+    // empty end among them): its rows show no countdown.
     static bool timeLeft(const std::string& end, int& seconds);
     // The pieces between delimiters, empty ones dropped.
     static std::vector<std::string> split(const std::string& text, char delimiter);

@@ -227,7 +227,12 @@ void QuestAreaItem::load(Dictionary* row, const LoaderInfo2*) {
             const double reduced = std::floor(std::atof(cost.c_str()) * RowValue::doubleOf(row, "effect_rate"));
             cost = fmt("%d", static_cast<int>(reduced));
         }
-        if (m_campaignTime) m_campaignTime->setString(timeLeftText(RowValue::intOf(row, "time_left")).c_str());
+        // An all-day campaign has no time left to count down.
+        const bool countdown = !RowValue::text(row, "time_left").empty();
+        if (m_campaignTime) {
+            m_campaignTime->setString(countdown ? timeLeftText(RowValue::intOf(row, "time_left")).c_str() : "");
+            m_campaignTime->setVisible(countdown);
+        }
     }
 
     QuestStage* stages = QuestStage::getInstance();

@@ -151,9 +151,11 @@ TEST_F(QuestAreaTest, TimeOfDayLeft) {
         bool ok;
         int seconds;
     };
-    const std::vector<Case> cases = {{"23:59:59", true, 1799}, {"01:00:00", true, 5400}, {"23:30:00", true, 0},
-                                     {"", false, 0},           {"18:00", false, 0},      {"ab:00:00", false, 0},
-                                     {"18::00:00", true, -19800 + 86400}};
+    const std::vector<Case> cases = {{"23:59:59", true, 1799},          {"01:00:00", true, 5400},
+                                     {"23:30:00", true, 0},             {"", false, 0},
+                                     {"18:00", true, -19800 + 86400},   {"23:45", true, 900},
+                                     {"ab:00:00", false, 0},            {"18", false, 0},
+                                     {"18:00:00:00", false, 0},         {"18::00:00", true, -19800 + 86400}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.end);
         int s = -1;
@@ -165,17 +167,51 @@ TEST_F(QuestAreaTest, TimeOfDayLeft) {
     EXPECT_EQ(QuestArea::split("::a::b:", ':'), (std::vector<std::string>{"a", "b"}));
 }
 
-TEST_F(QuestAreaTest, MalformedCampaignEndMeansNoCampaign) {
-    player(50);
+// A running stamina campaign on a row the player could not enter without it, whatever form its
+// daily end takes: the label and the halved cost on the row, the row entered by a tap, and a
+// countdown only where there is an end to count to.
+TEST_F(QuestAreaTest, ARunningCampaignIsOnEveryRowWhateverItsEnd) {
+    struct Case {
+        const char* what;
+        const char* start;
+        const char* end;
+        const char* countdown;  // empty: none shown
+    };
+    const std::vector<Case> cases = {
+        {"all day", "", "", ""},
+        {"hours and minutes", "09:00", "18:00", "あと30分"},
+        {"hours, minutes and seconds", "09:00:00", "18:00:00", "あと30分"},
+        {"an end that is no time of day", "09:00", "18h", ""},
+    };
+    player(3);
     world(1, "W1");
-    area(3, 1, "Forest");
-    stage(101, 3, 1);
-    areaCampaign(3, 3, 2.0f, "", "");  // runs all day, but no end time to count to
     at(2023, 11, 15, 17, 30, 0);
-    QuestArea* a = screen(enterArea(3));
-    ASSERT_NE(a, nullptr);
-    ASSERT_EQ(a->normalList()->count(), 1u);
-    EXPECT_FALSE(RowValue::has(static_cast<engine::Dictionary*>(a->normalList()->objectAtIndex(0)), "campaignName"));
+    int areaId = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        area(areaId, 1, "Forest");
+        const int stageId = areaId * 100 + 1;
+        stage(stageId, areaId, 1, 0, 5);
+        areaCampaign(areaId, 6, 0.5f, c.start, c.end);
+        N_UI::BaseScene* host = enterArea(areaId);
+        QuestArea* a = screen(host);
+        ASSERT_NE(a, nullptr);
+        ASSERT_EQ(a->normalView()->numItem(), 1);
+        auto* row = static_cast<N_UI::QuestAreaItem*>(a->normalView()->getItem(0));
+        EXPECT_TRUE(row->member("campaignNode")->isVisible());
+        EXPECT_EQ(labelText(row->member("campaignInfo")), "スタミナ1/2");
+        EXPECT_EQ(labelText(row->member("needStamina")), "-3");
+        EXPECT_FALSE(row->member("shield")->isVisible());
+        EXPECT_EQ(row->member("campaignTime")->isVisible(), *c.countdown != '\0');
+        EXPECT_EQ(labelText(row->member("campaignTime")), c.countdown);
+
+        const int layers = host->layerCount();
+        tap(row);
+        settleHost();
+        EXPECT_EQ(host->layerCount(), layers + 1) << "the helper choice follows";
+        EXPECT_EQ(RowValue::text(host->getSendDictionary(true), "stage_id"), std::to_string(stageId));
+        ++areaId;
+    }
 }
 
 TEST_F(QuestAreaTest, PressingRows) {
