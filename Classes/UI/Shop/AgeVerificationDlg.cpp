@@ -203,10 +203,9 @@ void AgeVerificationDlg::pickerClose(std::string label, int index) {
         setText(m_selectedYearLbl, label);
         m_yearIndex = index;
     }
-    // A birth year must have been chosen: the month alone leaves the default year, an adult's.
-    if (m_openPicker == kPickerYear) m_yearChosen = true;
+    // Once any picker has been opened and closed, the registration can be sent.
     m_openPicker = kPickerNone;
-    enable(m_btnInputOK, m_yearChosen);
+    enable(m_btnInputOK, true);
 }
 
 void AgeVerificationDlg::onControllerCompleted(engine::Object* result) {

@@ -99,7 +99,6 @@ private:
 
     int m_page = kPagePre;
     int m_openPicker = kPickerNone;
-    bool m_yearChosen = false;
     int m_yearIndex = -1;
     int m_monthIndex = -1;
     engine::Array* m_yearList = nullptr;

@@ -1,5 +1,6 @@
 // The age registration: opened by a pack press while the age is unregistered, its two pages, the
-// year and month pickers from the clock's year, the OK rule, "ym" and the allowance handed back.
+// year and month pickers from the clock's year, the OK rule (any picker closed once), "ym" and
+// the allowance handed back.
 #include <gtest/gtest.h>
 
 #include "UI/ControlButton.h"
@@ -40,7 +41,8 @@ protected:
             if (auto* p = dynamic_cast<N_UI::Picker*>(dlg->getChildren()->objectAtIndex(i))) return p;
         return nullptr;
     }
-    // Opens a picker with its button, turns it to row and closes it.
+    // Opens a picker with its button, turns it to row (-1: leaves it where it opened) and closes
+    // it with its close button.
     void choose(AgeVerificationDlg* dlg, N_UI::ControlButton* button, int row) {
         push(button);
         N_UI::Picker* picker = pickerOf(dlg);
@@ -48,8 +50,8 @@ protected:
         EXPECT_FALSE(dlg->getBtnInputOK()->isEnabled());
         EXPECT_FALSE(dlg->getBtnYear()->isEnabled());
         frames(15);
-        picker->setContentIndexOffset(row);
-        picker->pressedClose(nullptr, 0);
+        if (row >= 0) picker->setContentIndexOffset(row);
+        push(picker->getCloseButton());
         frames(15);
         EXPECT_EQ(nullptr, pickerOf(dlg));
         EXPECT_EQ(AgeVerificationDlg::kPickerNone, dlg->getOpenPicker());
@@ -72,7 +74,7 @@ protected:
     }
 };
 
-TEST_F(AgeDialogTest, ListsComeFromTheClocksYearAndOKWaitsForTheYear) {
+TEST_F(AgeDialogTest, ListsComeFromTheClocksYearAndOKWaitsForAPicker) {
     ShopStoneItem* list = nullptr;
     AgeVerificationDlg* dlg = open(&list);
     ASSERT_NE(nullptr, dlg);
@@ -100,21 +102,22 @@ TEST_F(AgeDialogTest, ListsComeFromTheClocksYearAndOKWaitsForTheYear) {
     EXPECT_TRUE(dlg->getBtnMonth()->isVisible());
     EXPECT_FALSE(dlg->getBtnInputOK()->isEnabled());
 
-    // OK before any picker, and after the month alone, sends nothing (the OK is greyed, so no tap
-    // reaches it: its handler's own guard is called directly).
-    dlg->btnPressed(dlg->getBtnInputOK(), 0);
-    choose(dlg, dlg->getBtnMonth(), 2);
-    EXPECT_EQ("3月", textOf(dlg->getSelectedMonthLbl()));
-    EXPECT_FALSE(dlg->getBtnInputOK()->isEnabled());
-    dlg->btnPressed(dlg->getBtnInputOK(), 0);
+    // OK before any picker sends nothing: the button is greyed.
+    push(dlg->getBtnInputOK());
     EXPECT_EQ(AgeVerificationDlg::kPageInput, dlg->getPageState());
     settle();
     EXPECT_TRUE(requestsFor("shop/ageregist").empty());
 
-    choose(dlg, dlg->getBtnYear(), 76);
-    EXPECT_EQ("西暦 2001年", textOf(dlg->getSelectedYearLbl()));
+    // One picker opened and closed, the month's alone, and OK sends the default year with it.
+    choose(dlg, dlg->getBtnMonth(), 2);
+    EXPECT_EQ("3月", textOf(dlg->getSelectedMonthLbl()));
+    EXPECT_EQ("西暦 2005年", textOf(dlg->getSelectedYearLbl()));
     EXPECT_TRUE(dlg->getBtnInputOK()->isEnabled());
-    EXPECT_EQ("200103", dlg->ym());
+    push(dlg->getBtnInputOK());
+    EXPECT_EQ(AgeVerificationDlg::kPageSent, dlg->getPageState());
+    pumpUntil([&] { return list->getAgeDlg() == nullptr; });
+    EXPECT_EQ(1u, requestsFor("shop/ageregist").size());
+    EXPECT_EQ("200503", ledger().registeredYm());
 }
 
 TEST_F(AgeDialogTest, ARegistrationHandsBackTheAllowanceWhichIsCheckedAgain) {
