@@ -68,7 +68,7 @@ Scene* buildTree(int actions) {
     d->reset();
     d->setFrameSize(640, 960);
     d->getOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
-    Texture2D* tex = Texture2D::create(64, 64, 1);
+    Texture2D* tex = Texture2D::create(64, 64);
     Scene* scene = Scene::create();
     int made = 1, running = 0;
     for (int l = 0; l < 20 && made < kNodes; ++l) {
@@ -143,7 +143,7 @@ void BM_BattleTree(benchmark::State& state) {
     d->setFrameSize(640, 960);
     d->getOpenGLView()->setDesignResolutionSize(320, 480, kResolutionShowAll);
     d->getScheduler()->setTimeScale(2);
-    Texture2D* tex = Texture2D::create(128, 128, 2);
+    Texture2D* tex = Texture2D::create(128, 128);
     Scene* scene = Scene::create();
     Layer* field = worldLayer();
     scene->addChild(field);

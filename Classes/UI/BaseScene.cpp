@@ -260,11 +260,12 @@ bool BaseScene::init() {
 
 // ---- static entries ----------------------------------------------------------
 
-namespace {
-void prepareDirector() {
-    engine::Director* director = engine::Director::getInstance();
-    director->setContentScaleFactor(director->getFrameSize().width > 320 ? 2.0f : 1.0f);
+float BaseScene::deviceScaleFactor() {
+    return engine::Director::getInstance()->getFrameSize().width > 320 ? 2.0f : 1.0f;
 }
+
+namespace {
+void prepareDirector() { engine::Director::getInstance()->setContentScaleFactor(BaseScene::deviceScaleFactor()); }
 }  // namespace
 
 void BaseScene::replaceScene(EScene scene, int layer, bool showHeader, bool showFooter) {
@@ -573,6 +574,9 @@ void BaseScene::startTopExit() {
 
 void BaseScene::attach(DataLayer* layer, engine::Node* area) {
     if (!layer) return;
+    // The old screen has left: a factor it set back (1 after a load at 2) must not build the next
+    // one. Screens that play unit animations set 1 again as they enter.
+    setScaleFactor(deviceScaleFactor());
     if (layer->getParent()) layer->removeFromParentAndCleanup(false);
     if (area) area->addChild(layer);
 }

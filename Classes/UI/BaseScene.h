@@ -171,6 +171,8 @@ public:
     void resetZorder();
     void setScaleFactor(float factor);
     float getScaleFactor() const { return m_scaleFactor; }
+    // The device's content scale factor: 2 on a frame wider than 320 pixels, else 1.
+    static float deviceScaleFactor();
     void btnPressed(engine::Object* sender, unsigned int event);
 
     // Bars.

@@ -405,7 +405,7 @@ private:
         useSpace(t);
         const Rect rect = nine->getSpriteRect();
         const bool rotated = nine->getSpriteFrame() && nine->getSpriteFrame()->isRotated();
-        const double s = tex->getContentScale();
+        const double s = nine->getSpriteRectScale();
         const double iw = rect.size.width, ih = rect.size.height;
         // Image points (y down, from the rectangle's top left) to texture pixels.
         auto texel = [&](double ix, double iy) -> P {
@@ -628,8 +628,8 @@ private:
     void drawBitmapLabel(engine::LabelBMFont* label, const engine::AffineTransform& t) {
         engine::BMFontConfiguration* config = label->getConfiguration();
         if (!config) return;
-        // The font's pixels in points.
-        const double scale = engine::Director::getInstance()->getContentScaleFactor();
+        // The font's pixels in points, at the factor the label was laid out at.
+        const double scale = label->getLayoutScale();
         double size = std::abs(config->getFontSize());
         if (size == 0) size = config->getLineHeight();
         showText(label, t, label->getString(), size / (scale > 0 ? scale : 1), label->getContentSize(), false,

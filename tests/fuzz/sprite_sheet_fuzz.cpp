@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static engine::Texture2D* texture = [] {
         fuzzsupport::tempDir();
-        engine::Texture2D* t = engine::Texture2D::create(64, 64, 1);
+        engine::Texture2D* t = engine::Texture2D::create(64, 64);
         t->retain();
         return t;
     }();

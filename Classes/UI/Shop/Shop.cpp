@@ -329,10 +329,15 @@ void Shop::modalStaminaResult(int button) {
 }
 
 void Shop::sendFailed() {
+    const bool box = m_request == kRequestExtend;
     endLoadingAnime();
     m_request = kRequestNone;
-    ScaleTwo scale;
+    engine::Director* director = engine::Director::getInstance();
+    const float previous = director->getContentScaleFactor();
+    director->setContentScaleFactor(2.0f);
     ModalDlg::show(kSendFailedTitle, kSendFailedText, callfuncI_selector(Shop::closeDialog), this, "OK", nullptr);
+    // The box extension's failure puts the factor back; the recovery's leaves it at 2.
+    if (box) director->setContentScaleFactor(previous);
 }
 
 }  // namespace N_UI

@@ -7,6 +7,7 @@
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/draw/Texture2D.h"
 #include "engine/draw/TextureCache.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -102,6 +103,7 @@ bool Scale9Sprite::setImage(Texture2D* texture, const Rect& rect, const Rect& in
         r = Rect(0, 0, whole.width, whole.height);
     }
     m_spriteRect = r;
+    m_spriteRectScale = frame && r.equals(rect) ? frame->getContentScale() : Director::getInstance()->getContentScaleFactor();
     m_originalSize = r.size;
     m_preferredSize = r.size;
     setCapInsets(insets);

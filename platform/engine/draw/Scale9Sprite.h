@@ -50,6 +50,8 @@ public:
     float getInsetBottom() const { return m_insetBottom; }
     Texture2D* getTexture() const { return m_texture; }
     const Rect& getSpriteRect() const { return m_spriteRect; }
+    // Pixels of the texture per point of the sprite rect: the factor the image was given at.
+    float getSpriteRectScale() const { return m_spriteRectScale; }
     SpriteFrame* getSpriteFrame() const { return m_spriteFrame; }
     // One draw for its nine pieces (none without an image).
     void draw() override;
@@ -59,6 +61,7 @@ private:
     Texture2D* m_texture = nullptr;
     SpriteFrame* m_spriteFrame = nullptr;
     Rect m_spriteRect;
+    float m_spriteRectScale = 1;
     Rect m_capInsets;
     Size m_originalSize;
     Size m_preferredSize;

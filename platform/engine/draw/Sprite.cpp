@@ -106,6 +106,11 @@ void Sprite::setTexture(Texture2D* texture) {
 void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmed) {
+    applyTextureRect(rect, rotated, untrimmed, Director::getInstance()->getContentScaleFactor());
+}
+
+void Sprite::applyTextureRect(const Rect& rect, bool rotated, const Size& untrimmed, float scale) {
+    m_rectScale = scale;
     m_rectRotated = rotated;
     setContentSize(untrimmed);
     m_rect = rect;
@@ -129,7 +134,7 @@ void Sprite::updateQuadVertices() {
 
 void Sprite::setTextureCoords(const Rect& r) {
     if (!m_texture) return;
-    const float s = m_texture->getContentScale();
+    const float s = m_rectScale;
     const Rect px(r.origin.x * s, r.origin.y * s, r.size.width * s, r.size.height * s);
     const float W = static_cast<float>(m_texture->getPixelsWide()), H = static_cast<float>(m_texture->getPixelsHigh());
     float left, right, top, bottom;
@@ -167,7 +172,8 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
     Texture2D* t = frame->getTexture();
     if (t != m_texture) setTexture(t);
     m_rectRotated = frame->isRotated();
-    setTextureRect(frame->getRect(), m_rectRotated, frame->getOriginalSize());
+    // In the frame's own pixels, whatever the factor now.
+    applyTextureRect(frame->getRect(), m_rectRotated, frame->getOriginalSize(), frame->getContentScale());
 }
 
 bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
@@ -195,13 +201,13 @@ void Sprite::setDisplayFrameWithAnimationName(const std::string& name, int index
 void Sprite::setFlipX(bool flip) {
     if (m_textureFlipX == flip) return;
     m_textureFlipX = flip;
-    setTextureRect(m_rect, m_rectRotated, m_contentSize);
+    applyTextureRect(m_rect, m_rectRotated, m_contentSize, m_rectScale);
 }
 
 void Sprite::setFlipY(bool flip) {
     if (m_textureFlipY == flip) return;
     m_textureFlipY = flip;
-    setTextureRect(m_rect, m_rectRotated, m_contentSize);
+    applyTextureRect(m_rect, m_rectRotated, m_contentSize, m_rectScale);
 }
 
 void Sprite::updateColor() {

@@ -38,7 +38,7 @@ public:
 
     virtual void setTexture(Texture2D* texture);
     virtual Texture2D* getTexture() const { return m_texture; }
-    // Rect in points of the texture; the content size becomes its size.
+    // Rect in points of the texture at the factor in force now; the content size becomes its size.
     virtual void setTextureRect(const Rect& rect);
     virtual void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
     const Rect& getTextureRect() const { return m_rect; }
@@ -81,12 +81,16 @@ public:
     bool isBatched() const;
 
 protected:
+    // The rect with the pixels per point it is given in.
+    void applyTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize, float scale);
     void setTextureCoords(const Rect& rect);
     void updateQuadVertices();
     void updateColor();
 
     Texture2D* m_texture = nullptr;
     Rect m_rect;
+    // Pixels of the texture per point of m_rect: the factor the rect was given at.
+    float m_rectScale = 1;
     bool m_rectRotated = false;
     bool m_textureFlipX = false, m_textureFlipY = false;
     bool m_opacityModifyRGB = false;

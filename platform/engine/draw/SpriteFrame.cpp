@@ -18,6 +18,7 @@ SpriteFrame::~SpriteFrame() { safeRelease(m_texture); }
 
 void SpriteFrame::setPixels(const Rect& px, bool rotated, const Point& offPx, const Size& origPx) {
     const float s = scale();
+    m_scale = s;
     m_rectInPixels = px;
     m_rect = Rect(px.origin.x / s, px.origin.y / s, px.size.width / s, px.size.height / s);
     m_rotated = rotated;
@@ -67,6 +68,7 @@ SpriteFrame* SpriteFrame::clone() const {
     f->m_offsetInPixels = m_offsetInPixels;
     f->m_originalSize = m_originalSize;
     f->m_originalSizeInPixels = m_originalSizeInPixels;
+    f->m_scale = m_scale;
     f->autorelease();
     return f;
 }
@@ -79,8 +81,9 @@ Texture2D* SpriteFrame::getTexture() {
 void SpriteFrame::setTexture(Texture2D* texture) { assignRetained(m_texture, texture); }
 
 void SpriteFrame::setRect(const Rect& r) {
+    // The offset and original size keep the factor they were made at.
     m_rect = r;
-    m_rectInPixels = toPixels(r);
+    m_rectInPixels = Rect(r.origin.x * m_scale, r.origin.y * m_scale, r.size.width * m_scale, r.size.height * m_scale);
 }
 
 }  // namespace engine

@@ -36,6 +36,8 @@ public:
     const Point& getOffsetInPixels() const { return m_offsetInPixels; }
     const Size& getOriginalSize() const { return m_originalSize; }
     const Size& getOriginalSizeInPixels() const { return m_originalSizeInPixels; }
+    // The content scale factor its points were made at: pixels per point.
+    float getContentScale() const { return m_scale; }
 
 private:
     void setPixels(const Rect& rectPx, bool rotated, const Point& offsetPx, const Size& originalPx);
@@ -46,6 +48,7 @@ private:
     bool m_rotated = false;
     Point m_offset, m_offsetInPixels;
     Size m_originalSize, m_originalSizeInPixels;
+    float m_scale = 1;
 };
 
 }  // namespace engine

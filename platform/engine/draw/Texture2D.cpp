@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/device/FileUtils.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -30,9 +31,9 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
 }
 }  // namespace
 
-Texture2D* Texture2D::create(unsigned int w, unsigned int h, float scale) {
+Texture2D* Texture2D::create(unsigned int w, unsigned int h) {
     Texture2D* t = new Texture2D();
-    if (!t->initWithSize(w, h, scale)) {
+    if (!t->initWithSize(w, h)) {
         delete t;
         return nullptr;
     }
@@ -40,14 +41,17 @@ Texture2D* Texture2D::create(unsigned int w, unsigned int h, float scale) {
     return t;
 }
 
-bool Texture2D::initWithSize(unsigned int w, unsigned int h, float scale) {
-    if (w == 0 || h == 0 || scale <= 0) return false;
+bool Texture2D::initWithSize(unsigned int w, unsigned int h) {
+    if (w == 0 || h == 0) return false;
     m_pixelsWide = w;
     m_pixelsHigh = h;
-    m_contentScale = scale;
-    m_contentSize = Size(w / scale, h / scale);
     m_name = s_nextName++;
     return true;
+}
+
+Size Texture2D::getContentSize() const {
+    const float scale = Director::getInstance()->getContentScaleFactor();
+    return Size(static_cast<float>(m_pixelsWide) / scale, static_cast<float>(m_pixelsHigh) / scale);
 }
 
 bool Texture2D::readPNGSize(const std::string& path, unsigned int& width, unsigned int& height) {
@@ -75,13 +79,13 @@ bool Texture2D::readPNGSize(const std::string& path, unsigned int& width, unsign
     return ok;
 }
 
-bool Texture2D::initWithPNGFile(const std::string& path, float scale) {
+bool Texture2D::initWithPNGFile(const std::string& path) {
     unsigned int w = 0, h = 0;
     if (!readPNGSize(path, w, h)) {
         log("Texture2D: cannot read image %s", path.c_str());
         return false;
     }
-    if (!initWithSize(w, h, scale)) return false;
+    if (!initWithSize(w, h)) return false;
     m_path = path;
     m_premultiplied = true;  // images are loaded premultiplied
     return true;

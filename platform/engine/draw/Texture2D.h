@@ -1,6 +1,6 @@
 #pragma once
-// A texture as headless state: its size in pixels and, through the content scale factor in force
-// when it was made, in points. Image files are read for their size only.
+// A texture as headless state: its size in pixels and, through the director's content scale factor
+// at the time it is asked, in points. Image files are read for their size only.
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -11,19 +11,18 @@ namespace engine {
 class Texture2D : public Object {
 public:
     // Zero or negative sizes are refused (null).
-    static Texture2D* create(unsigned int pixelsWide, unsigned int pixelsHigh, float contentScale);
-    bool initWithSize(unsigned int pixelsWide, unsigned int pixelsHigh, float contentScale);
+    static Texture2D* create(unsigned int pixelsWide, unsigned int pixelsHigh);
+    bool initWithSize(unsigned int pixelsWide, unsigned int pixelsHigh);
     // Reads a PNG's header; false (with a log line) for a missing or malformed file.
-    bool initWithPNGFile(const std::string& path, float contentScale);
+    bool initWithPNGFile(const std::string& path);
     // Width and height of a PNG file without decoding it.
     static bool readPNGSize(const std::string& path, unsigned int& width, unsigned int& height);
 
     unsigned int getPixelsWide() const { return m_pixelsWide; }
     unsigned int getPixelsHigh() const { return m_pixelsHigh; }
     Size getContentSizeInPixels() const { return Size(static_cast<float>(m_pixelsWide), static_cast<float>(m_pixelsHigh)); }
-    // In points.
-    const Size& getContentSize() const { return m_contentSize; }
-    float getContentScale() const { return m_contentScale; }
+    // In points at the factor in force now: the same texture is half as large at 2 as at 1.
+    Size getContentSize() const;
     bool hasPremultipliedAlpha() const { return m_premultiplied; }
     void setPremultipliedAlpha(bool on) { m_premultiplied = on; }
     unsigned int getName() const { return m_name; }
@@ -33,8 +32,6 @@ public:
 
 private:
     unsigned int m_pixelsWide = 0, m_pixelsHigh = 0;
-    Size m_contentSize;
-    float m_contentScale = 1;
     bool m_premultiplied = false;
     unsigned int m_name = 0;
     std::string m_path;

@@ -1,6 +1,5 @@
 #include "engine/draw/TextureCache.h"
 
-#include "engine/scene/Director.h"
 #include "engine/device/FileUtils.h"
 #include "engine/draw/Texture2D.h"
 
@@ -29,7 +28,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     auto it = m_textures.find(key);
     if (it != m_textures.end()) return it->second;
     Texture2D* t = new Texture2D();
-    if (!t->initWithPNGFile(key, Director::getInstance()->getContentScaleFactor())) {
+    if (!t->initWithPNGFile(key)) {
         t->release();
         return nullptr;
     }

@@ -77,6 +77,7 @@ void LabelBMFont::updateLayout() {
         return;
     }
     const float scale = Director::getInstance()->getContentScaleFactor();
+    m_layoutScale = scale;
     const float widthPx = m_width * scale;
     float longest = 0, x = 0;
     size_t lines = 1;

@@ -32,6 +32,8 @@ public:
     void setAlignment(TextAlignment a) { m_alignment = a; }
     TextAlignment getAlignment() const { return m_alignment; }
     BMFontConfiguration* getConfiguration() const { return m_config; }
+    // The content scale factor its text was last laid out at (pixels of the font per point).
+    float getLayoutScale() const { return m_layoutScale; }
     // Characters of the text that the font could not show.
     unsigned int missingCharacters() const { return m_missing; }
     // One draw for all its glyphs (none for an empty text).
@@ -44,6 +46,7 @@ private:
     TextAlignment m_alignment = kTextAlignmentLeft;
     BMFontConfiguration* m_config = nullptr;
     unsigned int m_missing = 0;
+    float m_layoutScale = 1;
 };
 
 }  // namespace engine

@@ -116,7 +116,7 @@ TEST_F(UnitSpriteFiles, TheShadowIsTheSheetsFrameWhenItIsLoaded) {
     cache->removeSpriteFrameByName("shadow_01");
     EXPECT_EQ(keep(UnitSprite::create())->getShadowNode(), nullptr);
 
-    engine::Texture2D* sheet = engine::Texture2D::create(16, 16, 1.f);
+    engine::Texture2D* sheet = engine::Texture2D::create(16, 16);
     cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(sheet, engine::Rect(0, 0, 8, 4)), "shadow_01");
     auto* shadow = dynamic_cast<engine::Sprite*>(keep(UnitSprite::create())->getShadowNode());
     cache->removeSpriteFrameByName("shadow_01");

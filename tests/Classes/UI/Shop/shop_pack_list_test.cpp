@@ -40,7 +40,7 @@ protected:
         ShopStage::SetUp();
         holdStones(10, 5);
         // Pictures 1 to 6 of the pack buttons, each a rectangle of its own.
-        engine::Texture2D* texture = engine::Texture2D::create(64, 64, 1.0f);
+        engine::Texture2D* texture = engine::Texture2D::create(64, 64);
         for (int i = 1; i <= 6; ++i) {
             char name[32];
             std::snprintf(name, sizeof name, "04_btn_shop_%02d.png", i);

@@ -238,7 +238,7 @@ TEST_F(TutorialBaseTest, EveryCheckpointOpensItsScreenOnce) {
     }
 }
 
-TEST_F(TutorialBaseTest, OnlyCheckpointOneSetsTheScaleFactorTwo) {
+TEST_F(TutorialBaseTest, TheStoryOfCheckpointOneOrTwoComesInAtScaleFactorTwo) {
     for (int checkpoint : {1, 2}) {
         progress(checkpoint, "ゆうしゃ");
         enterTutorial();
@@ -246,7 +246,9 @@ TEST_F(TutorialBaseTest, OnlyCheckpointOneSetsTheScaleFactorTwo) {
         director()->setContentScaleFactor(1.0f);
         TutorialBase* fresh = TutorialBase::create();
         fresh->onEnterTransitionDidFinish();
-        EXPECT_EQ(checkpoint == 1 ? 2.0f : 1.0f, director()->getContentScaleFactor()) << checkpoint;
+        // Checkpoint 1 sets 2 before its story; the story of 2 comes in at the device's factor, as
+        // every screen the host brings in does.
+        EXPECT_EQ(2.0f, director()->getContentScaleFactor()) << checkpoint;
         settleHost();
     }
 }

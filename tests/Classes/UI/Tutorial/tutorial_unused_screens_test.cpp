@@ -149,6 +149,8 @@ TEST_F(UnusedScreensTest, RevealClosesWhenItsTimelinesHaveEnded) {
         data->setObject(ids, "unit_ids");
         TutoGetUnit* screen = show(loadReveal(), 0, data);
         ASSERT_NE(nullptr, screen);
+        // The host brings it in at the device's factor: 1 here tells what the reveal sets itself.
+        director()->setContentScaleFactor(1.0f);
         screen->retain();  // read after it closes
         auto* pict = static_cast<engine::Sprite*>(screen->member("unitPict"));
         ASSERT_NE(nullptr, pict->getTexture());

@@ -69,17 +69,35 @@ TEST_F(SpritesCachesTest, TexturesReadTheirSizeAndFollowTheScaleFactor) {
     EXPECT_TRUE(t->hasPremultipliedAlpha());
     EXPECT_EQ(tc->addImage("unit.png"), t);  // cached
     EXPECT_EQ(tc->textureForKey("unit.png"), t);
+    // Asked at another factor, the same texture gives its points at that factor, whatever the
+    // factor of its first load.
+    director()->setContentScaleFactor(2);
+    EXPECT_EQ(tc->addImage("unit.png"), t);
+    EXPECT_EQ(t->getContentSize(), Size(50, 30));
+    director()->setContentScaleFactor(1);
+    EXPECT_EQ(t->getContentSize(), Size(100, 60));
     tc->removeTexture(t);
     director()->setContentScaleFactor(2);
     Texture2D* hd = tc->addImage("unit.png");
     ASSERT_NE(hd, nullptr);
     EXPECT_EQ(hd->getContentSize(), Size(50, 30));
+    // A sprite of the whole image is its points at the factor it is built at, and shows all of it.
+    director()->setContentScaleFactor(1);
+    Sprite* whole = Sprite::createWithTexture(hd);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->getContentSize(), Size(100, 60));
+    EXPECT_FLOAT_EQ(whole->getQuad().tr.texCoords.u, 1);
+    EXPECT_FLOAT_EQ(whole->getQuad().bl.texCoords.v, 1);
+    director()->setContentScaleFactor(2);
+    whole = Sprite::createWithTexture(hd);
+    EXPECT_EQ(whole->getContentSize(), Size(50, 30));
+    EXPECT_FLOAT_EQ(whole->getQuad().tr.texCoords.u, 1);
     // Clean failures.
     EXPECT_EQ(tc->addImage("missing.png"), nullptr);
     EXPECT_EQ(tc->addImage("fake.png"), nullptr);
     EXPECT_EQ(tc->addImage(""), nullptr);
     EXPECT_EQ(Sprite::create("missing.png"), nullptr);
-    EXPECT_EQ(Texture2D::create(0, 10, 1), nullptr);
+    EXPECT_EQ(Texture2D::create(0, 10), nullptr);
 }
 
 TEST_F(SpritesCachesTest, RemoveUnusedTexturesKeepsTheOnesInUse) {
@@ -150,6 +168,13 @@ TEST_F(SpritesCachesTest, SpritesFromFrameFileAndTextureAndTheirRects) {
     EXPECT_TRUE(s->isFrameDisplayed(SpriteFrameCache::getInstance()->spriteFrameByName("coin_01")));
     s->setTextureRect(Rect(0, 0, 0, 0));
     EXPECT_EQ(s->getContentSize(), Size(0, 0));
+    // A frame read at 1 and shown while 2 is in force keeps its own pixels and points.
+    director()->setContentScaleFactor(2);
+    Sprite* later = Sprite::createWithSpriteFrameName("coin_02");
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->getContentSize(), Size(32, 32));
+    EXPECT_NEAR(later->getQuad().tr.texCoords.u, 62.f / 128, 1e-6);
+    director()->setContentScaleFactor(1);
     EXPECT_EQ(Sprite::createWithSpriteFrameName("missing"), nullptr);
     Sprite* empty = Sprite::create();
     ASSERT_NE(empty, nullptr);
