@@ -698,6 +698,8 @@ TEST_F(PackagedLayoutsTest, EachSpriteDrawsThePictureItHolds) {
         {"GachaListView", "gachaBadge"},
         {"BaseScene", "gachaBadge"},
         {"UnitDetail", "propertyIcon"},
+        {"ClearRewardLayer", "soulPict0"},
+        {"ClearRewardLayer", "treasurePict0"},
     };
     std::vector<std::string> faults;
     for (const auto& f : filled) {
