@@ -755,7 +755,7 @@ TEST_F(PackagedLayoutsTest, EachDialogLiesOnAPanelWithButtonFaces) {
     engine::FileUtils::getInstance()->addSearchPath(testsupport::builtPath("resources/standin/"));
     const std::set<std::string> dialogs = {
         "AccessorySaleDlg", "AgeVerificationDlg", "CloseModalDlg", "EditModalDlg", "GachaProbabilityDlg",
-        "LoginDlg", "ModalDlg", "Picker", "QuestStageDetailDlg", "StaminaGetStoneDlg", "StaminaWarnDlg",
+        "LoginDlg", "ModalDlg", "OrderDlg", "Picker", "QuestStageDetailDlg", "StaminaGetStoneDlg", "StaminaWarnDlg",
         "StoneDetailDlg", "SubQuestDlg", "UnitCachingDlg", "UnitWarnDlg", "UnitWarnDlg2", "VillageGetDlg",
         "VillageLvUpCompleteDlg", "VillageLvUpConfirmDlg",
     };
