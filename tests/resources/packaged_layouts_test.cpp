@@ -700,6 +700,7 @@ TEST_F(PackagedLayoutsTest, EachSpriteDrawsThePictureItHolds) {
         {"UnitDetail", "propertyIcon"},
         {"ClearRewardLayer", "soulPict0"},
         {"ClearRewardLayer", "treasurePict0"},
+        {"EffectGacha", "gate_01"},
     };
     std::vector<std::string> faults;
     for (const auto& f : filled) {
