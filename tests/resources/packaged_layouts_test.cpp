@@ -1,9 +1,14 @@
 // Every packaged layout read with the screens' own loaders: it reads, its members bind to nodes of
 // the kinds the screens ask for, and every node of a part (a thumbnail, an item, an icon, a panel
 // with a layout of its own) is that part's layout embedded, not a bare node of the part's class.
+// Read with the stand-in pictures, each draws what it holds: the sprites the code gives a texture
+// or a rectangle have a frame, no sprite is a plain quad, every nine-slice has its picture, no label
+// box cuts its font's line, and every dialog lies on a panel with button faces.
 #include <dirent.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <iterator>
 #include <set>
@@ -17,9 +22,14 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/device/FileUtils.h"
+#include "engine/draw/Scale9Sprite.h"
+#include "engine/draw/Sprite.h"
 #include "engine/layout/LayoutNodeLoader.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/LabelTTF.h"
+#include "engine/text/TextMetrics.h"
+#include "engine/widgets/ControlButton.h"
 #ifdef VOSK_DEBUG_SCENES
 #include "debug/TestScene.h"
 #endif
@@ -498,6 +508,8 @@ protected:
         return dynamic_cast<engine::Node*>(scene->getChildren()->objectAtIndex(0));
     }
 
+    void eachRead(const std::function<void(const std::string&, engine::Node*)>& look);
+
     std::vector<std::string> logs;
     std::vector<const char*> allNames;
     std::vector<N_UI::LoadFunc> allFuncs;
@@ -582,6 +594,210 @@ TEST_F(PackagedLayoutsTest, EveryPartIsItsOwnLayoutEmbedded) {
     }
     EXPECT_TRUE(bare.empty()) << bare.size() << " bare parts";
     EXPECT_TRUE(unread.empty()) << "no screen reads " << (unread.empty() ? "" : *unread.begin());
+}
+
+// The layouts read on their own (a layout only another one embeds is read inside it), each as the
+// first descriptor naming it, else its scene, else a descriptor of its root's class reads it.
+void PackagedLayoutsTest::eachRead(const std::function<void(const std::string&, engine::Node*)>& look) {
+    const std::vector<std::string> layouts = packagedLayouts();
+    ASSERT_GT(layouts.size(), 100u) << "the packaged layouts are built into " << packagedFolder();
+    const std::set<std::string> embedded = embeddedLayouts(layouts);
+    for (const std::string& layout : layouts) {
+        if (embedded.count(layout)) continue;
+        std::vector<std::string> read;
+        engine::Node* root = nullptr;
+        for (const Descriptor& d : descriptors())
+            if (!root && d.name == layout) root = load(layout, d, read);
+        if (!root) root = loadScene(layout, read);
+        for (const Descriptor& d : descriptors()) {
+            if (root) break;
+            engine::Node* r = load(layout, d, read);
+            if (r && typeid(*r) == firstClass(d)) root = r;
+        }
+        if (root) look(layout, root);
+        engine::AutoreleasePool::current()->drain();
+    }
+}
+
+// The node's bounding box in the space of `root`.
+engine::Rect boxIn(engine::Node* root, engine::Node* node) {
+    const engine::Size s = node->getContentSize();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const engine::Point& corner : {engine::Point(0, 0), engine::Point(s.width, 0), engine::Point(0, s.height),
+                                        engine::Point(s.width, s.height)}) {
+        const engine::Point p = root->convertToNodeSpace(node->convertToWorldSpace(corner));
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return engine::Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+// The box at the node's own scale of 1 (a panel that pops in stands at its full size once open).
+engine::Rect restingBoxIn(engine::Node* root, engine::Node* node) {
+    const engine::Size s = node->getContentSize();
+    const engine::Point a = node->getAnchorPoint(), p = node->getPosition();
+    const bool ignore = node->isIgnoreAnchorPointForPosition();
+    const engine::Point origin = ignore ? p : engine::Point(p.x - a.x * s.width, p.y - a.y * s.height);
+    engine::Node* parent = node->getParent();
+    const engine::Point lo = root->convertToNodeSpace(parent->convertToWorldSpace(origin));
+    const engine::Point hi =
+        root->convertToNodeSpace(parent->convertToWorldSpace(engine::Point(origin.x + s.width, origin.y + s.height)));
+    return engine::Rect(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y));
+}
+
+bool shown(engine::Node* node, engine::Node* root) {
+    for (engine::Node* n = node; n; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+        if (n == root) break;
+    }
+    return true;
+}
+
+std::string describe(const engine::Rect& r) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%g, %g) %g x %g", r.origin.x, r.origin.y, r.size.width, r.size.height);
+    return text;
+}
+
+TEST_F(PackagedLayoutsTest, EachSpriteDrawsThePictureItHolds) {
+    engine::FileUtils::getInstance()->addSearchPath(testsupport::builtPath("resources/standin/"));
+    // The sprites the code fills with a texture, or with a rectangle of the texture they hold,
+    // and leaves the rectangle to the layout.
+    const std::set<std::pair<std::string, std::string>> filled = {
+        {"BaseScene", "bgPict"},
+        {"QuestMapWorldItem", "worldPictSea"},
+        {"QuestMapWorldItem", "worldPictWave"},
+        {"QuestMapWorldItem", "worldPictLand"},
+        {"QuestMapItem", "areaPict"},
+        {"MyPage", "unitPict"},
+        {"MyPage", "shadowPict"},
+        {"DlInfo", "unitPict"},
+        {"QuestSpecialItem", "questPict"},
+        {"MaterialItem", "pict"},
+        {"EffectRecipe", "accessoryImgPict"},
+        {"EffectRecipe", "materialImgPict0"},
+        {"BannerView", "pict0"},
+        {"BannerView", "pict1"},
+        {"BannerView", "pict2"},
+        // These take only a frame's rectangle: the texture is the one their layout's frame gives.
+        {"ColosseumRankItem", "rankPict"},
+        {"ColosseumTeam", "mark0"},
+        {"ColosseumTeamItem", "teamNo"},
+        {"StartConf", "mark0"},
+        {"StartConfItem", "teamNo"},
+        {"EffectEvolution", "unit_frm_0"},
+        {"FriendAppli", "propertyPict"},
+        {"PlayerExp", "bonusPict"},
+        {"PlayerExp", "timeStar0"},
+        {"QuestAreaItem", "stageIcon"},
+        {"QuestAreaItem", "timeStar0"},
+        {"QuestStageDetailDlg", "stageIcon"},
+        {"QuestArea", "badgePict"},
+        {"GachaListView", "gachaBadge"},
+        {"BaseScene", "gachaBadge"},
+        {"UnitDetail", "propertyIcon"},
+        {"ClearRewardLayer", "soulPict0"},
+        {"ClearRewardLayer", "treasurePict0"},
+        {"EffectGacha", "gate_01"},
+    };
+    std::vector<std::string> faults;
+    for (const auto& f : filled) {
+        std::vector<std::string> read;
+        engine::Node* root = f.first == "BaseScene" ? loadScene(f.first, read) : load(f.first, all, read);
+        engine::Node* found = nullptr;
+        walk(root, [&](engine::Node* node) {
+            if (!found && node->getLayoutMemberName() == f.second) found = node;
+        });
+        auto* sprite = dynamic_cast<engine::Sprite*>(found);
+        EXPECT_NE(sprite, nullptr) << f.first << ": no sprite \"" << f.second << "\"";
+        if (sprite && (!sprite->getTexture() || sprite->getTextureRect().size.width <= 0 ||
+                       sprite->getTextureRect().size.height <= 0))
+            faults.push_back(f.first + ": " + f.second + " is given its texture by the code but has no frame");
+        engine::AutoreleasePool::current()->drain();
+    }
+    eachRead([&](const std::string& layout, engine::Node* root) {
+        walk(root, [&](engine::Node* node) {
+            const std::string where = layout + ": " + path(node);
+            if (dynamic_cast<engine::LabelTTF*>(node)) return;  // a text, not a picture
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
+                const engine::Size size = sprite->getTextureRect().size;
+                if (size.width > 0 && size.height > 0 && !sprite->getTexture())
+                    faults.push_back(where + " draws a plain quad: no picture");
+            } else if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(node)) {
+                // A button's face is its own matter (the dialogs' buttons are looked at below).
+                if (!nine->getTexture() && !dynamic_cast<engine::ControlButton*>(node->getParent()))
+                    faults.push_back(where + " is a nine-slice without a picture");
+            }
+        });
+    });
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " sprites draw no picture or a plain quad";
+}
+
+TEST_F(PackagedLayoutsTest, EachLabelBoxHoldsItsFontsLine) {
+    std::vector<std::string> faults;
+    eachRead([&](const std::string& layout, engine::Node* root) {
+        walk(root, [&](engine::Node* node) {
+            auto* label = dynamic_cast<engine::LabelTTF*>(node);
+            if (!label || label->getDimensions().height <= 0) return;
+            const float line = engine::TextMetrics::lineHeight(label->getFontSize());
+            if (label->getDimensions().height + 0.01f < line)
+                faults.push_back(layout + ": " + path(node) + " box " + std::to_string(label->getDimensions().height) +
+                                 " high for a line of " + std::to_string(line));
+        });
+    });
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " labels cut their glyphs";
+}
+
+TEST_F(PackagedLayoutsTest, EachDialogLiesOnAPanelWithButtonFaces) {
+    engine::FileUtils::getInstance()->addSearchPath(testsupport::builtPath("resources/standin/"));
+    const std::set<std::string> dialogs = {
+        "AccessorySaleDlg", "AgeVerificationDlg", "CloseModalDlg", "EditModalDlg", "GachaProbabilityDlg",
+        "LoginDlg", "ModalDlg", "OrderDlg", "Picker", "QuestStageDetailDlg", "StaminaGetStoneDlg", "StaminaWarnDlg",
+        "StoneDetailDlg", "SubQuestDlg", "UnitCachingDlg", "UnitWarnDlg", "UnitWarnDlg2", "VillageGetDlg",
+        "VillageLvUpCompleteDlg", "VillageLvUpConfirmDlg",
+    };
+    std::set<std::string> looked;
+    eachRead([&](const std::string& layout, engine::Node* root) {
+        if (!dialogs.count(layout)) return;
+        looked.insert(layout);
+        SCOPED_TRACE(layout);
+        // The panels: the pictures drawn first, the largest of them holding what the dialog shows.
+        std::vector<engine::Rect> panels;
+        std::vector<std::pair<std::string, engine::Rect>> shownNodes;
+        walk(root, [&](engine::Node* node) {
+            if (node == root || !shown(node, root)) return;
+            auto* nine = dynamic_cast<engine::Scale9Sprite*>(node);
+            const bool isButtonFace = dynamic_cast<engine::ControlButton*>(node->getParent()) != nullptr;
+            if (nine && nine->getTexture() && !isButtonFace) panels.push_back(restingBoxIn(root, node));
+            if (auto* button = dynamic_cast<engine::ControlButton*>(node)) {
+                // A button with a title shows a face; one without is a touch area over a picture.
+                engine::Scale9Sprite* face = button->getBackgroundSprite();
+                if (!button->getTitleForState(engine::kControlStateNormal).empty()) {
+                    EXPECT_TRUE(face && face->getTexture()) << path(node) << " is a button without a face";
+                }
+                shownNodes.emplace_back(path(node), boxIn(root, node));
+            } else if (auto* label = dynamic_cast<engine::LabelTTF*>(node)) {
+                if (!isButtonFace && label->getString()[0] && !dynamic_cast<engine::ControlButton*>(node->getParent()))
+                    shownNodes.emplace_back(path(node), boxIn(root, node));
+            }
+        });
+        ASSERT_FALSE(panels.empty()) << "no panel";
+        engine::Rect panel = panels.front();
+        for (const engine::Rect& r : panels)
+            if (r.size.width * r.size.height > panel.size.width * panel.size.height) panel = r;
+        for (const auto& n : shownNodes) {
+            const engine::Rect& r = n.second;
+            EXPECT_TRUE(r.origin.x >= panel.origin.x - 0.5f && r.origin.y >= panel.origin.y - 0.5f &&
+                        r.origin.x + r.size.width <= panel.origin.x + panel.size.width + 0.5f &&
+                        r.origin.y + r.size.height <= panel.origin.y + panel.size.height + 0.5f)
+                << n.first << " " << describe(r) << " lies off the panel " << describe(panel);
+        }
+    });
+    for (const std::string& d : dialogs) EXPECT_TRUE(looked.count(d)) << d << " was not read";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The stand-in content maker: a list read into sheets whose frames carry their names and sizes,
-// frame animations, particle files, fonts, unit animations and plain files; a list it cannot
+// The stand-in content maker: a list read into sheets whose frames carry their names, sizes and
+// captions, frame animations, particle files, fonts, unit animations and plain files; a list it cannot
 // read is named by its line and nothing is taken for done.
 #include <gtest/gtest.h>
 
@@ -89,6 +89,24 @@ TEST(StandinMake, EachKindReadsBackThroughTheEngine) {
     resetEngine();
 }
 
+TEST(StandinMake, AFramesCaptionIsWrittenAcrossItsBoxAndAUnitTakesItsBody) {
+    testsupport::TempDir plain, captioned;
+    const char* units = "image sss/body_unit.png 48 64\nunit sss/unit_0001_01_02_stay.ssba 30 body_unit.png 48 64\n";
+    ASSERT_EQ(0, make(plain, std::string("sheet s\n  frame home 64 50\n") + units).exitCode);
+    const ProgramRun run = make(captioned, std::string("sheet s\n  frame home 64 50 ホーム\n") + units);
+    ASSERT_EQ(0, run.exitCode) << run.err;
+    // The same box, with the caption's pixels over it; the sheet's frames stay as they were.
+    EXPECT_NE(testsupport::readFile(plain.path() + "out/s.png"), testsupport::readFile(captioned.path() + "out/s.png"));
+    EXPECT_EQ(testsupport::readFile(plain.path() + "out/s.plist"), testsupport::readFile(captioned.path() + "out/s.plist"));
+    const ProgramRun again = make(plain, "sheet s\n  frame home 64 50 ホーム\n");
+    ASSERT_EQ(0, again.exitCode);
+    EXPECT_EQ(testsupport::readFile(plain.path() + "out/s.png"), testsupport::readFile(captioned.path() + "out/s.png"))
+        << "a caption is drawn the same every time";
+    // The animation draws the body it names.
+    const std::string unit = testsupport::readFile(captioned.path() + "out/sss/unit_0001_01_02_stay.ssba");
+    EXPECT_NE(std::string::npos, unit.find("body_unit.png"));
+}
+
 TEST(StandinMake, AListItCannotReadIsNamedByItsLine) {
     struct Case {
         const char* list;
@@ -96,7 +114,7 @@ TEST(StandinMake, AListItCannotReadIsNamedByItsLine) {
     };
     const Case cases[] = {
         {"picture x.png 4 4\n", "list.txt:1: cannot read 'picture x.png 4 4'"},
-        {"frame a 4 4\n", "list.txt:1: 'frame NAME W H' belongs under a sheet"},
+        {"frame a 4 4\n", "list.txt:1: 'frame NAME W H [CAPTION]' belongs under a sheet"},
         {"sheet s\n  frame a 0 4\n", "list.txt:2: bad size '0'"},
         {"sheet s\n  frame a 4 5000\n", "list.txt:2: bad size '5000'"},
         {"sheet s\n  frame a 4 4\n  frame a 8 8\n", "list.txt:3: frame a twice"},
@@ -106,6 +124,8 @@ TEST(StandinMake, AListItCannotReadIsNamedByItsLine) {
         {"particle p.plist colour=red\n", "list.txt:1: unknown particle setting 'colour=red'"},
         {"animations a.plist\n  animation coin 0 coin_01\n", "list.txt:2: bad delay '0'"},
         {"unit u.ssba many\n", "list.txt:1: bad size 'many'"},
+        {"unit u.ssba 30 sub/body.png 4 4\n", "list.txt:1: bad body picture 'sub/body.png'"},
+        {"unit u.ssba 30 body.png 4\n", "list.txt:1: cannot read 'unit u.ssba 30 body.png 4'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
@@ -142,7 +162,7 @@ TEST(StandinMake, AListCutMidLineLeavesTheOutputFolderAsItWas) {
                                 "  frame x 4 4\n"
                                 "  frame y 4");
     EXPECT_EQ(1, run.exitCode);
-    EXPECT_NE(std::string::npos, run.err.find("list.txt:10: 'frame NAME W H' belongs under a sheet")) << run.err;
+    EXPECT_NE(std::string::npos, run.err.find("list.txt:10: 'frame NAME W H [CAPTION]' belongs under a sheet")) << run.err;
     std::vector<std::string> held;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path() + "out"))
         held.push_back(entry.path().lexically_relative(dir.path() + "out").string());

@@ -3,16 +3,21 @@
 //   standin_make LIST OUTDIR
 // The list is line-oriented; '#' starts a comment, indentation is free:
 //   sheet PATH                     PATH.plist and PATH.png, one frame per following line:
-//     frame NAME W H
+//     frame NAME W H [CAPTION]     CAPTION (one word) written across the frame's box
 //   image PATH W H                 a plain picture
 //   animations PATH                frame animations, one per following line:
 //     animation NAME DELAY FRAME...
 //   particle PATH [count=N] [duration=S] [life=S]   PATH and its texture beside it (PATH.png)
 //   font PATH SIZE                 PATH.fnt and PATH.png: printable ASCII, SIZE pixels high
-//   unit PATH FRAMES               a unit animation of FRAMES frames at 30 per second over the
-//                                  picture "body.png" beside it (listed on its own)
+//   unit PATH FRAMES [BODY W H]    a unit animation of FRAMES frames at 30 per second over the
+//                                  picture "body.png" beside it, or W x H of the picture BODY
+//                                  beside it (listed on its own)
 //   blob PATH                      a small file that only has to exist
 // Sizes are points at scale 1 and must be 1 to 4096.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 #include <png.h>
 
 #include "InputFile.h"
@@ -21,6 +26,7 @@
 #include "SsbaWriter.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,7 +41,11 @@ namespace {
 struct Frame {
     std::string name;
     int w = 0, h = 0, x = 0, y = 0;
+    std::string caption;
 };
+
+// The font the captions are set in: the one the picture layer sets texts in.
+const char* const kCaptionFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 
 struct Fail {
     std::string why;
@@ -104,6 +114,68 @@ void paint(std::vector<unsigned char>& rgba, int stride, const Frame& fr) {
         }
 }
 
+// The frame's caption in white across its box, as large as fits (its font read once).
+void writeCaption(std::vector<unsigned char>& rgba, int stride, const Frame& fr) {
+    static PangoContext* context = nullptr;
+    static std::string family;
+    if (!context) {
+        FcConfig* config = FcConfigCreate();
+        FcFontSet* set = nullptr;
+        if (config && FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(kCaptionFont)))
+            set = FcConfigGetFonts(config, FcSetApplication);
+        FcChar8* name = nullptr;
+        for (int i = 0; set && i < set->nfont && !name; ++i) FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &name);
+        if (!name) {
+            if (config) FcConfigDestroy(config);
+            throw Fail{std::string("cannot read the captions' font file ") + kCaptionFont};
+        }
+        family = reinterpret_cast<const char*>(name);
+        PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+        context = pango_font_map_create_context(map);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(context, options);
+        cairo_font_options_destroy(options);
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fr.w, fr.h);
+    cairo_t* cr = cairo_create(surface);
+    PangoLayout* layout = pango_layout_new(context);
+    pango_layout_set_text(layout, fr.caption.c_str(), -1);
+    PangoRectangle logical{};
+    for (double size = fr.h * 0.32; size >= 4; size -= 1) {
+        PangoFontDescription* desc = pango_font_description_new();
+        pango_font_description_set_family(desc, family.c_str());
+        pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
+        pango_layout_set_font_description(layout, desc);
+        pango_font_description_free(desc);
+        pango_layout_get_extents(layout, nullptr, &logical);
+        if (logical.width / PANGO_SCALE <= fr.w - 12) break;
+    }
+    cairo_move_to(cr, (fr.w - logical.width / static_cast<double>(PANGO_SCALE)) / 2,
+                  (fr.h - logical.height / static_cast<double>(PANGO_SCALE)) / 2);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int rowBytes = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < fr.h; ++y)
+        for (int x = 0; x < fr.w; ++x) {
+            uint32_t p;
+            std::memcpy(&p, data + static_cast<size_t>(y) * rowBytes + x * 4, 4);
+            const unsigned a = p >> 24;
+            if (a == 0) continue;
+            // Premultiplied white over the box.
+            unsigned char* d = &rgba[(static_cast<size_t>(fr.y + y) * stride + fr.x + x) * 4];
+            for (int c = 0; c < 3; ++c) d[c] = static_cast<unsigned char>(a + d[c] * (255 - a) / 255);
+        }
+    cairo_surface_destroy(surface);
+}
+
 // Shelf packing in rows no wider than 2048 (or the widest frame).
 void pack(std::vector<Frame>& frames, int& width, int& height) {
     int limit = 2048;
@@ -155,7 +227,10 @@ void writeSheet(const std::string& out, const std::string& path, std::vector<Fra
     int w = 0, h = 0;
     pack(frames, w, h);
     std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4, 0);
-    for (const Frame& f : frames) paint(rgba, w, f);
+    for (const Frame& f : frames) {
+        paint(rgba, w, f);
+        if (!f.caption.empty()) writeCaption(rgba, w, f);
+    }
     writePng(out + "/" + path + ".png", w, h, rgba);
     std::string t = kPlistHead;
     t += "\t<key>frames</key>\n\t<dict>\n";
@@ -255,9 +330,12 @@ void writeFont(const std::string& out, const std::string& path, int size) {
     writeText(out + "/" + path + ".fnt", t.str());
 }
 
-ssba::Animation unitAnimation(const std::string& path, int frames) {
-    std::string t = "flags 8\nfps 30\nimage body.png\npart root -1 -1\npart body 0 0\n";
-    for (int i = 0; i < frames; ++i) t += "frame\nentry part=1 src=0,0,16,16 pos=0," + std::to_string(i % 4) + "\n";
+// FRAMES frames over the picture `body` beside it, w x h of it drawn, bobbing by a point a frame.
+ssba::Animation unitAnimation(const std::string& path, int frames, const std::string& body = "body.png", int w = 16,
+                              int h = 16) {
+    std::string t = "flags 8\nfps 30\nimage " + body + "\npart root -1 -1\npart body 0 0\n";
+    const std::string src = "0,0," + std::to_string(w) + "," + std::to_string(h);
+    for (int i = 0; i < frames; ++i) t += "frame\nentry part=1 src=" + src + " pos=0," + std::to_string(i % 4) + "\n";
     ssba::Animation a;
     std::string why;
     if (!ssba::parseText(t, a, &why)) throw Fail{path + ": " + why};
@@ -316,11 +394,13 @@ void run(const std::string& list, const std::string& out) {
         if (w.empty()) continue;
         const std::string& kind = w[0];
         if (kind == "frame") {
-            if (open != Sheet || w.size() != 4) throw Fail{where + ": 'frame NAME W H' belongs under a sheet"};
+            if (open != Sheet || (w.size() != 4 && w.size() != 5))
+                throw Fail{where + ": 'frame NAME W H [CAPTION]' belongs under a sheet"};
             Frame f;
             f.name = w[1];
             f.w = size(w[2], where);
             f.h = size(w[3], where);
+            if (w.size() == 5) f.caption = w[4];
             for (const Frame& g : frames)
                 if (g.name == f.name) throw Fail{where + ": frame " + InputFile::printable(f.name) + " twice"};
             frames.push_back(f);
@@ -346,8 +426,11 @@ void run(const std::string& list, const std::string& out) {
         } else if (kind == "image" && w.size() == 4) {
             const int width = size(w[2], where), height = size(w[3], where);
             writes.push_back([&out, path = w[1], width, height] { writeImage(out, path, width, height); });
-        } else if (kind == "unit" && w.size() == 3) {
-            ssba::Animation a = unitAnimation(w[1], size(w[2], where));
+        } else if (kind == "unit" && (w.size() == 3 || w.size() == 6)) {
+            if (w.size() == 6 && (w[3].empty() || w[3].find('/') != std::string::npos || w[3].find('"') != std::string::npos))
+                throw Fail{where + ": bad body picture " + quoted(w[3])};
+            ssba::Animation a = w.size() == 6 ? unitAnimation(w[1], size(w[2], where), w[3], size(w[4], where), size(w[5], where))
+                                              : unitAnimation(w[1], size(w[2], where));
             writes.push_back([&out, path = w[1], a = std::move(a)] { writeUnitAnimation(out, path, a); });
         } else if (kind == "blob" && w.size() == 2) {
             writes.push_back([&out, path = w[1]] { writeText(out + "/" + path, "stand-in " + baseName(path) + "\n"); });

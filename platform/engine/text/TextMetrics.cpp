@@ -4,6 +4,11 @@
 
 namespace engine {
 
+namespace {
+// The picture layer's font: (ascender 1160 + descender 288) / 1000 units per em.
+constexpr float kLineHeightPerSize = 1.448f;
+}  // namespace
+
 std::vector<unsigned int> TextMetrics::codePoints(const std::string& text) {
     std::vector<unsigned int> out;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
@@ -69,12 +74,14 @@ float TextMetrics::lineWidth(const std::vector<unsigned int>& line, float fontSi
     return w;
 }
 
+float TextMetrics::lineHeight(float fontSize) { return fontSize * kLineHeightPerSize; }
+
 Size TextMetrics::measure(const std::string& text, float fontSize, float maxWidth) {
     if (text.empty() || fontSize <= 0) return Size();
     const auto ls = lines(text, fontSize, maxWidth);
     float w = 0;
     for (const auto& l : ls) w = std::max(w, lineWidth(l, fontSize));
-    return Size(w, fontSize * ls.size());
+    return Size(w, lineHeight(fontSize) * static_cast<float>(ls.size()));
 }
 
 }  // namespace engine

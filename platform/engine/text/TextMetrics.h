@@ -2,7 +2,9 @@
 // The deterministic text-metric model that stands in for font rendering, so that code fitting
 // texts to widths can be tested. At font size s a narrow character (U+0000..U+036F and the
 // half-width forms U+FF61..U+FFDC, U+FFE8..U+FFEE) advances s/2, any other character s; a line
-// is s high. Lines break at "\n" and, with a width limit, before the character that would cross it.
+// is as high as the picture layer lays one out in its font (Noto Sans CJK: ascent 1.160 s plus
+// descent 0.288 s). Lines break at "\n" and, with a width limit, before the character that would
+// cross it.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@ public:
     // Lines after wrapping at maxWidth (0 = no limit).
     static std::vector<std::vector<unsigned int>> lines(const std::string& text, float fontSize, float maxWidth);
     static float lineWidth(const std::vector<unsigned int>& line, float fontSize);
+    static float lineHeight(float fontSize);
     // The size of the text laid out at maxWidth (0 = no limit). Empty text has size 0 x 0.
     static Size measure(const std::string& text, float fontSize, float maxWidth = 0);
 };

@@ -224,6 +224,24 @@ TEST_F(WidgetsTest, GaugeBuiltFromPicturesAndFromALayout) {
     g->updateDispRect(0.3f);
     EXPECT_NEAR(60, g->getContentSize().width, 1e-4);
     EXPECT_EQ(12, g->getContentSize().height);
+
+    // A laid-out content size is the full size, the preferred size the smallest, whatever their
+    // order, so that the screens' set-up reads both back.
+    for (const char* name : {"gaugeSized", "gaugeSizedFirst"}) {
+        SCOPED_TRACE(name);
+        GaugeSprite* sized = nullptr;
+        for (engine::Object* o : panel->getChildren()->objects())
+            if (auto* n = dynamic_cast<GaugeSprite*>(o); n && n->getLayoutMemberName() == name) sized = n;
+        ASSERT_NE(nullptr, sized);
+        EXPECT_EQ(Size(120, 8), sized->getContentSize());
+        EXPECT_EQ(Size(8, 8), sized->getPreferredSize());
+        sized->setFullGaugeSize(sized->getContentSize());
+        sized->setMinGaugeSize(sized->getPreferredSize());
+        sized->updateDispRect(0.5f);
+        EXPECT_NEAR(60, sized->getContentSize().width, 1e-4);
+        sized->updateDispRect(0.01f);
+        EXPECT_NEAR(8, sized->getContentSize().width, 1e-4);
+    }
 }
 
 TEST_F(WidgetsTest, GaugeOnStageIsRunningAsANodeWhetherOrNotItAnimates) {

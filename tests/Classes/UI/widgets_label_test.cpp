@@ -25,14 +25,14 @@ TEST_F(WidgetsTest, LabelShrinksItsFontUntilTheLinesFitItsBox) {
         Size box;
         float expected;
     } cases[] = {
-        // 100 x 40 with 20-point characters: 5 to a line, 2 lines.
-        {"あいうえおかきくけこ", Size(100, 40), 20},
-        {"あいうえおかきくけこさ", Size(100, 40), 16.5f},  // 6 to a line at 16.5
-        {"", Size(100, 40), 20},
-        {"\xEF\xBB\xBF" "あいうえおかきくけこ", Size(100, 40), 20},  // the byte-order mark is no character
-        {"あ", Size(10, 40), 10},
-        {"あ", Size(1, 40), 2},  // not even a 2-point character fits a line
-        {"abcdefghijk", Size(100, 40), 16.5f},                        // counted as characters, not widths
+        // 100 x 58 with 20-point characters (lines 28.96 high): 5 to a line, 2 lines.
+        {"あいうえおかきくけこ", Size(100, 58), 20},
+        {"あいうえおかきくけこさ", Size(100, 58), 16.5f},  // 6 to a line at 16.5
+        {"", Size(100, 58), 20},
+        {"\xEF\xBB\xBF" "あいうえおかきくけこ", Size(100, 58), 20},  // the byte-order mark is no character
+        {"あ", Size(10, 58), 10},
+        {"あ", Size(1, 58), 2},  // not even a 2-point character fits a line
+        {"abcdefghijk", Size(100, 58), 16.5f},                        // counted as characters, not widths
     };
     for (const Case& c : cases) {
         LabelEx* l = boxed(c.text, 20, c.box);

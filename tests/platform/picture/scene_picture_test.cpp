@@ -1,5 +1,8 @@
 #include <cairo.h>
 #include <dirent.h>
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
@@ -20,6 +23,7 @@
 #include "engine/scene/LayerGradient.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/text/TextMetrics.h"
 #include "engine/widgets/ScrollView.h"
 #include "picture/ScenePicture.h"
 #include "support/TestSupport.h"
@@ -388,3 +392,43 @@ TEST_F(ScenePictureTest, TwoPicturesOfOneTreeAreTheSameBytes) {
 }
 
 }  // namespace
+
+// The engine sizes a TrueType label's lines as the picture layer's font lays them out, so that a
+// label's box holds its glyphs: one line is the font's ascent plus its descent.
+TEST(ScenePictureFont, ALineIsAsHighAsTheEngineMeasuresIt) {
+    FcConfig* config = FcConfigCreate();
+    ASSERT_TRUE(FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(ScenePicture::kDefaultFontFile)))
+        << ScenePicture::kDefaultFontFile;
+    FcFontSet* set = FcConfigGetFonts(config, FcSetApplication);
+    FcChar8* family = nullptr;
+    for (int i = 0; set && i < set->nfont && !family; ++i) FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family);
+    ASSERT_NE(nullptr, family);
+    PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+    PangoContext* context = pango_font_map_create_context(map);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    for (const double size : {8.0, 10.0, 12.0, 14.0, 16.5, 20.0, 28.0}) {
+        for (const char* text : {"あ", "gjy", "クエスト\n村"}) {
+            SCOPED_TRACE(std::to_string(size) + " " + text);
+            PangoLayout* layout = pango_layout_new(context);
+            PangoFontDescription* desc = pango_font_description_new();
+            pango_font_description_set_family(desc, reinterpret_cast<const char*>(family));
+            pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
+            pango_layout_set_font_description(layout, desc);
+            pango_font_description_free(desc);
+            pango_layout_set_text(layout, text, -1);
+            PangoRectangle logical;
+            pango_layout_get_extents(layout, nullptr, &logical);
+            EXPECT_NEAR(static_cast<double>(logical.height) / PANGO_SCALE,
+                        engine::TextMetrics::measure(text, static_cast<float>(size)).height, 0.01);
+            g_object_unref(layout);
+        }
+    }
+    g_object_unref(context);
+    pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(map));
+    g_object_unref(map);
+    FcConfigDestroy(config);
+}

@@ -7,6 +7,7 @@
 #include "engine/device/FileUtils.h"
 #include "engine/text/LabelBMFont.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/text/TextMetrics.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/draw/Scale9Sprite.h"
@@ -127,7 +128,7 @@ TEST_F(ControlsTest, PerStateTitlesColoursLabelsAndBackgrounds) {
     EXPECT_EQ(pressed->getContentSize(), Size(100, 40));  // preferred size
     // Without a preferred size the background follows the title plus margins.
     ControlButton* fit = ControlButton::create(LabelTTF::create("abcd", "f", 20), Scale9Sprite::create("btn.png"));
-    EXPECT_EQ(fit->getContentSize(), Size(40 + 48, 20 + 24));
+    EXPECT_EQ(fit->getContentSize(), Size(40 + 48, TextMetrics::lineHeight(20) + 24));
     EXPECT_EQ(ControlButton::create(Node::create(), nullptr), nullptr);
 }
 

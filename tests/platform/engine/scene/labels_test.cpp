@@ -48,39 +48,44 @@ TEST_F(LabelsTest, TrueTypeMetricModel) {
         float size, maxWidth;
         Size expected;
     } cases[] = {
-        {"あ", 20, 0, Size(20, 20)},
-        {"abc", 20, 0, Size(30, 20)},
-        {"Lv.99 あいう", 10, 0, Size(60, 10)},
-        {"ab\nあいうえ", 10, 0, Size(40, 20)},
-        {"あいうえおか", 10, 25, Size(20, 30)},  // wraps before the character that would cross
+        {"あ", 20, 0, Size(20, 1)},
+        {"abc", 20, 0, Size(30, 1)},
+        {"Lv.99 あいう", 10, 0, Size(60, 1)},
+        {"ab\nあいうえ", 10, 0, Size(40, 2)},
+        {"あいうえおか", 10, 25, Size(20, 3)},  // wraps before the character that would cross
         {"", 10, 0, Size(0, 0)},
-        {"ｱｲｳ", 10, 0, Size(15, 10)},  // half-width katakana
-        {"\xEF\xBB\xBF" "a", 10, 0, Size(5, 10)},  // a leading BOM counts for nothing
-        {"\xff\xfe", 10, 0, Size(10, 10)},  // invalid bytes are narrow characters
+        {"ｱｲｳ", 10, 0, Size(15, 1)},  // half-width katakana
+        {"\xEF\xBB\xBF" "a", 10, 0, Size(5, 1)},  // a leading BOM counts for nothing
+        {"\xff\xfe", 10, 0, Size(10, 1)},  // invalid bytes are narrow characters
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(TextMetrics::measure(c.text, c.size, c.maxWidth), c.expected);
+        // expected.height counts lines.
+        EXPECT_EQ(TextMetrics::measure(c.text, c.size, c.maxWidth),
+                  Size(c.expected.width, TextMetrics::lineHeight(c.size) * c.expected.height));
     }
+    // A line is as high as the picture layer's font lays one out: its ascent plus its descent.
+    EXPECT_FLOAT_EQ(TextMetrics::lineHeight(10), 14.48f);
+    EXPECT_FLOAT_EQ(TextMetrics::lineHeight(16), 23.168f);
 }
 
 TEST_F(LabelsTest, TrueTypeLabelsSizeThemselvesFromTheirText) {
     const char* font = "/data/data/com.orvo.zelmora/files/rounded-mplus-1p-bold.ttf";
     LabelTTF* probe = LabelTTF::create("あ", font, 20);
     ASSERT_NE(probe, nullptr);
-    EXPECT_EQ(probe->getContentSize(), Size(20, 20));
+    EXPECT_EQ(probe->getContentSize(), Size(20, TextMetrics::lineHeight(20)));
     EXPECT_STREQ(probe->getFontName(), font);
     probe->setFontSize(19.5f);
-    EXPECT_EQ(probe->getContentSize(), Size(19.5f, 19.5f));
+    EXPECT_EQ(probe->getContentSize(), Size(19.5f, TextMetrics::lineHeight(19.5f)));
     probe->setFontSize(0);  // ignored
     EXPECT_FLOAT_EQ(probe->getFontSize(), 19.5f);
     probe->setString("abcd");
     EXPECT_EQ(probe->getTextureRect().size, probe->getContentSize());
     LabelTTF* boxed = LabelTTF::create("あいうえおかきくけこさ", font, 10, Size(280, 0), kTextAlignmentLeft,
                                        kVerticalTextAlignmentBottom);
-    EXPECT_EQ(boxed->getContentSize(), Size(280, 10));
+    EXPECT_EQ(boxed->getContentSize(), Size(280, TextMetrics::lineHeight(10)));
     boxed->setDimensions(Size(50, 0));
-    EXPECT_EQ(boxed->getContentSize(), Size(50, 30));
+    EXPECT_EQ(boxed->getContentSize(), Size(50, TextMetrics::lineHeight(10) * 3));
     boxed->setDimensions(Size(50, 100));
     EXPECT_EQ(boxed->getContentSize(), Size(50, 100));
     EXPECT_EQ(boxed->getVerticalAlignment(), kVerticalTextAlignmentBottom);
