@@ -104,7 +104,10 @@ std::vector<DrawnRules::Finding> DrawnRules::check(const std::string& picture, c
         if (!looked(a)) continue;
         if (isText(a) && a.clipped) add(kTextCut, describe(a));
         if (a.kind == "picture" && a.texture.empty()) add(kSpriteWithoutTexture, describe(a));
-        if (!contains(w.window, a.box) && !isBackground(a, d, w)) add(kPastTheWindow, describe(a));
+        // Cut by the window's edge; what lies wholly past it (a page parked until a swipe brings
+        // it in) shows nothing.
+        if (!contains(w.window, a.box) && overlaps(w.window, a.box) && !isBackground(a, d, w))
+            add(kPastTheWindow, describe(a));
         for (size_t j = 0; j < nodes.size(); ++j) {
             const Node& b = nodes[j];
             if (i == j || a.in != b.in || !overlaps(a.box, b.box)) continue;

@@ -88,8 +88,9 @@ TEST(DrawnRules, EachRuleFindsWhatBreaksItAndPassesWhatLiesWhereItShould) {
          {"P: no background between the bars: 2240 of the 106560 points of (0, 81)-(320, 414) bare, within (160, "
           "400)-(320, 414)"}},
         {"a sprite without a texture", {kBackground, bare}, {}, {"P: sprite without a texture drawn: Sprite bare (10, 300)-(20, 310)"}},
-        {"past the window's edge, but a background",
-         {node("picture", "wide", {-40, -40, 360, 520}), node("text", "off", {300, 10, 340, 20})},
+        {"past the window's edge, but a background and a page parked wholly past it",
+         {node("picture", "wide", {-40, -40, 360, 520}), node("text", "off", {300, 10, 340, 20}),
+          node("text", "parked", {330, 100, 355, 110})},
          {},
          {"P: drawn past the window's edge: LabelTTF off \"off\" (300, 10)-(340, 20)"}},
     };

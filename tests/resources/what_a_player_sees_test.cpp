@@ -646,6 +646,7 @@ TEST_F(WhatThePicturesDrawTest, TheBackgroundIsDrawnBetweenTheBars) { expectOnly
 
 TEST_F(WhatThePicturesDrawTest, NoSpriteWithoutATextureDraws) { expectOnlyKnown(DrawnRules::kSpriteWithoutTexture); }
 
+// What lies wholly past the edge shows nothing (a page parked until a swipe brings it in).
 TEST_F(WhatThePicturesDrawTest, NothingButABackgroundIsDrawnPastTheWindowsEdge) {
     expectOnlyKnown(DrawnRules::kPastTheWindow);
 }
