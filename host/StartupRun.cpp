@@ -16,6 +16,7 @@
 #include <set>
 #include <thread>
 
+#include "DrawnPicture.h"
 #include "FixturePackages.h"
 #include "HostTrace.h"
 #include "QuestLedger.h"
@@ -50,7 +51,6 @@
 #include "engine/text/LabelProtocol.h"
 #include "engine/widgets/ControlButton.h"
 #include "java/JavaVM.h"
-#include "picture/ScenePicture.h"
 #include "model/Tutorial.h"
 #include "model/User.h"
 #include "server/AssetHost.h"
@@ -516,7 +516,8 @@ int StartupRun::run(const Options& options) {
             std::snprintf(number, sizeof number, "%03d-", ++pictures);
             const std::string file = number + ScreenTree::className(top) + ".png";
             std::string why;
-            if (!picture::ScenePicture::write(director->getRunningScene(), options.picturesDir + "/" + file, &why)) {
+            // Beside the picture, what it draws (NNN-ClassName.json).
+            if (!DrawnPicture::write(options.picturesDir, file.substr(0, file.size() - 4), "screen", &why)) {
                 std::fprintf(stderr, "vosk_host: cannot draw %s/%s: %s\n", options.picturesDir.c_str(), file.c_str(),
                              why.c_str());
                 return false;

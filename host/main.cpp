@@ -44,7 +44,8 @@ R"usage(usage: vosk_host [--returning | --tutorial [--stop-after-save N] | --que
   --run SECONDS   run the frame loop in real time for SECONDS (an empty scene): a decimal
                   number such as 5 or 0.5, above 0 and at most 3600
   --pictures DIR  also draw the screen each time the road's screen settles, as the player
-                  sees it at 640x960 pixels: DIR/001-ClassName.png onward (DIR and the
+                  sees it at 640x960 pixels: DIR/001-ClassName.png onward, each with
+                  what it draws beside it (001-ClassName.json; DIR and the
                   folders above it made when missing; a download screen is not drawn, its
                   bar follows the asset host's pace). The app's clock then starts at a
                   fixed time (after a download, the next whole hour of it) and its

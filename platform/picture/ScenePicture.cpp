@@ -1,6 +1,7 @@
 #include "picture/ScenePicture.h"
 
 #include <cairo.h>
+#include <cxxabi.h>
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <typeinfo>
 
 #include "engine/device/FileUtils.h"
 #include "engine/draw/ClippingNode.h"
@@ -42,8 +44,67 @@ using engine::Node;
 using engine::Point;
 using engine::Rect;
 using engine::Size;
+using Box = DrawnNodes::Box;
 
 namespace {
+
+// 2D point in double precision.
+struct P {
+    double x, y;
+};
+
+// Glyphs this far (points) past their box still fit it: less than a device pixel's antialiasing.
+constexpr double kFitSlack = 0.5;
+
+Box intersect(const Box& a, const Box& b) {
+    return Box{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// The smallest box holding the rectangle (x0,y0)-(x1,y1) of a node's space under t.
+Box boxUnder(const engine::AffineTransform& t, double x0, double y0, double x1, double y1) {
+    Box b{1e300, 1e300, -1e300, -1e300};
+    for (const P& c : {P{x0, y0}, P{x1, y0}, P{x0, y1}, P{x1, y1}}) {
+        const double x = t.a * c.x + t.c * c.y + t.tx, y = t.b * c.x + t.d * c.y + t.ty;
+        b.x0 = std::min(b.x0, x);
+        b.y0 = std::min(b.y0, y);
+        b.x1 = std::max(b.x1, x);
+        b.y1 = std::max(b.y1, y);
+    }
+    return b;
+}
+
+// The smallest box holding the points (node space) under t; empty when there are none.
+Box boxUnder(const engine::AffineTransform& t, const std::vector<Point>& points, double grow = 0) {
+    if (points.empty()) return Box{};
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const Point& p : points) {
+        x0 = std::min(x0, static_cast<double>(p.x) - grow);
+        y0 = std::min(y0, static_cast<double>(p.y) - grow);
+        x1 = std::max(x1, static_cast<double>(p.x) + grow);
+        y1 = std::max(y1, static_cast<double>(p.y) + grow);
+    }
+    return boxUnder(t, x0, y0, x1, y1);
+}
+
+// The class's own name, without its namespaces.
+std::string classNameOf(const Node* node) {
+    const char* mangled = typeid(*node).name();
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && plain ? plain : mangled;
+    std::free(plain);
+    const size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+// A texture's file as the app names it; one in the app's writable folder (a download), which
+// changes from run to run, named from there.
+std::string textureFile(const std::string& path) {
+    const std::string root = engine::FileUtils::getInstance()->getWritablePath();
+    if (!root.empty() && path.size() > root.size() && path.compare(0, root.size(), root) == 0)
+        return path.substr(root.size());
+    return path;
+}
 
 // The one font every text is set in, with fixed options so that two runs draw the same pixels.
 class Font {
@@ -121,14 +182,10 @@ cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned in
                                                                                : CAIRO_STATUS_WRITE_ERROR;
 }
 
-// 2D point in double precision.
-struct P {
-    double x, y;
-};
-
 class Painter {
 public:
-    Painter(cairo_t* cr, const ScenePicture::Options& o, const Font& font) : m_cr(cr), m_options(o), m_font(font) {
+    Painter(cairo_t* cr, const ScenePicture::Options& o, const Font& font, DrawnNodes* drawn)
+        : m_cr(cr), m_options(o), m_font(font), m_drawn(drawn) {
         // Design space (y up) to device pixels (row 0 at the top).
         cairo_matrix_init(&m_base, o.scale, 0, 0, -o.scale, 0, static_cast<double>(o.designHeight) * o.scale);
     }
@@ -139,7 +196,23 @@ public:
     void visit(Node* node) {
         if (failed() || !node->isVisible()) return;
         cairo_save(m_cr);
+        const std::string outerPart = m_in;
+        const auto part = m_options.parts.find(node);
+        if (part != m_options.parts.end()) m_in = part->second;
+        const size_t outerClips = m_clips.size();
         clipFor(node);
+        // A scroll view's rows: what is drawn below it.
+        const bool list = dynamic_cast<engine::ScrollView*>(node) != nullptr;
+        const size_t listAt = m_drawn->lists.size();
+        if (list) {
+            const Rect r = static_cast<engine::ScrollView*>(node)->getViewRect();
+            DrawnNodes::List l;
+            l.className = classNameOf(node);
+            l.member = node->getLayoutMemberName();
+            l.box = clipped(Box{r.origin.x, r.origin.y, r.getMaxX(), r.getMaxY()});
+            l.first = m_drawn->nodes.size();
+            m_drawn->lists.push_back(l);
+        }
         node->sortAllChildren();
         // Sorted as the engine sorts before a draw; a copy, so that the walk never reads a list that changes.
         std::vector<Node*> kids;
@@ -148,10 +221,36 @@ public:
         for (; i < kids.size() && kids[i]->getZOrder() < 0; ++i) visit(kids[i]);
         if (!failed()) drawNode(node);
         for (; i < kids.size(); ++i) visit(kids[i]);
+        if (list) m_drawn->lists[listAt].count = m_drawn->nodes.size() - m_drawn->lists[listAt].first;
+        m_clips.resize(outerClips);
+        m_in = outerPart;
         cairo_restore(m_cr);
     }
 
 private:
+    // The clip the scroll views and clipping nodes above make, as a box (none: unbounded).
+    void narrow(const Box& b) { m_clips.push_back(m_clips.empty() ? b : intersect(m_clips.back(), b)); }
+    Box clipped(const Box& b) const { return m_clips.empty() ? b : intersect(m_clips.back(), b); }
+
+    // One drawn node, its box cut by the clips above it; nothing when nothing of it shows.
+    void record(Node* node, const char* kind, const Box& box, const std::string& texture = std::string(),
+                const std::string& text = std::string(), bool textClipped = false) {
+        const Box shown = clipped(box);
+        if (shown.empty()) return;
+        DrawnNodes::Node n;
+        n.kind = kind;
+        n.className = classNameOf(node);
+        n.member = node->getLayoutMemberName();
+        n.in = m_in;
+        n.box = shown;
+        n.texture = texture;
+        n.text = text;
+        n.clipped = textClipped;
+        if (engine::RGBAProtocol* c = node->getRGBAProtocol()) n.opacity = c->getDisplayedOpacity();
+        m_drawn->nodes.push_back(n);
+    }
+    static std::string fileOf(engine::Texture2D* tex) { return tex ? textureFile(tex->getPath()) : std::string(); }
+
     // Sets the matrix from the node's space (y up, points) to device pixels.
     void useSpace(const engine::AffineTransform& t) {
         cairo_matrix_t m, r;
@@ -168,6 +267,7 @@ private:
             cairo_set_matrix(m_cr, &m_base);
             cairo_rectangle(m_cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
             cairo_clip(m_cr);
+            narrow(Box{r.origin.x, r.origin.y, r.getMaxX(), r.getMaxY()});
         } else if (auto* clipping = dynamic_cast<engine::ClippingNode*>(node)) {
             clipToStencil(clipping);
         }
@@ -188,28 +288,41 @@ private:
             if (!clipping->isInverted()) {
                 cairo_rectangle(m_cr, 0, 0, 0, 0);
                 cairo_clip(m_cr);
+                narrow(Box{});
             }
             cairo_new_path(m_cr);
             return;
         }
         useSpace(t);
+        // What the stencil shows, as a box (an inverted stencil shows around it: no box).
+        Box shown{1e300, 1e300, -1e300, -1e300};
+        const auto hold = [&shown](const Box& b) {
+            shown = Box{std::min(shown.x0, b.x0), std::min(shown.y0, b.y0), std::max(shown.x1, b.x1),
+                        std::max(shown.y1, b.y1)};
+        };
         if (auto* shapes = dynamic_cast<engine::DrawNode*>(stencil)) {
             for (const engine::DrawNode::Primitive& p : shapes->primitives()) {
                 if (p.kind == engine::DrawNode::kPolygon) {
                     polygon(p.points);
+                    if (!p.points.empty()) hold(boxUnder(t, p.points));
                 } else if (p.kind == engine::DrawNode::kDot && !p.points.empty()) {
                     cairo_new_sub_path(m_cr);
                     cairo_arc(m_cr, p.points[0].x, p.points[0].y, p.radius, 0, 2 * M_PI);
+                    hold(boxUnder(t, {p.points[0]}, p.radius));
                 }
             }
         } else if (auto* sprite = dynamic_cast<engine::Sprite*>(stencil)) {
             const engine::V3F_C4B_T2F_Quad& q = sprite->getQuad();
-            polygon({Point(q.bl.vertices.x, q.bl.vertices.y), Point(q.br.vertices.x, q.br.vertices.y),
-                     Point(q.tr.vertices.x, q.tr.vertices.y), Point(q.tl.vertices.x, q.tl.vertices.y)});
+            const std::vector<Point> quad{Point(q.bl.vertices.x, q.bl.vertices.y), Point(q.br.vertices.x, q.br.vertices.y),
+                                          Point(q.tr.vertices.x, q.tr.vertices.y), Point(q.tl.vertices.x, q.tl.vertices.y)};
+            polygon(quad);
+            hold(boxUnder(t, quad));
         } else {
             const Size s = stencil->getContentSize();
             cairo_rectangle(m_cr, 0, 0, s.width, s.height);
+            hold(boxUnder(t, 0, 0, s.width, s.height));
         }
+        if (!clipping->isInverted()) narrow(shown.x1 >= shown.x0 ? shown : Box{});
         cairo_set_fill_rule(m_cr, clipping->isInverted() ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
         cairo_clip(m_cr);
         cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_WINDING);
@@ -230,7 +343,8 @@ private:
         } else if (auto* bm = dynamic_cast<engine::LabelBMFont*>(node)) {
             drawBitmapLabel(bm, t);
         } else if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
-            drawSprite(sprite, sprite->getQuad(), t, nullptr);
+            if (drawSprite(sprite, sprite->getQuad(), t, nullptr))
+                record(sprite, "picture", boxUnder(t, quadPoints(sprite->getQuad())), fileOf(sprite->getTexture()));
         } else if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(node)) {
             drawNineSlice(nine, t);
         } else if (auto* gradient = dynamic_cast<engine::LayerGradient*>(node)) {
@@ -366,14 +480,20 @@ private:
 
     // A sprite's quad (node space) with its texture coordinates; `clip`, when given, is a further
     // node-space path the quad is cut to (a progress bar's share).
-    void drawSprite(engine::Sprite* sprite, const engine::V3F_C4B_T2F_Quad& q, const engine::AffineTransform& t,
+    static std::vector<Point> quadPoints(const engine::V3F_C4B_T2F_Quad& q) {
+        return {Point(q.bl.vertices.x, q.bl.vertices.y), Point(q.br.vertices.x, q.br.vertices.y),
+                Point(q.tr.vertices.x, q.tr.vertices.y), Point(q.tl.vertices.x, q.tl.vertices.y)};
+    }
+
+    // True when it drew (seen, and its texture, when it has one, read).
+    bool drawSprite(engine::Sprite* sprite, const engine::V3F_C4B_T2F_Quad& q, const engine::AffineTransform& t,
                     const std::function<void()>* clip) {
         double rgba[4];
         colorOf(sprite, rgba);
-        if (rgba[3] <= 0) return;
+        if (rgba[3] <= 0) return false;
         useSpace(t);
-        const std::vector<Point> shape{Point(q.bl.vertices.x, q.bl.vertices.y), Point(q.br.vertices.x, q.br.vertices.y),
-                                       Point(q.tr.vertices.x, q.tr.vertices.y), Point(q.tl.vertices.x, q.tl.vertices.y)};
+        const std::vector<Point> shape = quadPoints(q);
+        bool drew = true;
         cairo_save(m_cr);
         if (clip) (*clip)();
         engine::Texture2D* tex = sprite->getTexture();
@@ -391,8 +511,11 @@ private:
             const P np[3] = {{q.bl.vertices.x, q.bl.vertices.y}, {q.br.vertices.x, q.br.vertices.y},
                              {q.tl.vertices.x, q.tl.vertices.y}};
             paintTexture(pixels, tp, np, shape, rgba, blendOf(sprite->getBlendFunc()));
+        } else {
+            drew = false;
         }
         cairo_restore(m_cr);
+        return drew;
     }
 
     void drawNineSlice(engine::Scale9Sprite* nine, const engine::AffineTransform& t) {
@@ -403,6 +526,8 @@ private:
         cairo_surface_t* pixels = texture(tex);
         if (!pixels) return;
         useSpace(t);
+        record(nine, "nine-slice", boxUnder(t, 0, 0, nine->getContentSize().width, nine->getContentSize().height),
+               fileOf(tex));
         const Rect rect = nine->getSpriteRect();
         const bool rotated = nine->getSpriteFrame() && nine->getSpriteFrame()->isRotated();
         const double s = nine->getSpriteRectScale();
@@ -452,6 +577,7 @@ private:
         if (rgba[3] <= 0) return;
         useSpace(t);
         const Size s = layer->getContentSize();
+        record(layer, "colour", boxUnder(t, 0, 0, s.width, s.height));
         cairo_new_path(m_cr);
         cairo_rectangle(m_cr, 0, 0, s.width, s.height);
         cairo_set_source_rgba(m_cr, rgba[0], rgba[1], rgba[2], rgba[3]);
@@ -466,7 +592,8 @@ private:
         const Size s = layer->getContentSize();
         const Point v = layer->getVector();
         const double h = std::sqrt(v.x * v.x + v.y * v.y);
-        if (h == 0 || s.width <= 0 || s.height <= 0) return;
+        if (h == 0 || s.width <= 0 || s.height <= 0 || rgba[3] <= 0) return;
+        record(layer, "colour", boxUnder(t, 0, 0, s.width, s.height));
         const double c = std::sqrt(2.0);
         double ux = v.x / h, uy = v.y / h;
         if (layer->isCompressedInterpolation()) {
@@ -503,6 +630,15 @@ private:
 
     void drawShapes(engine::DrawNode* shapes, const engine::AffineTransform& t) {
         useSpace(t);
+        Box all{1e300, 1e300, -1e300, -1e300};
+        for (const engine::DrawNode::Primitive& p : shapes->primitives()) {
+            const double grow = p.kind == engine::DrawNode::kPolygon ? std::max(0.0, static_cast<double>(p.borderWidth))
+                                                                     : static_cast<double>(p.radius);
+            if (p.points.empty()) continue;
+            const Box b = boxUnder(t, p.kind == engine::DrawNode::kDot ? std::vector<Point>{p.points[0]} : p.points, grow);
+            all = Box{std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
+        }
+        if (all.x1 >= all.x0) record(shapes, "draw", all);
         for (const engine::DrawNode::Primitive& p : shapes->primitives()) {
             cairo_new_path(m_cr);
             if (p.kind == engine::DrawNode::kDot && !p.points.empty()) {
@@ -539,8 +675,10 @@ private:
         const double alpha = std::clamp(progress->getPercentage() / 100.0, 0.0, 1.0);
         const Point mid = progress->getMidpoint();
         std::function<void()> clip;
+        Box shownBox = boxUnder(t, quadPoints(sprite->getQuad()));
         if (progress->getType() == engine::kProgressTimerTypeBar) {
             const Rect shown = progress->visibleBarRect();
+            shownBox = intersect(shownBox, boxUnder(t, shown.origin.x, shown.origin.y, shown.getMaxX(), shown.getMaxY()));
             clip = [=]() {
                 cairo_new_path(m_cr);
                 cairo_rectangle(m_cr, shown.origin.x, shown.origin.y, shown.size.width, shown.size.height);
@@ -563,7 +701,7 @@ private:
                 cairo_clip(m_cr);
             };
         }
-        drawSprite(sprite, sprite->getQuad(), t, &clip);
+        if (drawSprite(sprite, sprite->getQuad(), t, &clip)) record(progress, "gauge", shownBox, fileOf(sprite->getTexture()));
     }
 
     // Lays the text out in the node's box: top left origin, y down, device pixels.
@@ -589,14 +727,24 @@ private:
             pango_layout_set_width(layout, static_cast<int>(boxW * PANGO_SCALE));
             pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
         }
-        PangoRectangle logical;
-        pango_layout_get_extents(layout, nullptr, &logical);
+        PangoRectangle ink, logical;
+        pango_layout_get_extents(layout, &ink, &logical);
         const double lw = static_cast<double>(logical.width) / PANGO_SCALE;
         const double lh = static_cast<double>(logical.height) / PANGO_SCALE;
         double x = 0;
         // A text wider or taller than the box the engine measured stays centred on it.
         if (!(wrap && boxW > 0)) x = lw > boxW || hAlign == 1 ? (boxW - lw) / 2 : hAlign == 2 ? boxW - lw : 0;
         const double y = (lh > boxH && !cut) || vAlign == 1 ? (boxH - lh) / 2 : vAlign == 2 ? boxH - lh : 0;
+        if (ink.width > 0 && ink.height > 0) {
+            // The glyphs' extent in the node's space (points, y up), and whether it fits the box.
+            const double ix = x + static_cast<double>(ink.x) / PANGO_SCALE, iy = y + static_cast<double>(ink.y) / PANGO_SCALE;
+            Box glyphs{ix / k, box.height - (iy + static_cast<double>(ink.height) / PANGO_SCALE) / k,
+                       (ix + static_cast<double>(ink.width) / PANGO_SCALE) / k, box.height - iy / k};
+            const bool fits = glyphs.x0 >= -kFitSlack && glyphs.y0 >= -kFitSlack &&
+                              glyphs.x1 <= box.width + kFitSlack && glyphs.y1 <= box.height + kFitSlack;
+            if (cut) glyphs = intersect(glyphs, Box{0, 0, box.width, box.height});
+            if (!glyphs.empty()) record(node, "text", boxUnder(t, glyphs.x0, glyphs.y0, glyphs.x1, glyphs.y1), std::string(), text, !fits);
+        }
         useSpace(t);
         cairo_translate(m_cr, 0, box.height);
         cairo_scale(m_cr, 1 / k, -1 / k);
@@ -639,6 +787,10 @@ private:
     cairo_t* m_cr;
     const ScenePicture::Options& m_options;
     const Font& m_font;
+    DrawnNodes* m_drawn;
+    // The part of the window being drawn, and the clips above the node being drawn.
+    std::string m_in = "screen";
+    std::vector<Box> m_clips;
     cairo_matrix_t m_base;
     std::map<std::string, SurfacePtr> m_textures;
     std::string m_error;
@@ -679,7 +831,7 @@ bool fail(std::string* error, const std::string& message) {
 }
 
 // Draws into a new surface (null after setting the error).
-SurfacePtr render(Node* root, const ScenePicture::Options& o, std::string* error) {
+SurfacePtr render(Node* root, const ScenePicture::Options& o, DrawnNodes* drawn, std::string* error) {
     if (!root) {
         fail(error, "no node tree to draw");
         return nullptr;
@@ -699,7 +851,8 @@ SurfacePtr render(Node* root, const ScenePicture::Options& o, std::string* error
     // The cleared frame: opaque black.
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
-    Painter painter(cr, o, *font);
+    DrawnNodes recorded;
+    Painter painter(cr, o, *font, &recorded);
     painter.visit(root);
     const cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
@@ -712,6 +865,10 @@ SurfacePtr render(Node* root, const ScenePicture::Options& o, std::string* error
         return nullptr;
     }
     cairo_surface_flush(surface.get());
+    if (drawn) {
+        drawn->nodes = std::move(recorded.nodes);
+        drawn->lists = std::move(recorded.lists);
+    }
     return surface;
 }
 
@@ -722,8 +879,13 @@ bool ScenePicture::write(Node* root, const std::string& path, std::string* error
 }
 
 bool ScenePicture::write(Node* root, const std::string& path, const Options& options, std::string* error) {
+    return write(root, path, options, nullptr, error);
+}
+
+bool ScenePicture::write(Node* root, const std::string& path, const Options& options, DrawnNodes* drawn,
+                         std::string* error) {
     if (path.empty()) return fail(error, "no picture path given");
-    SurfacePtr surface = render(root, options, error);
+    SurfacePtr surface = render(root, options, drawn, error);
     if (!surface) return false;
     // Written beside the target and renamed over it: no half-written picture at the path.
     const size_t slash = path.find_last_of('/');
@@ -764,8 +926,13 @@ bool ScenePicture::write(Node* root, const std::string& path, const Options& opt
 }
 
 bool ScenePicture::draw(Node* root, const Options& options, Pixels* out, std::string* error) {
-    SurfacePtr surface = render(root, options, error);
+    return draw(root, options, out, nullptr, error);
+}
+
+bool ScenePicture::draw(Node* root, const Options& options, Pixels* out, DrawnNodes* drawn, std::string* error) {
+    SurfacePtr surface = render(root, options, drawn, error);
     if (!surface) return false;
+    if (!out) return true;
     const int w = cairo_image_surface_get_width(surface.get()), h = cairo_image_surface_get_height(surface.get());
     const unsigned char* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());

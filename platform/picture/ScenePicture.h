@@ -5,8 +5,11 @@
 // A texture file that cannot be read as a PNG, or a font file that cannot be read, refuses the
 // picture (named in the error); nothing partial is ever left at the output path.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "picture/DrawnNodes.h"
 
 namespace engine {
 class Node;
@@ -23,6 +26,9 @@ public:
         // Device pixels per design point.
         int scale = 2;
         int designWidth = 320, designHeight = 480;
+        // Nodes below which what is drawn lies in another part of the window than the screen
+        // ("header", "footer", "dialog"): what the drawn nodes' "in" says.
+        std::map<const engine::Node*, std::string> parts;
     };
 
     // Opaque pixels, row 0 at the top, each 0xRRGGBB (alpha dropped: the background is opaque).
@@ -36,8 +42,12 @@ public:
     // reason in error and no file written, when the tree cannot be drawn or the path not written.
     static bool write(engine::Node* root, const std::string& path, std::string* error);
     static bool write(engine::Node* root, const std::string& path, const Options& options, std::string* error);
-    // The same picture in memory.
+    // The same, with what it draws recorded in drawn (its nodes and lists; the caller names it).
+    static bool write(engine::Node* root, const std::string& path, const Options& options, DrawnNodes* drawn,
+                      std::string* error);
+    // The same picture in memory (out or drawn may be null).
     static bool draw(engine::Node* root, const Options& options, Pixels* out, std::string* error);
+    static bool draw(engine::Node* root, const Options& options, Pixels* out, DrawnNodes* drawn, std::string* error);
 };
 
 }  // namespace picture

@@ -66,11 +66,11 @@ void expectAlikePictures(const std::string& a, const std::string& b) {
 }  // namespace
 
 // A dialog's file is its entry's name, spaces as '_'.
-std::string fileOf(const std::string& name) {
+std::string fileOf(const std::string& name, const char* extension = ".png") {
     std::string out = name;
     for (char& c : out)
         if (c == ' ') c = '_';
-    return out + ".png";
+    return out + extension;
 }
 
 TEST(ScreenPictures, EveryScreenAndDialogOfTheTableIsDrawnUnderItsNameAlikeInTwoRuns) {
@@ -87,11 +87,14 @@ TEST(ScreenPictures, EveryScreenAndDialogOfTheTableIsDrawnUnderItsNameAlikeInTwo
     EXPECT_EQ(std::string::npos, a.err.find("vosk_screens: no ")) << a.err;
 
     std::set<std::string> expected = {"index.html"};
-    for (const shownscreens::Screen& s : shownscreens::screens()) expected.insert(std::string(s.name) + ".png");
+    // Each picture with what it draws beside it.
+    for (const shownscreens::Screen& s : shownscreens::screens())
+        for (const char* extension : {".png", ".json"}) expected.insert(std::string(s.name) + extension);
     const size_t screenFiles = expected.size();
-    for (const shownscreens::Dialog& d : shownscreens::dialogs()) expected.insert(fileOf(d.name));
-    EXPECT_GT(screenFiles, 80u);
-    EXPECT_EQ(screenFiles + shownscreens::dialogs().size(), expected.size()) << "two entries share a file name";
+    for (const shownscreens::Dialog& d : shownscreens::dialogs())
+        for (const char* extension : {".png", ".json"}) expected.insert(fileOf(d.name, extension));
+    EXPECT_GT(screenFiles, 160u);
+    EXPECT_EQ(screenFiles + 2 * shownscreens::dialogs().size(), expected.size()) << "two entries share a file name";
     EXPECT_EQ(expected, filesIn(first));
     expectAlikePictures(first, second);
 
@@ -103,6 +106,12 @@ TEST(ScreenPictures, EveryScreenAndDialogOfTheTableIsDrawnUnderItsNameAlikeInTwo
             << name;
     EXPECT_NE(std::string::npos, page.find("<img src=\"ModalDlg_with_two_buttons.png\" alt=\"ModalDlg with two "
                                            "buttons\"></a><figcaption>ModalDlg with two buttons</figcaption>"));
+    // What each draws names it, says whether it is a screen or a dialog and which bars show.
+    EXPECT_EQ(0u, testsupport::readFile(first + "/MyPage.json")
+                      .rfind("{\"name\": \"MyPage\", \"kind\": \"screen\", \"header\": true, \"footer\": true, \"nodes\": [\n", 0));
+    const std::string dialog = testsupport::readFile(first + "/StaminaWarnDlg.json");
+    EXPECT_EQ(0u, dialog.rfind("{\"name\": \"StaminaWarnDlg\", \"kind\": \"dialog\", ", 0)) << dialog.substr(0, 80);
+    EXPECT_NE(std::string::npos, dialog.find("\"in\": \"dialog\""));
 }
 
 TEST(ScreenPictures, OnlyTheScreensAndDialogsNamedAreDrawnAndAnUnknownNameIsRefused) {
@@ -112,7 +121,9 @@ TEST(ScreenPictures, OnlyTheScreensAndDialogsNamedAreDrawnAndAnUnknownNameIsRefu
                                                         "title,ModalDlg_grey,UnitInfo' " + tmp.path() + "/p");
     ASSERT_EQ(0, run.exitCode) << run.err;
     EXPECT_EQ((std::set<std::string>{"MyPage.png", "UnitDetail.png", "StaminaWarnDlg.png", "ModalDlg_with_a_title.png",
-                                     "ModalDlg_grey.png", "UnitInfo.png", "index.html"}),
+                                     "ModalDlg_grey.png", "UnitInfo.png", "MyPage.json", "UnitDetail.json",
+                                     "StaminaWarnDlg.json", "ModalDlg_with_a_title.json", "ModalDlg_grey.json",
+                                     "UnitInfo.json", "index.html"}),
               filesIn(tmp.path() + "/p"));
 
     const ProgramRun bad = ProgramRun::shell(screens() + " --only MyPage,NoSuchLayer " + tmp.path() + "/q");
@@ -140,7 +151,9 @@ TEST(ScreenPictures, TheReturningStartIsDrawnAtEachScreenItSettlesOnAlikeInTwoRu
     const ProgramRun a = runA.get(), b = runB.get();
     ASSERT_EQ(0, a.exitCode) << a.out;
     ASSERT_EQ(0, b.exitCode) << b.out;
-    EXPECT_EQ((std::set<std::string>{"001-SplashScene.png", "002-StartScene.png", "003-MyPage.png"}), filesIn(first));
+    EXPECT_EQ((std::set<std::string>{"001-SplashScene.png", "002-StartScene.png", "003-MyPage.png", "001-SplashScene.json",
+                                     "002-StartScene.json", "003-MyPage.json"}),
+              filesIn(first));
     hostoutput::expectInOrder(a.out, {"scene SplashScene", "picture 001-SplashScene.png", "scene StartScene",
                                       "picture 002-StartScene.png", "scene BaseScene / MyPage",
                                       "picture 003-MyPage.png"});

@@ -6,16 +6,29 @@
 // scroll view shows inside the window between the bars, and each button takes a tap at its centre
 // and near its corners. One pass over the table finds every fault; each rule is one test reading
 // its own kind. A fault is one line naming the screen, the node and its box.
+//
+// Then what the pictures draw, as the picture layer records it beside each picture: every screen
+// and dialog of the table as vosk_screens draws them and every screen the five roads of vosk_host
+// settle on, each rule over every picture. A finding is one line naming the picture, the rule, the
+// node or nodes and their boxes; those of this run are written to what_a_player_sees_found.txt in
+// the build folder. A finding not in the list of known ones (what_a_player_sees_known.txt beside
+// this file) fails its rule's test; a known one no longer found is printed.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <future>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "DrawnRules.h"
 #include "ShownScreens.h"
 #include "ShownTree.h"
 #include "UI/BaseScene.h"
@@ -35,8 +48,11 @@
 #include "engine/scene/TouchHandler.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/ScrollView.h"
+#include "picture/DrawnNodes.h"
 #include "support/NodeSearch.h"
+#include "support/ProgramRun.h"
 #include "support/ScreenFixture.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -500,6 +516,139 @@ TEST_F(WhatAPlayerSeesTest, EveryShownListShowsCells) {
 TEST_F(WhatAPlayerSeesTest, EveryShownButtonTakesATapAtItsCentreAndNearEachCorner) {
     expectNone(kTaps);
     EXPECT_GT(looked(kTaps), 200);
+}
+
+// What the pictures draw: the rules' findings over every picture, by rule.
+struct DrawnFindings {
+    std::vector<std::set<std::string>> found = std::vector<std::set<std::string>>(DrawnRules::kRuleCount);
+    // Each folder's pictures, what went wrong in drawing or reading them.
+    std::map<std::string, int> pictures;
+    size_t nodes = 0;
+    std::string problems;
+};
+
+// The programs that draw, each into its folder: the table's, and the five roads'.
+const std::pair<const char*, const char*> kDrawings[] = {
+    {"", "tools/vosk_screens"},          {"start/", "host/vosk_host --pictures"},
+    {"returning/", "host/vosk_host --returning --pictures"}, {"tutorial/", "host/vosk_host --tutorial --pictures"},
+    {"quest/", "host/vosk_host --quest --pictures"},         {"quest-lost/", "host/vosk_host --quest --lose --pictures"},
+};
+
+void readDrawings(DrawnFindings& f, const DrawnRules::Window& window) {
+    testsupport::TempDir tmp;
+    std::vector<std::future<testsupport::ProgramRun>> runs;
+    for (const auto& [folder, command] : kDrawings) {
+        const std::string program = command, dir = tmp.path() + (*folder ? folder : "table/");
+        const size_t space = program.find(' ');
+        const std::string line = testsupport::builtPath(program.substr(0, space)) +
+                                 (space == std::string::npos ? "" : program.substr(space)) + " " + dir;
+        runs.push_back(std::async(std::launch::async, [line] { return testsupport::ProgramRun::shell(line); }));
+    }
+    size_t at = 0;
+    for (const auto& [folder, command] : kDrawings) {
+        const testsupport::ProgramRun run = runs[at++].get();
+        if (run.exitCode != 0)
+            f.problems += std::string(command) + " exited with " + std::to_string(run.exitCode) + ": " + run.err + "\n";
+        const std::string dir = tmp.path() + (*folder ? folder : "table/");
+        std::set<std::string> names;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+            if (e.path().extension() == ".png") names.insert(e.path().stem().string());
+        for (const std::string& name : names) {
+            picture::DrawnNodes drawn;
+            std::string why;
+            const std::string json = dir + name + ".json";
+            if (!std::filesystem::exists(json) ||
+                !picture::DrawnNodes::parse(testsupport::readFile(json), &drawn, &why)) {
+                f.problems += json + ": " + (why.empty() ? "missing" : why) + "\n";
+                continue;
+            }
+            ++f.pictures[*folder ? folder : "table"];
+            f.nodes += drawn.nodes.size();
+            for (const DrawnRules::Finding& finding : DrawnRules::check(folder + name, drawn, window))
+                f.found[finding.rule].insert(finding.line);
+        }
+    }
+    // This run's findings in the known list's form, for a maintainer to compare or take over.
+    std::ofstream out(std::string(VOSK_BINARY_DIR) + "/what_a_player_sees_found.txt", std::ios::trunc);
+    for (const auto& lines : f.found)
+        for (const std::string& line : lines) out << line << "\n";
+}
+
+// The known findings, one a line ('#' starts a comment line).
+std::set<std::string> knownFindings() {
+    std::set<std::string> known;
+    std::istringstream lines(testsupport::readFile(std::string(VOSK_SOURCE_DIR) + "/tests/resources/what_a_player_sees_known.txt"));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] != '#') known.insert(line);
+    return known;
+}
+
+class WhatThePicturesDrawTest : public WhatAPlayerSeesTest {
+protected:
+    const DrawnFindings& drawn() {
+        static DrawnFindings* found = nullptr;
+        if (!found) {
+            found = new DrawnFindings;
+            const auto box = [](const engine::Rect& r) {
+                return picture::DrawnNodes::Box{r.origin.x, r.origin.y, r.getMaxX(), r.getMaxY()};
+            };
+            readDrawings(*found, {box(bars.window), box(bars.header), box(bars.footer)});
+        }
+        return *found;
+    }
+
+    // The rule's findings are all known ones; those known and no longer found are printed.
+    void expectOnlyKnown(DrawnRules::Rule rule) {
+        const DrawnFindings& f = drawn();
+        ASSERT_EQ("", f.problems);
+        Faults faults(DrawnRules::name(rule));
+        for (const std::string& line : f.found[rule]) faults.add(line);
+        faults.report();
+        const std::set<std::string> known = knownFindings();
+        std::string fresh, gone;
+        for (const std::string& line : f.found[rule])
+            if (!known.count(line)) fresh += "  " + line + "\n";
+        const std::string tag = std::string(": ") + DrawnRules::name(rule) + ": ";
+        for (const std::string& line : known)
+            if (line.find(tag) != std::string::npos && !f.found[rule].count(line)) gone += "  " + line + "\n";
+        if (!gone.empty()) std::printf("known, no longer found (drop them from the list):\n%s", gone.c_str());
+        std::printf("%zu findings of \"%s\"\n", f.found[rule].size(), DrawnRules::name(rule));
+        EXPECT_TRUE(fresh.empty()) << "findings of \"" << DrawnRules::name(rule) << "\" not among the known ones:\n"
+                                   << fresh;
+    }
+};
+
+TEST_F(WhatThePicturesDrawTest, EveryPictureOfTheTableAndOfTheFiveRoadsSaysWhatItDraws) {
+    const DrawnFindings& f = drawn();
+    EXPECT_EQ("", f.problems);
+    EXPECT_EQ(static_cast<int>(shownscreens::screens().size() + shownscreens::dialogs().size()), f.pictures.at("table"));
+    for (const char* road : {"start/", "returning/", "tutorial/", "quest/", "quest-lost/"})
+        EXPECT_GE(f.pictures.count(road) ? f.pictures.at(road) : 0, 3) << road;
+    EXPECT_GT(f.nodes, 5000u);
+}
+
+TEST_F(WhatThePicturesDrawTest, NoTwoTextsOverlap) { expectOnlyKnown(DrawnRules::kTextsOverlap); }
+
+TEST_F(WhatThePicturesDrawTest, NoTextIsCutByItsOwnBox) { expectOnlyKnown(DrawnRules::kTextCut); }
+
+TEST_F(WhatThePicturesDrawTest, NoPictureCoversATextThatDoesNotLieOnIt) {
+    expectOnlyKnown(DrawnRules::kPictureOverText);
+}
+
+TEST_F(WhatThePicturesDrawTest, EveryListsRowsStayClearOfWhatLiesOutsideTheList) {
+    expectOnlyKnown(DrawnRules::kRowOverOutside);
+}
+
+TEST_F(WhatThePicturesDrawTest, EveryDialogsDrawnNodesLieOnItsPanel) { expectOnlyKnown(DrawnRules::kDialogOffPanel); }
+
+TEST_F(WhatThePicturesDrawTest, TheBackgroundIsDrawnBetweenTheBars) { expectOnlyKnown(DrawnRules::kNoBackground); }
+
+TEST_F(WhatThePicturesDrawTest, NoSpriteWithoutATextureDraws) { expectOnlyKnown(DrawnRules::kSpriteWithoutTexture); }
+
+// What lies wholly past the edge shows nothing (a page parked until a swipe brings it in).
+TEST_F(WhatThePicturesDrawTest, NothingButABackgroundIsDrawnPastTheWindowsEdge) {
+    expectOnlyKnown(DrawnRules::kPastTheWindow);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ShownScreens.h"
+#include "DrawnPicture.h"
 #include "StartupRun.h"
 #include "services/DataManager.h"
 #include "UI/BaseScene.h"
@@ -27,7 +28,6 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "picture/ScenePicture.h"
 #include "server/ScriptedAnswer.h"
 #include "server/StandinServer.h"
 #include "tools/OutputFile.h"
@@ -47,7 +47,8 @@ dialogs closed; then each dialog, opened as the game opens it over the screen th
 on (the home screen when it names none).
   OUT_DIR         where the pictures go: OUT_DIR/NAME.png per screen and per dialog, named by
                   its class or its entry in the table, spaces as '_' (MyPage.png,
-                  UnitDetail.png, StaminaWarnDlg.png, ModalDlg_with_two_buttons.png, ...), and
+                  UnitDetail.png, StaminaWarnDlg.png, ModalDlg_with_two_buttons.png, ...),
+                  each with what it draws beside it (NAME.json, its drawn nodes), and
                   OUT_DIR/index.html, a page showing each picture under its name (open it in a
                   browser). OUT_DIR and the folders above it are made when missing. The app's
                   clock starts at a fixed time and its random source is a fixed one: two runs
@@ -188,7 +189,7 @@ public:
 
     bool drawScreen(const shownscreens::Screen& s) {
         if (!show(s)) return false;
-        return draw(s.name);
+        return draw(s.name, "screen");
     }
 
     // The dialog opened over its screen as the table opens it, left to settle, drawn, closed.
@@ -215,7 +216,7 @@ public:
             dialog->release();
             return false;
         }
-        const bool drawn = !m_app.stopping() && draw(d.name);
+        const bool drawn = !m_app.stopping() && draw(d.name, "dialog");
         N_UI::BaseScene* host = N_UI::BaseScene::get();
         if (host && dialog->getParent() == host->getDialogHolder()) host->removeModalDlg(dialog);
         else if (dialog->getParent()) dialog->removeFromParentAndCleanup(true);
@@ -264,10 +265,11 @@ private:
         return true;
     }
 
-    bool draw(const std::string& name) {
+    // NAME.png and, beside it, what it draws (NAME.json).
+    bool draw(const std::string& name, const char* kind) {
         const std::string file = fileStem(name) + ".png", path = m_dir + "/" + file;
         std::string why;
-        if (!picture::ScenePicture::write(engine::Director::getInstance()->getRunningScene(), path, &why)) {
+        if (!DrawnPicture::write(m_dir, fileStem(name), kind, &why)) {
             std::fprintf(stderr, "vosk_screens: cannot draw %s: %s\n", path.c_str(), why.c_str());
             return false;
         }

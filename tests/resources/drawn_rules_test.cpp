@@ -1,0 +1,110 @@
+// The rules over what a picture draws, each on a small drawn state it holds or breaks: what is
+// found, in the words of the finding, and what passes (a title on its face, a cell's texts on its
+// cell, what a list lies on, a dialog's backdrop, a background past the window's edge).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DrawnRules.h"
+
+namespace {
+
+using picture::DrawnNodes;
+
+DrawnNodes::Node node(const char* kind, const char* member, DrawnNodes::Box box, const char* in = "screen") {
+    DrawnNodes::Node n;
+    n.kind = kind;
+    n.className = std::string(kind) == "text" ? "LabelTTF" : std::string(kind) == "colour" ? "LayerColor" : "Sprite";
+    n.member = member;
+    n.in = in;
+    n.box = box;
+    if (n.kind == "text") n.text = member;
+    if (n.kind == "picture") n.texture = "/p.png";
+    return n;
+}
+
+const DrawnNodes::Node kBackground = node("picture", "bg", {0, 0, 320, 480});
+
+struct Case {
+    const char* name;
+    std::vector<DrawnNodes::Node> nodes;
+    std::vector<DrawnNodes::List> lists;
+    std::vector<std::string> found;
+    const char* kind = "screen";
+};
+
+const DrawnRules::Window kWindow{{0, 0, 320, 480}, {0, 414, 320, 480}, {0, 0, 320, 81}};
+
+TEST(DrawnRules, EachRuleFindsWhatBreaksItAndPassesWhatLiesWhereItShould) {
+    DrawnNodes::Node cut = node("text", "cut", {10, 10, 50, 20});
+    cut.clipped = true;
+    DrawnNodes::Node bare = node("picture", "bare", {10, 300, 20, 310});
+    bare.texture = "";
+    const Case cases[] = {
+        {"a screen with its background and nothing else", {kBackground}, {}, {}},
+        {"texts overlapping; two texts side by side",
+         {kBackground, node("text", "a", {10, 10, 50, 20}), node("text", "b", {40, 15, 90, 25}),
+          node("text", "c", {100, 10, 140, 20}), node("text", "d", {140, 10, 180, 20})},
+         {},
+         {"P: texts overlapping: LabelTTF a \"a\" (10, 10)-(50, 20) and LabelTTF b \"b\" (40, 15)-(90, 25)"}},
+        {"texts in the header and on the screen are the bars' rule",
+         {kBackground, node("text", "a", {10, 420, 50, 430}), node("text", "b", {10, 420, 50, 430}, "header")},
+         {},
+         {}},
+        {"a text cut by its box", {kBackground, cut}, {}, {"P: text cut by its own box: LabelTTF cut \"cut\" (10, 10)-(50, 20)"}},
+        {"a title on its face, an icon over a text",
+         {kBackground, node("nine-slice", "face", {10, 10, 110, 40}), node("text", "title", {20, 15, 100, 35}),
+          node("picture", "icon", {200, 200, 240, 240}), node("text", "name", {230, 210, 300, 230})},
+         {},
+         {"P: picture over a text that does not lie on it: Sprite icon (200, 200)-(240, 240) over LabelTTF name "
+          "\"name\" (230, 210)-(300, 230)"}},
+        {"a list's rows on what the list lies on, and one under a badge outside it",
+         {kBackground, node("picture", "frame", {0, 90, 320, 400}), node("picture", "cell", {0, 100, 320, 150}),
+          node("text", "row", {10, 110, 100, 140}), node("picture", "badge", {280, 140, 320, 170})},
+         {{"TableView", "list", {0, 100, 320, 300}, 2, 2}},
+         {"P: list row over what lies outside its list: Sprite cell (0, 100)-(320, 150) in list TableView list over "
+          "Sprite badge (280, 140)-(320, 170)"}},
+        {"a dialog on its panel over its backdrop, a button off it",
+         {kBackground, node("colour", "dim", {-10, -10, 330, 490}, "dialog"),
+          node("nine-slice", "panel", {20, 100, 300, 380}, "dialog"), node("text", "msg", {40, 200, 280, 260}, "dialog"),
+          node("nine-slice", "close", {280, 360, 320, 400}, "dialog")},
+         {},
+         {"P: dialog's node off its panel: Sprite close (280, 360)-(320, 400) off Sprite panel (20, 100)-(300, 380)"}},
+        {"a dialog of texts alone",
+         {kBackground, node("text", "msg", {40, 200, 280, 260}, "dialog")},
+         {},
+         {"P: dialog's node off its panel: no panel under its 1 nodes"}},
+        {"a dialog's picture looks at the dialog, not at the screen below (its own picture's)",
+         {node("text", "a", {10, 10, 50, 20}), node("text", "b", {10, 10, 50, 20}),
+          node("picture", "panel", {20, 100, 300, 380}, "dialog"), node("text", "c", {40, 200, 280, 260}, "dialog"),
+          node("text", "d", {40, 200, 280, 260}, "dialog")},
+         {},
+         {"P: texts overlapping: LabelTTF c \"c\" (40, 200)-(280, 260) and LabelTTF d \"d\" (40, 200)-(280, 260)"},
+         "dialog"},
+        {"a screen without its background between the bars",
+         {node("picture", "half", {0, 0, 160, 480}), node("colour", "strip", {160, 81, 320, 400})},
+         {},
+         {"P: no background between the bars: 2240 of the 106560 points of (0, 81)-(320, 414) bare, within (160, "
+          "400)-(320, 414)"}},
+        {"a sprite without a texture", {kBackground, bare}, {}, {"P: sprite without a texture drawn: Sprite bare (10, 300)-(20, 310)"}},
+        {"past the window's edge, but a background and a page parked wholly past it",
+         {node("picture", "wide", {-40, -40, 360, 520}), node("text", "off", {300, 10, 340, 20}),
+          node("text", "parked", {330, 100, 355, 110})},
+         {},
+         {"P: drawn past the window's edge: LabelTTF off \"off\" (300, 10)-(340, 20)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawnNodes d;
+        d.kind = c.kind;
+        d.header = d.footer = true;
+        d.nodes = c.nodes;
+        d.lists = c.lists;
+        std::vector<std::string> found;
+        for (const DrawnRules::Finding& f : DrawnRules::check("P", d, kWindow)) found.push_back(f.line);
+        EXPECT_EQ(found, c.found);
+    }
+}
+
+}  // namespace
