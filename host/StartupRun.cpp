@@ -16,6 +16,7 @@
 #include <set>
 #include <thread>
 
+#include "BattleMoments.h"
 #include "FixturePackages.h"
 #include "HostTrace.h"
 #include "QuestLedger.h"
@@ -31,6 +32,7 @@
 #include "app/GameApp.h"
 #include "archive/ArchiveStamp.h"
 #include "battle/BattleDataManager.h"
+#include "battle/BattleMain.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
@@ -504,17 +506,22 @@ int StartupRun::run(const Options& options) {
         engine::Node* pictured = nullptr;
         std::string picturedName;
         bool pictureFailed = false;
+        // A battle is drawn at its moments instead, each on the first settled frame that reaches it.
+        BattleMoments battleMoments;
         auto drawSettled = [&](engine::Node* layer) {
             std::string topName;
             engine::Node* top = ScreenRoad::visibleScreen(topName);
-            if (!top || (top == pictured && topName == picturedName) || dynamic_cast<N_UI::DlScene*>(layer) ||
-                !screenSettled(top))
+            auto* battle = dynamic_cast<voskbattle::BattleMain*>(top);
+            if (!top || (!battle && top == pictured && topName == picturedName) ||
+                dynamic_cast<N_UI::DlScene*>(layer) || !screenSettled(top))
                 return true;
+            const std::string moment = battle ? battleMoments.next(battle) : "";
+            if (battle && moment.empty()) return true;
             pictured = top;
             picturedName = topName;
             char number[16];
             std::snprintf(number, sizeof number, "%03d-", ++pictures);
-            const std::string file = number + ScreenTree::className(top) + ".png";
+            const std::string file = number + ScreenTree::className(top) + (moment.empty() ? "" : "-" + moment) + ".png";
             std::string why;
             if (!picture::ScenePicture::write(director->getRunningScene(), options.picturesDir + "/" + file, &why)) {
                 std::fprintf(stderr, "vosk_host: cannot draw %s/%s: %s\n", options.picturesDir.c_str(), file.c_str(),
