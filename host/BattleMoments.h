@@ -12,8 +12,8 @@ class BattleMain;
 
 class BattleMoments {
 public:
-    // The moment this frame of the battle first reaches ("" when none); a new battle object starts
-    // the moments afresh.
+    // The moment this frame of the battle first reaches ("" when none); another battle object, or
+    // none (the battle left), starts the moments afresh.
     std::string next(voskbattle::BattleMain* battle);
 
 private:

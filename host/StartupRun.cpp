@@ -512,6 +512,8 @@ int StartupRun::run(const Options& options) {
             std::string topName;
             engine::Node* top = ScreenRoad::visibleScreen(topName);
             auto* battle = dynamic_cast<voskbattle::BattleMain*>(top);
+            // Left, a battle's moments start afresh: the next battle may stand at the same address.
+            if (!battle) battleMoments.next(nullptr);
             if (!top || (!battle && top == pictured && topName == picturedName) ||
                 dynamic_cast<N_UI::DlScene*>(layer) || !screenSettled(top))
                 return true;

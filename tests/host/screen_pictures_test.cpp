@@ -173,7 +173,7 @@ TEST(ScreenPictures, TheQuestsBattleIsDrawnAtItsStartMidFightAndResultAlikeInTwo
 }
 
 // The tutorial's battles are drawn at each wait of their scripts for the player, before the
-// road answers it.
+// road answers it, and each at its result.
 TEST(ScreenPictures, TheTutorialsBattlesAreDrawnAtEachStepThatWaitsForThePlayer) {
     testsupport::TempDir tmp;
     const ProgramRun run = ProgramRun::shell(hostoutput::host() + " --tutorial --pictures " + tmp.path() + "/p 2>/dev/null");
@@ -199,9 +199,11 @@ TEST(ScreenPictures, TheTutorialsBattlesAreDrawnAtEachStepThatWaitsForThePlayer)
     }
     EXPECT_GE(answered.size(), 20u);
     EXPECT_EQ(answered, steps);
-    EXPECT_EQ(3u, std::count_if(files.begin(), files.end(), [](const std::string& n) {
-                  return n.find("-BattleEnter.png") != std::string::npos;
-              }));
+    // Each of the three battles is drawn at its result.
+    for (const char* end : {"-BattleEnter.png", "-BattleMain-result.png"})
+        EXPECT_EQ(3, std::count_if(files.begin(), files.end(),
+                                   [end](const std::string& n) { return n.find(end) != std::string::npos; }))
+            << end;
 }
 
 TEST(ScreenPictures, AFolderThatCannotTakeThePicturesIsRefusedAndNothingIsWritten) {
