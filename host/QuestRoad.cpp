@@ -7,9 +7,11 @@
 #include "UI/ControlButton.h"
 #include "battle/BattleDataManager.h"
 #include "battle/BattleMain.h"
+#include "battle/BattleUILayer.h"
 #include "battle/ResultData.h"
 #include "engine/base/Array.h"
 #include "engine/scene/Layer.h"
+#include "engine/text/LabelBMFont.h"
 #include "engine/widgets/ControlButton.h"
 
 namespace {
@@ -158,6 +160,9 @@ void QuestRoad::battle(engine::Node* screen) {
         continueOffer(offer);
         return;
     }
+    // The player plays once the battle's clock shows, as its start is drawn before the first card.
+    voskbattle::BattleUILayer* hud = battle->getUILayer();
+    if (!hud || !hud->getCountdownLabel() || !hud->getCountdownLabel()->isVisible()) return;
     if (!flickReadySkill(battle)) touchNextCard(battle);
 }
 

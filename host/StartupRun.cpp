@@ -16,6 +16,7 @@
 #include <set>
 #include <thread>
 
+#include "BattleMoments.h"
 #include "DrawnPicture.h"
 #include "FixturePackages.h"
 #include "HostTrace.h"
@@ -32,6 +33,7 @@
 #include "app/GameApp.h"
 #include "archive/ArchiveStamp.h"
 #include "battle/BattleDataManager.h"
+#include "battle/BattleMain.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
@@ -504,17 +506,24 @@ int StartupRun::run(const Options& options) {
         engine::Node* pictured = nullptr;
         std::string picturedName;
         bool pictureFailed = false;
+        // A battle is drawn at its moments instead, each on the first settled frame that reaches it.
+        BattleMoments battleMoments;
         auto drawSettled = [&](engine::Node* layer) {
             std::string topName;
             engine::Node* top = ScreenRoad::visibleScreen(topName);
-            if (!top || (top == pictured && topName == picturedName) || dynamic_cast<N_UI::DlScene*>(layer) ||
-                !screenSettled(top))
+            auto* battle = dynamic_cast<voskbattle::BattleMain*>(top);
+            // Left, a battle's moments start afresh: the next battle may stand at the same address.
+            if (!battle) battleMoments.next(nullptr);
+            if (!top || (!battle && top == pictured && topName == picturedName) ||
+                dynamic_cast<N_UI::DlScene*>(layer) || !screenSettled(top))
                 return true;
+            const std::string moment = battle ? battleMoments.next(battle) : "";
+            if (battle && moment.empty()) return true;
             pictured = top;
             picturedName = topName;
             char number[16];
             std::snprintf(number, sizeof number, "%03d-", ++pictures);
-            const std::string file = number + ScreenTree::className(top) + ".png";
+            const std::string file = number + ScreenTree::className(top) + (moment.empty() ? "" : "-" + moment) + ".png";
             std::string why;
             // Beside the picture, what it draws (NNN-ClassName.json).
             if (!DrawnPicture::write(options.picturesDir, file.substr(0, file.size() - 4), "screen", &why)) {

@@ -47,7 +47,10 @@ R"usage(usage: vosk_host [--returning | --tutorial [--stop-after-save N] | --que
                   sees it at 640x960 pixels: DIR/001-ClassName.png onward, each with
                   what it draws beside it (001-ClassName.json; DIR and the
                   folders above it made when missing; a download screen is not drawn, its
-                  bar follows the asset host's pace). The app's clock then starts at a
+                  bar follows the asset host's pace; a battle is drawn at its start, with
+                  units of both sides on the lanes, at each step of its script that waits
+                  for the player and at its result: DIR/NNN-BattleMain-start.png, -fight,
+                  -step-T-C, -result). The app's clock then starts at a
                   fixed time (after a download, the next whole hour of it) and its
                   random source is a fixed one: two runs draw alike
   --help          print this text

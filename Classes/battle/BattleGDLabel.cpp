@@ -35,6 +35,10 @@ const char* BattleGDLabel::fontForElement(int element) {
 bool BattleGDLabel::initLabel(const char* text, const char* font) {
     if (!initWithString(text ? text : "", font, 0, engine::kTextAlignmentLeft)) return false;
     buildCharacters();
+    // The characters are the number's one drawing: the label shows nothing of its own (nor does a
+    // picture of the scene draw its text a second time), and its opacity reaches no character.
+    setCascadeOpacityEnabled(false);
+    setOpacity(0);
     return true;
 }
 

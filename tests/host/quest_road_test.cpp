@@ -66,7 +66,8 @@ TEST(QuestRoad, AReturningPlayerWinsAQuestByTapsAndTheResultsAreMirrored) {
     const std::string battleTime = valueAfter(out, "clear time "), sentTime = valueAfter(report, "clear_time=");
     ASSERT_FALSE(battleTime.empty()) << out;
     EXPECT_EQ(battleTime, sentTime) << report;
-    EXPECT_NEAR(46.5, std::atof(sentTime.c_str()), 0.01) << report;
+    // The first card is played once the battle's clock shows.
+    EXPECT_NEAR(39.3, std::atof(sentTime.c_str()), 0.01) << report;
     // Nothing but the start and the report between the departure and the first result; no
     // friend request was sent.
     EXPECT_EQ((std::vector<std::string>{"quest/set_savedata", "quest/set_battledata"}),

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -158,6 +159,64 @@ TEST(ScreenPictures, TheReturningStartIsDrawnAtEachScreenItSettlesOnAlikeInTwoRu
                                       "picture 002-StartScene.png", "scene BaseScene / MyPage",
                                       "picture 003-MyPage.png"});
     expectAlikePictures(first, second);
+}
+
+// A road's battle is drawn at its moments, each tied to the battle's state: its start (the clock
+// shown, the energy read out before the first card), units of both sides on the lanes, and its
+// result; the quest draws alike in two runs.
+TEST(ScreenPictures, TheQuestsBattleIsDrawnAtItsStartMidFightAndResultAlikeInTwoRuns) {
+    testsupport::TempDir tmp;
+    const std::string first = tmp.path() + "/a", second = tmp.path() + "/b";
+    auto run = [](const std::string& dir) {
+        return std::async(std::launch::async, [dir] {
+            return ProgramRun::shell(hostoutput::host() + " --quest --pictures " + dir + " 2>/dev/null");
+        });
+    };
+    auto runA = run(first), runB = run(second);
+    const ProgramRun a = runA.get(), b = runB.get();
+    ASSERT_EQ(0, a.exitCode) << a.out;
+    ASSERT_EQ(0, b.exitCode) << b.out;
+    std::vector<std::string> battle;
+    for (const std::string& n : filesIn(first))
+        if (n.find("-BattleMain") != std::string::npos) battle.push_back(n.substr(4));
+    EXPECT_EQ((std::vector<std::string>{"BattleMain-start.png", "BattleMain-fight.png", "BattleMain-result.png"}), battle);
+    hostoutput::expectInOrder(a.out, {"scene BattleMain", "-BattleMain-start.png", "-BattleMain-fight.png",
+                                      "-BattleMain-result.png", "the battle is won after", "scene BattleExit"});
+    expectAlikePictures(first, second);
+}
+
+// The tutorial's battles are drawn at each wait of their scripts for the player, before the
+// road answers it, and each at its result.
+TEST(ScreenPictures, TheTutorialsBattlesAreDrawnAtEachStepThatWaitsForThePlayer) {
+    testsupport::TempDir tmp;
+    const ProgramRun run = ProgramRun::shell(hostoutput::host() + " --tutorial --pictures " + tmp.path() + "/p 2>/dev/null");
+    ASSERT_EQ(0, run.exitCode) << run.out;
+    const std::set<std::string> files = filesIn(tmp.path() + "/p");
+    std::set<std::string> steps;
+    for (const std::string& n : files) {
+        const size_t at = n.find("-BattleMain-step-");
+        if (at != std::string::npos) steps.insert(n.substr(at + 17, n.size() - at - 21));
+    }
+    // Each answer of the road to a wait names the step it answers: "(tutorial T, chapter C)".
+    std::set<std::string> answered, pictured;
+    for (const std::string& line : testsupport::linesOf(run.out)) {
+        const size_t drawn = line.rfind("picture ", 0) == 0 ? line.find("-BattleMain-step-") : std::string::npos;
+        if (drawn != std::string::npos) pictured.insert(line.substr(drawn + 17, line.size() - drawn - 21));
+        const size_t at = line.find("(tutorial ");
+        if (at == std::string::npos || line.find(", chapter ", at) == std::string::npos) continue;
+        const std::string tutorial = line.substr(at + 10, line.find(',', at) - at - 10);
+        const size_t chapter = line.find(", chapter ", at) + 10;
+        const std::string step = tutorial + "-" + line.substr(chapter, line.find(')', chapter) - chapter);
+        answered.insert(step);
+        EXPECT_EQ(1u, pictured.count(step)) << line << ": answered before it was drawn";
+    }
+    EXPECT_GE(answered.size(), 20u);
+    EXPECT_EQ(answered, steps);
+    // Each of the three battles is drawn at its result.
+    for (const char* end : {"-BattleEnter.png", "-BattleMain-result.png"})
+        EXPECT_EQ(3, std::count_if(files.begin(), files.end(),
+                                   [end](const std::string& n) { return n.find(end) != std::string::npos; }))
+            << end;
 }
 
 TEST(ScreenPictures, AFolderThatCannotTakeThePicturesIsRefusedAndNothingIsWritten) {

@@ -54,8 +54,10 @@ TEST(StandinMake, EachKindReadsBackThroughTheEngine) {
                                 "  animation coin 0.08 coin_01 wide\n"
                                 "particle p/flame.plist count=12 duration=0.5 life=0.2\n"
                                 "image pic.png 7 5\n"
+                                "image tint.png 6 4 4878D8C0   # a colour of its own\n"
                                 "font f/label 16\n"
                                 "unit sss/unit_0001_01_02_stay.ssba 30\n"
+                                "unit sss/unit_0001_01_01_attack.ssba 12 body_player.png 48 64\n"
                                 "blob sound/bank.acb\n");
     ASSERT_EQ(0, run.exitCode) << run.err;
     const std::string out = dir.path() + "out/";
@@ -81,10 +83,15 @@ TEST(StandinMake, EachKindReadsBackThroughTheEngine) {
     engine::Texture2D* pic = engine::TextureCache::getInstance()->addImage("pic.png");
     ASSERT_NE(nullptr, pic);
     EXPECT_EQ(engine::Size(7, 5), pic->getContentSizeInPixels());
+    engine::Texture2D* tint = engine::TextureCache::getInstance()->addImage("tint.png");
+    ASSERT_NE(nullptr, tint);
+    EXPECT_EQ(engine::Size(6, 4), tint->getContentSizeInPixels());
     engine::BMFontConfiguration* font = engine::BMFontConfiguration::create("label.fnt");
     ASSERT_NE(nullptr, font);
     EXPECT_NE(nullptr, font->charFor('A'));
     EXPECT_GT(std::filesystem::file_size(out + "sss/unit_0001_01_02_stay.ssba"), 0u);
+    EXPECT_NE(std::string::npos, testsupport::readFile(out + "sss/unit_0001_01_01_attack.ssba").find("body_player.png"))
+        << "the attack is drawn over the picture it names";
     EXPECT_TRUE(std::filesystem::exists(out + "sound/bank.acb"));
     resetEngine();
 }
@@ -102,6 +109,12 @@ TEST(StandinMake, AFramesCaptionIsWrittenAcrossItsBoxAndAUnitTakesItsBody) {
     ASSERT_EQ(0, again.exitCode);
     EXPECT_EQ(testsupport::readFile(plain.path() + "out/s.png"), testsupport::readFile(captioned.path() + "out/s.png"))
         << "a caption is drawn the same every time";
+    // A colour and a caption together: the colour's box with the caption over it.
+    testsupport::TempDir red, redCaptioned;
+    ASSERT_EQ(0, make(red, "sheet s\n  frame home 64 50 FF0000\n").exitCode);
+    ASSERT_EQ(0, make(redCaptioned, "sheet s\n  frame home 64 50 FF0000 ホーム\n").exitCode);
+    EXPECT_NE(testsupport::readFile(red.path() + "out/s.png"), testsupport::readFile(redCaptioned.path() + "out/s.png"));
+    EXPECT_NE(testsupport::readFile(plain.path() + "out/s.png"), testsupport::readFile(redCaptioned.path() + "out/s.png"));
     // The animation draws the body it names.
     const std::string unit = testsupport::readFile(captioned.path() + "out/sss/unit_0001_01_02_stay.ssba");
     EXPECT_NE(std::string::npos, unit.find("body_unit.png"));
@@ -114,7 +127,11 @@ TEST(StandinMake, AListItCannotReadIsNamedByItsLine) {
     };
     const Case cases[] = {
         {"picture x.png 4 4\n", "list.txt:1: cannot read 'picture x.png 4 4'"},
-        {"frame a 4 4\n", "list.txt:1: 'frame NAME W H [CAPTION]' belongs under a sheet"},
+        {"frame a 4 4\n", "list.txt:1: 'frame NAME W H [COLOUR] [CAPTION]' belongs under a sheet"},
+        {"image x.png 4 4 blue\n", "list.txt:1: bad colour 'blue'"},
+        {"sheet s\n  frame a 4 4 12345 caption\n", "list.txt:2: bad colour '12345'"},
+        {"sheet s\n  frame a 4 4 FFFFFF caption extra\n", "list.txt:2: 'frame NAME W H [COLOUR] [CAPTION]' belongs under a sheet"},
+        {"unit u.ssba 2 ../b.png 4 4\n", "list.txt:1: bad picture '../b.png'"},
         {"sheet s\n  frame a 0 4\n", "list.txt:2: bad size '0'"},
         {"sheet s\n  frame a 4 5000\n", "list.txt:2: bad size '5000'"},
         {"sheet s\n  frame a 4 4\n  frame a 8 8\n", "list.txt:3: frame a twice"},
@@ -162,7 +179,7 @@ TEST(StandinMake, AListCutMidLineLeavesTheOutputFolderAsItWas) {
                                 "  frame x 4 4\n"
                                 "  frame y 4");
     EXPECT_EQ(1, run.exitCode);
-    EXPECT_NE(std::string::npos, run.err.find("list.txt:10: 'frame NAME W H [CAPTION]' belongs under a sheet")) << run.err;
+    EXPECT_NE(std::string::npos, run.err.find("list.txt:10: 'frame NAME W H [COLOUR] [CAPTION]' belongs under a sheet")) << run.err;
     std::vector<std::string> held;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path() + "out"))
         held.push_back(entry.path().lexically_relative(dir.path() + "out").string());

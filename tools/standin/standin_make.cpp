@@ -3,15 +3,17 @@
 //   standin_make LIST OUTDIR
 // The list is line-oriented; '#' starts a comment, indentation is free:
 //   sheet PATH                     PATH.plist and PATH.png, one frame per following line:
-//     frame NAME W H [CAPTION]     CAPTION (one word) written across the frame's box
-//   image PATH W H                 a plain picture
+//     frame NAME W H [COLOUR] [CAPTION]   CAPTION (one word) written across the frame's box
+//   image PATH W H [COLOUR]        a plain picture
+//                                  (COLOUR RRGGBB or RRGGBBAA in hex; else one of the name's own)
 //   animations PATH                frame animations, one per following line:
 //     animation NAME DELAY FRAME...
 //   particle PATH [count=N] [duration=S] [life=S]   PATH and its texture beside it (PATH.png)
 //   font PATH SIZE                 PATH.fnt and PATH.png: printable ASCII, SIZE pixels high
-//   unit PATH FRAMES [BODY W H]    a unit animation of FRAMES frames at 30 per second over the
-//                                  picture "body.png" beside it, or W x H of the picture BODY
-//                                  beside it (listed on its own)
+//   unit PATH FRAMES [IMAGE W H]   a unit animation of FRAMES frames at 30 per second over the
+//                                  picture IMAGE beside it (listed on its own), a body of W x H
+//                                  ("body.png", 16 x 16 when not given); an attack lunges, the
+//                                  other actions bob
 //   blob PATH                      a small file that only has to exist
 // Sizes are points at scale 1 and must be 1 to 4096.
 #include <cairo.h>
@@ -29,6 +31,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -42,6 +45,8 @@ struct Frame {
     std::string name;
     int w = 0, h = 0, x = 0, y = 0;
     std::string caption;
+    bool coloured = false;  // the colour below, not the name's own
+    unsigned char rgba[4] = {0, 0, 0, 255};
 };
 
 // The font the captions are set in: the one the picture layer sets texts in.
@@ -102,7 +107,13 @@ void writePng(const std::string& path, int w, int h, const std::vector<unsigned 
 // A box of the name's own colour with a darker one-pixel border, so that frames tell apart.
 void paint(std::vector<unsigned char>& rgba, int stride, const Frame& fr) {
     const unsigned c = hashOf(fr.name);
-    const unsigned char r = 64 + (c & 0x7f), g = 64 + ((c >> 8) & 0x7f), b = 64 + ((c >> 16) & 0x7f);
+    unsigned char r = 64 + (c & 0x7f), g = 64 + ((c >> 8) & 0x7f), b = 64 + ((c >> 16) & 0x7f), a = 255;
+    if (fr.coloured) {
+        r = fr.rgba[0];
+        g = fr.rgba[1];
+        b = fr.rgba[2];
+        a = fr.rgba[3];
+    }
     for (int y = 0; y < fr.h; ++y)
         for (int x = 0; x < fr.w; ++x) {
             const bool edge = x == 0 || y == 0 || x == fr.w - 1 || y == fr.h - 1;
@@ -110,7 +121,7 @@ void paint(std::vector<unsigned char>& rgba, int stride, const Frame& fr) {
             p[0] = edge ? r / 2 : r;
             p[1] = edge ? g / 2 : g;
             p[2] = edge ? b / 2 : b;
-            p[3] = 255;
+            p[3] = edge ? 255 : a;
         }
 }
 
@@ -249,12 +260,10 @@ void writeSheet(const std::string& out, const std::string& path, std::vector<Fra
     writeText(out + "/" + path + ".plist", t);
 }
 
-void writeImage(const std::string& out, const std::string& path, int w, int h) {
+void writeImage(const std::string& out, const std::string& path, Frame f) {
+    const int w = f.w, h = f.h;
     std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4, 0);
-    Frame f;
     f.name = baseName(path);
-    f.w = w;
-    f.h = h;
     paint(rgba, w, f);
     writePng(out + "/" + path, w, h, rgba);
 }
@@ -284,7 +293,9 @@ void writeParticle(const std::string& out, const std::string& path, const std::m
         return it == kv.end() ? std::string(fallback) : it->second;
     };
     const std::string texture = baseName(path) + ".png";
-    writeImage(out, path + ".png", 8, 8);
+    Frame dot;
+    dot.w = dot.h = 8;
+    writeImage(out, path + ".png", dot);
     std::string t = kPlistHead;
     auto real = [&](const char* key, const std::string& v) {
         t += "\t<key>" + std::string(key) + "</key>\n\t<real>" + v + "</real>\n";
@@ -330,12 +341,15 @@ void writeFont(const std::string& out, const std::string& path, int size) {
     writeText(out + "/" + path + ".fnt", t.str());
 }
 
-// FRAMES frames over the picture `body` beside it, w x h of it drawn, bobbing by a point a frame.
-ssba::Animation unitAnimation(const std::string& path, int frames, const std::string& body = "body.png", int w = 16,
-                              int h = 16) {
-    std::string t = "flags 8\nfps 30\nimage " + body + "\npart root -1 -1\npart body 0 0\n";
-    const std::string src = "0,0," + std::to_string(w) + "," + std::to_string(h);
-    for (int i = 0; i < frames; ++i) t += "frame\nentry part=1 src=" + src + " pos=0," + std::to_string(i % 4) + "\n";
+ssba::Animation unitAnimation(const std::string& path, int frames, const std::string& image, int w, int h) {
+    std::string t = "flags 8\nfps 30\nimage " + image + "\npart root -1 -1\npart body 0 0\n";
+    const bool attack = path.find("_attack") != std::string::npos;
+    const std::string src = " src=0,0," + std::to_string(w) + "," + std::to_string(h);
+    for (int i = 0; i < frames; ++i) {
+        // An attack leans forward by up to a quarter of the body and back by its last frame.
+        const int lean = attack ? w / 4 * std::min(i, frames - 1 - i) * 2 / std::max(1, frames - 1) : 0;
+        t += "frame\nentry part=1" + src + " pos=" + std::to_string(lean) + "," + std::to_string(attack ? 0 : i % 4) + "\n";
+    }
     ssba::Animation a;
     std::string why;
     if (!ssba::parseText(t, a, &why)) throw Fail{path + ": " + why};
@@ -355,6 +369,18 @@ int size(const std::string& text, const std::string& where) {
     const long v = std::strtol(text.c_str(), &end, 10);
     if (text.empty() || errno != 0 || *end != 0 || v < 1 || v > 4096) throw Fail{where + ": bad size " + quoted(text)};
     return static_cast<int>(v);
+}
+
+bool isColour(const std::string& text) {
+    return (text.size() == 6 || text.size() == 8) && text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
+
+// COLOUR words: RRGGBB or RRGGBBAA.
+void colour(const std::string& text, const std::string& where, Frame& f) {
+    if (!isColour(text)) throw Fail{where + ": bad colour " + quoted(text)};
+    for (size_t i = 0; i < text.size() / 2; ++i)
+        f.rgba[i] = static_cast<unsigned char>(std::strtoul(text.substr(i * 2, 2).c_str(), nullptr, 16));
+    f.coloured = true;
 }
 
 // A relative path of plain names: nothing may land outside the output folder.
@@ -394,13 +420,20 @@ void run(const std::string& list, const std::string& out) {
         if (w.empty()) continue;
         const std::string& kind = w[0];
         if (kind == "frame") {
-            if (open != Sheet || (w.size() != 4 && w.size() != 5))
-                throw Fail{where + ": 'frame NAME W H [CAPTION]' belongs under a sheet"};
+            if (open != Sheet || w.size() < 4 || w.size() > 6)
+                throw Fail{where + ": 'frame NAME W H [COLOUR] [CAPTION]' belongs under a sheet"};
             Frame f;
             f.name = w[1];
             f.w = size(w[2], where);
             f.h = size(w[3], where);
-            if (w.size() == 5) f.caption = w[4];
+            if (w.size() >= 5 && isColour(w[4])) {
+                colour(w[4], where, f);
+                if (w.size() == 6) f.caption = w[5];
+            } else if (w.size() == 5) {
+                f.caption = w[4];
+            } else if (w.size() == 6) {
+                throw Fail{where + ": bad colour " + quoted(w[4])};
+            }
             for (const Frame& g : frames)
                 if (g.name == f.name) throw Fail{where + ": frame " + InputFile::printable(f.name) + " twice"};
             frames.push_back(f);
@@ -423,14 +456,17 @@ void run(const std::string& list, const std::string& out) {
         } else if (kind == "animations" && w.size() == 2) {
             open = Animations;
             openPath = w[1];
-        } else if (kind == "image" && w.size() == 4) {
-            const int width = size(w[2], where), height = size(w[3], where);
-            writes.push_back([&out, path = w[1], width, height] { writeImage(out, path, width, height); });
+        } else if (kind == "image" && (w.size() == 4 || w.size() == 5)) {
+            Frame f;
+            f.w = size(w[2], where);
+            f.h = size(w[3], where);
+            if (w.size() == 5) colour(w[4], where, f);
+            writes.push_back([&out, path = w[1], f] { writeImage(out, path, f); });
         } else if (kind == "unit" && (w.size() == 3 || w.size() == 6)) {
-            if (w.size() == 6 && (w[3].empty() || w[3].find('/') != std::string::npos || w[3].find('"') != std::string::npos))
-                throw Fail{where + ": bad body picture " + quoted(w[3])};
+            if (w.size() == 6 && (w[3].empty() || w[3].find('/') != std::string::npos || w[3].find("..") != std::string::npos))
+                throw Fail{where + ": bad picture " + quoted(w[3])};
             ssba::Animation a = w.size() == 6 ? unitAnimation(w[1], size(w[2], where), w[3], size(w[4], where), size(w[5], where))
-                                              : unitAnimation(w[1], size(w[2], where));
+                                              : unitAnimation(w[1], size(w[2], where), "body.png", 16, 16);
             writes.push_back([&out, path = w[1], a = std::move(a)] { writeUnitAnimation(out, path, a); });
         } else if (kind == "blob" && w.size() == 2) {
             writes.push_back([&out, path = w[1]] { writeText(out + "/" + path, "stand-in " + baseName(path) + "\n"); });

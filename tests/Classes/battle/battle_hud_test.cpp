@@ -477,18 +477,29 @@ TEST_F(Hud, TimersCurtainsDropsAndTheSubMap) {
     EXPECT_FALSE(ui->getCurtain()->isVisible());
 
     // Drops: every pick-up counts; the effect of a higher kind is not cut short when asked.
+    // The lights stay hidden until a drop's timeline runs.
     auto* mgr = dynamic_cast<engine::LayoutAnimationManager*>(ui->getUnitDropNode()->getUserObject());
     ASSERT_NE(nullptr, mgr);
+    EXPECT_FALSE(ui->getUnitDropNode()->isVisible());
+    engine::Node* treasureLight = nullptr;
+    for (engine::Object* o : *ui->getChildren())
+        if (auto* n = static_cast<engine::Node*>(o); n->getLayoutMemberName() == "ndGetTreasureRarity") treasureLight = n;
+    ASSERT_NE(nullptr, treasureLight);
+    EXPECT_FALSE(treasureLight->isVisible());
+    ui->beginGetUnit(9, false);
+    EXPECT_FALSE(ui->getUnitDropNode()->isVisible()) << "a rarity without a kind plays nothing";
     ui->beginGetUnit(5, false);
+    EXPECT_TRUE(ui->getUnitDropNode()->isVisible());
+    EXPECT_FALSE(treasureLight->isVisible());
     EXPECT_STREQ("get_04", mgr->getRunningSequenceName());
     ui->beginGetUnit(3, true);
     EXPECT_STREQ("get_04", mgr->getRunningSequenceName());
     ui->beginGetUnit(3, false);
     EXPECT_STREQ("get_02", mgr->getRunningSequenceName());
     ui->beginGetUnit(9, false);
-    EXPECT_EQ(4, ui->getUnitDrops()) << "a rarity without a kind still counts";
+    EXPECT_EQ(5, ui->getUnitDrops()) << "a rarity without a kind still counts";
     ui->refreshUI(false);
-    EXPECT_EQ(" 4", text(ui->getLabelDropUnit()));
+    EXPECT_EQ(" 5", text(ui->getLabelDropUnit()));
 
     struct Case {
         float player, enemy;

@@ -10,6 +10,7 @@
 #include "engine/draw/GLProgram.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "picture/ScenePicture.h"
 
 using namespace voskbattle;
 
@@ -151,6 +152,30 @@ TEST_F(DamageLabel, PausedCharactersWaitAndAnEmptyTextStays) {
     empty->runAnimationPulse(0, 0.5f);
     frames(120);
     EXPECT_NE(nullptr, empty->getParent()) << "nothing scheduled";
+}
+
+// Drawn as the player sees it, a number shows once: its characters, and nothing of the label's own.
+TEST_F(DamageLabel, ANumberIsDrawnOnceByItsCharacters) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    auto lit = [scene](int* count) {
+        picture::ScenePicture::Pixels pixels;
+        std::string why;
+        ASSERT_TRUE(picture::ScenePicture::draw(scene, picture::ScenePicture::Options(), &pixels, &why)) << why;
+        *count = 0;
+        for (uint32_t p : pixels.rgb) *count += p != 0;
+    };
+    for (BattleGDLabel* l : {BattleGDLabel::createWithElementType("1234", 1),
+                             BattleGDLabel::createWithColor3B("CRITICAL", engine::Color3B(0, 255, 255))}) {
+        ASSERT_NE(nullptr, l);
+        shown(l)->setPosition(engine::Point(100, 240));
+        int drawn = 0, withoutCharacters = 0;
+        lit(&drawn);
+        for (engine::Object* o : *l->getChildren()) static_cast<engine::Node*>(o)->setVisible(false);
+        lit(&withoutCharacters);
+        EXPECT_GT(drawn, 0) << l->getString();
+        EXPECT_EQ(0, withoutCharacters) << l->getString() << ": the label drew its text itself";
+        l->removeFromParent();
+    }
 }
 
 }  // namespace

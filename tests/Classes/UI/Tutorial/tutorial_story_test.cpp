@@ -1,6 +1,8 @@
 // The story player: typing by UTF-8 characters every 0.05 s, lines at four times the speed while
 // touched, page turns and the "resume" point, the player's name in the texts, skip, and the end
 // actions (battles 1 and 2, the friend draw of story 3 leading to the unit menu).
+#include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "Classes/UI/Tutorial/TutorialStage.h"
@@ -202,6 +204,43 @@ TEST_F(TutorialStoryTest, StoryThreeShowsTheFriendDrawWhoseRevealOpensTheUnitMen
     EXPECT_EQ(1, menu->getStep());
     ASSERT_EQ(1u, requestsTo("tutorial/save").size());
     EXPECT_EQ("4", testsupport::text(paramsOf(requestsTo("tutorial/save")[0]), "checkpoint"));
+}
+
+// Left alone, each page of the packaged stories lasts until its text has typed out, a name of ten
+// characters included: no page turns by itself, nor ends with the rest of its text put up at once.
+TEST_F(TutorialStoryTest, EachPackagedPageLastsUntilItsTextHasTypedOut) {
+    const std::string name = "ゆうしゃゆうしゃゆう";
+    for (int number = 1; number <= 5; ++number) {
+        SCOPED_TRACE("story " + std::to_string(number));
+        char file[32];
+        std::snprintf(file, sizeof file, "TutorialStory_%04d.ccbi", number);
+        TutorialStory* s = play(file, number, 7, name);
+        ASSERT_NE(nullptr, s);
+        const int pages = static_cast<int>(s->animMgr()->getSequences().size());
+        for (int page = 1; page <= pages; ++page) {
+            SCOPED_TRACE("page " + std::to_string(page));
+            ASSERT_EQ(page, s->nextPage()) << "the index of the page after the one shown";
+            engine::LabelTTF* shown = label(s, page);
+            ASSERT_NE(nullptr, shown);
+            size_t before = 0, jump = 0;
+            for (int frame = 0; frame < 600 && s->nextPage() == page && !s->arrow()->isVisible(); ++frame) {
+                frames(1);
+                const size_t now = std::string(shown->getString()).size();
+                jump = std::max(jump, now - before);
+                before = now;
+            }
+            EXPECT_TRUE(s->arrow()->isVisible()) << "not typed out on its page: " << text(s, page);
+            EXPECT_EQ(page, s->nextPage()) << "turned before its text had typed out";
+            // A tick shows one more character, with the two-byte ones and punctuation beside it.
+            EXPECT_LE(jump, 9u) << "the text was put up at once: " << text(s, page);
+            EXPECT_EQ(std::string::npos, text(s, page).find("___USER_NAME___"));
+            untilPageEnds(s);
+            if (s->nextPage() == page && page < pages) {
+                press(engine::Point(160, 240));
+                release(engine::Point(160, 240));
+            }
+        }
+    }
 }
 
 TEST_F(TutorialStoryTest, AMissingStoryIsNullAndItsScreenGoesOn) {
