@@ -47,6 +47,8 @@ std::string pngSize(const std::string& bytes) {
     return std::to_string(be(16)) + "x" + std::to_string(be(20));
 }
 
+bool isPicture(const std::string& n) { return n.size() > 4 && n.compare(n.size() - 4, 4, ".png") == 0; }
+
 // Two folders hold the same files with the same bytes, each a 640x960 PNG but the page.
 void expectAlikePictures(const std::string& a, const std::string& b) {
     const std::set<std::string> names = filesIn(a);
@@ -55,7 +57,7 @@ void expectAlikePictures(const std::string& a, const std::string& b) {
     for (const std::string& n : names) {
         const std::string bytes = testsupport::readFile(a + "/" + n);
         if (bytes != testsupport::readFile(b + "/" + n)) apart += " " + n;
-        if (n.size() > 4 && n.compare(n.size() - 4, 4, ".png") == 0) {
+        if (isPicture(n)) {
             const std::string size = pngSize(bytes);
             if (size != "640x960") sizes += " " + n + " (" + size + ")";
         }
@@ -178,7 +180,7 @@ TEST(ScreenPictures, TheQuestsBattleIsDrawnAtItsStartMidFightAndResultAlikeInTwo
     ASSERT_EQ(0, b.exitCode) << b.out;
     std::vector<std::string> battle;
     for (const std::string& n : filesIn(first))
-        if (n.find("-BattleMain") != std::string::npos) battle.push_back(n.substr(4));
+        if (n.find("-BattleMain") != std::string::npos && isPicture(n)) battle.push_back(n.substr(4));
     EXPECT_EQ((std::vector<std::string>{"BattleMain-start.png", "BattleMain-fight.png", "BattleMain-result.png"}), battle);
     hostoutput::expectInOrder(a.out, {"scene BattleMain", "-BattleMain-start.png", "-BattleMain-fight.png",
                                       "-BattleMain-result.png", "the battle is won after", "scene BattleExit"});
@@ -195,7 +197,7 @@ TEST(ScreenPictures, TheTutorialsBattlesAreDrawnAtEachStepThatWaitsForThePlayer)
     std::set<std::string> steps;
     for (const std::string& n : files) {
         const size_t at = n.find("-BattleMain-step-");
-        if (at != std::string::npos) steps.insert(n.substr(at + 17, n.size() - at - 21));
+        if (at != std::string::npos && isPicture(n)) steps.insert(n.substr(at + 17, n.size() - at - 21));
     }
     // Each answer of the road to a wait names the step it answers: "(tutorial T, chapter C)".
     std::set<std::string> answered, pictured;
