@@ -155,8 +155,9 @@ int main(int argc, char** argv) {
         OutputFile::takeBack(madeFolder, drawn);
         fprintf(stderr, "vosk_host: the run failed: %s\n",
                 madeFolder.empty()
-                    ? ("the " + std::to_string(drawn.size()) + " pictures it drew in " +
-                       InputFile::pathText(options.picturesDir) + " are removed")
+                    ? ((drawn.size() == 1 ? std::string("the picture it drew in ")
+                                          : "the " + std::to_string(drawn.size()) + " pictures it drew in ") +
+                       InputFile::pathText(options.picturesDir) + (drawn.size() == 1 ? " is removed" : " are removed"))
                           .c_str()
                     : ("the folder it made for the pictures, " + InputFile::pathText(madeFolder) + ", is removed")
                           .c_str());
