@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "tools/InputFile.h"
 
 // Keeps each finished run's seconds per iteration and counters (one entry per repetition, in
 // order) so that main can print ratios after the run. Runs are keyed by function name and
@@ -42,7 +46,12 @@ public:
         // The library takes its flags out of argv as it reads them; printHelp needs them all.
         commandLine().assign(argv, argv + argc);
         benchmark::Initialize(&argc, argv, &printHelp);
-        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+        // What the library left is not its own: named as every program names an argument.
+        if (argc > 1) {
+            std::fprintf(stderr, "%s: unknown option %s\n", argv[0], InputFile::quoted(argv[1]).c_str());
+            return 2;
+        }
+        if (!outputFileWritable(argv[0])) return 1;
         if (before && !before()) return 1;
         std::fflush(stdout);
         RatioReporter reporter(options);
@@ -74,12 +83,33 @@ public:
                 if (args[i].rfind(flag, 0) != 0) continue;
                 const std::string value = args[i].substr(flag.size());
                 if (value != "console" && value != "json" && value != "csv") {
-                    std::fprintf(stderr, "%s: unknown value in %s (console, json or csv)\n", name, args[i].c_str());
+                    std::fprintf(stderr, "%s: unknown value in %s (console, json or csv)\n", name,
+                                 InputFile::quoted(args[i]).c_str());
                     std::exit(2);
                 }
             }
         std::fprintf(stderr, "%s: the benchmark library refused the command line\n", name);
         std::exit(2);
+    }
+    // The file --benchmark_out names can be written, else it is named with the system's reason (the
+    // library itself would say only "invalid file name" once the cases had been set up). A file the
+    // check made goes again: the library makes its own.
+    static bool outputFileWritable(const char* name) {
+        const std::string flag = "--benchmark_out=";
+        std::string path;
+        for (const std::string& arg : commandLine())
+            if (arg.rfind(flag, 0) == 0) path = arg.substr(flag.size());
+        if (path.empty()) return true;
+        const bool there = access(path.c_str(), F_OK) == 0;
+        FILE* file = std::fopen(path.c_str(), "a");
+        if (!file) {
+            std::fprintf(stderr, "%s: cannot write the output file %s: %s\n", name, InputFile::quoted(path).c_str(),
+                         std::strerror(errno));
+            return false;
+        }
+        std::fclose(file);
+        if (!there) std::remove(path.c_str());
+        return true;
     }
     static const char*& helpText() {
         static const char* text = "";

@@ -45,6 +45,7 @@
 #include "engine/device/FileUtils.h"
 #include "engine/device/HostLoop.h"
 #include "engine/device/HttpClient.h"
+#include "engine/device/UnusableFiles.h"
 #include "engine/device/UserDefault.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Director.h"
@@ -295,6 +296,7 @@ int StartupRun::stopSignal() { return g_stopSignal; }
 bool StartupRun::settled(engine::Node* screen) { return screenSettled(screen); }
 
 int StartupRun::run(const Options& options) {
+    const char* const program = options.program.c_str();
     // A stop asked for by a signal ends the run at the next frame, so that the work folder goes;
     // a second one stops the program at once.
     // A signal the caller ignores (a background job's SIGINT) stays ignored.
@@ -312,7 +314,8 @@ int StartupRun::run(const Options& options) {
     while (base.size() > 1 && base.back() == '/') base.pop_back();
     std::string pattern = (base == "/" ? "" : base) + "/vosk-host-XXXXXX";
     if (!mkdtemp(pattern.data())) {
-        std::fprintf(stderr, "vosk_host: cannot make a work directory under %s: %s\n", base.c_str(),
+        std::fprintf(stderr, "%s: cannot make a work directory under %s: %s\n", program,
+                     InputFile::pathText(base).c_str(),
                      std::strerror(errno));
         return 1;
     }
@@ -345,7 +348,7 @@ int StartupRun::run(const Options& options) {
                                                               : FixturePackages::Masters::kNone;
     if (!FixturePackages::build(serverDir, config.protocolKey(), config.databaseKey(), packages, error, masters,
                                  options.moreMasterRows)) {
-        std::fprintf(stderr, "vosk_host: %s\n", error.c_str());
+        std::fprintf(stderr, "%s: %s\n", program, error.c_str());
         return 1;
     }
     if (g_stopSignal) return 128 + g_stopSignal;
@@ -354,11 +357,11 @@ int StartupRun::run(const Options& options) {
     {
         standin::StandinServer server(config.protocolKey());
         if (!server.start() || !server.writeKeyFile(serverDir)) {
-            std::fprintf(stderr, "vosk_host: cannot start the stand-in server on 127.0.0.1\n");
+            std::fprintf(stderr, "%s: cannot start the stand-in server on 127.0.0.1\n", program);
             return 1;
         }
         if (!packagedAssets(builtAssets, work + "assets/", serverDir + "vosk_public", error)) {
-            std::fprintf(stderr, "vosk_host: %s\n", error.c_str());
+            std::fprintf(stderr, "%s: %s\n", program, error.c_str());
             return 1;
         }
         for (const auto& p : packages) {
@@ -379,7 +382,7 @@ int StartupRun::run(const Options& options) {
         if (options.returning) {
             const std::string header = standin::QuestDesk::fixture(kReturningHeader);
             if (header.empty()) {
-                std::fprintf(stderr, "vosk_host: no reply file %s%s\n", standin::QuestDesk::fixtureDir().c_str(),
+                std::fprintf(stderr, "%s: no reply file %s%s\n", program, standin::QuestDesk::fixtureDir().c_str(),
                              kReturningHeader);
                 return 1;
             }
@@ -399,7 +402,7 @@ int StartupRun::run(const Options& options) {
                 const std::string file = std::string(FixturePackages::kQuestRoadSet) + "quest_set_savedata_lose.json";
                 const std::string start = standin::QuestDesk::fixture(file);
                 if (start.empty()) {
-                    std::fprintf(stderr, "vosk_host: no reply file %s%s\n", standin::QuestDesk::fixtureDir().c_str(),
+                    std::fprintf(stderr, "%s: no reply file %s%s\n", program, standin::QuestDesk::fixtureDir().c_str(),
                                  file.c_str());
                     return 1;
                 }
@@ -508,6 +511,7 @@ int StartupRun::run(const Options& options) {
         bool pictureFailed = false;
         // A battle is drawn at its moments instead, each on the first settled frame that reaches it.
         BattleMoments battleMoments;
+        bool unusable = false;
         auto drawSettled = [&](engine::Node* layer) {
             std::string topName;
             engine::Node* top = ScreenRoad::visibleScreen(topName);
@@ -524,10 +528,16 @@ int StartupRun::run(const Options& options) {
             char number[16];
             std::snprintf(number, sizeof number, "%03d-", ++pictures);
             const std::string file = number + ScreenTree::className(top) + (moment.empty() ? "" : "-" + moment) + ".png";
+            // Noted first, so that a write that fails half-way is taken back too.
+            if (options.drawnPictures) {
+                options.drawnPictures->push_back(options.picturesDir + "/" + file);
+                options.drawnPictures->push_back(options.picturesDir + "/" + file.substr(0, file.size() - 4) + ".json");
+            }
             std::string why;
             // Beside the picture, what it draws (NNN-ClassName.json).
             if (!DrawnPicture::write(options.picturesDir, file.substr(0, file.size() - 4), "screen", &why)) {
-                std::fprintf(stderr, "vosk_host: cannot draw %s/%s: %s\n", options.picturesDir.c_str(), file.c_str(),
+                std::fprintf(stderr, "%s: cannot draw %s/%s: %s\n", program,
+                             InputFile::pathText(options.picturesDir).c_str(), file.c_str(),
                              why.c_str());
                 return false;
             }
@@ -558,6 +568,13 @@ int StartupRun::run(const Options& options) {
                 const bool now = dynamic_cast<N_UI::DlScene*>(screen) != nullptr;
                 if (downloading && !now) nextFixedHour();
                 downloading = now;
+            }
+            // A file the app could not go on without (a damaged picture, a host scene's layout that
+            // built none) ends the run: what it would show is not what the player sees.
+            if (engine::UnusableFiles::count() > 0) {
+                trace.note("stopped: a file the app read could not be used (named on standard error)");
+                unusable = true;
+                break;
             }
             if (!options.picturesDir.empty() && !drawSettled(screen)) {
                 pictureFailed = true;
@@ -635,11 +652,11 @@ int StartupRun::run(const Options& options) {
         const double seconds = elapsed();
         trace.end();
         if (g_stopSignal) {
-            std::fprintf(stderr, "vosk_host: stopped by %s on %s after %.1f s%s\n",
+            std::fprintf(stderr, "%s: stopped by %s on %s after %.1f s%s\n", program,
                          g_stopSignal == SIGINT ? "SIGINT" : "SIGTERM", shown.empty() ? "no screen yet" : shown.c_str(),
                          seconds, options.keepFiles ? "; the work directory is kept" : "");
             status = 128 + g_stopSignal;
-        } else if (pictureFailed) {
+        } else if (pictureFailed || unusable) {
             status = 1;
         } else if (options.onArrival) {
             if (shown == expected) {
@@ -652,7 +669,7 @@ int StartupRun::run(const Options& options) {
                     server, [] { return g_stopSignal != 0; }};
                 status = options.onArrival(arrived);
             } else {
-                std::fprintf(stderr, "vosk_host: the start ended on %s, not on %s\n",
+                std::fprintf(stderr, "%s: the start ended on %s, not on %s\n", program,
                              shown.empty() ? "no screen" : shown.c_str(), expected.c_str());
                 status = 1;
             }

@@ -7,6 +7,7 @@
 // every way out unless kept; SIGINT and SIGTERM end the run at the next frame.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -46,6 +47,11 @@ public:
         // (DIR/001-Class.png, ...); "" for none. With it, or with onArrival, the app's clock starts
         // at a fixed time and its random source is a fixed one, so that two runs draw alike.
         std::string picturesDir;
+        // Where each picture file the road drew is listed (path), when given, so that the caller can
+        // take them back should the run fail.
+        std::vector<std::string>* drawnPictures = nullptr;
+        // The program the run's own messages on standard error are signed with.
+        std::string program = "vosk_host";
         // Master rows (SQL) the database package holds beyond the road's own.
         std::string moreMasterRows;
         // Before the app starts: the stand-in server as the caller wants it beyond the road's own.

@@ -4,13 +4,16 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "StartupRun.h"
 #include "tools/CommandLineValue.h"
+#include "tools/InputFile.h"
 #include "tools/OutputFile.h"
 #include "engine/device/GLView.h"
 #include "engine/device/HostLoop.h"
 #include "engine/device/MissingFiles.h"
+#include "engine/device/UnusableFiles.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -46,11 +49,12 @@ R"usage(usage: vosk_host [--returning | --tutorial [--stop-after-save N] | --que
   --pictures DIR  also draw the screen each time the road's screen settles, as the player
                   sees it at 640x960 pixels: DIR/001-ClassName.png onward, each with
                   what it draws beside it (001-ClassName.json; DIR and the
-                  folders above it made when missing; a download screen is not drawn, its
-                  bar follows the asset host's pace; a battle is drawn at its start, with
-                  units of both sides on the lanes, at each step of its script that waits
-                  for the player and at its result: DIR/NNN-BattleMain-start.png, -fight,
-                  -step-T-C, -result). The app's clock then starts at a
+                  folders above it made when missing, and taken back with what was drawn
+                  should the run fail; a download screen is not drawn, its bar follows the
+                  asset host's pace; a battle is drawn at its start, with units of both
+                  sides on the lanes, at each step of its script that waits for the player
+                  and at its result: DIR/NNN-BattleMain-start.png, -fight, -step-T-C,
+                  -result). The app's clock then starts at a
                   fixed time (after a download, the next whole hour of it) and its
                   random source is a fixed one: two runs draw alike
   --help          print this text
@@ -107,7 +111,7 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc) return badUsage("--stop-after-save needs a save number");
             const std::string n = argv[++i];
             if (n.size() != 1 || n[0] < '1' || n[0] > '7')
-                return badUsage("--stop-after-save needs a save number from 1 to 7, not '" + n + "'");
+                return badUsage("--stop-after-save needs a save number from 1 to 7, not " + InputFile::quoted(n));
             options.stopAfterSave = n[0] - '0';
         } else if (arg == "--pictures") {
             if (i + 1 >= argc || !*argv[i + 1]) return badUsage("--pictures needs a folder");
@@ -117,12 +121,13 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc) return badUsage("--run needs a number of seconds");
             const std::string value = argv[++i];
             if (!CommandLineValue::seconds(value, 3600, runSeconds))
-                return badUsage("--run needs a number of seconds above 0 and at most 3600, not '" + value + "'");
+                return badUsage("--run needs a number of seconds above 0 and at most 3600, not " +
+                                InputFile::quoted(value));
             run = true;
         } else if (arg.rfind("-", 0) == 0) {
-            return badUsage("unknown option '" + arg + "'");
+            return badUsage("unknown option " + InputFile::quoted(arg));
         } else {
-            return badUsage("unexpected argument '" + arg + "'");
+            return badUsage("unexpected argument " + InputFile::quoted(arg));
         }
     }
     // Each value was checked as it was read; what goes with what once all are known.
@@ -137,24 +142,47 @@ int main(int argc, char** argv) {
             return badUsage("--run goes alone");
         return runFrames(runSeconds);
     }
+    // The pictures' folder as the run found it: what a failed run made there is taken back.
+    std::string madeFolder;
+    std::vector<std::string> drawn;
     if (!options.picturesDir.empty()) {
-        const std::string problem = OutputFile::makeFolder(options.picturesDir);
+        const std::string problem = OutputFile::makeFolder(options.picturesDir, &madeFolder);
         if (!problem.empty()) {
-            fprintf(stderr, "vosk_host: cannot draw the pictures into %s: %s\n", options.picturesDir.c_str(),
-                    problem.c_str());
+            fprintf(stderr, "vosk_host: cannot draw the pictures into %s: %s\n",
+                    InputFile::pathText(options.picturesDir).c_str(), InputFile::pathText(problem).c_str());
             return 1;
         }
+        options.drawnPictures = &drawn;
     }
+    const auto takeBackPictures = [&] {
+        if (options.picturesDir.empty() || (madeFolder.empty() && drawn.empty())) return;
+        OutputFile::takeBack(madeFolder, drawn);
+        // Each picture is noted with its drawn-node file beside it.
+        const size_t pictures = (drawn.size() + 1) / 2;
+        fprintf(stderr, "vosk_host: the run failed: %s\n",
+                madeFolder.empty()
+                    ? ((pictures == 1 ? std::string("the picture it drew in ")
+                                      : "the " + std::to_string(pictures) + " pictures it drew in ") +
+                       InputFile::pathText(options.picturesDir) + (pictures == 1 ? " is removed" : " are removed"))
+                          .c_str()
+                    : ("the folder it made for the pictures, " + InputFile::pathText(madeFolder) + ", is removed")
+                          .c_str());
+    };
     int status = 1;
     try {
         status = StartupRun().run(options);
     } catch (const std::exception& e) {
         // The run's own folders and sinks are undone on the way here.
         fprintf(stderr, "vosk_host: %s\n", e.what());
+        takeBackPictures();
         return 1;
     }
-    // What the roads asked for and did not find, each once (the host tests read these lines).
+    // What the roads asked for and did not find, each once (the host tests read these lines), and
+    // what they could not use, which fails the run.
     std::fputs(engine::MissingFiles::report("vosk_host").c_str(), stderr);
+    std::fputs(engine::UnusableFiles::report("vosk_host").c_str(), stderr);
+    if (engine::UnusableFiles::count() > 0 && status == 0) status = 1;
+    if (status != 0) takeBackPictures();
     // Stopped by a signal: once the work folder is gone, end as that signal ends a program.
     if (const int signal = StartupRun::stopSignal()) {
         fflush(stdout);

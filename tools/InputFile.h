@@ -1,7 +1,8 @@
 #pragma once
 // Reads the whole of a tool's input file. A folder or a failed read is refused with the system's
 // reason, never taken for an empty file. Also what the tools share about their input: whether a
-// folder is one, and input text made fit to quote in a message.
+// folder is one, and input text (a file's contents, a command-line argument) made fit to quote in a
+// message.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -64,6 +65,13 @@ public:
         }
         return out;
     }
+
+    // A command-line argument or value as a message quotes it: printable and cut short as file
+    // contents are, between single quotes. Paths a message names (not in quotes) take pathText.
+    static std::string quoted(const std::string& argument) { return "'" + printable(argument) + "'"; }
+    // A path from the command line as a message names it: printable, and cut short only past the
+    // longest path the system takes (PATH_MAX), so that every path it could open shows whole.
+    static std::string pathText(const std::string& path) { return printable(path, 4096); }
 
 private:
     static bool fail(int error, std::string& out, std::string& why) {

@@ -48,11 +48,11 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc) return badUsage(arg + " needs a file");
             (arg == "--master-sql" ? masterFile : userFile) = argv[++i];
         } else if (arg.rfind("-", 0) == 0) {
-            return badUsage("unknown option '" + arg + "'");
+            return badUsage("unknown option " + InputFile::quoted(arg));
         } else if (dir.empty()) {
             dir = arg;
         } else {
-            return badUsage("unexpected argument '" + arg + "' (one folder only)");
+            return badUsage("unexpected argument " + InputFile::quoted(arg) + " (one folder only)");
         }
     }
     if (dir.empty()) return badUsage("no folder given");

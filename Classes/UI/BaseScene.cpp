@@ -33,6 +33,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
+#include "engine/device/UnusableFiles.h"
 #include "engine/device/UserDefault.h"
 #include "engine/draw/ParticleSystem.h"
 #include "engine/draw/Scale9Sprite.h"
@@ -205,11 +206,14 @@ engine::Scene* BaseScene::scene() {
     library->registerCCNodeLoader("GaugeSprite", GaugeSpriteLoader::loader());
     auto* reader = new engine::LayoutReader(library);
     engine::Node* root = reader->readNodeGraphFromFile("BaseScene.ccbi", nullptr, fitSize(false, false));
+    const std::string why = root ? "its root is no host scene" : reader->getLastError();
     reader->release();
     engine::Scene* scene = engine::Scene::create();
     if (!dynamic_cast<BaseScene*>(root)) {
-        // Without its layout the scene still runs its screens, barless.
+        // Without its layout the scene still runs its screens, barless; the record lets a program
+        // that starts the app fail on it rather than count such a start as arrived.
         engine::log("BaseScene: BaseScene.ccbi did not build a host scene");
+        engine::UnusableFiles::note("BaseScene.ccbi", "it built no host scene (" + why + ")");
         root = create();
     }
     if (root) scene->addChild(root);

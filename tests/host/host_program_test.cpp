@@ -375,6 +375,25 @@ TEST(HostProgram, AMissingOrDamagedPackagedArchiveIsNamedAndTheStartFails) {
     }
 }
 
+// A start whose host scene's layout is garbage builds no host scene: it fails naming the file, never
+// counted as arrived on its expected screen, and the work folder goes.
+TEST(HostProgram, AStartThatBuildsNoHostSceneFailsNamingTheLayout) {
+    testsupport::TempDir assets, tmp;
+    std::string garbage, error;
+    for (unsigned x = 7; garbage.size() < 2000;) garbage += static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    ASSERT_TRUE(testsupport::ZipContents::copyWithEntry(testsupport::builtPath("resources/apps/apps.cpk"),
+                                                        assets.path() + "apps.cpk", "BaseScene.ccbi", garbage, error))
+        << error;
+    ProgramRun run = ProgramRun::shell("TMPDIR=" + tmp.path() + " VOSK_ASSETS_DIR=" + assets.path() + " " + host());
+    EXPECT_EQ(1, run.exitCode) << run.out;
+    EXPECT_NE(std::string::npos, run.err.find("vosk_host: cannot use BaseScene.ccbi: it built no host scene (")) << run.err;
+    EXPECT_NE(std::string::npos, run.out.find("\nstopped: a file the app read could not be used (named on standard "
+                                              "error)\n"))
+        << run.out;
+    EXPECT_EQ(std::string::npos, run.out.find("as expected")) << run.out;
+    EXPECT_TRUE(leftIn(tmp.path()).empty()) << leftIn(tmp.path())[0];
+}
+
 // Stopped by SIGINT or SIGTERM the run ends at its next frame, its work folder removed unless it is
 // kept, and the program ends as that signal ends it.
 TEST(HostProgram, AStopSignalEndsTheRunAndRemovesItsWorkFolderUnlessKept) {

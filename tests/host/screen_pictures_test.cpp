@@ -18,6 +18,7 @@
 #include "host/HostOutput.h"
 #include "support/ProgramRun.h"
 #include "support/TestSupport.h"
+#include "support/ZipContents.h"
 
 using testsupport::ProgramRun;
 
@@ -261,3 +262,80 @@ TEST(ScreenPictures, AFolderThatCannotTakeThePicturesIsRefusedAndNothingIsWritte
     EXPECT_EQ(2, bare.exitCode);
     EXPECT_NE(std::string::npos, bare.err.find("vosk_host: --pictures needs a folder\n")) << bare.err;
 }
+
+// A picture run that fails once it began leaves nothing it made: a pictures folder it made goes
+// again with what it drew; in a folder the user had, only the pictures it drew go and the user's own
+// files stay. A damaged picture the app reads is named and fails the run.
+TEST(ScreenPictures, ARunThatFailsLeavesNothingItMade) {
+    testsupport::TempDir tmp;
+    const std::string built = testsupport::builtPath("resources/apps/apps.cpk");
+    const std::string damagedPicture = tmp.path() + "picture/", damagedArchive = tmp.path() + "archive/";
+    std::filesystem::create_directories(damagedPicture);
+    std::filesystem::create_directories(damagedArchive);
+    std::string error, png;
+    testsupport::ZipContents::Entries entries;
+    ASSERT_TRUE(testsupport::ZipContents::unpack(testsupport::readFile(built), "", entries, error)) << error;
+    for (const auto& entry : entries)
+        if (entry.first == "00_common_atls.png") png = entry.second;
+    ASSERT_GT(png.size(), 40u);
+    ASSERT_TRUE(testsupport::ZipContents::copyWithEntry(built, damagedPicture + "apps.cpk", "00_common_atls.png",
+                                                        png.substr(0, 40), error))
+        << error;
+    testsupport::writeFile(damagedArchive + "apps.cpk", "not an archive");
+    // The host scene's layout of garbage: the road's first pictures are drawn before it is read.
+    const std::string damagedLayout = tmp.path() + "layout/";
+    std::filesystem::create_directories(damagedLayout);
+    std::string garbage;
+    for (unsigned x = 12345; garbage.size() < 2000;) garbage += static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    ASSERT_TRUE(testsupport::ZipContents::copyWithEntry(built, damagedLayout + "apps.cpk", "BaseScene.ccbi", garbage,
+                                                        error))
+        << error;
+    const std::string cut = "vosk_%s: cannot use /00_common_atls.png: not a whole PNG image (the file ends before "
+                            "the image does)\n";
+    struct Case {
+        std::string environment;
+        std::string program;
+        bool usersFolder;
+        std::string message;  // %s: the program's name after "vosk_"
+    };
+    const std::string host = hostoutput::host() + " --returning --pictures ";
+    const Case cases[] = {
+        {"TMPDIR=" + tmp.path() + "none", screens() + " ", false,
+         "vosk_%s: cannot make a work directory under " + tmp.path() + "none: No such file or directory\n"},
+        {"TMPDIR=" + tmp.path() + "none", screens() + " ", true,
+         "vosk_%s: cannot make a work directory under " + tmp.path() + "none: No such file or directory\n"},
+        {"VOSK_ASSETS_DIR=" + damagedArchive, screens() + " ", false,
+         "vosk_%s: cannot read the packaged archive " + damagedArchive + "apps.cpk: Not a zip archive\n"},
+        {"VOSK_ASSETS_DIR=" + damagedPicture, screens() + " ", false, cut},
+        {"VOSK_ASSETS_DIR=" + damagedPicture, host, false, cut},
+        {"VOSK_ASSETS_DIR=" + damagedLayout, host, true, "vosk_%s: cannot use BaseScene.ccbi: it built no host scene ("},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string top = tmp.path() + "run" + std::to_string(++n);
+        const std::string dir = c.usersFolder ? top : top + "/new/pictures";
+        if (c.usersFolder) {
+            std::filesystem::create_directories(top);
+            testsupport::writeFile(top + "/mine.txt", "the user's");
+        }
+        SCOPED_TRACE(c.environment + " " + c.program + dir);
+        const ProgramRun run = ProgramRun::shell(c.environment + " " + c.program + dir);
+        EXPECT_EQ(1, run.exitCode) << run.out;
+        // Whatever it drew before it failed is named as taken back.
+        if (run.out.find("\npicture ") != std::string::npos) {
+            EXPECT_NE(std::string::npos, run.err.find(" the run failed: ")) << run.err;
+        }
+        const std::string name = c.program == host ? "host" : "screens";
+        char message[512];
+        std::snprintf(message, sizeof message, c.message.c_str(), name.c_str());
+        EXPECT_NE(std::string::npos, run.err.find(message)) << run.err;
+        EXPECT_EQ(std::string::npos, run.err.find("vosk_" + std::string(name == "host" ? "screens" : "host") + ":"))
+            << run.err;
+        if (c.usersFolder) {
+            EXPECT_EQ((std::set<std::string>{"mine.txt"}), filesIn(top)) << run.out;
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(top)) << filesIn(top + "/new/pictures").size() << " files left";
+        }
+    }
+}
+

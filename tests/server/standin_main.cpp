@@ -11,6 +11,7 @@
 
 #include "server/StandinServer.h"
 #include "services/AppConfig.h"
+#include "tools/InputFile.h"
 #include "tools/OutputFile.h"
 
 namespace {
@@ -42,19 +43,20 @@ int main(int argc, char** argv) {
             usage(stdout);
             return 0;
         } else if (arg == "--key-dir") {
-            if (i + 1 >= argc) return badUsage("--key-dir needs a directory");
+            // An empty name is no folder: taken for none, the run would write no key.
+            if (i + 1 >= argc || !*argv[i + 1]) return badUsage("--key-dir needs a directory");
             keyDir = argv[++i];
         } else if (arg.rfind("-", 0) == 0) {
-            return badUsage("unknown option '" + arg + "'");
+            return badUsage("unknown option " + InputFile::quoted(arg));
         } else {
-            return badUsage("unexpected argument '" + arg + "'");
+            return badUsage("unexpected argument " + InputFile::quoted(arg));
         }
     }
 
     // The key folder is made and checked before the server starts, so a wrong one costs no port.
     if (!keyDir.empty()) {
         if (const std::string problem = OutputFile::makeFolder(keyDir); !problem.empty()) {
-            std::fprintf(stderr, "standin_server_app: %s\n", problem.c_str());
+            std::fprintf(stderr, "standin_server_app: %s\n", InputFile::pathText(problem).c_str());
             return 1;
         }
     }
@@ -65,7 +67,7 @@ int main(int argc, char** argv) {
     }
     errno = 0;
     if (!keyDir.empty() && !server.writeKeyFile(keyDir)) {
-        std::fprintf(stderr, "standin_server_app: cannot write %s/vosk_public: %s\n", keyDir.c_str(),
+        std::fprintf(stderr, "standin_server_app: cannot write %s/vosk_public: %s\n", InputFile::pathText(keyDir).c_str(),
                      errno ? std::strerror(errno) : "short write");
         return 1;
     }

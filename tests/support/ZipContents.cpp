@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "archive/ArchiveStamp.h"
 
@@ -90,6 +91,41 @@ std::string ZipContents::unstamped(const std::string& zip) {
     }
     zip_discard(archive);
     return found;
+}
+
+bool ZipContents::copyWithEntry(const std::string& from, const std::string& to, const std::string& name,
+                                const std::string& bytes, std::string& error) {
+    std::error_code ec;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    int code = 0;
+    zip_t* archive = zip_open(to.c_str(), 0, &code);
+    if (!archive) {
+        error = "cannot open " + to + " (libzip error " + std::to_string(code) + ")";
+        return false;
+    }
+    const zip_int64_t entry = zip_name_locate(archive, name.c_str(), 0);
+    if (entry < 0) {
+        error = "no entry " + name;
+        zip_discard(archive);
+        return false;
+    }
+    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    if (!source || zip_file_replace(archive, static_cast<zip_uint64_t>(entry), source, 0) != 0) {
+        error = zip_strerror(archive);
+        if (source) zip_source_free(source);
+        zip_discard(archive);
+        return false;
+    }
+    if (zip_close(archive) != 0) {
+        error = zip_strerror(archive);
+        zip_discard(archive);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace testsupport

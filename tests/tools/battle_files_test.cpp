@@ -75,3 +75,35 @@ TEST(BattleFiles, APresentedRunNamesEachMissingFileOnce) {
                                                "/tools/battle/fixtures/quest_simple.json --seed 5 --bot --seconds 60");
     EXPECT_EQ(std::string::npos, rules.err.find("vosk_battle: no ")) << rules.err;
 }
+
+// A picture that is there but does not read whole (cut short past its header, or empty) is named,
+// and the presented run fails without its checksums: the battle would be shown without it.
+TEST(BattleFiles, APresentedRunFailsOnAPictureThatDoesNotReadWhole) {
+    testsupport::TempDir copy;
+    ASSERT_EQ(0, ProgramRun::shell("cp -r " + testsupport::builtPath("resources/apps") + " " +
+                                   testsupport::builtPath("resources/standin") + " " + copy.path())
+                     .exitCode);
+    const std::string card = copy.path() + "apps/battle/ccb/ccbResources/uilayer_parts_card.png";
+    const std::string whole = testsupport::readFile(card);
+    ASSERT_GT(whole.size(), 100u);
+    const struct {
+        size_t keep;
+        const char* why;
+    } cases[] = {
+        {100, "the file ends before the image does"},
+        {0, "an empty file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keep);
+        testsupport::writeFile(card, whole.substr(0, c.keep));
+        const ProgramRun run = ProgramRun::shell("VOSK_ASSETS_DIR=" + copy.path() + "apps/ " +
+                                                 testsupport::builtPath("vosk_battle") + " " + testsupport::sourceDir() +
+                                                 "/tools/battle/fixtures/quest_simple.json --seed 5 --bot --seconds 5 "
+                                                 "--presented");
+        EXPECT_EQ(1, run.exitCode);
+        EXPECT_NE(std::string::npos, run.err.find("vosk_battle: cannot use " + card + ": not a whole PNG image (" +
+                                                  c.why + ")\n"))
+            << run.err;
+        EXPECT_EQ(std::string::npos, run.out.find("second 1 ")) << run.out;
+    }
+}

@@ -29,6 +29,7 @@ const char* const kStandin = "tests/server/standin_server_app";
 const char* const kBattle = "vosk_battle";
 const char* const kSsbaWrite = "tools/ssba/ssba_write";
 const char* const kStandinMake = "tools/standin/standin_make";
+const char* const kCrashChild = "purchase_crash_child";
 
 }  // namespace
 
@@ -53,6 +54,10 @@ TEST(ToolCommandLines, WrongArgumentsAreNamedBeforeTheUsage) {
         {kLayoutCompile, "in.layout", "layout_compile: needs two files, IN.layout and OUT.ccbi"},
         {kStandin, "--key-dir", "standin_server_app: --key-dir needs a directory"},
         {kStandin, "extra", "standin_server_app: unexpected argument 'extra'"},
+        // An empty folder name would run the server and write no key.
+        {kStandin, "--key-dir ''", "standin_server_app: --key-dir needs a directory"},
+        {kCrashChild, "extra", "purchase_crash_child: unexpected argument 'extra'"},
+        {kCrashChild, "--kill-at", "purchase_crash_child: option '--kill-at' needs its values"},
         {kBattle, "", "vosk_battle: no hand-off file given"},
         {kBattle, "a.json --seed", "vosk_battle: --seed needs a value"},
         {kBattle, "a.json b.json", "vosk_battle: unexpected argument 'b.json' (one hand-off file only)"},
@@ -68,6 +73,39 @@ TEST(ToolCommandLines, WrongArgumentsAreNamedBeforeTheUsage) {
     }
     // No wrong command line made a folder or a file.
     EXPECT_TRUE(std::filesystem::is_empty(tmp.path()));
+}
+
+// An argument a message quotes is printable and cut short, as file contents are: bytes that are no
+// UTF-8 as \xNN, a control byte escaped, a 100,000-character one cut at 80 columns with "...".
+TEST(ToolCommandLines, AnArgumentIsQuotedPrintableAndCutShort) {
+    const std::string bench = program("layout_bench");
+    std::vector<std::pair<std::string, std::string>> programs = {
+        {program("host/vosk_host"), "vosk_host: unknown option "},
+        {program("tools/vosk_screens"), "vosk_screens: unknown option "},
+        {program(kBattle), "vosk_battle: unknown option "},
+        {program(kStandin), "standin_server_app: unknown option "},
+        {program(kLayoutCompile), "layout_compile: unknown option "},
+        {program(kCrashChild), "purchase_crash_child: unknown option "},
+        {"bash " + testsupport::sourceDir() + "/tools/run.sh", "run.sh: unknown option "},
+    };
+    if (std::filesystem::exists(bench)) programs.push_back({bench, bench + ": unknown option "});
+    const std::string longName = "--" + std::string(100000 - 2, 'x');
+    const struct {
+        std::string arg;  // as the shell is given it
+        std::string quoted;
+    } args[] = {
+        {"\"$(printf '\\055\\055\\377\\001\\303\\251')\"", "'--\\xff\\x01\xc3\xa9'"},
+        {longName, "'--" + std::string(78, 'x') + "...'"},
+    };
+    for (const auto& p : programs) {
+        for (const auto& a : args) {
+            SCOPED_TRACE(p.first + " " + a.arg.substr(0, 40));
+            const ProgramRun run = ProgramRun::shell(p.first + " " + a.arg);
+            EXPECT_EQ(2, run.exitCode);
+            EXPECT_EQ(0u, run.err.find(p.second + a.quoted + "\n")) << run.err.substr(0, 300);
+            EXPECT_LT(run.err.size(), 20000u);
+        }
+    }
 }
 
 // A value outside what the usage names would play another battle: a mistyped seed would not reproduce.
@@ -122,8 +160,15 @@ TEST(ToolCommandLines, ABenchmarkRefusesUnknownOptionsAndFailsWhenACaseErred) {
     ProgramRun misspelt = ProgramRun::shell(erring + " --benchmark_repetition=5");
     EXPECT_EQ(2, misspelt.exitCode);
     EXPECT_EQ("", misspelt.out);
-    EXPECT_NE(std::string::npos, misspelt.err.find("unrecognized command-line flag: --benchmark_repetition=5"))
-        << misspelt.err;
+    EXPECT_EQ(bench + ": unknown option '--benchmark_repetition=5'\n", misspelt.err);
+
+    // An output file it cannot write is named with the system's reason before anything runs (the
+    // library would say only "invalid file name").
+    const std::string out = fixtures.path() + "none/out.json";
+    ProgramRun unwritable = ProgramRun::shell(erring + " --benchmark_out=" + out);
+    EXPECT_EQ(1, unwritable.exitCode);
+    EXPECT_EQ("", unwritable.out);
+    EXPECT_EQ(bench + ": cannot write the output file '" + out + "': No such file or directory\n", unwritable.err);
 
     ProgramRun erred = ProgramRun::shell(erring);
     EXPECT_EQ(1, erred.exitCode);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -393,5 +394,25 @@ TEST(ToolInputFiles, APackagedAssetsPlaceThatIsNoFolderOrNoArchiveIsNamed) {
         EXPECT_EQ(1, run.exitCode) << c.command;
         EXPECT_NE(std::string::npos, run.err.find(c.message)) << run.err;
         EXPECT_EQ(std::string::npos, run.out.find("scene ")) << run.out;
+    }
+}
+
+// A write that fails once the folders for it were made takes them back: a name too long for the
+// system leaves no new folder behind (layout_compile), and a folder that was there stays as it was.
+TEST(ToolInputFiles, AFailedWriteTakesBackTheFoldersMadeForIt) {
+    testsupport::TempDir tmp;
+    writeInputs(tmp.path());
+    const std::string name(300, 'n');
+    // In folders it makes, and in the folder that was there.
+    for (const std::string& out : {tmp.path() + "new/deeper/" + name + ".ccbi", tmp.path() + name + ".ccbi"}) {
+        const ProgramRun run =
+            ProgramRun::shell(program("tools/layout/layout_compile") + " " + tmp.path() + "in.layout " + out);
+        EXPECT_EQ(1, run.exitCode);
+        EXPECT_NE(std::string::npos, run.err.find(": cannot write: File name too long\n")) << run.err;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(tmp.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ((std::vector<std::string>{"in.layout", "in.txt", "list.txt"}), names);
     }
 }

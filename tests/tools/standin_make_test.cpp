@@ -141,8 +141,11 @@ TEST(StandinMake, AListItCannotReadIsNamedByItsLine) {
         {"particle p.plist colour=red\n", "list.txt:1: unknown particle setting 'colour=red'"},
         {"animations a.plist\n  animation coin 0 coin_01\n", "list.txt:2: bad delay '0'"},
         {"unit u.ssba many\n", "list.txt:1: bad size 'many'"},
-        {"unit u.ssba 30 sub/body.png 4 4\n", "list.txt:1: bad body picture 'sub/body.png'"},
+        {"unit u.ssba 30 sub/body.png 4 4\n", "list.txt:1: bad picture 'sub/body.png'"},
         {"unit u.ssba 30 body.png 4\n", "list.txt:1: cannot read 'unit u.ssba 30 body.png 4'"},
+        // A list that names nothing is no content list: a mistaken or emptied file would pass.
+        {"", "list.txt names nothing to write"},
+        {"# comments only\n\n", "list.txt names nothing to write"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);

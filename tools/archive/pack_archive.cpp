@@ -36,7 +36,7 @@ int refuse(const std::string& what) {
     return 1;
 }
 
-std::string quoted(const std::string& text) { return InputFile::printable(text, 200); }
+std::string named(const std::string& text) { return InputFile::printable(text, 200); }
 
 // A name that unpacks inside the folder it is unpacked in: relative, no empty, "." or ".." part.
 bool entryName(const std::string& name) {
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
             usage(stdout);
             return 0;
         } else if (options && arg.size() > 1 && arg[0] == '-') {
-            return badUsage("unknown option '" + quoted(arg) + "'");
+            return badUsage("unknown option " + InputFile::quoted(arg));
         } else {
             args.push_back(arg);
         }
@@ -73,10 +73,10 @@ int main(int argc, char** argv) {
     const std::string out = args[0];
     std::string dir = args[1];
     if (const std::string problem = InputFile::folderProblem(dir); !problem.empty())
-        return refuse("cannot use the folder " + quoted(dir) + ": " + problem);
+        return refuse("cannot use the folder " + named(dir) + ": " + problem);
     if (dir.back() != '/') dir += '/';
     if (InputFile::folderProblem(out).empty())
-        return refuse("cannot write " + quoted(out) + ": " + std::strerror(EISDIR));
+        return refuse("cannot write " + named(out) + ": " + std::strerror(EISDIR));
 
     // Every file read before anything is made: a refusal leaves no archive and no folder behind.
     std::vector<std::pair<std::string, std::string>> entries;
@@ -84,15 +84,15 @@ int main(int argc, char** argv) {
     for (size_t i = 2; i < args.size(); ++i) {
         const std::string& name = args[i];
         if (!entryName(name))
-            return refuse("cannot pack '" + quoted(name) +
+            return refuse("cannot pack '" + named(name) +
                           "': an entry's name is a path inside DIR with no empty, . or .. part");
-        if (!seen.insert(name).second) return refuse("'" + quoted(name) + "' is named twice");
+        if (!seen.insert(name).second) return refuse("'" + named(name) + "' is named twice");
         std::string bytes, why;
-        if (!InputFile::read(dir + name, bytes, why)) return refuse("cannot read " + quoted(dir + name) + ": " + why);
+        if (!InputFile::read(dir + name, bytes, why)) return refuse("cannot read " + named(dir + name) + ": " + why);
         entries.emplace_back(name, std::move(bytes));
     }
     if (const std::string problem = OutputFile::makeFolderOf(out); !problem.empty())
-        return refuse("cannot write " + quoted(out) + ": " + problem);
+        return refuse("cannot write " + named(out) + ": " + problem);
 
     int code = 0;
     zip_t* archive = zip_open(out.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
@@ -101,20 +101,20 @@ int main(int argc, char** argv) {
         zip_error_init_with_code(&why, code);
         const std::string reason = zip_error_strerror(&why);
         zip_error_fini(&why);
-        return refuse("cannot write " + quoted(out) + ": " + reason);
+        return refuse("cannot write " + named(out) + ": " + reason);
     }
     for (const auto& entry : entries) {
         if (ArchiveStamp::addFile(archive, entry.first, entry.second.data(), entry.second.size()) < 0) {
             const std::string reason = zip_strerror(archive);
             zip_discard(archive);
-            return refuse("cannot pack " + quoted(entry.first) + ": " + reason);
+            return refuse("cannot pack " + named(entry.first) + ": " + reason);
         }
     }
     // The archive is written to a file of its own beside OUT and renamed onto it: never half an archive.
     if (zip_close(archive) != 0) {
         const std::string reason = zip_strerror(archive);
         zip_discard(archive);
-        return refuse("cannot write " + quoted(out) + ": " + reason);
+        return refuse("cannot write " + named(out) + ": " + reason);
     }
     return 0;
 }

@@ -317,22 +317,23 @@ BattleRunner::~BattleRunner() { tearDown(); }
 
 bool BattleRunner::readHandOff(const std::string& path, std::map<std::string, std::string>& out, std::string* why) {
     std::string text, reason;
+    const std::string named = InputFile::pathText(path);
     if (!InputFile::read(path, text, reason)) {
-        if (why) *why = "cannot read " + path + ": " + reason;
+        if (why) *why = "cannot read " + named + ": " + reason;
         return false;
     }
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-        if (why) *why = path + " is empty, not a JSON object";
+        if (why) *why = named + " is empty, not a JSON object";
         return false;
     }
     const char* end = nullptr;
     cJSON* root = cJSON_ParseWithOpts(text.c_str(), &end, true);
     if (!root) {
-        if (why) *why = path + ": not JSON at " + placeOf(text, end ? static_cast<size_t>(end - text.c_str()) : 0);
+        if (why) *why = named + ": not JSON at " + placeOf(text, end ? static_cast<size_t>(end - text.c_str()) : 0);
         return false;
     }
     if (!cJSON_IsObject(root)) {
-        if (why) *why = path + " holds " + kindOf(root) + ", not a JSON object";
+        if (why) *why = named + " holds " + kindOf(root) + ", not a JSON object";
         cJSON_Delete(root);
         return false;
     }

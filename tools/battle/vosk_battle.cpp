@@ -9,7 +9,9 @@
 #include <string>
 
 #include "BattleRunner.h"
+#include "engine/device/UnusableFiles.h"
 #include "tools/CommandLineValue.h"
+#include "tools/InputFile.h"
 
 namespace {
 
@@ -57,15 +59,15 @@ int main(int argc, char** argv) {
             if (!more) return wrong(a + " needs a value");
             const std::string v = argv[++i];
             if (a == "--seed") {
-                if (!seedOf(v, o.seed)) return wrong("--seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'");
+                if (!seedOf(v, o.seed)) return wrong("--seed needs a whole number from 0 to 18446744073709551615, not " + InputFile::quoted(v));
             } else if (a == "--continue") {
-                if (v != "0" && v != "1") return wrong("--continue needs 0 or 1, not '" + v + "'");
+                if (v != "0" && v != "1") return wrong("--continue needs 0 or 1, not " + InputFile::quoted(v));
                 o.continueAnswer = v[0] - '0';
             } else if (a == "--seconds") {
                 if (!secondsOf(v, o.maxSeconds))
-                    return wrong("--seconds needs a number of battle seconds above 0 and at most 3600, not '" + v + "'");
+                    return wrong("--seconds needs a number of battle seconds above 0 and at most 3600, not " + InputFile::quoted(v));
             } else {
-                if (v != "30" && v != "60") return wrong("--fps needs 30 or 60, not '" + v + "'");
+                if (v != "30" && v != "60") return wrong("--fps needs 30 or 60, not " + InputFile::quoted(v));
                 o.fps = v == "60" ? 60 : 30;
             }
         } else if (a == "--bot") {
@@ -75,11 +77,11 @@ int main(int argc, char** argv) {
         } else if (a == "--presented") {
             o.presented = true;
         } else if (a.size() > 1 && a[0] == '-') {
-            return wrong("unknown option '" + a + "'");
+            return wrong("unknown option " + InputFile::quoted(a));
         } else if (!file) {
             file = argv[i];
         } else {
-            return wrong("unexpected argument '" + a + "' (one hand-off file only)");
+            return wrong("unexpected argument " + InputFile::quoted(a) + " (one hand-off file only)");
         }
     }
     if (!file) return wrong("no hand-off file given");
@@ -98,6 +100,12 @@ int main(int argc, char** argv) {
         }
     }
     if (o.presented) std::fputs(battlerun::BattleRunner::missingReport().c_str(), stderr);
+    // A picture that is there but does not read whole fails the run: the battle would be shown
+    // without it.
+    if (engine::UnusableFiles::count() > 0) {
+        std::fputs(engine::UnusableFiles::report("vosk_battle").c_str(), stderr);
+        return 1;
+    }
     for (size_t i = 0; i < out.checksums.size(); ++i) std::printf("second %zu %016" PRIx64 "\n", i + 1, out.checksums[i]);
     std::printf("%s", out.result.c_str());
     // The battle went on without them, finishing each of their steps at once.

@@ -1,9 +1,12 @@
 // layout_compile IN.layout OUT.ccbi   compiles the text form to a binary layout file
 // layout_compile --print IN.ccbi      prints a binary layout file in the text form
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -46,7 +49,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--print") {
             print = true;
         } else if (arg.rfind("-", 0) == 0) {
-            return badUsage("unknown option '" + arg + "'");
+            return badUsage("unknown option " + InputFile::quoted(arg));
         } else {
             files.push_back(argv[i]);
         }
@@ -54,8 +57,9 @@ int main(int argc, char** argv) {
     if (print && files.size() != 1) return badUsage("--print needs one file, IN.ccbi");
     if (!print && files.size() != 2) return badUsage("needs two files, IN.layout and OUT.ccbi");
     std::string input, why;
-    const char* inPath = files[0];
-    if (!InputFile::read(inPath, input, why)) {
+    const std::string inText = InputFile::pathText(files[0]);
+    const char* inPath = inText.c_str();
+    if (!InputFile::read(files[0], input, why)) {
         fprintf(stderr, "%s: cannot read: %s\n", inPath, why.c_str());
         return 1;
     }
@@ -80,26 +84,46 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string outPath = files[1];
-    if (const std::string problem = OutputFile::makeFolderOf(outPath); !problem.empty()) {
-        fprintf(stderr, "%s: %s\n", outPath.c_str(), problem.c_str());
+    const std::string outText = InputFile::pathText(outPath);
+    std::string madeTop;
+    if (const std::string problem = OutputFile::makeFolderOf(outPath, &madeTop); !problem.empty()) {
+        fprintf(stderr, "%s: %s\n", outText.c_str(), InputFile::pathText(problem).c_str());
         return 1;
     }
-    // Under a temporary name first, so a failed write never leaves a file that looks whole.
-    const std::string temp = outPath + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            fprintf(stderr, "%s: cannot write: %s\n", outPath.c_str(), strerror(errno));
+    // A failed write takes back the folders made for it.
+    const auto fail = [&](int error) {
+        fprintf(stderr, "%s: cannot write: %s\n", outText.c_str(), strerror(error));
+        OutputFile::takeBack(madeTop, {});
+        return 1;
+    };
+    // Under a temporary name beside it first, so a failed write never leaves a file that looks whole;
+    // the temporary name is short, so that it fits wherever the file's own name does.
+    std::string temp = OutputFile::folderOf(outPath) + "/.layout_compile-XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) return fail(errno);
+    const unsigned char* at = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : EIO;
+            ::close(fd);
             std::remove(temp.c_str());
-            return 1;
+            return fail(error);
         }
+        at += n;
+        left -= static_cast<size_t>(n);
     }
-    if (rename(temp.c_str(), outPath.c_str()) != 0) {
-        fprintf(stderr, "%s: cannot write: %s\n", outPath.c_str(), strerror(errno));
+    // As an ordinary file would be made: readable by all, but what the umask takes away.
+    const mode_t mask = umask(0);
+    umask(mask);
+    int failure = fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure == 0 && rename(temp.c_str(), outPath.c_str()) != 0) failure = errno;
+    if (failure != 0) {
         std::remove(temp.c_str());
-        return 1;
+        return fail(failure);
     }
     return 0;
 }

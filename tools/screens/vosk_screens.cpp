@@ -25,11 +25,13 @@
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/device/MissingFiles.h"
+#include "engine/device/UnusableFiles.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "server/ScriptedAnswer.h"
 #include "server/StandinServer.h"
+#include "tools/InputFile.h"
 #include "tools/OutputFile.h"
 
 namespace {
@@ -50,7 +52,9 @@ on (the home screen when it names none).
                   UnitDetail.png, StaminaWarnDlg.png, ModalDlg_with_two_buttons.png, ...),
                   each with what it draws beside it (NAME.json, its drawn nodes), and
                   OUT_DIR/index.html, a page showing each picture under its name (open it in a
-                  browser). OUT_DIR and the folders above it are made when missing. The app's
+                  browser). OUT_DIR and the folders above it are made when missing; a run
+                  that fails removes what it made (a folder it made, else the files it
+                  wrote), and a damaged picture the screens use fails it. The app's
                   clock starts at a fixed time and its random source is a fixed one: two runs
                   give the same bytes
   --only NAMES    only the screens and dialogs named (comma-separated, as above or as their
@@ -152,8 +156,10 @@ bool giveSampleRows() {
 
 class Drawing {
 public:
-    Drawing(const StartupRun::Arrived& app, const std::vector<shownscreens::Screen>& all, const std::string& dir)
-        : m_app(app), m_all(all), m_dir(dir) {}
+    // Each file it writes goes into written.
+    Drawing(const StartupRun::Arrived& app, const std::vector<shownscreens::Screen>& all, const std::string& dir,
+            std::vector<std::string>& written)
+        : m_app(app), m_all(all), m_dir(dir), m_written(written) {}
 
     // The table's screen entry, shown as the table shows it (over its opener when it has one),
     // settled, what opened over it closed; null (said why) when it cannot be.
@@ -268,9 +274,17 @@ private:
     // NAME.png and, beside it, what it draws (NAME.json).
     bool draw(const std::string& name, const char* kind) {
         const std::string file = fileStem(name) + ".png", path = m_dir + "/" + file;
+        // A file the screen could not use (named after the run) would leave it drawn without it.
+        if (engine::UnusableFiles::count() > 0) {
+            std::fprintf(stderr, "vosk_screens: %s is not drawn: a file it read could not be used\n", name.c_str());
+            return false;
+        }
+        // Noted first, so that a write that fails half-way is taken back too.
+        m_written.push_back(path);
+        m_written.push_back(m_dir + "/" + fileStem(name) + ".json");
         std::string why;
         if (!DrawnPicture::write(m_dir, fileStem(name), kind, &why)) {
-            std::fprintf(stderr, "vosk_screens: cannot draw %s: %s\n", path.c_str(), why.c_str());
+            std::fprintf(stderr, "vosk_screens: cannot draw %s: %s\n", InputFile::pathText(path).c_str(), why.c_str());
             return false;
         }
         std::printf("picture %s\n", file.c_str());
@@ -281,13 +295,16 @@ private:
     const StartupRun::Arrived& m_app;
     const std::vector<shownscreens::Screen>& m_all;
     const std::string m_dir;
+    std::vector<std::string>& m_written;
 };
 
 // Each chosen screen and dialog drawn, then the page; 0 when every one was.
-int drawAll(const StartupRun::Arrived& app, const std::set<std::string>& wanted, const std::string& dir) {
+// Each file written goes into written.
+int drawAll(const StartupRun::Arrived& app, const std::set<std::string>& wanted, const std::string& dir,
+            std::vector<std::string>& written) {
     if (!giveSampleRows()) return 1;
     const std::vector<shownscreens::Screen> all = shownscreens::screens();
-    Drawing drawing(app, all, dir);
+    Drawing drawing(app, all, dir, written);
     const auto chosen = [&wanted](const std::string& name) { return wanted.empty() || wanted.count(name) > 0; };
     std::vector<std::string> screens, dialogs;
     for (const shownscreens::Screen& s : all) {
@@ -301,15 +318,16 @@ int drawAll(const StartupRun::Arrived& app, const std::set<std::string>& wanted,
         dialogs.push_back(d.name);
     }
     const std::string index = dir + "/index.html";
+    written.push_back(index);
     std::ofstream page(index, std::ios::binary | std::ios::trunc);
     page << indexPage(screens, dialogs);
     page.close();
     if (!page) {
-        std::fprintf(stderr, "vosk_screens: cannot write %s\n", index.c_str());
+        std::fprintf(stderr, "vosk_screens: cannot write %s\n", InputFile::pathText(index).c_str());
         return 1;
     }
     std::printf("\n%zu pictures of screens, %zu of dialogs and index.html in %s\n", screens.size(), dialogs.size(),
-                dir.c_str());
+                InputFile::pathText(dir).c_str());
     return 0;
 }
 
@@ -329,9 +347,9 @@ int main(int argc, char** argv) {
             only = argv[++i];
             onlyGiven = true;
         } else if (arg.rfind("-", 0) == 0 && arg.size() > 1) {
-            return badUsage("unknown option '" + arg + "'");
+            return badUsage("unknown option " + InputFile::quoted(arg));
         } else if (!dir.empty()) {
-            return badUsage("unexpected argument '" + arg + "' (one OUT_DIR only)");
+            return badUsage("unexpected argument " + InputFile::quoted(arg) + " (one OUT_DIR only)");
         } else {
             dir = arg;
         }
@@ -348,34 +366,50 @@ int main(int argc, char** argv) {
         std::stringstream names(only);
         for (std::string name; std::getline(names, name, ',');) {
             const auto it = known.find(name);
-            if (it == known.end()) return badUsage("--only: no screen or dialog named '" + name + "'");
+            if (it == known.end()) return badUsage("--only: no screen or dialog named " + InputFile::quoted(name));
             wanted.insert(it->second);
         }
         if (wanted.empty()) return badUsage("--only needs the names of screens or dialogs");
     }
 
-    const std::string problem = OutputFile::makeFolder(dir);
+    // What a failed run made is taken back: the folder when it made it, else the files it wrote.
+    std::string madeFolder;
+    std::vector<std::string> written;
+    const std::string problem = OutputFile::makeFolder(dir, &madeFolder);
     if (!problem.empty()) {
-        std::fprintf(stderr, "vosk_screens: cannot draw the pictures into %s: %s\n", dir.c_str(), problem.c_str());
+        std::fprintf(stderr, "vosk_screens: cannot draw the pictures into %s: %s\n", InputFile::pathText(dir).c_str(),
+                     InputFile::pathText(problem).c_str());
         return 1;
     }
+    const auto takeBack = [&] {
+        if (madeFolder.empty() && written.empty()) return;
+        OutputFile::takeBack(madeFolder, written);
+        std::fprintf(stderr, "vosk_screens: the run failed: %s\n",
+                     madeFolder.empty() ? ("what it wrote in " + InputFile::pathText(dir) + " is removed").c_str()
+                                        : ("the folder it made, " + InputFile::pathText(madeFolder) + ", is removed").c_str());
+    };
 
     StartupRun::Options options;
     options.returning = true;
+    options.program = "vosk_screens";
     // The lists fed from the server get the table's answers.
     options.prepareServer = [](standin::StandinServer& server) {
         for (const auto& [func, data] : shownscreens::sampleAnswers())
             server.setStandingAnswer(func, standin::ScriptedAnswer::raw("{\"result\":\"OK\",\"data\":" + data + "}"));
     };
-    options.onArrival = [&](const StartupRun::Arrived& app) { return drawAll(app, wanted, dir); };
+    options.onArrival = [&](const StartupRun::Arrived& app) { return drawAll(app, wanted, dir, written); };
     int status = 1;
     try {
         status = StartupRun().run(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vosk_screens: %s\n", e.what());
+        takeBack();
         return 1;
     }
     std::fputs(engine::MissingFiles::report("vosk_screens").c_str(), stderr);
+    std::fputs(engine::UnusableFiles::report("vosk_screens").c_str(), stderr);
+    if (engine::UnusableFiles::count() > 0 && status == 0) status = 1;
+    if (status != 0 || StartupRun::stopSignal()) takeBack();
     if (StartupRun::stopSignal()) return 128 + StartupRun::stopSignal();
     return status;
 }

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
             usage(stdout);
             return 0;
         } else if (arg.size() > 1 && arg[0] == '-') {
-            return badUsage("unknown option '" + arg + "'");
+            return badUsage("unknown option " + InputFile::quoted(arg));
         } else {
             files.push_back(argv[i]);
         }

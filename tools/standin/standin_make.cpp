@@ -60,7 +60,7 @@ struct Fail {
 Fail systemFail(const std::string& what, int error) { return Fail{what + ": " + std::strerror(error)}; }
 
 // Input text as it may stand in a message.
-std::string quoted(const std::string& text) { return "'" + InputFile::printable(text) + "'"; }
+std::string quoted(const std::string& text) { return InputFile::quoted(text); }
 
 unsigned hashOf(const std::string& s) {
     unsigned h = 2166136261u;
@@ -488,6 +488,9 @@ void run(const std::string& list, const std::string& out) {
         }
     }
     close();
+    // A list that names nothing (empty, or comments alone) is no content: a mistaken or cut list
+    // would otherwise pass as one whose files are all written.
+    if (writes.empty()) throw Fail{"the content list " + list + " names nothing to write"};
     for (const auto& write : writes) write();
 }
 
@@ -511,7 +514,7 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (!a.empty() && a[0] == '-') return wrong("unknown option '" + a + "'");
+        if (!a.empty() && a[0] == '-') return wrong("unknown option " + InputFile::quoted(a));
         files.push_back(a);
     }
     if (files.size() != 2) return wrong("needs two arguments, LIST and OUTDIR");

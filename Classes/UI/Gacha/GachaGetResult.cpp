@@ -151,7 +151,13 @@ void GachaGetResult::ccTouchEnded(engine::Touch*, engine::Event*) {
     m_selected = 0;
 }
 
-void GachaGetResult::ccTouchesEnded(engine::Set*, engine::Event*) { popLayer(true, true); }
+void GachaGetResult::ccTouchesBegan(engine::Set*, engine::Event*) { m_touchBegan = true; }
+
+void GachaGetResult::ccTouchesEnded(engine::Set*, engine::Event*) {
+    if (!m_touchBegan) return;
+    m_touchBegan = false;
+    popLayer(true, true);
+}
 
 void GachaGetResult::prevPressed(engine::Object*, unsigned int) { popLayer(true, true); }
 

@@ -34,6 +34,7 @@ public:
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void ccTouchCancelled(engine::Touch*, engine::Event*) override {}
+    void ccTouchesBegan(engine::Set* touches, engine::Event* event) override;
     void ccTouchesEnded(engine::Set* touches, engine::Event* event) override;
 
     UnitItem* getUnitItem(int i) const { return (i >= 0 && i < kMaxUnits) ? m_items[i] : nullptr; }
@@ -52,6 +53,9 @@ private:
     bool m_pressed = false;
     int m_selected = 0;
     bool m_registered = false;
+    // A touch no thumbnail claimed began on the layer: its end leaves. The end of the touch that
+    // opened the grid (it began on the screen before) does not.
+    bool m_touchBegan = false;
 };
 
 class GachaGetResultLoader : public LayerLoaderOf<GachaGetResultLoader, GachaGetResult> {};

@@ -1,6 +1,7 @@
 #pragma once
 // A texture as headless state: its size in pixels and, through the director's content scale factor
-// at the time it is asked, in points. Image files are read for their size only.
+// at the time it is asked, in points. Image files are read whole (so that a damaged one is found where
+// it is loaded) and kept for their size only.
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -13,7 +14,8 @@ public:
     // Zero or negative sizes are refused (null).
     static Texture2D* create(unsigned int pixelsWide, unsigned int pixelsHigh);
     bool initWithSize(unsigned int pixelsWide, unsigned int pixelsHigh);
-    // Reads a PNG's header; false (with a log line) for a missing or malformed file.
+    // Reads a PNG whole; false (with a log line) for a missing or damaged file, a damaged one also
+    // noted on the engine's record of files it could not use (UnusableFiles).
     bool initWithPNGFile(const std::string& path);
     // Width and height of a PNG file without decoding it.
     static bool readPNGSize(const std::string& path, unsigned int& width, unsigned int& height);
@@ -31,6 +33,11 @@ public:
     void setAliasTexParameters() {}
 
 private:
+    // Every row decoded and the end's checksums checked. present says whether the file was there;
+    // why what is wrong with one that was.
+    static bool readWholePNG(const std::string& path, unsigned int& width, unsigned int& height, bool& present,
+                             std::string& why);
+
     unsigned int m_pixelsWide = 0, m_pixelsHigh = 0;
     bool m_premultiplied = false;
     unsigned int m_name = 0;

@@ -30,12 +30,23 @@ TouchHandler* TouchDispatcher::findHandler(TouchDelegate* delegate) const {
     return nullptr;
 }
 
+std::vector<TouchHandler*> TouchDispatcher::handlersOf(TouchDelegate* delegate) const {
+    std::vector<TouchHandler*> out;
+    for (const auto* list : {&m_targeted, &m_standard, &m_pendingAdd})
+        for (TouchHandler* h : *list)
+            if (h->delegate == delegate && !h->removed) out.push_back(h);
+    return out;
+}
+
 void TouchDispatcher::add(TouchDelegate* delegate, int priority, bool targeted, bool swallows) {
     if (!delegate) return;
-    if (findHandler(delegate)) {
-        log("TouchDispatcher: delegate already registered");
-        return;
-    }
+    // One registration of each kind: the single touches an object takes as a targeted delegate and
+    // a layer's own touches (standard, all at once) are two handlings of one object.
+    for (const TouchHandler* h : handlersOf(delegate))
+        if (h->targeted == targeted) {
+            log("TouchDispatcher: delegate already registered");
+            return;
+        }
     TouchHandler* h = new TouchHandler();
     h->delegate = delegate;
     h->delegateObject = dynamic_cast<Object*>(delegate);
@@ -60,9 +71,9 @@ void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority,
 }
 
 void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
-    TouchHandler* h = findHandler(delegate);
-    if (!h) return;
-    h->removed = true;
+    const std::vector<TouchHandler*> handlers = handlersOf(delegate);
+    if (handlers.empty()) return;
+    for (TouchHandler* h : handlers) h->removed = true;
     if (!m_locked) flushPending();
 }
 
@@ -74,10 +85,11 @@ void TouchDispatcher::removeAllDelegates() {
 }
 
 void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate) {
-    TouchHandler* h = findHandler(delegate);
-    if (!h || h->priority == priority) return;
-    h->priority = priority;
-    m_dirty = true;
+    for (TouchHandler* h : handlersOf(delegate)) {
+        if (h->priority == priority) continue;
+        h->priority = priority;
+        m_dirty = true;
+    }
 }
 
 void TouchDispatcher::sortIfNeeded() {

@@ -2,7 +2,8 @@
 // Hands touches to delegates. Targeted delegates are asked first, in ascending priority (the most
 // recent registration first among equal priorities); a claimed touch on a swallowing delegate is
 // kept from everyone after it. Standard delegates then get the remaining touches as one set each.
-// Registrations made during a dispatch take effect after it; removals take effect at once.
+// Registrations made during a dispatch take effect after it; removals take effect at once. A delegate
+// holds at most one registration of each kind (targeted, standard); removing it drops both.
 #include <typeinfo>
 #include <vector>
 
@@ -30,7 +31,8 @@ public:
     void removeAllDelegates();
     // Re-sorts before the next dispatch; the delegate keeps the touches it claimed.
     void setPriority(int priority, TouchDelegate* delegate);
-    // Null when the delegate is not registered (or is waiting to be).
+    // Null when the delegate is not registered (or is waiting to be); one of the two when it holds
+    // both kinds.
     TouchHandler* findHandler(TouchDelegate* delegate) const;
     bool isRegistered(TouchDelegate* delegate) const { return findHandler(delegate) != nullptr; }
 
@@ -67,6 +69,8 @@ public:
 
 private:
     void add(TouchDelegate* delegate, int priority, bool targeted, bool swallows);
+    // Its live registrations, waiting ones included.
+    std::vector<TouchHandler*> handlersOf(TouchDelegate* delegate) const;
     void sortIfNeeded();
     void flushPending();
     static void destroy(TouchHandler* h);

@@ -17,6 +17,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/device/GLView.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/TouchDispatcher.h"
 #include "engine/draw/ParticleSystem.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteFrame.h"
@@ -142,8 +143,21 @@ TEST_F(GachaRevealTest, FiveUnitsOneByOneThenTheGridAndBack) {
         std::snprintf(pict, sizeof pict, "unit_thumb_%04d_01.png", 101 + i);
         EXPECT_EQ(pict, testsupport::shownPict(grid->getUnitItem(i)));
     }
-    // Empty space leaves for the lottery.
-    touchAt(300, 30);
+    // The grid takes its thumbnails' touches as a targeted delegate and the rest as the layer: one
+    // registration of each kind (the second is no longer refused as a repeat of the first).
+    int targeted = 0, standard = 0;
+    for (const auto& r : engine::Director::getInstance()->getTouchDispatcher()->registrations())
+        if (r.object == grid) ++(r.targeted ? targeted : standard);
+    EXPECT_EQ(1, targeted);
+    EXPECT_EQ(1, standard);
+    // Empty space, below the header and above the back button, leaves for the lottery.
+    const engine::Point empty(300, 330);
+    for (int i = 0; i < 5; ++i) {
+        engine::Rect box = grid->getUnitItem(i)->getPictBoundingBox();
+        box.origin = grid->getUnitItem(i)->convertToWorldSpace(box.origin);
+        ASSERT_FALSE(box.containsPoint(empty)) << "thumbnail " << i << " lies under the empty spot";
+    }
+    touchAt(empty.x, empty.y);
     idle();
     EXPECT_NE(nullptr, topAs<N_UI::GachaListScene>());
 }

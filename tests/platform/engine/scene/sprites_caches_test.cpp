@@ -3,6 +3,7 @@
 #include "engine/draw/Animation.h"
 #include "engine/draw/AnimationCache.h"
 #include "engine/device/FileUtils.h"
+#include "engine/device/UnusableFiles.h"
 #include "engine/draw/GLProgram.h"
 #include "engine/draw/ShaderCache.h"
 #include "engine/draw/Sprite.h"
@@ -98,6 +99,28 @@ TEST_F(SpritesCachesTest, TexturesReadTheirSizeAndFollowTheScaleFactor) {
     EXPECT_EQ(tc->addImage(""), nullptr);
     EXPECT_EQ(Sprite::create("missing.png"), nullptr);
     EXPECT_EQ(Texture2D::create(0, 10), nullptr);
+}
+
+// A picture is read whole where it is loaded: one cut short past its header (whose size alone would
+// read), empty or of no PNG is refused and goes on the record of files the app could not use, with
+// its reason; a missing one is the file layer's record only.
+TEST_F(SpritesCachesTest, APictureThatDoesNotReadWholeIsRefusedAndRecorded) {
+    UnusableFiles::clear();
+    const std::string whole = testsupport::readFile(dir.path() + "unit.png");
+    testsupport::writeFile(dir.path() + "cut.png", whole.substr(0, 40));
+    testsupport::writeFile(dir.path() + "short.png", whole.substr(0, whole.size() - 12));
+    testsupport::writeFile(dir.path() + "empty.png", "");
+    TextureCache* tc = TextureCache::getInstance();
+    for (const char* name : {"cut.png", "short.png", "empty.png", "fake.png", "missing.png"})
+        EXPECT_EQ(nullptr, tc->addImage(name)) << name;
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {dir.path() + "cut.png", "not a whole PNG image (the file ends before the image does)"},
+        {dir.path() + "short.png", "not a whole PNG image (the file ends before the image does)"},
+        {dir.path() + "empty.png", "not a whole PNG image (an empty file)"},
+        {dir.path() + "fake.png", "not a whole PNG image (no PNG signature)"},
+    };
+    EXPECT_EQ(expected, UnusableFiles::files());
+    UnusableFiles::clear();
 }
 
 TEST_F(SpritesCachesTest, RemoveUnusedTexturesKeepsTheOnesInUse) {

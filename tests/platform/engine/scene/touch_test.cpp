@@ -110,6 +110,30 @@ TEST_F(TouchTest, StandardDelegatesGetTheTouchesNobodySwallowed) {
     EXPECT_EQ(log, (std::vector<std::string>{"watcher.began", "watcher.began", "all.setBegan2"}));
 }
 
+// A layer of its own touches (all at once) may take single touches as a targeted delegate too: one
+// registration of each kind, a repeat of a kind refused, and a removal drops both.
+TEST_F(TouchTest, ALayerHoldsOneRegistrationOfEachKind) {
+    TouchLayer* both = add("both", kTouchesAllAtOnce, 0, false);
+    TouchDispatcher* touches = director()->getTouchDispatcher();
+    touches->addTargetedDelegate(both, 0, true);
+    touches->addTargetedDelegate(both, 0, true);
+    touches->addStandardDelegate(both, 0);
+    const auto kindsOf = [touches, both] {
+        std::string kinds;
+        for (const auto& r : touches->registrations())
+            if (r.object == both) kinds += r.targeted ? "targeted " : "standard ";
+        return kinds;
+    };
+    EXPECT_EQ("targeted standard ", kindsOf());
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"both.began", "both.setBegan1", "both.setEnded1"}));
+    touches->removeDelegate(both);
+    EXPECT_EQ("", kindsOf());
+    log.clear();
+    tap();
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(TouchTest, CancellationReachesOnlyTheClaimingDelegateAndOthersOnRequest) {
     add("list", kTouchesOneByOne, 0);
     add("all", kTouchesAllAtOnce, 10);

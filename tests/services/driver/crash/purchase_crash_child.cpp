@@ -43,6 +43,7 @@
 #include "store/StoreInventory.h"
 #include "store/StoreMarket.h"
 #include "support/WaitLimit.h"
+#include "tools/InputFile.h"
 
 namespace {
 
@@ -122,14 +123,16 @@ int main(int argc, char** argv) {
             static const char* const kSteps[] = {"before-charge", "charged", "sent", "arrived", "consumed"};
             bool known = false;
             for (const char* s : kSteps) known = known || killAt == s;
-            if (!known) return usage("unknown step '" + killAt + "'");
+            if (!known) return usage("unknown step " + InputFile::quoted(killAt));
         } else if (a == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
         } else if (a == "--charge" || a == "--buy" || a == "--kill-at") {
-            return usage("option '" + a + "' needs its values");
+            return usage("option " + InputFile::quoted(a) + " needs its values");
+        } else if (a.rfind("-", 0) == 0) {
+            return usage("unknown option " + InputFile::quoted(a));
         } else {
-            return usage("unknown option '" + a + "'");
+            return usage("unexpected argument " + InputFile::quoted(a));
         }
     }
     const char* device = std::getenv("VOSK_WRITABLE_DIR");
