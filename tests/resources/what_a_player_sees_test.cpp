@@ -601,7 +601,6 @@ protected:
     // The rule's findings are all known ones; those known and no longer found are printed.
     void expectOnlyKnown(DrawnRules::Rule rule) {
         const DrawnFindings& f = drawn();
-        ASSERT_EQ("", f.problems);
         Faults faults(DrawnRules::name(rule));
         for (const std::string& line : f.found[rule]) faults.add(line);
         faults.report();
@@ -619,36 +618,22 @@ protected:
     }
 };
 
-TEST_F(WhatThePicturesDrawTest, EveryPictureOfTheTableAndOfTheFiveRoadsSaysWhatItDraws) {
+// One test, so that the six programs draw once for all the rules (each ctest case is a process).
+TEST_F(WhatThePicturesDrawTest, EveryPictureSaysWhatItDrawsAndHoldsEachRule) {
     const DrawnFindings& f = drawn();
     EXPECT_EQ("", f.problems);
     EXPECT_EQ(static_cast<int>(shownscreens::screens().size() + shownscreens::dialogs().size()), f.pictures.at("table"));
     for (const char* road : {"start/", "returning/", "tutorial/", "quest/", "quest-lost/"})
         EXPECT_GE(f.pictures.count(road) ? f.pictures.at(road) : 0, 3) << road;
     EXPECT_GT(f.nodes, 5000u);
-}
-
-TEST_F(WhatThePicturesDrawTest, NoTwoTextsOverlap) { expectOnlyKnown(DrawnRules::kTextsOverlap); }
-
-TEST_F(WhatThePicturesDrawTest, NoTextIsCutByItsOwnBox) { expectOnlyKnown(DrawnRules::kTextCut); }
-
-TEST_F(WhatThePicturesDrawTest, NoPictureCoversATextThatDoesNotLieOnIt) {
-    expectOnlyKnown(DrawnRules::kPictureOverText);
-}
-
-TEST_F(WhatThePicturesDrawTest, EveryListsRowsStayClearOfWhatLiesOutsideTheList) {
-    expectOnlyKnown(DrawnRules::kRowOverOutside);
-}
-
-TEST_F(WhatThePicturesDrawTest, EveryDialogsDrawnNodesLieOnItsPanel) { expectOnlyKnown(DrawnRules::kDialogOffPanel); }
-
-TEST_F(WhatThePicturesDrawTest, TheBackgroundIsDrawnBetweenTheBars) { expectOnlyKnown(DrawnRules::kNoBackground); }
-
-TEST_F(WhatThePicturesDrawTest, NoSpriteWithoutATextureDraws) { expectOnlyKnown(DrawnRules::kSpriteWithoutTexture); }
-
-// What lies wholly past the edge shows nothing (a page parked until a swipe brings it in).
-TEST_F(WhatThePicturesDrawTest, NothingButABackgroundIsDrawnPastTheWindowsEdge) {
-    expectOnlyKnown(DrawnRules::kPastTheWindow);
+    // What lies wholly past the edge shows nothing (a page parked until a swipe brings it in), so
+    // the window's rule looks only at what the edge cuts.
+    for (DrawnRules::Rule rule : {DrawnRules::kTextsOverlap, DrawnRules::kTextCut, DrawnRules::kPictureOverText,
+                                  DrawnRules::kRowOverOutside, DrawnRules::kDialogOffPanel, DrawnRules::kNoBackground,
+                                  DrawnRules::kSpriteWithoutTexture, DrawnRules::kPastTheWindow}) {
+        SCOPED_TRACE(DrawnRules::name(rule));
+        expectOnlyKnown(rule);
+    }
 }
 
 }  // namespace
