@@ -59,31 +59,6 @@ Size Texture2D::getContentSize() const {
     return Size(static_cast<float>(m_pixelsWide) / scale, static_cast<float>(m_pixelsHigh) / scale);
 }
 
-bool Texture2D::readPNGSize(const std::string& path, unsigned int& width, unsigned int& height) {
-    // Through the file utilities, so that pictures in the app's archives load too.
-    std::vector<unsigned char> bytes;
-    if (!FileUtils::getInstance()->getFileData(path, bytes)) return false;
-    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        if (png) png_destroy_read_struct(&png, nullptr, nullptr);
-        return false;
-    }
-    MemoryReader reader{&bytes, 8};
-    volatile bool ok = false;  // set after setjmp
-    if (setjmp(png_jmpbuf(png)) == 0) {
-        png_set_read_fn(png, &reader, readFromMemory);
-        png_set_sig_bytes(png, 8);
-        png_read_info(png, info);
-        width = png_get_image_width(png, info);
-        height = png_get_image_height(png, info);
-        ok = width > 0 && height > 0;
-    }
-    png_destroy_read_struct(&png, &info, nullptr);
-    return ok;
-}
-
 bool Texture2D::readWholePNG(const std::string& path, unsigned int& width, unsigned int& height, bool& present,
                              std::string& why) {
     std::vector<unsigned char> bytes;

@@ -17,8 +17,6 @@ public:
     // Reads a PNG whole; false (with a log line) for a missing or damaged file, a damaged one also
     // noted on the engine's record of files it could not use (UnusableFiles).
     bool initWithPNGFile(const std::string& path);
-    // Width and height of a PNG file without decoding it.
-    static bool readPNGSize(const std::string& path, unsigned int& width, unsigned int& height);
 
     unsigned int getPixelsWide() const { return m_pixelsWide; }
     unsigned int getPixelsHigh() const { return m_pixelsHigh; }
