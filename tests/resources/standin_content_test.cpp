@@ -24,6 +24,7 @@
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/text/BMFontConfiguration.h"
+#include "engine/text/LabelBMFont.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -133,4 +134,36 @@ TEST_F(StandinContentTest, TheButtonsFontCarriesTheLatinLetters) {
     ASSERT_NE(nullptr, font);
     for (char c : std::string("OK 0123 Az"))
         EXPECT_NE(nullptr, font->charFor(static_cast<unsigned char>(c))) << c;
+}
+
+// The screens run at content scale factor 2 (the device's 640 x 960 pixels), the battle at 1: the
+// screens' pictures, sheets and font measure their listed points at 2, the battle's at 1.
+TEST_F(StandinContentTest, TheScreensContentMeasuresItsPointsAtFactorTwoAndTheBattlesAtOne) {
+    engine::Director* d = engine::Director::getInstance();
+    d->setContentScaleFactor(2);
+    engine::Sprite* bg = engine::Sprite::create("00_bg_01.png");
+    ASSERT_NE(nullptr, bg);
+    EXPECT_EQ(engine::Size(320, 568), bg->getContentSize());
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("00_common_atls.plist");
+    EXPECT_EQ(engine::Size(160, 40), frameSize("00_btn_touch.png"));
+    EXPECT_EQ(engine::Size(320, 66), frameSize("00_img_header.png"));
+    EXPECT_EQ(engine::Size(320, 81), frameSize("00_img_footer.png"));
+    engine::LabelBMFont* ok = engine::LabelBMFont::create("OK", "font_ui_rdy_label.fnt");
+    ASSERT_NE(nullptr, ok);
+    EXPECT_FLOAT_EQ(14, ok->getContentSize().height);
+
+    d->setContentScaleFactor(1);
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gamelayer_obj_etc.plist");
+    EXPECT_EQ(engine::Size(32, 32), frameSize("coin_01"));
+    engine::Sprite* coin = engine::Sprite::createWithSpriteFrameName("coin_01");
+    ASSERT_NE(nullptr, coin);
+    EXPECT_EQ(engine::Size(32, 32), coin->getContentSize());
+    engine::Sprite* laser = engine::Sprite::create("laser.png");
+    ASSERT_NE(nullptr, laser);
+    EXPECT_EQ(engine::Size(32, 8), laser->getContentSize());
+    engine::Sprite* body = engine::Sprite::create("battle/sss/body_unit.png");
+    ASSERT_NE(nullptr, body);
+    EXPECT_EQ(engine::Size(48, 64), body->getContentSize());
+    EXPECT_TRUE(engine::MissingFiles::files().empty());
+    EXPECT_TRUE(engine::MissingFiles::frames().empty());
 }

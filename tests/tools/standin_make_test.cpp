@@ -16,7 +16,9 @@
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/draw/Texture2D.h"
 #include "engine/draw/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/text/BMFontConfiguration.h"
+#include "engine/text/LabelBMFont.h"
 #include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 
@@ -32,6 +34,7 @@ ProgramRun make(const testsupport::TempDir& dir, const std::string& list) {
 }
 
 void resetEngine() {
+    engine::Director::getInstance()->reset();
     engine::SpriteFrameCache::purgeSharedSpriteFrameCache();
     engine::AnimationCache::purgeSharedAnimationCache();
     engine::TextureCache::purgeSharedTextureCache();
@@ -146,6 +149,15 @@ TEST(StandinMake, AListItCannotReadIsNamedByItsLine) {
         // A list that names nothing is no content list: a mistaken or emptied file would pass.
         {"", "list.txt names nothing to write"},
         {"# comments only\n\n", "list.txt names nothing to write"},
+        {"density 0\n", "list.txt:1: bad density '0', 'density N' takes N from 1 to 4"},
+        {"density 5\n", "list.txt:1: bad density '5'"},
+        {"density two\n", "list.txt:1: bad density 'two'"},
+        {"density\n", "list.txt:1: bad density ''"},
+        {"density 2 3\n", "list.txt:1: bad density '2 3'"},
+        {"sheet s\n  frame a 4 4\ndensity 2\n  frame b 4 4\n", "list.txt:4: 'frame NAME W H [COLOUR] [CAPTION]' belongs under a sheet"},
+        {"density 2\nimage x.png 2049 4\n", "list.txt:2: size '2049' at density 2 is more than 4096 pixels"},
+        {"density 2\nfont f 4000\n", "list.txt:2: size '4000' at density 2 is more than 4096 pixels"},
+        {"density 2\nunit u.ssba 30\n", "list.txt:2: a unit animation is drawn at 1 pixel a point, here the density is 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
@@ -188,4 +200,62 @@ TEST(StandinMake, AListCutMidLineLeavesTheOutputFolderAsItWas) {
         held.push_back(entry.path().lexically_relative(dir.path() + "out").string());
     EXPECT_EQ(std::vector<std::string>{"kept.txt"}, held);
     EXPECT_EQ("kept", testsupport::readFile(dir.path() + "out/kept.txt"));
+}
+
+// Pictures, sheets and fonts after "density 2" have two pixels a point: at content scale factor 2
+// each measures its listed points, as those before it (and after "density 1") do at factor 1.
+TEST(StandinMake, ADensityLineSetsThePixelsAPointOfWhatFollowsIt) {
+    testsupport::TempDir dir;
+    const ProgramRun run = make(dir,
+                                "image one.png 30 20\n"
+                                "density 2\n"
+                                "sheet two\n"
+                                "  frame wide 300 20\n"
+                                "  frame home 44 68 ホーム\n"
+                                "image two.png 30 20\n"
+                                "font label2 14\n"
+                                "particle p.plist\n"
+                                "density 1\n"
+                                "sheet again\n"
+                                "  frame coin 32 32\n"
+                                "font label1 14\n"
+                                "unit u.ssba 2\n");
+    ASSERT_EQ(0, run.exitCode) << run.err;
+    const std::string out = dir.path() + "out/";
+    resetEngine();
+    engine::FileUtils::getInstance()->setSearchPaths({out});
+    engine::Director* director = engine::Director::getInstance();
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+
+    director->setContentScaleFactor(2);
+    frames->addSpriteFramesWithFile("two.plist");
+    for (const auto& [name, size] : {std::pair<const char*, engine::Size>{"wide", {300, 20}}, {"home", {44, 68}}}) {
+        SCOPED_TRACE(name);
+        engine::SpriteFrame* f = frames->spriteFrameByName(name);
+        ASSERT_NE(nullptr, f);
+        EXPECT_EQ(size, f->getRect().size);
+        EXPECT_EQ(size, f->getOriginalSize());
+        EXPECT_EQ(size * 2, f->getRectInPixels().size);
+    }
+    EXPECT_EQ(engine::Size(60, 40), textures->addImage("two.png")->getContentSizeInPixels());
+    EXPECT_EQ(engine::Size(30, 20), textures->addImage("two.png")->getContentSize());
+    engine::LabelBMFont* two = engine::LabelBMFont::create("OK", "label2.fnt");
+    ASSERT_NE(nullptr, two);
+    EXPECT_FLOAT_EQ(14, two->getContentSize().height);
+    ASSERT_NE(nullptr, two->getConfiguration());
+    EXPECT_EQ(28, two->getConfiguration()->getLineHeight());
+    EXPECT_EQ(engine::Size(16, 16), textures->addImage("p.plist.png")->getContentSizeInPixels());
+
+    director->setContentScaleFactor(1);
+    EXPECT_EQ(engine::Size(30, 20), textures->addImage("one.png")->getContentSize());
+    frames->addSpriteFramesWithFile("again.plist");
+    ASSERT_TRUE(frames->hasSpriteFrame("coin"));
+    EXPECT_EQ(engine::Size(32, 32), frames->spriteFrameByName("coin")->getRectInPixels().size);
+    engine::LabelBMFont* one = engine::LabelBMFont::create("OK", "label1.fnt");
+    ASSERT_NE(nullptr, one);
+    EXPECT_FLOAT_EQ(14, one->getContentSize().height);
+    // The same text is as wide in points at either density.
+    EXPECT_FLOAT_EQ(one->getContentSize().width, two->getContentSize().width);
+    resetEngine();
 }

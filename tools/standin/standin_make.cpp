@@ -15,7 +15,11 @@
 //                                  ("body.png", 16 x 16 when not given); an attack lunges, the
 //                                  other actions bob
 //   blob PATH                      a small file that only has to exist
-// Sizes are points at scale 1 and must be 1 to 4096.
+//   density N                      the pixels per point (1 to 4) of the pictures, sheets and fonts
+//                                  after it, up to the next such line; 1 before the first
+// Sizes are points and must be 1 to 4096; a picture has N pixels a point (at most 4096 pixels a side),
+// so it shows at its listed size where the engine runs at content scale factor N. Unit animations
+// are drawn at 1 pixel a point: a unit line stands where the density is 1.
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
@@ -41,12 +45,14 @@
 
 namespace {
 
+// Sizes and places in pixels.
 struct Frame {
     std::string name;
     int w = 0, h = 0, x = 0, y = 0;
     std::string caption;
     bool coloured = false;  // the colour below, not the name's own
     unsigned char rgba[4] = {0, 0, 0, 255};
+    int density = 1;  // pixels a point
 };
 
 // The font the captions are set in: the one the picture layer sets texts in.
@@ -156,14 +162,14 @@ void writeCaption(std::vector<unsigned char>& rgba, int stride, const Frame& fr)
     PangoLayout* layout = pango_layout_new(context);
     pango_layout_set_text(layout, fr.caption.c_str(), -1);
     PangoRectangle logical{};
-    for (double size = fr.h * 0.32; size >= 4; size -= 1) {
+    for (double size = fr.h * 0.32; size >= 4 * fr.density; size -= fr.density) {
         PangoFontDescription* desc = pango_font_description_new();
         pango_font_description_set_family(desc, family.c_str());
         pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
         pango_layout_set_font_description(layout, desc);
         pango_font_description_free(desc);
         pango_layout_get_extents(layout, nullptr, &logical);
-        if (logical.width / PANGO_SCALE <= fr.w - 12) break;
+        if (logical.width / PANGO_SCALE <= fr.w - 12 * fr.density) break;
     }
     cairo_move_to(cr, (fr.w - logical.width / static_cast<double>(PANGO_SCALE)) / 2,
                   (fr.h - logical.height / static_cast<double>(PANGO_SCALE)) / 2);
@@ -260,6 +266,7 @@ void writeSheet(const std::string& out, const std::string& path, std::vector<Fra
     writeText(out + "/" + path + ".plist", t);
 }
 
+// A picture of f.w x f.h pixels.
 void writeImage(const std::string& out, const std::string& path, Frame f) {
     const int w = f.w, h = f.h;
     std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4, 0);
@@ -287,14 +294,15 @@ void writeAnimations(const std::string& out, const std::string& path, const std:
     writeText(out + "/" + path, t);
 }
 
-void writeParticle(const std::string& out, const std::string& path, const std::map<std::string, std::string>& kv) {
+void writeParticle(const std::string& out, const std::string& path, const std::map<std::string, std::string>& kv,
+                   int density) {
     auto value = [&](const char* key, const char* fallback) {
         auto it = kv.find(key);
         return it == kv.end() ? std::string(fallback) : it->second;
     };
     const std::string texture = baseName(path) + ".png";
     Frame dot;
-    dot.w = dot.h = 8;
+    dot.w = dot.h = 8 * density;
     writeImage(out, path + ".png", dot);
     std::string t = kPlistHead;
     auto real = [&](const char* key, const std::string& v) {
@@ -315,15 +323,16 @@ void writeParticle(const std::string& out, const std::string& path, const std::m
     writeText(out + "/" + path, t);
 }
 
-void writeFont(const std::string& out, const std::string& path, int size) {
-    const int cell = size, first = 32, last = 126, perRow = 16;
+// SIZE points high at density pixels a point: every size and place in the file is in pixels.
+void writeFont(const std::string& out, const std::string& path, int points, int density) {
+    const int size = points * density, cell = size, first = 32, last = 126, perRow = 16;
     const int count = last - first + 1, rows = (count + perRow - 1) / perRow;
     const int w = cell * perRow, h = cell * rows;
     std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4, 0);
     std::ostringstream t;
     const std::string name = baseName(path);
     t << "info face=\"" << name << "\" size=" << size << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=0,0\n";
-    t << "common lineHeight=" << size << " base=" << size * 4 / 5 << " scaleW=" << w << " scaleH=" << h << " pages=1 packed=0\n";
+    t << "common lineHeight=" << size << " base=" << points * 4 / 5 * density << " scaleW=" << w << " scaleH=" << h << " pages=1 packed=0\n";
     t << "page id=0 file=\"" << name << ".png\"\n";
     t << "chars count=" << count << "\n";
     for (int i = 0; i < count; ++i) {
@@ -331,11 +340,11 @@ void writeFont(const std::string& out, const std::string& path, int size) {
         f.name = name + std::to_string(i);
         f.x = (i % perRow) * cell;
         f.y = (i / perRow) * cell;
-        f.w = cell * 3 / 5;
+        f.w = points * 3 / 5 * density;  // as wide in points at every density
         f.h = cell;
         if (i > 0) paint(rgba, w, f);  // the space stays empty
         t << "char id=" << first + i << " x=" << f.x << " y=" << f.y << " width=" << f.w << " height=" << f.h
-          << " xoffset=0 yoffset=0 xadvance=" << f.w + 1 << " page=0 chnl=15\n";
+          << " xoffset=0 yoffset=0 xadvance=" << f.w + density << " page=0 chnl=15\n";
     }
     writePng(out + "/" + path + ".png", w, h, rgba);
     writeText(out + "/" + path + ".fnt", t.str());
@@ -381,6 +390,12 @@ void colour(const std::string& text, const std::string& where, Frame& f) {
     for (size_t i = 0; i < text.size() / 2; ++i)
         f.rgba[i] = static_cast<unsigned char>(std::strtoul(text.substr(i * 2, 2).c_str(), nullptr, 16));
     f.coloured = true;
+// A size in points as pixels at the density in force.
+int pixels(const std::string& text, const std::string& where, int density) {
+    const int points = size(text, where);
+    if (points * density > 4096)
+        throw Fail{where + ": size " + quoted(text) + " at density " + std::to_string(density) + " is more than 4096 pixels"};
+    return points * density;
 }
 
 // A relative path of plain names: nothing may land outside the output folder.
@@ -400,6 +415,7 @@ void run(const std::string& list, const std::string& out) {
     std::string openPath;
     std::vector<Frame> frames;
     std::vector<Anim> anims;
+    int density = 1;
     auto close = [&] {
         if (open == Sheet && frames.empty()) throw Fail{"sheet " + openPath + " has no frames"};
         if (open == Animations && anims.empty()) throw Fail{"animations " + openPath + " has none"};
@@ -424,8 +440,9 @@ void run(const std::string& list, const std::string& out) {
                 throw Fail{where + ": 'frame NAME W H [COLOUR] [CAPTION]' belongs under a sheet"};
             Frame f;
             f.name = w[1];
-            f.w = size(w[2], where);
-            f.h = size(w[3], where);
+            f.w = pixels(w[2], where, density);
+            f.h = pixels(w[3], where, density);
+            f.density = density;
             if (w.size() >= 5 && isColour(w[4])) {
                 colour(w[4], where, f);
                 if (w.size() == 6) f.caption = w[5];
@@ -448,6 +465,15 @@ void run(const std::string& list, const std::string& out) {
             continue;
         }
         close();
+        if (kind == "density") {
+            if (w.size() != 2 || (w[1] != "1" && w[1] != "2" && w[1] != "3" && w[1] != "4")) {
+                std::string value;
+                for (size_t i = 1; i < w.size(); ++i) value += (i > 1 ? " " : "") + w[i];
+                throw Fail{where + ": bad density " + quoted(value) + ", 'density N' takes N from 1 to 4"};
+            }
+            density = w[1][0] - '0';
+            continue;
+        }
         if (w.size() < 2) throw Fail{where + ": " + quoted(kind) + " needs a path"};
         checkPath(w[1], where);
         if (kind == "sheet" && w.size() == 2) {
@@ -458,11 +484,14 @@ void run(const std::string& list, const std::string& out) {
             openPath = w[1];
         } else if (kind == "image" && (w.size() == 4 || w.size() == 5)) {
             Frame f;
-            f.w = size(w[2], where);
-            f.h = size(w[3], where);
+            f.w = pixels(w[2], where, density);
+            f.h = pixels(w[3], where, density);
             if (w.size() == 5) colour(w[4], where, f);
             writes.push_back([&out, path = w[1], f] { writeImage(out, path, f); });
         } else if (kind == "unit" && (w.size() == 3 || w.size() == 6)) {
+            if (density != 1)
+                throw Fail{where + ": a unit animation is drawn at 1 pixel a point, here the density is " +
+                           std::to_string(density)};
             if (w.size() == 6 && (w[3].empty() || w[3].find('/') != std::string::npos || w[3].find("..") != std::string::npos))
                 throw Fail{where + ": bad picture " + quoted(w[3])};
             ssba::Animation a = w.size() == 6 ? unitAnimation(w[1], size(w[2], where), w[3], size(w[4], where), size(w[5], where))
@@ -472,7 +501,8 @@ void run(const std::string& list, const std::string& out) {
             writes.push_back([&out, path = w[1]] { writeText(out + "/" + path, "stand-in " + baseName(path) + "\n"); });
         } else if (kind == "font" && w.size() == 3) {
             const int height = size(w[2], where);
-            writes.push_back([&out, path = w[1], height] { writeFont(out, path, height); });
+            pixels(w[2], where, density);
+            writes.push_back([&out, path = w[1], height, density] { writeFont(out, path, height, density); });
         } else if (kind == "particle") {
             std::map<std::string, std::string> kv;
             for (size_t i = 2; i < w.size(); ++i) {
@@ -482,7 +512,7 @@ void run(const std::string& list, const std::string& out) {
                     throw Fail{where + ": unknown particle setting " + quoted(w[i])};
                 kv[key] = w[i].substr(eq + 1);
             }
-            writes.push_back([&out, path = w[1], kv] { writeParticle(out, path, kv); });
+            writes.push_back([&out, path = w[1], kv, density] { writeParticle(out, path, kv, density); });
         } else {
             throw Fail{where + ": cannot read " + quoted(line)};
         }
