@@ -161,7 +161,7 @@ TEST_F(StandinContentTest, TheScreensContentMeasuresItsPointsAtFactorTwoAndTheBa
     engine::Sprite* laser = engine::Sprite::create("laser.png");
     ASSERT_NE(nullptr, laser);
     EXPECT_EQ(engine::Size(32, 8), laser->getContentSize());
-    engine::Sprite* body = engine::Sprite::create("battle/sss/body_unit.png");
+    engine::Sprite* body = engine::Sprite::create("battle/sss/body_player.png");
     ASSERT_NE(nullptr, body);
     EXPECT_EQ(engine::Size(48, 64), body->getContentSize());
     EXPECT_TRUE(engine::MissingFiles::files().empty());

@@ -390,6 +390,8 @@ void colour(const std::string& text, const std::string& where, Frame& f) {
     for (size_t i = 0; i < text.size() / 2; ++i)
         f.rgba[i] = static_cast<unsigned char>(std::strtoul(text.substr(i * 2, 2).c_str(), nullptr, 16));
     f.coloured = true;
+}
+
 // A size in points as pixels at the density in force.
 int pixels(const std::string& text, const std::string& where, int density) {
     const int points = size(text, where);
