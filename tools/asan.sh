@@ -21,9 +21,11 @@ source "$root/tools/jobs.sh"
 jobs="$vosk_jobs"
 cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSK_SANITIZE=address,undefined \
   -DVOSK_WERROR="${VOSK_WERROR:-OFF}"
-cmake --build "$out" -j"$jobs"
+# Set before the build: the content tools it runs (the stand-in maker sets captions with pango)
+# are sanitized too and meet the same libraries' own leaks.
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$root/tools/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+cmake --build "$out" -j"$jobs"
 cd "$out"
 ctest --output-on-failure -j"$jobs"

@@ -21,9 +21,11 @@ out="${VOSK_TSAN_BUILD:-$root/build-tsan}"
 source "$root/tools/jobs.sh"
 jobs="$vosk_jobs"
 cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSK_SANITIZE=thread -DVOSK_WERROR="${VOSK_WERROR:-OFF}"
+# Set before the build: the content tools it runs (the stand-in maker sets captions with pango)
+# are sanitized too and meet the same libraries' own accesses.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tools/sanitizer/tsan.supp"
 cmake --build "$out" -j"$jobs" --target test_platform_engine_device test_services_cache test_services \
   test_services_driver test_host vosk_host
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tools/sanitizer/tsan.supp"
 status=0
 # The cases of the binaries named (those matching the pattern, when one is given), each in its own
 # process as in the main suite, VOSK_JOBS at a time: a folder whose test file holds only them.
