@@ -5,6 +5,10 @@
 
 #include "UI/Arena/ColosseumAchieveReward.h"
 #include "UI/CloseModalDlg.h"
+#include "UI/ControlButton.h"
+#include "UI/ModalLayer.h"
+#include "UI/WebWin.h"
+#include "engine/scene/Scene.h"
 #include "UI/EditModalDlg.h"
 #include "UI/ModalDlg.h"
 #include "UI/NetworkModalDlg.h"
@@ -140,6 +144,7 @@
 #include "java/JavaVM.h"
 #include "sensors/MotionSensor.h"
 #include "model/QuestStage.h"
+#include "model/RowValue.h"
 #include "model/QuestWorld.h"
 #include "model/StaminaFruit.h"
 #include "model/Tutorial.h"
@@ -404,6 +409,76 @@ std::vector<Screen> screens() {
         layer<UnitLayer>("UnitLayer"),
         layer<VillageScene>("VillageScene"),
     };
+}
+
+bool tap(engine::Node* node) {
+    if (!node || !node->getParent()) return false;
+    const engine::Rect box = node->boundingBox();
+    const engine::Point at = node->getParent()->convertToWorldSpace(engine::Point(box.getMidX(), box.getMidY()));
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    if (at.x < 0 || at.y < 0 || at.x > win.width || at.y > win.height) return false;
+    engine::GLView* glView = engine::Director::getInstance()->getOpenGLView();
+    glView->touchBegin(1, at);
+    glView->touchEnd(1, at);
+    return true;
+}
+
+engine::Node* named(engine::Node* root, const std::string& member) {
+    if (!root) return nullptr;
+    if (root->getLayoutMemberName() == member) return root;
+    if (root->getChildren())
+        for (engine::Object* o : root->getChildren()->objects())
+            if (engine::Node* hit = named(static_cast<engine::Node*>(o), member)) return hit;
+    return nullptr;
+}
+
+namespace {
+
+// The first button below root.
+engine::Node* firstButton(engine::Node* root) {
+    if (!root) return nullptr;
+    if (dynamic_cast<N_UI::ControlButton*>(root)) return root;
+    if (root->getChildren())
+        for (engine::Object* o : root->getChildren()->objects())
+            if (engine::Node* hit = firstButton(static_cast<engine::Node*>(o))) return hit;
+    return nullptr;
+}
+
+}  // namespace
+
+bool closeAsAPlayer(N_UI::BaseScene* host) {
+    bool closed = false;
+    for (int guard = 0; host->hasModalDlg() && guard < 16; ++guard) {
+        engine::Node* holder = host->getDialogHolder();
+        engine::Array* held = holder ? holder->getChildren() : nullptr;
+        engine::Node* top = held && held->count() > 0 ? dynamic_cast<engine::Node*>(held->lastObject()) : nullptr;
+        // The news window and the login's dialogs go by their buttons, so that what the home does
+        // once they close (the login, the next dialog, the badges) follows.
+        engine::Node* button = dynamic_cast<N_UI::WebWin*>(top)    ? named(top, "closeBtn")
+                               : dynamic_cast<N_UI::LoginDlg*>(top) ? firstButton(top)
+                                                                    : nullptr;
+        closed = true;
+        if (!top) {
+            host->removeModalDlg();
+            continue;
+        }
+        // One that does not take the tap yet (its opening runs) is tapped again on a later frame,
+        // for a second at most.
+        static engine::Node* tried = nullptr;
+        static int tries = 0;
+        tries = top == tried ? tries + 1 : 0;
+        tried = top;
+        if (button && tap(button) && !held->containsObject(top)) continue;
+        if (button && tries < 60) break;
+        host->removeModalDlg(top);
+    }
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene || !scene->getChildren()) return closed;
+    std::vector<ModalLayer*> windows;
+    for (engine::Object* o : scene->getChildren()->objects())
+        if (auto* w = dynamic_cast<ModalLayer*>(o)) windows.push_back(w);
+    for (ModalLayer* w : windows) w->menuCloseCallback(nullptr);
+    return closed || !windows.empty();
 }
 
 namespace {
@@ -705,6 +780,36 @@ std::vector<Dialog> dialogs() {
     };
 }
 
+namespace {
+
+std::vector<std::pair<std::string, std::string>>& keptBase() {
+    static std::vector<std::pair<std::string, std::string>> kept;
+    return kept;
+}
+
+}  // namespace
+
+void keepUserBase() {
+    keptBase().clear();
+    User* user = User::getInstance();
+    if (engine::Dictionary* base = user->getUserBase())
+        for (const std::string& key : base->keys()) keptBase().emplace_back(key, RowValue::text(base, key));
+    User::destroyInstance();
+}
+
+void restoreUserBase() {
+    if (keptBase().empty()) return;
+    engine::Dictionary* base = engine::Dictionary::create();
+    for (const auto& [key, value] : keptBase()) base->setObject(engine::String::create(value), key);
+    User* user = User::getInstance();
+    user->setUserBase(base);
+    User::destroyInstance();
+    if (Player* player = Player::get()) player->setParams();
+    if (N_UI::BaseScene* host = N_UI::BaseScene::get()) host->updateHeader();
+}
+
+bool takesTouches(N_UI::DataLayer* screen) { return screen && screen->isTouchEnabled(); }
+
 void dropModels() {
     Player::dispose();
     User::exec(3);
@@ -791,7 +896,6 @@ const char* sampleRows() {
            "unit_uid_5) VALUES ('1', '1', '1', '1', '2', '', '', ''), ('2', '0', '1', '', '', '', '', ''), "
            "('3', '0', '1', '', '', '', '', ''), ('4', '0', '1', '', '', '', '', ''), "
            "('5', '0', '1', '', '', '', '', ''), ('6', '0', '1', '', '', '', '', '');"
-           "DELETE FROM u_user_info; INSERT INTO u_user_info (key, unit_num, money) VALUES (1, '100', '1000');"
            "INSERT INTO m_accessory (accessory_id, name, description, rarity, ability_id) VALUES "
            "(4, '炎の指輪', '攻撃力アップ', 1, ''), (5, '風の冠', '素早さアップ', 3, '');"
            "INSERT OR REPLACE INTO m_accessory_price (rarity, price) VALUES (1, 100), (3, 300);"
