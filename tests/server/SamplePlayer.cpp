@@ -8,7 +8,7 @@ namespace standin {
 
 std::string SamplePlayer::userBase(long long arenaStamp) {
     const std::string stones = std::to_string(kPaidStones + kFreeStones);
-    return R"({"user_id":"1000001","name":"ヴォスク","comment":"よろしくお願いします","level":"3","exp":"60",)"
+    return R"({"user_id":"1000001","name":"ヴォスク","comment":"よろしくお願いします","level":"3","exp":"1060",)"
            R"("money":"8800","village_point":"310","magic_stone_num":")" + stones +
            R"(","pay_magic_stone_num":")" + std::to_string(kPaidStones) + R"(","free_magic_stone_num":")" +
            std::to_string(kFreeStones) +

@@ -26,6 +26,9 @@
 #include "UI/Quest/SubQuestDlg.h"
 #include "UI/Unit/UnitWarnDlg.h"
 #include "controller/QuestController.h"
+#include "UI/NetworkLayer.h"
+#include "engine/base/Value.h"
+#include "engine/device/GLView.h"
 #include "engine/base/Array.h"
 #include "UI/Gacha/GachaProbabilityDlg.h"
 #include "UI/MyPage/LoginDlg.h"
@@ -37,6 +40,9 @@
 #include "UI/Village/MaterialBox/MaterialDetaileLayer.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/device/UserDefault.h"
+#include "controller/MypageController.h"
+#include "services/JsonBridge.h"
 #include "engine/scene/Director.h"
 #include "UI/Arena/ColosseumRank.h"
 #include "UI/Arena/ColosseumResult.h"
@@ -268,6 +274,201 @@ void shake(N_UI::DataLayer*, const std::function<void(float)>& pass) {
     java::JavaVM::shared()->answers().location = positionBefore();
 }
 
+// The sample answer of func as a controller hands it on: {"data": its data}; empty when none.
+engine::Dictionary* answerOf(const std::string& func) {
+    for (const auto& [f, data] : sampleAnswers())
+        if (f == func)
+            if (auto* d = dynamic_cast<engine::Dictionary*>(JsonBridge::JSONObjectWithString("{\"data\":" + data + "}")))
+                return d;
+    return engine::Dictionary::create();
+}
+
+engine::Node* topDialog() {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    engine::Node* holder = host ? host->getDialogHolder() : nullptr;
+    engine::Array* held = holder ? holder->getChildren() : nullptr;
+    return held && held->count() > 0 ? dynamic_cast<engine::Node*>(held->lastObject()) : nullptr;
+}
+
+N_UI::DataLayer* topScreen() {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    return host ? host->_topLayer() : nullptr;
+}
+
+// The screen that comes over the one below once done() has brought it (a tap, a call).
+N_UI::DataLayer* cameOver(const Steps& steps, const std::function<bool()>& done) {
+    N_UI::DataLayer* below = topScreen();
+    if (!below || !done()) return nullptr;
+    N_UI::DataLayer* shown = nullptr;
+    steps.until([&] {
+        N_UI::DataLayer* top = topScreen();
+        if (top && top != below) shown = top;
+        return shown != nullptr;
+    });
+    return shown;
+}
+
+// Brought up by a tap on the button titled title of the screen below, where it is drawn.
+std::function<N_UI::DataLayer*(const Steps&)> byButton(std::string title) {
+    return [title](const Steps& steps) { return cameOver(steps, [&] { return tap(titled(topScreen(), title)); }); };
+}
+
+// The sample quest's answers, won and lost: the fifth stage of the forest with the sample team
+// (units 1 and 2), its figures after the battle those the server holds for the player.
+std::string questAnswer(bool won) {
+    if (!won)
+        return R"({"win":"0","is_giveup":"0","deck_unit_data":{"unit_uids":["1","2"],"unit_levels":["1","1"],)"
+               R"("unit_exps":["30","30"],"unit_friendships":["0","0"],"unit_before_levels":["1","1"],)"
+               R"("unit_get_exp":"30"},"deck_unit_unlock":[],"magic_stone_num":"25",)"
+               R"("stamina":{"stamina":"24","stamina_update_datetime":"1767000000"}})";
+    return R"({"win":"1","user_data":{"level":"3","exp":"1060","money":"8800","magic_stone_num":"25",)"
+           R"("village_point":"310","stamina":"24","stamina_updated_at":"1767000000","max_stamina":"24",)"
+           R"("before_level":"3","before_exp":"1000","get_exp":"60","get_money":"300","get_village_point":"40"},)"
+           R"("deck_unit_data":{"unit_uids":["1","2"],"unit_levels":["2","1"],"unit_exps":["150","90"],)"
+           R"("unit_friendships":["5","5"],"unit_before_levels":["1","1"],"unit_get_exp":"150"},)"
+           R"("drop_unit_records":[{"unit_uid":"40","unit_id":"2","level":"1","exp":"0"}],)"
+           R"("drop_item_data":[{"item_type":"5","item_id":"11","num":"2"}],)"
+           R"("helper_data":{"helper_point":"5","is_friend":"0","user_id":"3001","name":"カイ","level":"45",)"
+           R"("leader_unit_id":"2","leader_unit_level":"30","profile_comment":"よろしく！","colosseum_point":"600",)"
+           R"("ability_1":"0","ability_2":"0","ability_3":"0","accessory_id":"0"},)"
+           R"("stage_data":{"stage_id":"105","stage_name":"暗い洞窟","is_new_clear":"1","is_area_clear":"0"},)"
+           R"("clear_reward_data":{"reward_unit":[],"reward_items":[{"item_type":"1","item_id":"0","quantity":"1000"},)"
+           R"({"item_type":"9","item_id":"0","quantity":"50"},{"item_type":"5","item_id":"12","quantity":"2"}],)"
+           R"("reward_unit_unlock":[]},"stage_clear_unlock":[{"unlock_stage_id":"106"}],"deck_unit_unlock":[],)"
+           R"("drop_unit_unlock":[],"unlock_area_ids":[],"unlock_world_ids":[]})";
+}
+
+// The battle's exit as the game runs it: the report sent, the server's answer mirrored by the
+// quest controller, then the result screens in a new host scene, as BaseScene::replaceSceneFromBattle
+// takes them (won: the whole answer, the player's experience; lost: its data with the stage's row,
+// the units' experience).
+class QuestExit : public N_UI::NetworkLayer {
+public:
+    explicit QuestExit(bool won) : m_won(won) {}
+    bool report() {
+        engine::Dictionary* params = engine::Dictionary::create();
+        params->setObject(engine::Integer::create(105), "stage_id");
+        params->setObject(engine::Integer::create(1), "battle_seq");
+        engine::Array* seqs = engine::Array::create();
+        seqs->addObject(engine::Integer::create(1));
+        params->setObject(seqs, "seq");
+        params->setObject(engine::Integer::create(m_won ? 1 : -1), "win");
+        return m_quest.setBattleResult(this, completion(), params);
+    }
+    bool answered() const { return m_answered; }
+
+private:
+    void onControllerCompleted(engine::Object* reply) override {
+        m_answered = true;
+        auto* result = dynamic_cast<engine::Dictionary*>(reply);
+        auto* data = result ? dynamic_cast<engine::Dictionary*>(result->objectForKey("data")) : nullptr;
+        if (m_won) {
+            N_UI::BaseScene::replaceSceneFromBattle(result, N_UI::BaseScene::kSceneQuest, 1, true, false);
+        } else if (data) {
+            data->setObject(row({{"stage_name", "暗い洞窟"}, {"is_new_clear", "0"}, {"stage_id", "105"}}), "stage_data");
+            N_UI::BaseScene::replaceSceneFromBattle(data, N_UI::BaseScene::kSceneQuest, 4, true, false);
+        }
+        if (reply) reply->release();
+    }
+
+    QuestController m_quest;
+    bool m_won;
+    bool m_answered = false;
+};
+
+// The quest's result as the game brings it: the stand-in server answers the report with the
+// sample answer, the exit hands it on; the first result screen of the new host.
+N_UI::DataLayer* questResult(const Steps& steps, bool won) {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    if (!host) return nullptr;
+    steps.answerNext("quest/set_battledata", questAnswer(won));
+    auto* exit = new QuestExit(won);
+    exit->autorelease();
+    host->addChild(exit);
+    if (!exit->report()) return nullptr;
+    N_UI::DataLayer* shown = nullptr;
+    steps.until([&] {
+        N_UI::BaseScene* now = N_UI::BaseScene::get();
+        if (now && now != host && !now->getIsTransition() && now->_topLayer()) shown = now->_topLayer();
+        return shown != nullptr;
+    });
+    return shown;
+}
+
+// The result screen that follows the one shown once the player has tapped it on (a tap a
+// second, each page of it read, until the next comes).
+N_UI::DataLayer* nextResult(const Steps& steps) {
+    N_UI::DataLayer* below = topScreen();
+    N_UI::DataLayer* shown = nullptr;
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Point at(win.width * 0.5f, win.height * 0.5f);
+    for (int taps = 0; below && !shown && taps < 10; ++taps) {
+        engine::GLView* glView = engine::Director::getInstance()->getOpenGLView();
+        glView->touchBegin(1, at);
+        glView->touchEnd(1, at);
+        steps.pass(1.0f);
+        N_UI::DataLayer* top = topScreen();
+        if (top && top != below) shown = top;
+    }
+    return shown;
+}
+
+// The sample won quest's answer as the quest controller hands it on ({"data": its data}), and
+// its data as the result screens hand it on (for a screen built alone).
+engine::Dictionary* wonResult() {
+    auto* d = dynamic_cast<engine::Dictionary*>(JsonBridge::JSONObjectWithString("{\"data\":" + questAnswer(true) + "}"));
+    return d ? d : engine::Dictionary::create();
+}
+
+engine::Dictionary* wonData() {
+    auto* d = dynamic_cast<engine::Dictionary*>(JsonBridge::JSONObjectWithString(questAnswer(true)));
+    return d ? d : engine::Dictionary::create();
+}
+
+// The home's mission list as it hands it on: {"data": the badges' "missions"}.
+engine::Dictionary* missionList() {
+    auto* data = dynamic_cast<engine::Dictionary*>(answerOf("badges")->objectForKey("data"));
+    engine::Dictionary* list = engine::Dictionary::create();
+    if (engine::Object* missions = data ? data->objectForKey("missions") : nullptr) list->setObject(missions, "data");
+    return list;
+}
+
+Screen reached(Screen s, std::function<N_UI::DataLayer*(const Steps&)> reach) {
+    s.reach = std::move(reach);
+    return s;
+}
+
+Screen whenTouched(Screen s) {
+    s.ready = takesTouches;
+    return s;
+}
+
+// A home screen that logs in afresh (its last login long ago), as after a day away.
+void homeLoggingIn() {
+    engine::UserDefault::getInstance()->setIntegerForKey(MypageController::kLastPostLoginTimeKey, 0);
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    if (N_UI::DataLayer* home = N_UI::loadCCB2(N_UI::MyPage::kLoaderInfo))
+        if (host) host->replaceAllLayers(home, true, true);
+}
+
+// The login's dialog of kind (1 its bonus, 2 its helpers' log) as the home opens it after its login.
+engine::Node* loginDialog(const Steps& steps, int kind) {
+    homeLoggingIn();
+    engine::Node* shown = nullptr;
+    int seen = 0;
+    steps.until([&] {
+        auto* d = dynamic_cast<N_UI::LoginDlg*>(topDialog());
+        if (!d) return false;
+        if (d != shown) ++seen, shown = d;
+        if (seen >= kind) return true;
+        // The bonus read, the player goes on to the helpers' log.
+        steps.pass(1.0f);
+        tap(titled(d, "OK"));
+        return false;
+    });
+    return seen >= kind ? shown : nullptr;
+}
+
 }  // namespace
 
 std::vector<Screen> screens() {
@@ -276,7 +477,11 @@ std::vector<Screen> screens() {
         layer<AccessoryLayer>("AccessoryLayer"),
         layer<BannerListLayer>("BannerListLayer"),
         layer<BaseSelect>("BaseSelect"),
-        layer<ClearRewardLayer>("ClearRewardLayer"),
+        // The results of the sample quest, won, each from the one before by the player's tap.
+        over(whenTouched(reached(with(layer<ClearRewardLayer>("ClearRewardLayer"),
+                                      [](DataLayer* s) { s->load(wonData(), nullptr); }),
+                                 nextResult)),
+             "UnitExp"),
         trans<CoinTradeLayer>("CoinTradeLayer"),
         layer<ColosseumAchieveReward>("ColosseumAchieveReward"),
         layer<ColosseumRank>("ColosseumRank"),
@@ -296,7 +501,10 @@ std::vector<Screen> screens() {
         layer<DataTransferIssue>("DataTransferIssue"),
         layer<DataTransferSetLayer>("DataTransferSetLayer"),
         layer<EvolutionScene>("EvolutionScene"),
-        layer<FirstClearLayer>("FirstClearLayer"),
+        over(whenTouched(reached(with(layer<FirstClearLayer>("FirstClearLayer"),
+                                      [](DataLayer* s) { s->load(wonData(), nullptr); }),
+                                 nextResult)),
+             "ClearRewardLayer"),
         // The nearby list fills once the player has shaken the phone at a place.
         [] {
             Screen s = with(layer<FliFliLayer>("FliFliLayer"), givePosition);
@@ -304,7 +512,9 @@ std::vector<Screen> screens() {
             return s;
         }(),
         layer<FliFliRewardLayer>("FliFliRewardLayer"),
-        layer<FriendAppli>("FriendAppli"),
+        // The friend request for the helper who was no friend, after the first clear.
+        over(reached(with(layer<FriendAppli>("FriendAppli"), [](DataLayer* s) { s->load(wonData(), nullptr); }), nextResult),
+             "FirstClearLayer"),
         layer<FriendApplyPendingLayer>("FriendApplyPendingLayer"),
         layer<FriendDetaileLayer>("FriendDetaileLayer"),
         layer<FriendIdInputLayer>("FriendIdInputLayer"),
@@ -325,15 +535,19 @@ std::vector<Screen> screens() {
         layer<MaterialLayer>("MaterialLayer"),
         layer<MaterialSelect>("MaterialSelect"),
         layer<MissionDetaileLayer>("MissionDetaileLayer"),
-        layer<MissionInfoLayer>("MissionInfoLayer"),
-        layer<MyPage>("MyPage"),
+        // From the home's mission button, the badges' missions kept by the home.
+        over(reached(with(layer<MissionInfoLayer>("MissionInfoLayer"), [](DataLayer* s) { s->load(missionList(), nullptr); }),
+                     byButton("ミッション")),
+             "MyPage"),
+        whenTouched(layer<MyPage>("MyPage")),
         // The matching's answer, as the team screen hands it on.
         with(layer<OpponentSelect>("OpponentSelect"), [](DataLayer* s) { s->load(opponents(), nullptr); }),
         // From the other menu, whose sheet holds the sliders' pictures.
         over(layer<Option>("Option"), "OtherScene"),
         layer<OtherScene>("OtherScene"),
         layer<PlayerDetaileLayer>("PlayerDetaileLayer"),
-        layer<PlayerExp>("PlayerExp"),
+        whenTouched(reached(with(layer<PlayerExp>("PlayerExp"), [](DataLayer* s) { s->load(wonResult(), nullptr); }),
+                            [](const Steps& steps) { return questResult(steps, true); })),
         layer<PresentBoxLayer>("PresentBoxLayer"),
         // Over the map, the area a player tapped recorded as the map's area row records it.
         over(with(trans<N_UI::QuestArea>("QuestArea"),
@@ -405,7 +619,13 @@ std::vector<Screen> screens() {
         layer<N_UI::UnitBox>("UnitBox"),
         layer<UnitCaching>("UnitCaching"),
         layer<UnitDetail>("UnitDetail"),
-        layer<UnitExp>("UnitExp"),
+        over(whenTouched(reached(with(layer<UnitExp>("UnitExp"),
+                                      [](DataLayer* s) { s->load(wonData(), nullptr); }),
+                                 nextResult)),
+             "PlayerExp"),
+        // The units' experience after the sample quest lost.
+        whenTouched(reached(layer<UnitExp>("UnitExp of a lost quest"),
+                            [](const Steps& steps) { return questResult(steps, false); })),
         layer<UnitLayer>("UnitLayer"),
         layer<VillageScene>("VillageScene"),
     };
@@ -421,6 +641,16 @@ bool tap(engine::Node* node) {
     glView->touchBegin(1, at);
     glView->touchEnd(1, at);
     return true;
+}
+
+engine::Node* titled(engine::Node* root, const std::string& title) {
+    if (!root) return nullptr;
+    auto* button = dynamic_cast<engine::ControlButton*>(root);
+    if (button && button->getTitleForState(engine::kControlStateNormal) == title) return root;
+    if (root->getChildren())
+        for (engine::Object* o : root->getChildren()->objects())
+            if (engine::Node* hit = titled(static_cast<engine::Node*>(o), title)) return hit;
+    return nullptr;
 }
 
 engine::Node* named(engine::Node* root, const std::string& member) {
@@ -560,6 +790,15 @@ engine::Node* villageGet(engine::Dictionary* gathered) {
     return held(d);
 }
 
+engine::Node* loginDialogLoaded(int kind) {
+    N_UI::ScaleTwo scale;
+    auto* d = dynamic_cast<N_UI::LoginDlg*>(N_UI::loadCCB(N_UI::LoginDlg::kLoaderInfo));
+    if (!d) return nullptr;
+    d->initialize(kind);
+    d->load(answerOf("login"), nullptr);
+    return held(d);
+}
+
 }  // namespace
 
 std::vector<Dialog> dialogs() {
@@ -582,15 +821,11 @@ std::vector<Dialog> dialogs() {
              d->load(engine::Dictionary::create(), nullptr);
              return shown;
          }},
-        {"LoginDlg",
-         [] {
-             ScaleTwo scale;
-             auto* d = dynamic_cast<LoginDlg*>(loadCCB(LoginDlg::kLoaderInfo));
-             if (!d) return static_cast<engine::Node*>(nullptr);
-             d->initialize(1);
-             d->load(engine::Dictionary::create(), nullptr);
-             return held(d);
-         }},
+        // The login's bonus and its helpers' log, as the home shows them after its login (open:
+        // as the home loads them with the login's answer).
+        {"LoginDlg", [] { return loginDialogLoaded(1); }, "MyPage", [](const Steps& steps) { return loginDialog(steps, 1); }},
+        {"LoginDlg of helpers", [] { return loginDialogLoaded(2); }, "MyPage",
+         [](const Steps& steps) { return loginDialog(steps, 2); }},
         {"MaterialDetaileLayer",
          [] {
              auto* d = dynamic_cast<MaterialDetaileLayer*>(loadCCB2(MaterialDetaileLayer::kLoaderInfo));
@@ -961,6 +1196,11 @@ const char* sampleRows() {
         "(4, 'information_banner_04.png', 0, 'https://info.example/4', 0, '2020-01-01 00:00:00', "
         "'2030-12-31 23:59:59', 4), "
         "(5, 'information_banner_05.png', 1, '0', 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59', 5);"
+        // The missions' orders (the mission list counts its achieved ones against them).
+        "INSERT INTO m_mission_order (order_id, name, description) VALUES (11, 'クエストを10回クリア', ''), "
+        "(21, 'モンスターを5回合成', ''), (31, '闘技場で3回勝利', ''), (41, 'フレンドを20人にする', ''), "
+        "(12, 'クエストを30回クリア', ''), (22, 'モンスターを10回合成', ''), (32, '闘技場で10回勝利', ''), "
+        "(42, 'フレンドを30人にする', '');"
         "INSERT INTO m_gacha (gacha_id, description) VALUES (11, '魔石でモンスターを召喚'), "
         "(12, 'フレンドポイントで召喚');" +
         scrollingRows();
@@ -1013,6 +1253,28 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers() {
         {"friend/friend_request_list",
          R"({"request_count":"5","friend_num":"5","friend_max":"50","list":)" + list(false) + "}"},
         {"gacha/list", R"({"paid":{"id":"11"},"free":{"id":"12"}})"},
+        // The home's login: its bonus on the third day in a row and the twelfth in all, its
+        // helpers' log.
+        {"login",
+         R"({"bonus":{"campaign":[{"type":"20","campaign_id":"1","days":"3"},{"type":"21","campaign_id":"2",)"
+         R"("days":"12"}],"items":{"1":[{"item_type":"1","item_id":"0","num":"3000"}],"2":[{"item_type":"2",)"
+         R"("item_id":"1","num":"1"}]},"next":{"2":{"day":"15","items":[{"item_type":"2","item_id":"1"}]}}},)"
+         R"("helpers":{"friends":"3","persons":"4","friend_point":"240"}})"},
+        // The home's badges and its missions: one achieved, three under way.
+        {"badges",
+         R"({"badges":{"present":"6","friend_approval":"5","friend_new":"1"},"missions":{"cleared":"3","missions":[)"
+         R"({"mission_id":"1","order_id":"11","order_value":"10","user_value":"10","cleared":"1",)"
+         R"("subject":"クエストを10回クリア","description":"どのクエストでもよい",)"
+         R"("rewards":[{"item_type":"2","item_id":"1","value":"1"}]},)"
+         R"({"mission_id":"2","order_id":"21","order_value":"5","user_value":"3","cleared":"0",)"
+         R"("subject":"モンスターを5回合成","description":"強化合成をする",)"
+         R"("rewards":[{"item_type":"1","item_id":"0","value":"5000"}]},)"
+         R"({"mission_id":"3","order_id":"31","order_value":"3","user_value":"1","cleared":"0",)"
+         R"("subject":"闘技場で3回勝利","description":"闘技場のバトルに勝つ",)"
+         R"("rewards":[{"item_type":"2","item_id":"1","value":"2"}]},)"
+         R"({"mission_id":"4","order_id":"41","order_value":"20","user_value":"4","cleared":"0",)"
+         R"("subject":"フレンドを20人にする","description":"フレンドを増やす",)"
+         R"("rewards":[{"item_type":"2","item_id":"1","value":"3"}]}]}})"},
         {"shaking/entry", R"({"count":"1"})"},
         {"shaking/nearby", nearby},
         {"shaking/matching", R"({"status":"waiting"})"},

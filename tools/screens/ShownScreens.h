@@ -74,6 +74,8 @@ struct Dialog {
 
 // A player's tap at the middle of node as it is drawn; false when it is not on the window.
 bool tap(engine::Node* node);
+// The first button below root (root itself included) titled title.
+engine::Node* titled(engine::Node* root, const std::string& title);
 // The first node below root (root itself included) that its layout names member, shown or not.
 engine::Node* named(engine::Node* root, const std::string& member);
 // Closes what a screen opened over itself as a player who has read it closes it: the news window
