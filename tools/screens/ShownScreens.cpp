@@ -21,6 +21,7 @@
 #include "UI/Quest/QuestStageDetailDlg.h"
 #include "UI/Unit/UnitInfo.h"
 #include "engine/device/GLView.h"
+#include "engine/widgets/EditBox.h"
 #include "UI/Unit/Accessory/AccessorySaleDlg.h"
 #include "UI/Unit/UnitCaching/UnitCachingDlg.h"
 #include "UI/Quest/SubQuestDlg.h"
@@ -433,6 +434,84 @@ engine::Dictionary* missionList() {
     return list;
 }
 
+// The index-th cell of the top screen's list named list, tapped where it is drawn.
+bool tapCell(const char* list, int index) {
+    std::vector<engine::Node*> cells;
+    engine::Node* view = nullptr;
+    std::function<void(engine::Node*, bool)> find = [&](engine::Node* n, bool inList) {
+        if (inList && dynamic_cast<N_UI::Item*>(n)) {
+            cells.push_back(n);
+            return;
+        }
+        if (!inList && n->getLayoutMemberName() == list) view = n;
+        inList = inList || n->getLayoutMemberName() == list;
+        if (n->getChildren())
+            for (engine::Object* o : n->getChildren()->objects()) find(static_cast<engine::Node*>(o), inList);
+    };
+    if (N_UI::DataLayer* top = topScreen()) find(top, false);
+    if (index >= static_cast<int>(cells.size()) || !view || !view->getParent()) return false;
+    // Only a cell the list shows takes a finger (one scrolled under a bar would tap the bar).
+    engine::Node* cell = cells[index];
+    const engine::Rect box = cell->boundingBox();
+    const engine::Point at = cell->getParent()->convertToWorldSpace(engine::Point(box.getMidX(), box.getMidY()));
+    const engine::Rect shown = view->boundingBox();
+    const engine::Point low = view->getParent()->convertToWorldSpace(shown.origin);
+    const engine::Point high = view->getParent()->convertToWorldSpace(engine::Point(shown.getMaxX(), shown.getMaxY()));
+    if (at.x < low.x || at.y < low.y || at.x > high.x || at.y > high.y) return true;
+    return tap(cell);
+}
+
+// Brought up by a tap on a cell of the list below: the first of its first cells that brings one.
+std::function<N_UI::DataLayer*(const Steps&)> byCell(const char* list) {
+    return [list](const Steps& steps) -> N_UI::DataLayer* {
+        N_UI::DataLayer* below = topScreen();
+        for (int i = 0; below && i < 30; ++i) {
+            if (!tapCell(list, i)) return nullptr;
+            steps.pass(0.5f);
+            if (topScreen() != below) return topScreen();
+        }
+        return nullptr;
+    };
+}
+
+// The dialog that comes over the screen once done() has brought it.
+engine::Node* dialogCame(const Steps& steps, const std::function<bool()>& done) {
+    engine::Node* before = topDialog();
+    if (!done()) return nullptr;
+    engine::Node* shown = nullptr;
+    steps.until([&] {
+        engine::Node* d = topDialog();
+        if (d && d != before) shown = d;
+        return shown != nullptr;
+    });
+    return shown;
+}
+
+// A dialog brought up by a tap on the top screen's button titled title (its answer awaited).
+std::function<engine::Node*(const Steps&)> dialogByButton(std::string title) {
+    return [title](const Steps& steps) { return dialogCame(steps, [&] { return tap(titled(topScreen(), title)); }); };
+}
+
+// The first button below root that carries tag.
+engine::Node* tagged(engine::Node* root, int tag) {
+    if (!root) return nullptr;
+    if (dynamic_cast<engine::ControlButton*>(root) && root->getTag() == tag) return root;
+    if (root->getChildren())
+        for (engine::Object* o : root->getChildren()->objects())
+            if (engine::Node* hit = tagged(static_cast<engine::Node*>(o), tag)) return hit;
+    return nullptr;
+}
+
+// The first text field below root.
+engine::EditBox* field(engine::Node* root) {
+    if (!root) return nullptr;
+    if (auto* box = dynamic_cast<engine::EditBox*>(root)) return box;
+    if (root->getChildren())
+        for (engine::Object* o : root->getChildren()->objects())
+            if (engine::EditBox* hit = field(static_cast<engine::Node*>(o))) return hit;
+    return nullptr;
+}
+
 Screen reached(Screen s, std::function<N_UI::DataLayer*(const Steps&)> reach) {
     s.reach = std::move(reach);
     return s;
@@ -477,6 +556,11 @@ std::vector<Screen> screens() {
         layer<AccessoryLayer>("AccessoryLayer"),
         layer<BannerListLayer>("BannerListLayer"),
         layer<BaseSelect>("BaseSelect"),
+        // From the unit menu's evolution button (its first note read).
+        over(reached(with(layer<BaseSelect>("BaseSelect for the evolution"),
+                          [](DataLayer* s) { s->setType(BaseSelect::kTypeEvolution); }),
+                     [](const Steps& steps) { return cameOver(steps, [] { return tap(tagged(topScreen(), 3)); }); }),
+             "UnitLayer"),
         // The results of the sample quest, won, each from the one before by the player's tap.
         over(whenTouched(reached(with(layer<ClearRewardLayer>("ClearRewardLayer"),
                                       [](DataLayer* s) { s->load(wonData(), nullptr); }),
@@ -500,7 +584,8 @@ std::vector<Screen> screens() {
         layer<DataInstallLayer>("DataInstallLayer"),
         layer<DataTransferIssue>("DataTransferIssue"),
         layer<DataTransferSetLayer>("DataTransferSetLayer"),
-        layer<EvolutionScene>("EvolutionScene"),
+        // The evolution of the first unit the evolution's base list offers, tapped there.
+        over(reached(layer<EvolutionScene>("EvolutionScene"), byCell("scrollView")), "BaseSelect for the evolution"),
         over(whenTouched(reached(with(layer<FirstClearLayer>("FirstClearLayer"),
                                       [](DataLayer* s) { s->load(wonData(), nullptr); }),
                                  nextResult)),
@@ -516,16 +601,43 @@ std::vector<Screen> screens() {
         over(reached(with(layer<FriendAppli>("FriendAppli"), [](DataLayer* s) { s->load(wonData(), nullptr); }), nextResult),
              "FirstClearLayer"),
         layer<FriendApplyPendingLayer>("FriendApplyPendingLayer"),
-        layer<FriendDetaileLayer>("FriendDetaileLayer"),
+        // The first friend of the list, tapped there.
+        over(reached(layer<FriendDetaileLayer>("FriendDetaileLayer"), byCell("scrollView")), "FriendListLayer"),
         layer<FriendIdInputLayer>("FriendIdInputLayer"),
         layer<FriendInviteLayer>("FriendInviteLayer"),
         layer<FriendInviteToolLayer>("FriendInviteToolLayer"),
         layer<FriendListLayer>("FriendListLayer"),
         layer<FriendScene>("FriendScene"),
         layer<FriendSearchLayer>("FriendSearchLayer"),
-        layer<FriendSearchResultLayer>("FriendSearchResultLayer"),
+        // The player found by the id typed into the search's field, once the search is pressed.
+        over(reached(layer<FriendSearchResultLayer>("FriendSearchResultLayer"),
+                     [](const Steps& steps) {
+                         return cameOver(steps, [] {
+                             engine::EditBox* box = field(topScreen());
+                             if (!box) return false;
+                             box->setText("4021");
+                             return tap(titled(topScreen(), "検索"));
+                         });
+                     }),
+             "FriendSearchLayer"),
         layer<GachaFriendLayer>("GachaFriendLayer"),
-        layer<GachaGetResult>("GachaGetResult"),
+        // The units of a ten-draw, as its last reveal hands the lottery's answer on (the units in the box).
+        with(layer<GachaGetResult>("GachaGetResult"),
+             [](DataLayer* s) {
+                 engine::Array* ids = engine::Array::create();
+                 engine::Array* uids = engine::Array::create();
+                 engine::Array* fresh = engine::Array::create();
+                 for (int i = 0; i < 10; ++i) {
+                     ids->addObject(engine::String::create((8 + i) % 2 ? "1" : "2"));
+                     uids->addObject(engine::String::create(std::to_string(8 + i)));
+                     fresh->addObject(engine::String::create(i < 2 ? "1" : "0"));
+                 }
+                 engine::Dictionary* drawn = engine::Dictionary::create();
+                 drawn->setObject(ids, "unit_ids");
+                 drawn->setObject(uids, "unit_uids");
+                 drawn->setObject(fresh, "new_unit");
+                 s->load(drawn, nullptr);
+             }),
         layer<GachaLayer>("GachaLayer"),
         layer<GachaListScene>("GachaListScene"),
         // The help's first category, as the help list opens it.
@@ -571,7 +683,8 @@ std::vector<Screen> screens() {
                  QuestEvent::destroyInstance();
              }),
         layer<RecLayer>("RecLayer"),
-        layer<RecipeCreateLayer>("RecipeCreateLayer"),
+        // The first recipe of the list, tapped there.
+        over(reached(layer<RecipeCreateLayer>("RecipeCreateLayer"), byCell("scrollView")), "RecipeLayer"),
         layer<RecipeLayer>("RecipeLayer"),
         layer<ReinforceScene>("ReinforceScene"),
         layer<Shop>("Shop"),
@@ -618,7 +731,16 @@ std::vector<Screen> screens() {
         layer<UnitBookLayer>("UnitBookLayer"),
         layer<N_UI::UnitBox>("UnitBox"),
         layer<UnitCaching>("UnitCaching"),
-        layer<UnitDetail>("UnitDetail"),
+        // The first unit of the box, its popup's detail button pressed.
+        over(reached(layer<UnitDetail>("UnitDetail"),
+                     [](const Steps& steps) {
+                         return cameOver(steps, [&] {
+                             if (!tapCell("scrollView", 0)) return false;
+                             steps.pass(0.5f);
+                             return tap(titled(topDialog(), "詳細"));
+                         });
+                     }),
+             "UnitBox"),
         over(whenTouched(reached(with(layer<UnitExp>("UnitExp"),
                                       [](DataLayer* s) { s->load(wonData(), nullptr); }),
                                  nextResult)),
@@ -682,11 +804,13 @@ bool closeAsAPlayer(N_UI::BaseScene* host) {
         engine::Node* holder = host->getDialogHolder();
         engine::Array* held = holder ? holder->getChildren() : nullptr;
         engine::Node* top = held && held->count() > 0 ? dynamic_cast<engine::Node*>(held->lastObject()) : nullptr;
-        // The news window and the login's dialogs go by their buttons, so that what the home does
-        // once they close (the login, the next dialog, the badges) follows.
-        engine::Node* button = dynamic_cast<N_UI::WebWin*>(top)    ? named(top, "closeBtn")
-                               : dynamic_cast<N_UI::LoginDlg*>(top) ? firstButton(top)
-                                                                    : nullptr;
+        // The news window, the login's dialogs and the first visit's notes go by their buttons, so
+        // that what follows their closing (the login, the next dialog, the badges, the screen's
+        // touches) comes.
+        engine::Node* button = dynamic_cast<N_UI::WebWin*>(top) ? named(top, "closeBtn")
+                               : dynamic_cast<N_UI::LoginDlg*>(top) || dynamic_cast<N_UI::FirstDescriptionDlg*>(top)
+                                   ? firstButton(top)
+                                   : nullptr;
         closed = true;
         if (!top) {
             host->removeModalDlg();
@@ -818,9 +942,11 @@ std::vector<Dialog> dialogs() {
              if (!d) return static_cast<engine::Node*>(nullptr);
              d->initialize(4);
              engine::Node* shown = held(d);
-             d->load(engine::Dictionary::create(), nullptr);
+             d->load(answerOf("gacha/droprate"), nullptr);
              return shown;
-         }},
+         },
+         // The lottery's rates, asked for by its button and shown with the server's answer.
+         "GachaLayer", dialogByButton("提供割合")},
         // The login's bonus and its helpers' log, as the home shows them after its login (open:
         // as the home loads them with the login's answer).
         {"LoginDlg", [] { return loginDialogLoaded(1); }, "MyPage", [](const Steps& steps) { return loginDialog(steps, 1); }},
@@ -1122,7 +1248,7 @@ const char* sampleRows() {
            "buffed_atk_spd, buffed_hp, favorite_flg, is_new, is_using, unit_nickname, friendship, accessory_uid) "
            "VALUES ('1', '1', '1', '0', '1', '100', '200', '101', '1.5', '201', '0', '0', '1', '', '0', 'a1'), "
            "('2', '2', '1', '0', '1', '100', '200', '102', '1.5', '202', '0', '0', '1', '', '0', ''), "
-           "('3', '1', '2', '0', '1', '100', '200', '103', '1.5', '203', '0', '0', '0', '', '0', ''), "
+           "('3', '1', '50', '0', '1', '100', '200', '103', '1.5', '203', '0', '0', '0', '', '0', ''), "
            "('4', '2', '3', '0', '1', '100', '200', '104', '1.5', '204', '0', '0', '0', '', '0', ''), "
            "('5', '1', '4', '0', '1', '100', '200', '105', '1.5', '205', '0', '0', '0', '', '0', ''), "
            "('6', '2', '5', '0', '1', '100', '200', '106', '1.5', '206', '0', '0', '0', '', '0', ''), "
@@ -1201,6 +1327,23 @@ const char* sampleRows() {
         "(21, 'モンスターを5回合成', ''), (31, '闘技場で3回勝利', ''), (41, 'フレンドを20人にする', ''), "
         "(12, 'クエストを30回クリア', ''), (22, 'モンスターを10回合成', ''), (32, '闘技場で10回勝利', ''), "
         "(42, 'フレンドを30人にする', '');"
+        // The slime's evolution into its king (the goblin and a slime as materials).
+        "INSERT INTO m_unit (unit_id, unit_type, name, description, rarity, race_id, cost, atk, hp, atk_max, hp_max, "
+        "max_level, max_skill_level, growth_pattern_id, growth_type_id, atk_type, atk_spd, atk_delay, ability_1, "
+        "ability_2, ability_3, skill_name, skill_description, leader_skill_id, rare_coin) VALUES (3, 1, "
+        "'キングスライム', 'desc 3', 4, 1, 9, 180, 360, 540, 720, 60, 10, 1, 1, 0, 1.5, 0.5, 0, 0, 0, 'Skill', "
+        "'Skill effect', 1, 0);"
+        "INSERT INTO m_unit_evo_materials (base_unit_id, evo_unit_id, unit_id_1, unit_id_2, unit_id_3, unit_id_4, "
+        "unit_id_5) VALUES (1, 3, 2, 1, 0, 0, 0);"
+        // The village's springs, the gold mine and the upgrades (the levels are the server's).
+        "INSERT INTO m_fountain (fountain_id, fountain_type, name, recovery_time, remarks) VALUES "
+        "(1, 1, '森の泉', 3600, '素材が湧く'), (2, 2, '山の泉', 3600, '素材が湧く'), (3, 3, '湖の泉', 7200, '素材が湧く'), "
+        "(4, 4, '金の鉱山', 3600, 'ゴールドが採れる'), (5, 5, '魔力の泉', 7200, 'マナが湧く');"
+        "INSERT INTO m_fountain_level (fountain_id, level, discription) VALUES (1, 1, '素材が1時間に1個'), "
+        "(1, 2, '素材が1時間に2個'), (2, 1, '素材が1時間に1個'), (3, 1, '素材が2時間に1個'), (4, 1, '1時間に100ゴールド'), "
+        "(5, 1, '2時間に10マナ');"
+        "INSERT INTO m_upgrade (upgrade_id, upgrade_type, name, remarks) VALUES (1, 1, '倉庫', 'コスト上限アップ'), "
+        "(2, 2, '訓練所', '回復速度アップ'), (3, 3, '城壁', 'タワーHPアップ');"
         "INSERT INTO m_gacha (gacha_id, description) VALUES (11, '魔石でモンスターを召喚'), "
         "(12, 'フレンドポイントで召喚');" +
         scrollingRows();
@@ -1253,6 +1396,55 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers() {
         {"friend/friend_request_list",
          R"({"request_count":"5","friend_num":"5","friend_max":"50","list":)" + list(false) + "}"},
         {"gacha/list", R"({"paid":{"id":"11"},"free":{"id":"12"}})"},
+        // The paid lottery's rates by rarity, raised for a campaign.
+        {"gacha/droprate", R"({"droprate":{"5":"3","4":"12","3":"85"},"base_droprate":{"5":"1","4":"9","3":"90"}})"},
+        // The medals held and the offers for them: two units, gold and a material.
+        {"exchange/list",
+         R"({"coin":"120","item":[{"exchange_id":"1","item_type":"3","item_id":"3","value":"1","price":"100",)"
+         R"("exchange_limit":"1","exchange_count":"0","close_date":"2027-01-31 23:59:59","view_order":"1"},)"
+         R"({"exchange_id":"2","item_type":"3","item_id":"2","value":"1","price":"30","exchange_limit":"3",)"
+         R"("exchange_count":"1","close_date":"2027-01-31 23:59:59","view_order":"2"},)"
+         R"({"exchange_id":"3","item_type":"1","item_id":"0","value":"10000","price":"10","exchange_limit":"0",)"
+         R"("exchange_count":"0","close_date":"2027-01-31 23:59:59","view_order":"3"},)"
+         R"({"exchange_id":"4","item_type":"5","item_id":"12","value":"3","price":"5","exchange_limit":"0",)"
+         R"("exchange_count":"0","close_date":"2027-01-31 23:59:59","view_order":"4"}]})"},
+        // The helpers offered for a quest: two friends and three other players.
+        {"quest/get_helperlist",
+         R"({"friend_list":[{"user_id":"301","name":"アキ","level":"9","point":"10","leader_unit_id":"1",)"
+         R"("leader_unit_level":"5","profile_comment":"いつもありがとう","favorite_flg":"1","unit_skill_level":"1",)"
+         R"("friendship":"0","accessory_id":"0","ability_1":"0","ability_2":"0","ability_3":"0",)"
+         R"("up_datetime":"2026-12-31 10:00:00"},{"user_id":"302","name":"ユウ","level":"100","point":"10",)"
+         R"("leader_unit_id":"2","leader_unit_level":"20","profile_comment":"よろしく","favorite_flg":"0",)"
+         R"("unit_skill_level":"3","friendship":"0","accessory_id":"0","ability_1":"0","ability_2":"0",)"
+         R"("ability_3":"0","up_datetime":"2026-12-31 09:30:00"}],"user_list":[{"user_id":"3001","name":"カイ",)"
+         R"("level":"45","point":"5","leader_unit_id":"2","leader_unit_level":"30","profile_comment":"がんばろう",)"
+         R"("unit_skill_level":"5","friendship":"0","accessory_id":"0","ability_1":"0","ability_2":"0",)"
+         R"("ability_3":"0","up_datetime":"2026-12-31 12:00:00"},{"user_id":"3002","name":"リン","level":"12",)"
+         R"("point":"5","leader_unit_id":"1","leader_unit_level":"8","profile_comment":"はじめました",)"
+         R"("unit_skill_level":"1","friendship":"0","accessory_id":"0","ability_1":"0","ability_2":"0",)"
+         R"("ability_3":"0","up_datetime":"2026-12-30 00:00:00"},{"user_id":"3003","name":"トワ","level":"30",)"
+         R"("point":"5","leader_unit_id":"3","leader_unit_level":"15","profile_comment":"",)"
+         R"("unit_skill_level":"2","friendship":"0","accessory_id":"0","ability_1":"0","ability_2":"0",)"
+         R"("ability_3":"0","up_datetime":"2026-12-31 11:59:59"}]})"},
+        // The player the friend search finds by the id 4021.
+        {"friend/search",
+         R"({"user":{"user_id":"4021","name":"サクラ","level":"28","profile_comment":"フレンド募集中です",)"
+         R"("colosseum_point":"300","accessory_id":"0","ability_1":"0","ability_2":"0","ability_3":"0",)"
+         R"("last_login":"2026-12-31 11:00:00"},"leader_unit":{"unit_id":"2","level":"12","unit_skill_level":"2",)"
+         R"("friendship":"0","unit_nickname":""},"friend_num":"5","friend_max":"50","is_friend":"0"})"},
+        // The village: five springs (the first two ready to harvest), the alchemist, three upgrades
+        // and the store.
+        {"village",
+         R"({"info_list":[{"village_type":"1","village_type_id":"1","level":"2","value":"1767200000"},)"
+         R"({"village_type":"1","village_type_id":"2","level":"1","value":"1767200000"},)"
+         R"({"village_type":"1","village_type_id":"3","level":"1","value":"1767300000"},)"
+         R"({"village_type":"1","village_type_id":"4","level":"1","value":"1767300000"},)"
+         R"({"village_type":"1","village_type_id":"5","level":"1","value":"1767300000"},)"
+         R"({"village_type":"2","village_type_id":"1","level":"2","value":""},)"
+         R"({"village_type":"3","village_type_id":"1","level":"1","value":""},)"
+         R"({"village_type":"3","village_type_id":"2","level":"1","value":""},)"
+         R"({"village_type":"3","village_type_id":"3","level":"1","value":""},)"
+         R"({"village_type":"4","village_type_id":"1","level":"1","value":"100"}]})"},
         // The home's login: its bonus on the third day in a row and the twelfth in all, its
         // helpers' log.
         {"login",
