@@ -21,7 +21,6 @@
 #include "UI/BaseScene.h"
 #include "UI/DataLayer.h"
 #include "UI/ModalLayer.h"
-#include "UI/MyPage/MyPage.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
@@ -143,23 +142,24 @@ public:
     // What each entry starts from, whatever was drawn before it: the sample rows afresh, the
     // player's user base as the server gave it, the app's clock at one time, the home's tab lit,
     // the bars taking touches.
-    // Each starts from the home screen, settled, as after the start.
+    // Each starts from a new host scene on the home screen, settled, as after the start.
     bool begin() {
         N_UI::BaseScene* host = atRest("the next entry");
         if (!host || !giveSampleRows()) return false;
         shownscreens::restoreUserBase();
         m_app.setTime(shownscreens::kEntryTime);
-        host->setBtnEnable(true);
-        host->shieldFooder(false);
-        N_UI::DataLayer* home = N_UI::loadCCB2(N_UI::MyPage::kLoaderInfo);
-        if (!home || !host->replaceAllLayers(home, true, true)) {
+        N_UI::BaseScene::replaceScene(N_UI::BaseScene::kSceneHome, 0, true, true);
+        N_UI::DataLayer* home = nullptr;
+        for (int i = 0; i < kMostFrames && !home && !m_app.stopping(); ++i) {
+            m_app.frame();
+            N_UI::BaseScene* now = N_UI::BaseScene::get();
+            if (now && now != host && !now->getIsTransition()) home = now->_topLayer();
+        }
+        if (!home) {
             std::fprintf(stderr, "vosk_screens: the home screen does not come back between two entries\n");
             return false;
         }
-        if (!settle(home, "the home between two entries", shownscreens::takesTouches)) return false;
-        host = N_UI::BaseScene::get();
-        host->changeButton(N_UI::BaseScene::kSceneHome);
-        return true;
+        return settle(home, "the home between two entries", shownscreens::takesTouches);
     }
 
     // The start's home as a player finishes it: its news window closed by its close button, the
