@@ -95,6 +95,20 @@ TEST(ScreenPictures, EveryScreenAndDialogOfTheTableIsDrawnUnderItsNameAlikeInTwo
     EXPECT_EQ(expected, filesIn(first));
     expectAlikePictures(first, second);
 
+    // A picture does not hang on what was drawn before it: drawn alone (or with others), it has
+    // the bytes of the full run's (the village's tab lit before the arena, the quest's results in
+    // a host scene of their own, a dialog the shop opens, the home's login dialogs).
+    const std::string only = tmp.path() + "/only";
+    const ProgramRun alone = ProgramRun::shell(screens() + " --only 'ColosseumTop,PlayerExp,UnitExp_of_a_lost_quest,"
+                                                           "StoneDetailDlg,LoginDlg_of_helpers,HelperLayer' " + only);
+    ASSERT_EQ(0, alone.exitCode) << alone.err;
+    std::string apart;
+    for (const std::string& n : filesIn(only))
+        if (n != "index.html" && testsupport::readFile(only + "/" + n) != testsupport::readFile(first + "/" + n))
+            apart += " " + n;
+    EXPECT_EQ("", apart) << "drawn alone these differ from the full run's";
+    EXPECT_EQ(7u, filesIn(only).size());
+
     // The page shows each picture under its name.
     const std::string page = testsupport::readFile(first + "/index.html");
     for (const char* name : {"MyPage", "UnitDetail", "TutoTeamLayer", "VillageScene", "StaminaWarnDlg"})

@@ -934,7 +934,7 @@ std::vector<Dialog> dialogs() {
              auto* d = dynamic_cast<AgeVerificationDlg*>(loadCCB2(AgeVerificationDlg::kLoaderInfo));
              if (d) d->initialize(0);
              return held(d);
-         }},
+         }, "Shop"},
         {"GachaProbabilityDlg",
          [] {
              ScaleTwo scale;
@@ -963,15 +963,15 @@ std::vector<Dialog> dialogs() {
              const engine::Size win = engine::Director::getInstance()->getWinSize();
              d->setPosition(engine::Point(win.width * 0.5f, (win.height - BaseScene::kHeaderHeight - 44) * 0.5f));
              return held(d);
-         }},
+         }, "MaterialLayer"},
         {"StaminaGetStoneDlg",
-         [] { return held(dynamic_cast<StaminaGetStoneDlg*>(loadCCB2(StaminaGetStoneDlg::kLoaderInfo))); }},
+         [] { return held(dynamic_cast<StaminaGetStoneDlg*>(loadCCB2(StaminaGetStoneDlg::kLoaderInfo))); }, "FliFliRewardLayer"},
         {"StaminaWarnDlg",
          [] {
              auto* d = dynamic_cast<StaminaWarnDlg*>(loadCCB2(StaminaWarnDlg::kLoaderInfo));
              if (d) d->initialize(1);
              return held(d);
-         }},
+         }, "StaminaRecoverLayer"},
         // The sub quest notice for a stage of an entered area, as the unit screens build it.
         {"SubQuestDlg",
          [] {
@@ -979,10 +979,10 @@ std::vector<Dialog> dialogs() {
              SubQuestDlg::show(quest->getSubStageInfo(107), nullptr, nullptr);
              quest->release();
              return newestHeld();
-         }},
-        {"UnitWarnDlg", [] { return static_cast<engine::Node*>(rareUnitsWarning(5)); }},
+         }, "ReinforceScene"},
+        {"UnitWarnDlg", [] { return static_cast<engine::Node*>(rareUnitsWarning(5)); }, "ReinforceScene"},
         // More than a row of units takes the two-row layout.
-        {"UnitWarnDlg2", [] { return static_cast<engine::Node*>(rareUnitsWarning(6)); }},
+        {"UnitWarnDlg2", [] { return static_cast<engine::Node*>(rareUnitsWarning(6)); }, "ReinforceScene"},
         // The network's retry form, as a controller shows it: on its own layer over the scene.
         {"NetworkModalDlg",
          [] {
@@ -1004,7 +1004,7 @@ std::vector<Dialog> dialogs() {
              auto* d = dynamic_cast<OrderDlg*>(loadCCB(OrderDlg::kLoaderInfo));
              if (d) d->initialize(OrderDlg::kTypePlayer, 0, 0);
              return held(d);
-         }},
+         }, "FriendListLayer"},
         // The sale's confirmation with three picked units and their prices, as the sale fills it.
         {"UnitCachingDlg",
          [] {
@@ -1022,7 +1022,7 @@ std::vector<Dialog> dialogs() {
              ::UnitBox::destroyInstance();
              d->load(rows, nullptr);
              return shown;
-         }},
+         }, "UnitCaching"},
         // The accessory sale's confirmation, as the accessory list asks it.
         {"AccessorySaleDlg",
          [] {
@@ -1030,14 +1030,14 @@ std::vector<Dialog> dialogs() {
              engine::Node* shown = held(d);
              if (d) d->showConfirmDlg("風の冠", "300", "5", "3");
              return shown;
-         }},
+         }, "AccessoryLayer"},
         // The first visit's note of the sub quests, as the quest area opens it.
         {"FirstDescriptionDlg",
          [] {
              auto* d = dynamic_cast<FirstDescriptionDlg*>(loadCCB2(FirstDescriptionDlg::kLoaderInfo));
              if (d) d->initialize(5);
              return held(d);
-         }},
+         }, "QuestArea"},
         // A unit's popup, as the unit box opens it for the tapped unit.
         {"UnitInfo",
          [] {
@@ -1063,8 +1063,8 @@ std::vector<Dialog> dialogs() {
         {"VillageGetDlg",
          [] {
              return villageGet(harvest("1", {{"11", "3"}, {"12", "2"}, {"11", "1"}, {"12", "4"}, {"11", "2"}, {"12", "1"}}));
-         }},
-        {"VillageGetDlg of gold", [] { return villageGet(harvest("4", {{"0", "12000"}})); }},
+         }, "VillageScene"},
+        {"VillageGetDlg of gold", [] { return villageGet(harvest("4", {{"0", "12000"}})); }, "VillageScene"},
         // The level-up question and its answer for the first spring, at the village's dialog scale.
         {"VillageLvUpConfirmDlg",
          [] {
@@ -1076,7 +1076,7 @@ std::vector<Dialog> dialogs() {
                           {"condition_name", "プレイヤーランク5"}, {"need_mana", "100"}}),
                      nullptr);
              return held(d);
-         }},
+         }, "VillageScene"},
         {"VillageLvUpCompleteDlg",
          [] {
              ScaleTwo scale;
@@ -1085,7 +1085,7 @@ std::vector<Dialog> dialogs() {
              d->setShowStatus(0);
              d->load(row({{"village_type", "1"}, {"village_type_id", "1"}, {"level", "2"}}), nullptr);
              return held(d);
-         }},
+         }, "VillageScene"},
         // The plain message forms the screens show (at the dialogs' scale of two): one button,
         // two, with a title, the bright and the grey ones.
         {"ModalDlg",
@@ -1126,18 +1126,20 @@ std::vector<Dialog> dialogs() {
              ScaleTwo scale;
              CloseModalDlg::show("スライム", "種族:スライム/所属:草原\n森に住む", nullptr, nullptr, nullptr, nullptr, false);
              return newestHeld();
-         }},
+         }, "UnitDetail"},
         {"EditModalDlg",
          [] {
              ScaleTwo scale;
              EditModalDlg::show("名前を入力してください\n(８文字まで)", nullptr, nullptr, "OK", "キャンセル", 8, nullptr);
              return newestHeld();
-         }},
+         }, "UnitDetail"},
+        // The stones held, paid and free, from the shop's button.
         {"StoneDetailDlg",
          [] {
              ScaleTwo scale;
              return held(dynamic_cast<StoneDetailDlg*>(loadCCB2(StoneDetailDlg::kLoaderInfo)));
-         }},
+         },
+         "Shop", dialogByButton("所持魔石")},
     };
 }
 
@@ -1257,6 +1259,8 @@ const char* sampleRows() {
            "unit_uid_5) VALUES ('1', '1', '1', '1', '2', '', '', ''), ('2', '0', '1', '', '', '', '', ''), "
            "('3', '0', '1', '', '', '', '', ''), ('4', '0', '1', '', '', '', '', ''), "
            "('5', '0', '1', '', '', '', '', ''), ('6', '0', '1', '', '', '', '', '');"
+           // The player's row, kept as it is where the server's user base is in it already.
+           "INSERT OR IGNORE INTO u_user_info (key) VALUES (1);"
            "INSERT INTO m_accessory (accessory_id, name, description, rarity, ability_id) VALUES "
            "(4, '炎の指輪', '攻撃力アップ', 1, ''), (5, '風の冠', '素早さアップ', 3, '');"
            "INSERT OR REPLACE INTO m_accessory_price (rarity, price) VALUES (1, 100), (3, 300);"
@@ -1410,20 +1414,20 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers() {
          R"("exchange_count":"0","close_date":"2027-01-31 23:59:59","view_order":"4"}]})"},
         // The helpers offered for a quest: two friends and three other players.
         {"quest/get_helperlist",
-         R"({"friend_list":[{"user_id":"301","name":"アキ","level":"9","point":"10","leader_unit_id":"1",)"
+         R"({"friend_list":[{"user_id":"301","name":"アキ","level":"9","point":"10","leader_unit_id":"1","cost":"5",)"
          R"("leader_unit_level":"5","profile_comment":"いつもありがとう","favorite_flg":"1","unit_skill_level":"1",)"
          R"("friendship":"0","accessory_id":"0","ability_1":"0","ability_2":"0","ability_3":"0",)"
          R"("up_datetime":"2026-12-31 10:00:00"},{"user_id":"302","name":"ユウ","level":"100","point":"10",)"
-         R"("leader_unit_id":"2","leader_unit_level":"20","profile_comment":"よろしく","favorite_flg":"0",)"
+         R"("leader_unit_id":"2","cost":"6","leader_unit_level":"20","profile_comment":"よろしく","favorite_flg":"0",)"
          R"("unit_skill_level":"3","friendship":"0","accessory_id":"0","ability_1":"0","ability_2":"0",)"
          R"("ability_3":"0","up_datetime":"2026-12-31 09:30:00"}],"user_list":[{"user_id":"3001","name":"カイ",)"
-         R"("level":"45","point":"5","leader_unit_id":"2","leader_unit_level":"30","profile_comment":"がんばろう",)"
+         R"("level":"45","point":"5","leader_unit_id":"2","cost":"6","leader_unit_level":"30","profile_comment":"がんばろう",)"
          R"("unit_skill_level":"5","friendship":"0","accessory_id":"0","ability_1":"0","ability_2":"0",)"
          R"("ability_3":"0","up_datetime":"2026-12-31 12:00:00"},{"user_id":"3002","name":"リン","level":"12",)"
-         R"("point":"5","leader_unit_id":"1","leader_unit_level":"8","profile_comment":"はじめました",)"
+         R"("point":"5","leader_unit_id":"1","cost":"5","leader_unit_level":"8","profile_comment":"はじめました",)"
          R"("unit_skill_level":"1","friendship":"0","accessory_id":"0","ability_1":"0","ability_2":"0",)"
          R"("ability_3":"0","up_datetime":"2026-12-30 00:00:00"},{"user_id":"3003","name":"トワ","level":"30",)"
-         R"("point":"5","leader_unit_id":"3","leader_unit_level":"15","profile_comment":"",)"
+         R"("point":"5","leader_unit_id":"3","cost":"9","leader_unit_level":"15","profile_comment":"",)"
          R"("unit_skill_level":"2","friendship":"0","accessory_id":"0","ability_1":"0","ability_2":"0",)"
          R"("ability_3":"0","up_datetime":"2026-12-31 11:59:59"}]})"},
         // The player the friend search finds by the id 4021.
