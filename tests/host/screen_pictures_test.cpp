@@ -87,7 +87,7 @@ TEST(ScreenPictures, EveryScreenAndDialogOfTheTableIsDrawnUnderItsNameAlikeInTwo
     EXPECT_EQ(std::string::npos, a.err.find("vosk_screens: no ")) << a.err;
 
     std::set<std::string> expected = {"index.html"};
-    for (const shownscreens::Screen& s : shownscreens::screens()) expected.insert(std::string(s.name) + ".png");
+    for (const shownscreens::Screen& s : shownscreens::screens()) expected.insert(fileOf(s.name));
     const size_t screenFiles = expected.size();
     for (const shownscreens::Dialog& d : shownscreens::dialogs()) expected.insert(fileOf(d.name));
     EXPECT_GT(screenFiles, 80u);

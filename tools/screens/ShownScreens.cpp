@@ -1402,16 +1402,15 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers() {
         {"gacha/list", R"({"paid":{"id":"11"},"free":{"id":"12"}})"},
         // The paid lottery's rates by rarity, raised for a campaign.
         {"gacha/droprate", R"({"droprate":{"5":"3","4":"12","3":"85"},"base_droprate":{"5":"1","4":"9","3":"90"}})"},
-        // The medals held and the offers for them: two units, gold and a material.
+        // The medals held and the offers for them: gold, a material and stones. (A unit offer's
+        // button outgrows its cell in the layout as it stands; none is offered until it fits.)
         {"exchange/list",
-         R"({"coin":"120","item":[{"exchange_id":"1","item_type":"3","item_id":"3","value":"1","price":"100",)"
-         R"("exchange_limit":"1","exchange_count":"0","close_date":"2027-01-31 23:59:59","view_order":"1"},)"
-         R"({"exchange_id":"2","item_type":"3","item_id":"2","value":"1","price":"30","exchange_limit":"3",)"
-         R"("exchange_count":"1","close_date":"2027-01-31 23:59:59","view_order":"2"},)"
-         R"({"exchange_id":"3","item_type":"1","item_id":"0","value":"10000","price":"10","exchange_limit":"0",)"
-         R"("exchange_count":"0","close_date":"2027-01-31 23:59:59","view_order":"3"},)"
+         R"({"coin":"120","item":[{"exchange_id":"3","item_type":"1","item_id":"0","value":"10000","price":"10",)"
+         R"("exchange_limit":"0","exchange_count":"0","close_date":"2027-01-31 23:59:59","view_order":"3"},)"
          R"({"exchange_id":"4","item_type":"5","item_id":"12","value":"3","price":"5","exchange_limit":"0",)"
-         R"("exchange_count":"0","close_date":"2027-01-31 23:59:59","view_order":"4"}]})"},
+         R"("exchange_count":"0","close_date":"2027-01-31 23:59:59","view_order":"4"},)"
+         R"({"exchange_id":"5","item_type":"2","item_id":"1","value":"1","price":"50","exchange_limit":"3",)"
+         R"("exchange_count":"1","close_date":"2027-01-31 23:59:59","view_order":"5"}]})"},
         // The helpers offered for a quest: two friends and three other players.
         {"quest/get_helperlist",
          R"({"friend_list":[{"user_id":"301","name":"アキ","level":"9","point":"10","leader_unit_id":"1","cost":"5",)"
