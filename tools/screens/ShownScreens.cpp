@@ -569,6 +569,15 @@ std::vector<Screen> screens() {
         trans<CoinTradeLayer>("CoinTradeLayer"),
         layer<ColosseumAchieveReward>("ColosseumAchieveReward"),
         layer<ColosseumRank>("ColosseumRank"),
+        // The overall ranking, from the ranking's tab.
+        over(reached(layer<ColosseumRank>("ColosseumRank overall"),
+                     [](const Steps& steps) {
+                         N_UI::DataLayer* shown = topScreen();
+                         if (!tap(titled(shown, "全体"))) return static_cast<N_UI::DataLayer*>(nullptr);
+                         steps.pass(1.0f);
+                         return shown;
+                     }),
+             "ColosseumRank"),
         // The battle's confirmation for the first opponent, pushed over the list as its row's tap
         // pushes it.
         over(with(layer<ColosseumResult>("ColosseumResult"),
@@ -895,7 +904,8 @@ void tapFirstCell(const char* list) {
 engine::Dictionary* harvest(const char* type, std::initializer_list<std::pair<const char*, const char*>> items) {
     engine::Array* list = engine::Array::create();
     for (const auto& item : items) {
-        engine::Dictionary* entry = row({{"item_type", std::string(type) == "4" ? "1" : "6"}, {"count", "3"}});
+        const std::string kind = type;
+        engine::Dictionary* entry = row({{"item_type", kind == "4" ? "1" : kind == "5" ? "9" : "6"}, {"count", "3"}});
         entry->setObject(engine::String::create(item.first), "item_id");
         entry->setObject(engine::String::create(item.second), "count");
         list->addObject(entry);
@@ -914,6 +924,26 @@ engine::Node* villageGet(engine::Dictionary* gathered) {
     return held(d);
 }
 
+// The age check as the shop opens it before a first purchase.
+engine::Node* ageDialog() {
+    N_UI::ScaleTwo scale;
+    auto* d = dynamic_cast<N_UI::AgeVerificationDlg*>(N_UI::loadCCB2(N_UI::AgeVerificationDlg::kLoaderInfo));
+    if (d) d->initialize(0);
+    return held(d);
+}
+
+// Its entry page, the player's taps on its OK and then on the picker's button titled picker.
+engine::Node* agePage(const Steps& steps, const char* picker) {
+    engine::Node* d = ageDialog();
+    if (!d) return nullptr;
+    steps.pass(1.0f);
+    if (!tap(titled(d, "OK"))) return nullptr;
+    steps.pass(1.0f);
+    if (picker && !tap(titled(d, picker))) return nullptr;
+    if (picker) steps.pass(1.0f);
+    return d;
+}
+
 engine::Node* loginDialogLoaded(int kind) {
     N_UI::ScaleTwo scale;
     auto* d = dynamic_cast<N_UI::LoginDlg*>(N_UI::loadCCB(N_UI::LoginDlg::kLoaderInfo));
@@ -928,13 +958,13 @@ engine::Node* loginDialogLoaded(int kind) {
 std::vector<Dialog> dialogs() {
     using namespace N_UI;
     return {
-        {"AgeVerificationDlg",
-         [] {
-             ScaleTwo scale;
-             auto* d = dynamic_cast<AgeVerificationDlg*>(loadCCB2(AgeVerificationDlg::kLoaderInfo));
-             if (d) d->initialize(0);
-             return held(d);
-         }, "Shop"},
+        {"AgeVerificationDlg", ageDialog, "Shop"},
+        // Its entry page once its first OK is pressed, and each of its pickers opened there.
+        {"AgeVerificationDlg entry", ageDialog, "Shop", [](const Steps& steps) { return agePage(steps, nullptr); }},
+        {"AgeVerificationDlg year picker", ageDialog, "Shop",
+         [](const Steps& steps) { return agePage(steps, "年を選ぶ"); }},
+        {"AgeVerificationDlg month picker", ageDialog, "Shop",
+         [](const Steps& steps) { return agePage(steps, "月を選ぶ"); }},
         {"GachaProbabilityDlg",
          [] {
              ScaleTwo scale;
@@ -1065,6 +1095,13 @@ std::vector<Dialog> dialogs() {
              return villageGet(harvest("1", {{"11", "3"}, {"12", "2"}, {"11", "1"}, {"12", "4"}, {"11", "2"}, {"12", "1"}}));
          }, "VillageScene"},
         {"VillageGetDlg of gold", [] { return villageGet(harvest("4", {{"0", "12000"}})); }, "VillageScene"},
+        // Fewer materials (a row of them centred), and the mana of its spring.
+        {"VillageGetDlg of 2 materials", [] { return villageGet(harvest("2", {{"11", "2"}, {"12", "1"}})); },
+         "VillageScene"},
+        {"VillageGetDlg of 5 materials",
+         [] { return villageGet(harvest("3", {{"11", "1"}, {"12", "2"}, {"13", "1"}, {"14", "3"}, {"15", "1"}})); },
+         "VillageScene"},
+        {"VillageGetDlg of mana", [] { return villageGet(harvest("5", {{"0", "10"}})); }, "VillageScene"},
         // The level-up question and its answer for the first spring, at the village's dialog scale.
         {"VillageLvUpConfirmDlg",
          [] {
@@ -1435,6 +1472,25 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers() {
          R"("colosseum_point":"300","accessory_id":"0","ability_1":"0","ability_2":"0","ability_3":"0",)"
          R"("last_login":"2026-12-31 11:00:00"},"leader_unit":{"unit_id":"2","level":"12","unit_skill_level":"2",)"
          R"("friendship":"0","unit_nickname":""},"friend_num":"5","friend_max":"50","is_friend":"0"})"},
+        // The arena's overall ranking: the top eight and the player's place.
+        {"colosseum/ranking",
+         R"({"my_rank":"12","ranking":[)"
+         R"({"rank":"1","user_id":"3001","name":"カイ","level":"60","colosseum_point":"2400","colosseum_)"
+         R"(win":"40","colosseum_lose":"5","leader_unit_id":"1","leader_unit_level":"30"},{"rank":"2",)"
+         R"("user_id":"3002","name":"リン","level":"55","colosseum_point":"2250","colosseum_win":"37","c)"
+         R"(olosseum_lose":"6","leader_unit_id":"2","leader_unit_level":"29"},{"rank":"3","user_id":"3)"
+         R"(003","name":"ソウ","level":"50","colosseum_point":"2100","colosseum_win":"34","colosseum_los)"
+         R"(e":"7","leader_unit_id":"1","leader_unit_level":"28"},{"rank":"4","user_id":"3004","name":)"
+         R"("ミナ","level":"45","colosseum_point":"1950","colosseum_win":"31","colosseum_lose":"8","lead)"
+         R"(er_unit_id":"2","leader_unit_level":"27"},{"rank":"5","user_id":"3005","name":"ジン","level")"
+         R"(:"40","colosseum_point":"1800","colosseum_win":"28","colosseum_lose":"9","leader_unit_id":)"
+         R"("1","leader_unit_level":"26"},{"rank":"6","user_id":"3006","name":"レイ","level":"35","colos)"
+         R"(seum_point":"1650","colosseum_win":"25","colosseum_lose":"10","leader_unit_id":"2","leader)"
+         R"(_unit_level":"25"},{"rank":"7","user_id":"3007","name":"トワ","level":"30","colosseum_point")"
+         R"(:"1500","colosseum_win":"22","colosseum_lose":"11","leader_unit_id":"1","leader_unit_level)"
+         R"(":"24"},{"rank":"8","user_id":"3008","name":"サクラ","level":"25","colosseum_point":"1350","c)"
+         R"(olosseum_win":"19","colosseum_lose":"12","leader_unit_id":"2","leader_unit_level":"23"})"
+         R"(]})"},
         // The village: five springs (the first two ready to harvest), the alchemist, three upgrades
         // and the store.
         {"village",
