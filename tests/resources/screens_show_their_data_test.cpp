@@ -14,6 +14,7 @@
 
 #include "ShownScreens.h"
 #include "UI/BaseScene.h"
+#include "app/BillingManager.h"
 #include "UI/DataLayer.h"
 #include "engine/base/Dictionary.h"
 #include "engine/scene/Node.h"
@@ -41,6 +42,8 @@ protected:
 
     void SetUp() override {
         testsupport::ScreenFixture::SetUp();
+        // The shop's billing keeps the player's models: a fresh one for this test's.
+        BillingManager::destroyInstance();
         sql(std::string(shownscreens::sampleRows()) + shownscreens::guidesDone());
         setUser(sampleUser());
         if (!m_server) startServer();
@@ -49,6 +52,11 @@ protected:
         host = enterHost(0, 0);
         ASSERT_NE(host, nullptr);
         ASSERT_TRUE(settled(host->_topLayer(), shownscreens::takesTouches)) << "the home settles";
+    }
+
+    void TearDown() override {
+        BillingManager::destroyInstance();
+        testsupport::ScreenFixture::TearDown();
     }
 
     // The sample player's user base, as the header's answer gives it.
