@@ -15,7 +15,7 @@ class SamplePlayer {
 public:
     static constexpr int kPaidStones = 10;
     static constexpr int kFreeStones = 15;
-    // The arena stamina stored and the hours before start its stamp lies at.
+    // The arena stamina stored at its stamp.
     static constexpr const char* kArenaStamina = "0";
 
     // The header's "data": the user base. arenaStamp is the epoch second of the arena stamina's stamp.

@@ -112,7 +112,9 @@ void releaseReaders();
 // help pages, quests, events, friends, arena titles, banners, lotteries), so each list shows cells
 // and most scroll.
 const char* sampleRows();
-// The server's answers ("data" of each function) giving the lists fed from it rows.
+// The server's answers ("data" of each function): what the stand-in server holds of the sample
+// world beside the player's header (the village, the login, the badges and missions, the friends,
+// the helpers, the lottery's rates, the medal offers, the ranking, the presents).
 std::vector<std::pair<std::string, std::string>> sampleAnswers();
 // SQL statements marking every guide done, for the screens as a returning player sees them (the
 // check looks at them with their guides up, as on a first visit).

@@ -1,8 +1,9 @@
 // A picture of every screen and dialog the host shows: the game's start as a returning player
-// against the stand-in server (as vosk_host --returning runs it), the table's sample rows and answers
-// given to the app and the server, then each screen of the host's table shown in the host's layer
-// area as the host shows it, left to settle, its dialogs closed, and drawn; then each dialog of the
-// table opened over its screen as the game opens it, and drawn.
+// against the stand-in server (as vosk_host --returning runs it, the server holding the sample
+// player), the table's sample rows given to the app, then each screen of the host's table opened
+// as the game opens it, left to settle, its dialogs closed, and drawn once it takes touches; then
+// each dialog of the table opened over its screen as the game opens it, and drawn. Each picture
+// starts from a new host scene on the home screen, the same whatever was drawn before it.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -41,12 +42,13 @@ const char* const kUsage =
        vosk_screens --help
 Draws every screen and every dialog the host shows (the table of them its tests check) as a
 returning player sees them once the tutorial and its guides are done, at the device's 640x960
-pixels: the game's start against the stand-in server as `vosk_host --returning` runs it, the
-table's sample rows and answers given to the app and its server, then each screen shown in the
-home screen's place as the host shows it (over the screen that opens it, when the table says so),
-with its header and footer, left to settle (its requests answered by the stand-in server), its
-dialogs closed; then each dialog, opened as the game opens it over the screen the table opens it
-on (the home screen when it names none).
+pixels: the game's start against the stand-in server as `vosk_host --returning` runs it (the
+server holding the sample player, the table's sample rows given to the app), then each screen
+opened as the game opens it (by its opener's tap or call, over the screen that opens it), with
+its header and footer, left to settle (its requests answered by the stand-in server), its dialogs
+closed as a player closes them, drawn once it takes touches; then each dialog, opened as the game
+opens it over the screen the table opens it on (the home screen when it names none). Each
+picture starts from the home screen afresh, so that it is the same drawn alone.
   OUT_DIR         where the pictures go: OUT_DIR/NAME.png per screen and per dialog, named by
                   its class or its entry in the table, spaces as '_' (MyPage.png,
                   UnitDetail.png, StaminaWarnDlg.png, ModalDlg_with_two_buttons.png, ...), and
