@@ -228,6 +228,7 @@ TEST_F(ScreensShowTheirDataTest, EachScreenOpenedByItsOpenerShowsTheSampleWorld)
         {"EvolutionScene", {{"lv", kAny}, {"afterHP", "360"}, {"needMoney", kAny}}},
         {"RecipeCreateLayer", {{"needMana", kAny}, {"need1", kAny}, {"have1", kAny}}},
         {"UnitDetail", {{"hp", kAny}, {"expMore", kAny}}},
+        {"FriendInviteToolLayer", {{"id", "VSK4821"}, {"count", "2人"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);

@@ -1466,6 +1466,8 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers() {
          R"("point":"5","leader_unit_id":"3","cost":"9","leader_unit_level":"15","profile_comment":"",)"
          R"("unit_skill_level":"2","friendship":"0","accessory_id":"0","ability_1":"0","ability_2":"0",)"
          R"("ability_3":"0","up_datetime":"2026-12-31 11:59:59"}]})"},
+        // The player's own invitation code and how many have entered it.
+        {"invite", R"({"invite_count":"2","invite_code":"VSK4821"})"},
         // The player the friend search finds by the id 4021.
         {"friend/search",
          R"({"user":{"user_id":"4021","name":"サクラ","level":"28","profile_comment":"フレンド募集中です",)"
