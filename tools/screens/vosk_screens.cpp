@@ -171,8 +171,7 @@ public:
         N_UI::DataLayer* home = host ? host->_topLayer() : nullptr;
         if (!home || !settle(home, "the start's home", shownscreens::takesTouches)) return false;
         shownscreens::keepUserBase();
-        // Once through the home as each entry starts, so that the first entry starts as the others.
-        return begin();
+        return true;
     }
 
     // The table's screen entry, shown as the table shows it (over its opener when it has one),
