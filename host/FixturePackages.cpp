@@ -54,6 +54,14 @@ std::string archiveBytes(const std::string& name, size_t size) {
         entries.push_back({"battle/sss/unit_9999_01_03_walk.ssba", animation(24)});
         entries.push_back({"battle/sss/unit_9999_01_01_attack.ssba", animation(12)});
     }
+    // The home's stage plays the team's own: those of the screens' sample team (kinds 1 and 2).
+    if (name == "home")
+        for (const char* kind : {"0001", "0002"}) {
+            const std::string stem = std::string("battle/sss/unit_") + kind;
+            entries.push_back({stem + "_01_02_stay.ssba", animation(30)});
+            entries.push_back({stem + "_01_03_walk.ssba", animation(24)});
+            entries.push_back({stem + "_01_01_attack.ssba", animation(12)});
+        }
     return standin::PackageBuilder::build(entries, "", false);
 }
 

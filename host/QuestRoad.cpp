@@ -68,7 +68,7 @@ QuestRoad::QuestRoad(Tap tap, Drag drag, Note note, Plan plan)
         result(s, {"stageName", "getExp", "getMoney", "getMana", "advance", "afterRank"});
     });
     addLeg("UnitExp", [this](engine::Node* s) {
-        std::vector<std::string> figures = {"stageName", "unitGetExp", "bonusUnitExp"};
+        std::vector<std::string> figures = {"title", "stageName", "unitGetExp", "bonusUnitExp"};
         for (const std::string& m : numbered({"name", "level", "afterLevel"}, 5)) figures.push_back(m);
         result(s, figures);
     });

@@ -666,7 +666,11 @@ int StartupRun::run(const Options& options) {
                         awaitAnswers([&] { return g_stopSignal != 0; });
                         loop.stepFrames(1);
                     },
-                    server, [] { return g_stopSignal != 0; }};
+                    server, [] { return g_stopSignal != 0; },
+                    [&](long long epochSecond) {
+                        frameClock.setSeconds(static_cast<time_t>(epochSecond));
+                        if (fixedRandom) fixedRandom->reseed(static_cast<int>(epochSecond % 100000));
+                    }};
                 status = options.onArrival(arrived);
             } else {
                 std::fprintf(stderr, "%s: the start ended on %s, not on %s\n", program,

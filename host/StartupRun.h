@@ -26,6 +26,9 @@ public:
         standin::StandinServer& server;
         // Set once a signal asked the run to stop.
         std::function<bool()> stopping;
+        // Sets the app's clock to that epoch second and starts its random source's sequence for
+        // it afresh (a drawn run only), so that what follows reads alike whatever ran before.
+        std::function<void(long long)> setTime;
     };
     struct Options {
         bool keepFiles = false;

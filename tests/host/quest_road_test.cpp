@@ -47,8 +47,9 @@ TEST(QuestRoad, AReturningPlayerWinsAQuestByTapsAndTheResultsAreMirrored) {
         // Each result screen with its figures, the unit the quest gave revealed on the way.
         "scene BaseScene / PlayerExp", "figures PlayerExp: stageName 森の奥, getExp 125, getMoney 300, getMana 40",
         "scene BaseScene / UnitExp",
-        "figures UnitExp: stageName 森の奥, unitGetExp 140, name0 剣士アルト, level0 10, afterLevel0 11, name1 弓兵ミラ, "
-        "level1 8, afterLevel1 9",
+        // Titled as won: the answer's "win" is read alike by the controller and the screen.
+        "figures UnitExp: title 獲得経験値, stageName 森の奥, unitGetExp 140, name0 剣士アルト, level0 10, "
+        "afterLevel0 11, name1 弓兵ミラ, level1 8, afterLevel1 9",
         "scene BaseScene / ClearRewardLayer", "scene BaseScene / GachaGetUnit", "scene BaseScene / UnitDetail",
         "tap  戻る (back from the unit's detail)", "figures ClearRewardLayer: stageName 森の奥, unitAnim 1 shown",
         "scene BaseScene / FirstClearLayer",
@@ -102,7 +103,7 @@ TEST(QuestRoad, ALostQuestDeclinesTheContinueAndGoesBackThroughTheLossRoad) {
         "the continue offer: 3 magic stones, 15 left", "tap  あきらめる (decline the continue)",
         "tap  あきらめる (confirm giving up)", "the battle is lost after", "scene BattleExit",
         "-> quest/set_battledata", "scene BaseScene / UnitExp",
-        "figures UnitExp: stageName 森の奥, unitGetExp 30, name0 剣士アルト, level0 10, afterLevel0 10",
+        "figures UnitExp: title クエスト失敗, stageName 森の奥, unitGetExp 30, name0 剣士アルト, level0 10, afterLevel0 10",
         "scene BaseScene / QuestMap",
     });
     const std::string report = requestLine(out, "quest/set_battledata");

@@ -93,7 +93,7 @@ TEST(ScreenPictures, EveryScreenAndDialogOfTheTableIsDrawnUnderItsNameAlikeInTwo
     std::set<std::string> expected = {"index.html"};
     // Each picture with what it draws beside it.
     for (const shownscreens::Screen& s : shownscreens::screens())
-        for (const char* extension : {".png", ".json"}) expected.insert(std::string(s.name) + extension);
+        for (const char* extension : {".png", ".json"}) expected.insert(fileOf(s.name, extension));
     const size_t screenFiles = expected.size();
     for (const shownscreens::Dialog& d : shownscreens::dialogs())
         for (const char* extension : {".png", ".json"}) expected.insert(fileOf(d.name, extension));
@@ -101,6 +101,20 @@ TEST(ScreenPictures, EveryScreenAndDialogOfTheTableIsDrawnUnderItsNameAlikeInTwo
     EXPECT_EQ(screenFiles + 2 * shownscreens::dialogs().size(), expected.size()) << "two entries share a file name";
     EXPECT_EQ(expected, filesIn(first));
     expectAlikePictures(first, second);
+
+    // A picture does not hang on what was drawn before it: drawn alone (or with others), it has
+    // the bytes of the full run's (the village's tab lit before the arena, the quest's results in
+    // a host scene of their own, a dialog the shop opens, the home's login dialogs).
+    const std::string only = tmp.path() + "/only";
+    const ProgramRun alone = ProgramRun::shell(screens() + " --only 'ColosseumTop,PlayerExp,UnitExp_of_a_lost_quest,"
+                                                           "StoneDetailDlg,LoginDlg_of_helpers,HelperLayer' " + only);
+    ASSERT_EQ(0, alone.exitCode) << alone.err;
+    std::string apart;
+    for (const std::string& n : filesIn(only))
+        if (n != "index.html" && testsupport::readFile(only + "/" + n) != testsupport::readFile(first + "/" + n))
+            apart += " " + n;
+    EXPECT_EQ("", apart) << "drawn alone these differ from the full run's";
+    EXPECT_EQ(7u, filesIn(only).size());
 
     // The page shows each picture under its name.
     const std::string page = testsupport::readFile(first + "/index.html");

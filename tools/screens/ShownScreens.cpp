@@ -5,6 +5,10 @@
 
 #include "UI/Arena/ColosseumAchieveReward.h"
 #include "UI/CloseModalDlg.h"
+#include "UI/ControlButton.h"
+#include "UI/ModalLayer.h"
+#include "UI/WebWin.h"
+#include "engine/scene/Scene.h"
 #include "UI/EditModalDlg.h"
 #include "UI/ModalDlg.h"
 #include "UI/NetworkModalDlg.h"
@@ -17,11 +21,15 @@
 #include "UI/Quest/QuestStageDetailDlg.h"
 #include "UI/Unit/UnitInfo.h"
 #include "engine/device/GLView.h"
+#include "engine/widgets/EditBox.h"
 #include "UI/Unit/Accessory/AccessorySaleDlg.h"
 #include "UI/Unit/UnitCaching/UnitCachingDlg.h"
 #include "UI/Quest/SubQuestDlg.h"
 #include "UI/Unit/UnitWarnDlg.h"
 #include "controller/QuestController.h"
+#include "UI/NetworkLayer.h"
+#include "engine/base/Value.h"
+#include "engine/device/GLView.h"
 #include "engine/base/Array.h"
 #include "UI/Gacha/GachaProbabilityDlg.h"
 #include "UI/MyPage/LoginDlg.h"
@@ -33,6 +41,9 @@
 #include "UI/Village/MaterialBox/MaterialDetaileLayer.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/device/UserDefault.h"
+#include "controller/MypageController.h"
+#include "services/JsonBridge.h"
 #include "engine/scene/Director.h"
 #include "UI/Arena/ColosseumRank.h"
 #include "UI/Arena/ColosseumResult.h"
@@ -140,6 +151,7 @@
 #include "java/JavaVM.h"
 #include "sensors/MotionSensor.h"
 #include "model/QuestStage.h"
+#include "model/RowValue.h"
 #include "model/QuestWorld.h"
 #include "model/StaminaFruit.h"
 #include "model/Tutorial.h"
@@ -263,6 +275,279 @@ void shake(N_UI::DataLayer*, const std::function<void(float)>& pass) {
     java::JavaVM::shared()->answers().location = positionBefore();
 }
 
+// The sample answer of func as a controller hands it on: {"data": its data}; empty when none.
+engine::Dictionary* answerOf(const std::string& func) {
+    for (const auto& [f, data] : sampleAnswers())
+        if (f == func)
+            if (auto* d = dynamic_cast<engine::Dictionary*>(JsonBridge::JSONObjectWithString("{\"data\":" + data + "}")))
+                return d;
+    return engine::Dictionary::create();
+}
+
+engine::Node* topDialog() {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    engine::Node* holder = host ? host->getDialogHolder() : nullptr;
+    engine::Array* held = holder ? holder->getChildren() : nullptr;
+    return held && held->count() > 0 ? dynamic_cast<engine::Node*>(held->lastObject()) : nullptr;
+}
+
+N_UI::DataLayer* topScreen() {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    return host ? host->_topLayer() : nullptr;
+}
+
+// The screen that comes over the one below once done() has brought it (a tap, a call).
+N_UI::DataLayer* cameOver(const Steps& steps, const std::function<bool()>& done) {
+    N_UI::DataLayer* below = topScreen();
+    if (!below || !done()) return nullptr;
+    N_UI::DataLayer* shown = nullptr;
+    steps.until([&] {
+        N_UI::DataLayer* top = topScreen();
+        if (top && top != below) shown = top;
+        return shown != nullptr;
+    });
+    return shown;
+}
+
+// Brought up by a tap on the button titled title of the screen below, where it is drawn.
+std::function<N_UI::DataLayer*(const Steps&)> byButton(std::string title) {
+    return [title](const Steps& steps) { return cameOver(steps, [&] { return tap(titled(topScreen(), title)); }); };
+}
+
+// The sample quest's answers, won and lost: the fifth stage of the forest with the sample team
+// (units 1 and 2), its figures after the battle those the server holds for the player.
+std::string questAnswer(bool won) {
+    if (!won)
+        return R"({"win":"0","is_giveup":"0","deck_unit_data":{"unit_uids":["1","2"],"unit_levels":["1","1"],)"
+               R"("unit_exps":["30","30"],"unit_friendships":["0","0"],"unit_before_levels":["1","1"],)"
+               R"("unit_get_exp":"30"},"deck_unit_unlock":[],"magic_stone_num":"25",)"
+               R"("stamina":{"stamina":"24","stamina_update_datetime":"1767000000"}})";
+    return R"({"win":"1","user_data":{"level":"3","exp":"1060","money":"8800","magic_stone_num":"25",)"
+           R"("village_point":"310","stamina":"24","stamina_updated_at":"1767000000","max_stamina":"24",)"
+           R"("before_level":"3","before_exp":"1000","get_exp":"60","get_money":"300","get_village_point":"40"},)"
+           R"("deck_unit_data":{"unit_uids":["1","2"],"unit_levels":["2","1"],"unit_exps":["150","90"],)"
+           R"("unit_friendships":["5","5"],"unit_before_levels":["1","1"],"unit_get_exp":"150"},)"
+           R"("drop_unit_records":[{"unit_uid":"40","unit_id":"2","level":"1","exp":"0"}],)"
+           R"("drop_item_data":[{"item_type":"5","item_id":"11","num":"2"}],)"
+           R"("helper_data":{"helper_point":"5","is_friend":"0","user_id":"3001","name":"カイ","level":"45",)"
+           R"("leader_unit_id":"2","leader_unit_level":"30","profile_comment":"よろしく！","colosseum_point":"600",)"
+           R"("ability_1":"0","ability_2":"0","ability_3":"0","accessory_id":"0"},)"
+           R"("stage_data":{"stage_id":"105","stage_name":"暗い洞窟","is_new_clear":"1","is_area_clear":"0"},)"
+           R"("clear_reward_data":{"reward_unit":[],"reward_items":[{"item_type":"1","item_id":"0","quantity":"1000"},)"
+           R"({"item_type":"9","item_id":"0","quantity":"50"},{"item_type":"5","item_id":"12","quantity":"2"}],)"
+           R"("reward_unit_unlock":[]},"stage_clear_unlock":[{"unlock_stage_id":"106"}],"deck_unit_unlock":[],)"
+           R"("drop_unit_unlock":[],"unlock_area_ids":[],"unlock_world_ids":[]})";
+}
+
+// The battle's exit as the game runs it: the report sent, the server's answer mirrored by the
+// quest controller, then the result screens in a new host scene, as BaseScene::replaceSceneFromBattle
+// takes them (won: the whole answer, the player's experience; lost: its data with the stage's row,
+// the units' experience).
+class QuestExit : public N_UI::NetworkLayer {
+public:
+    explicit QuestExit(bool won) : m_won(won) {}
+    bool report() {
+        engine::Dictionary* params = engine::Dictionary::create();
+        params->setObject(engine::Integer::create(105), "stage_id");
+        params->setObject(engine::Integer::create(1), "battle_seq");
+        engine::Array* seqs = engine::Array::create();
+        seqs->addObject(engine::Integer::create(1));
+        params->setObject(seqs, "seq");
+        params->setObject(engine::Integer::create(m_won ? 1 : -1), "win");
+        return m_quest.setBattleResult(this, completion(), params);
+    }
+    bool answered() const { return m_answered; }
+
+private:
+    void onControllerCompleted(engine::Object* reply) override {
+        m_answered = true;
+        auto* result = dynamic_cast<engine::Dictionary*>(reply);
+        auto* data = result ? dynamic_cast<engine::Dictionary*>(result->objectForKey("data")) : nullptr;
+        if (m_won) {
+            N_UI::BaseScene::replaceSceneFromBattle(result, N_UI::BaseScene::kSceneQuest, 1, true, false);
+        } else if (data) {
+            data->setObject(row({{"stage_name", "暗い洞窟"}, {"is_new_clear", "0"}, {"stage_id", "105"}}), "stage_data");
+            N_UI::BaseScene::replaceSceneFromBattle(data, N_UI::BaseScene::kSceneQuest, 4, true, false);
+        }
+        if (reply) reply->release();
+    }
+
+    QuestController m_quest;
+    bool m_won;
+    bool m_answered = false;
+};
+
+// The quest's result as the game brings it: the stand-in server answers the report with the
+// sample answer, the exit hands it on; the first result screen of the new host.
+N_UI::DataLayer* questResult(const Steps& steps, bool won) {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    if (!host) return nullptr;
+    steps.answerNext("quest/set_battledata", questAnswer(won));
+    auto* exit = new QuestExit(won);
+    exit->autorelease();
+    host->addChild(exit);
+    if (!exit->report()) return nullptr;
+    N_UI::DataLayer* shown = nullptr;
+    steps.until([&] {
+        N_UI::BaseScene* now = N_UI::BaseScene::get();
+        if (now && now != host && !now->getIsTransition() && now->_topLayer()) shown = now->_topLayer();
+        return shown != nullptr;
+    });
+    return shown;
+}
+
+// The result screen that follows the one shown once the player has tapped it on (a tap a
+// second, each page of it read, until the next comes).
+N_UI::DataLayer* nextResult(const Steps& steps) {
+    N_UI::DataLayer* below = topScreen();
+    N_UI::DataLayer* shown = nullptr;
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Point at(win.width * 0.5f, win.height * 0.5f);
+    for (int taps = 0; below && !shown && taps < 10; ++taps) {
+        engine::GLView* glView = engine::Director::getInstance()->getOpenGLView();
+        glView->touchBegin(1, at);
+        glView->touchEnd(1, at);
+        steps.pass(1.0f);
+        N_UI::DataLayer* top = topScreen();
+        if (top && top != below) shown = top;
+    }
+    return shown;
+}
+
+// The sample won quest's answer as the quest controller hands it on ({"data": its data}), and
+// its data as the result screens hand it on (for a screen built alone).
+engine::Dictionary* wonResult() {
+    auto* d = dynamic_cast<engine::Dictionary*>(JsonBridge::JSONObjectWithString("{\"data\":" + questAnswer(true) + "}"));
+    return d ? d : engine::Dictionary::create();
+}
+
+engine::Dictionary* wonData() {
+    auto* d = dynamic_cast<engine::Dictionary*>(JsonBridge::JSONObjectWithString(questAnswer(true)));
+    return d ? d : engine::Dictionary::create();
+}
+
+// The home's mission list as it hands it on: {"data": the badges' "missions"}.
+engine::Dictionary* missionList() {
+    auto* data = dynamic_cast<engine::Dictionary*>(answerOf("badges")->objectForKey("data"));
+    engine::Dictionary* list = engine::Dictionary::create();
+    if (engine::Object* missions = data ? data->objectForKey("missions") : nullptr) list->setObject(missions, "data");
+    return list;
+}
+
+// The index-th cell of the top screen's list named list, tapped where it is drawn.
+bool tapCell(const char* list, int index) {
+    std::vector<engine::Node*> cells;
+    engine::Node* view = nullptr;
+    std::function<void(engine::Node*, bool)> find = [&](engine::Node* n, bool inList) {
+        if (inList && dynamic_cast<N_UI::Item*>(n)) {
+            cells.push_back(n);
+            return;
+        }
+        if (!inList && n->getLayoutMemberName() == list) view = n;
+        inList = inList || n->getLayoutMemberName() == list;
+        if (n->getChildren())
+            for (engine::Object* o : n->getChildren()->objects()) find(static_cast<engine::Node*>(o), inList);
+    };
+    if (N_UI::DataLayer* top = topScreen()) find(top, false);
+    if (index >= static_cast<int>(cells.size()) || !view || !view->getParent()) return false;
+    // Only a cell the list shows takes a finger (one scrolled under a bar would tap the bar).
+    engine::Node* cell = cells[index];
+    const engine::Rect box = cell->boundingBox();
+    const engine::Point at = cell->getParent()->convertToWorldSpace(engine::Point(box.getMidX(), box.getMidY()));
+    const engine::Rect shown = view->boundingBox();
+    const engine::Point low = view->getParent()->convertToWorldSpace(shown.origin);
+    const engine::Point high = view->getParent()->convertToWorldSpace(engine::Point(shown.getMaxX(), shown.getMaxY()));
+    if (at.x < low.x || at.y < low.y || at.x > high.x || at.y > high.y) return true;
+    return tap(cell);
+}
+
+// Brought up by a tap on a cell of the list below: the first of its first cells that brings one.
+std::function<N_UI::DataLayer*(const Steps&)> byCell(const char* list) {
+    return [list](const Steps& steps) -> N_UI::DataLayer* {
+        N_UI::DataLayer* below = topScreen();
+        for (int i = 0; below && i < 30; ++i) {
+            if (!tapCell(list, i)) return nullptr;
+            steps.pass(0.5f);
+            if (topScreen() != below) return topScreen();
+        }
+        return nullptr;
+    };
+}
+
+// The dialog that comes over the screen once done() has brought it.
+engine::Node* dialogCame(const Steps& steps, const std::function<bool()>& done) {
+    engine::Node* before = topDialog();
+    if (!done()) return nullptr;
+    engine::Node* shown = nullptr;
+    steps.until([&] {
+        engine::Node* d = topDialog();
+        if (d && d != before) shown = d;
+        return shown != nullptr;
+    });
+    return shown;
+}
+
+// A dialog brought up by a tap on the top screen's button titled title (its answer awaited).
+std::function<engine::Node*(const Steps&)> dialogByButton(std::string title) {
+    return [title](const Steps& steps) { return dialogCame(steps, [&] { return tap(titled(topScreen(), title)); }); };
+}
+
+// The first button below root that carries tag.
+engine::Node* tagged(engine::Node* root, int tag) {
+    if (!root) return nullptr;
+    if (dynamic_cast<engine::ControlButton*>(root) && root->getTag() == tag) return root;
+    if (root->getChildren())
+        for (engine::Object* o : root->getChildren()->objects())
+            if (engine::Node* hit = tagged(static_cast<engine::Node*>(o), tag)) return hit;
+    return nullptr;
+}
+
+// The first text field below root.
+engine::EditBox* field(engine::Node* root) {
+    if (!root) return nullptr;
+    if (auto* box = dynamic_cast<engine::EditBox*>(root)) return box;
+    if (root->getChildren())
+        for (engine::Object* o : root->getChildren()->objects())
+            if (engine::EditBox* hit = field(static_cast<engine::Node*>(o))) return hit;
+    return nullptr;
+}
+
+Screen reached(Screen s, std::function<N_UI::DataLayer*(const Steps&)> reach) {
+    s.reach = std::move(reach);
+    return s;
+}
+
+Screen whenTouched(Screen s) {
+    s.ready = takesTouches;
+    return s;
+}
+
+// A home screen that logs in afresh (its last login long ago), as after a day away.
+void homeLoggingIn() {
+    engine::UserDefault::getInstance()->setIntegerForKey(MypageController::kLastPostLoginTimeKey, 0);
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    if (N_UI::DataLayer* home = N_UI::loadCCB2(N_UI::MyPage::kLoaderInfo))
+        if (host) host->replaceAllLayers(home, true, true);
+}
+
+// The login's dialog of kind (1 its bonus, 2 its helpers' log) as the home opens it after its login.
+engine::Node* loginDialog(const Steps& steps, int kind) {
+    homeLoggingIn();
+    engine::Node* shown = nullptr;
+    int seen = 0;
+    steps.until([&] {
+        auto* d = dynamic_cast<N_UI::LoginDlg*>(topDialog());
+        if (!d) return false;
+        if (d != shown) ++seen, shown = d;
+        if (seen >= kind) return true;
+        // The bonus read, the player goes on to the helpers' log.
+        steps.pass(1.0f);
+        tap(titled(d, "OK"));
+        return false;
+    });
+    return seen >= kind ? shown : nullptr;
+}
+
 }  // namespace
 
 std::vector<Screen> screens() {
@@ -271,10 +556,28 @@ std::vector<Screen> screens() {
         layer<AccessoryLayer>("AccessoryLayer"),
         layer<BannerListLayer>("BannerListLayer"),
         layer<BaseSelect>("BaseSelect"),
-        layer<ClearRewardLayer>("ClearRewardLayer"),
+        // From the unit menu's evolution button (its first note read).
+        over(reached(with(layer<BaseSelect>("BaseSelect for the evolution"),
+                          [](DataLayer* s) { s->setType(BaseSelect::kTypeEvolution); }),
+                     [](const Steps& steps) { return cameOver(steps, [] { return tap(tagged(topScreen(), 3)); }); }),
+             "UnitLayer"),
+        // The results of the sample quest, won, each from the one before by the player's tap.
+        over(whenTouched(reached(with(layer<ClearRewardLayer>("ClearRewardLayer"),
+                                      [](DataLayer* s) { s->load(wonData(), nullptr); }),
+                                 nextResult)),
+             "UnitExp"),
         trans<CoinTradeLayer>("CoinTradeLayer"),
         layer<ColosseumAchieveReward>("ColosseumAchieveReward"),
         layer<ColosseumRank>("ColosseumRank"),
+        // The overall ranking, from the ranking's tab.
+        over(reached(layer<ColosseumRank>("ColosseumRank overall"),
+                     [](const Steps& steps) {
+                         N_UI::DataLayer* shown = topScreen();
+                         if (!tap(titled(shown, "全体"))) return static_cast<N_UI::DataLayer*>(nullptr);
+                         steps.pass(1.0f);
+                         return shown;
+                     }),
+             "ColosseumRank"),
         // The battle's confirmation for the first opponent, pushed over the list as its row's tap
         // pushes it.
         over(with(layer<ColosseumResult>("ColosseumResult"),
@@ -290,8 +593,12 @@ std::vector<Screen> screens() {
         layer<DataInstallLayer>("DataInstallLayer"),
         layer<DataTransferIssue>("DataTransferIssue"),
         layer<DataTransferSetLayer>("DataTransferSetLayer"),
-        layer<EvolutionScene>("EvolutionScene"),
-        layer<FirstClearLayer>("FirstClearLayer"),
+        // The evolution of the first unit the evolution's base list offers, tapped there.
+        over(reached(layer<EvolutionScene>("EvolutionScene"), byCell("scrollView")), "BaseSelect for the evolution"),
+        over(whenTouched(reached(with(layer<FirstClearLayer>("FirstClearLayer"),
+                                      [](DataLayer* s) { s->load(wonData(), nullptr); }),
+                                 nextResult)),
+             "ClearRewardLayer"),
         // The nearby list fills once the player has shaken the phone at a place.
         [] {
             Screen s = with(layer<FliFliLayer>("FliFliLayer"), givePosition);
@@ -299,18 +606,47 @@ std::vector<Screen> screens() {
             return s;
         }(),
         layer<FliFliRewardLayer>("FliFliRewardLayer"),
-        layer<FriendAppli>("FriendAppli"),
+        // The friend request for the helper who was no friend, after the first clear.
+        over(reached(with(layer<FriendAppli>("FriendAppli"), [](DataLayer* s) { s->load(wonData(), nullptr); }), nextResult),
+             "FirstClearLayer"),
         layer<FriendApplyPendingLayer>("FriendApplyPendingLayer"),
-        layer<FriendDetaileLayer>("FriendDetaileLayer"),
+        // The first friend of the list, tapped there.
+        over(reached(layer<FriendDetaileLayer>("FriendDetaileLayer"), byCell("scrollView")), "FriendListLayer"),
         layer<FriendIdInputLayer>("FriendIdInputLayer"),
         layer<FriendInviteLayer>("FriendInviteLayer"),
         layer<FriendInviteToolLayer>("FriendInviteToolLayer"),
         layer<FriendListLayer>("FriendListLayer"),
         layer<FriendScene>("FriendScene"),
         layer<FriendSearchLayer>("FriendSearchLayer"),
-        layer<FriendSearchResultLayer>("FriendSearchResultLayer"),
+        // The player found by the id typed into the search's field, once the search is pressed.
+        over(reached(layer<FriendSearchResultLayer>("FriendSearchResultLayer"),
+                     [](const Steps& steps) {
+                         return cameOver(steps, [] {
+                             engine::EditBox* box = field(topScreen());
+                             if (!box) return false;
+                             box->setText("4021");
+                             return tap(titled(topScreen(), "検索"));
+                         });
+                     }),
+             "FriendSearchLayer"),
         layer<GachaFriendLayer>("GachaFriendLayer"),
-        layer<GachaGetResult>("GachaGetResult"),
+        // The units of a ten-draw, as its last reveal hands the lottery's answer on (the units in the box).
+        with(layer<GachaGetResult>("GachaGetResult"),
+             [](DataLayer* s) {
+                 engine::Array* ids = engine::Array::create();
+                 engine::Array* uids = engine::Array::create();
+                 engine::Array* fresh = engine::Array::create();
+                 for (int i = 0; i < 10; ++i) {
+                     ids->addObject(engine::String::create((8 + i) % 2 ? "1" : "2"));
+                     uids->addObject(engine::String::create(std::to_string(8 + i)));
+                     fresh->addObject(engine::String::create(i < 2 ? "1" : "0"));
+                 }
+                 engine::Dictionary* drawn = engine::Dictionary::create();
+                 drawn->setObject(ids, "unit_ids");
+                 drawn->setObject(uids, "unit_uids");
+                 drawn->setObject(fresh, "new_unit");
+                 s->load(drawn, nullptr);
+             }),
         layer<GachaLayer>("GachaLayer"),
         layer<GachaListScene>("GachaListScene"),
         // The help's first category, as the help list opens it.
@@ -320,15 +656,19 @@ std::vector<Screen> screens() {
         layer<MaterialLayer>("MaterialLayer"),
         layer<MaterialSelect>("MaterialSelect"),
         layer<MissionDetaileLayer>("MissionDetaileLayer"),
-        layer<MissionInfoLayer>("MissionInfoLayer"),
-        layer<MyPage>("MyPage"),
+        // From the home's mission button, the badges' missions kept by the home.
+        over(reached(with(layer<MissionInfoLayer>("MissionInfoLayer"), [](DataLayer* s) { s->load(missionList(), nullptr); }),
+                     byButton("ミッション")),
+             "MyPage"),
+        whenTouched(layer<MyPage>("MyPage")),
         // The matching's answer, as the team screen hands it on.
         with(layer<OpponentSelect>("OpponentSelect"), [](DataLayer* s) { s->load(opponents(), nullptr); }),
         // From the other menu, whose sheet holds the sliders' pictures.
         over(layer<Option>("Option"), "OtherScene"),
         layer<OtherScene>("OtherScene"),
         layer<PlayerDetaileLayer>("PlayerDetaileLayer"),
-        layer<PlayerExp>("PlayerExp"),
+        whenTouched(reached(with(layer<PlayerExp>("PlayerExp"), [](DataLayer* s) { s->load(wonResult(), nullptr); }),
+                            [](const Steps& steps) { return questResult(steps, true); })),
         layer<PresentBoxLayer>("PresentBoxLayer"),
         // Over the map, the area a player tapped recorded as the map's area row records it.
         over(with(trans<N_UI::QuestArea>("QuestArea"),
@@ -352,7 +692,8 @@ std::vector<Screen> screens() {
                  QuestEvent::destroyInstance();
              }),
         layer<RecLayer>("RecLayer"),
-        layer<RecipeCreateLayer>("RecipeCreateLayer"),
+        // The first recipe of the list, tapped there.
+        over(reached(layer<RecipeCreateLayer>("RecipeCreateLayer"), byCell("scrollView")), "RecipeLayer"),
         layer<RecipeLayer>("RecipeLayer"),
         layer<ReinforceScene>("ReinforceScene"),
         layer<Shop>("Shop"),
@@ -399,11 +740,108 @@ std::vector<Screen> screens() {
         layer<UnitBookLayer>("UnitBookLayer"),
         layer<N_UI::UnitBox>("UnitBox"),
         layer<UnitCaching>("UnitCaching"),
-        layer<UnitDetail>("UnitDetail"),
-        layer<UnitExp>("UnitExp"),
+        // The first unit of the box, its popup's detail button pressed.
+        over(reached(layer<UnitDetail>("UnitDetail"),
+                     [](const Steps& steps) {
+                         return cameOver(steps, [&] {
+                             if (!tapCell("scrollView", 0)) return false;
+                             steps.pass(0.5f);
+                             return tap(titled(topDialog(), "詳細"));
+                         });
+                     }),
+             "UnitBox"),
+        over(whenTouched(reached(with(layer<UnitExp>("UnitExp"),
+                                      [](DataLayer* s) { s->load(wonData(), nullptr); }),
+                                 nextResult)),
+             "PlayerExp"),
+        // The units' experience after the sample quest lost.
+        whenTouched(reached(layer<UnitExp>("UnitExp of a lost quest"),
+                            [](const Steps& steps) { return questResult(steps, false); })),
         layer<UnitLayer>("UnitLayer"),
         layer<VillageScene>("VillageScene"),
     };
+}
+
+bool tap(engine::Node* node) {
+    if (!node || !node->getParent()) return false;
+    const engine::Rect box = node->boundingBox();
+    const engine::Point at = node->getParent()->convertToWorldSpace(engine::Point(box.getMidX(), box.getMidY()));
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    if (at.x < 0 || at.y < 0 || at.x > win.width || at.y > win.height) return false;
+    engine::GLView* glView = engine::Director::getInstance()->getOpenGLView();
+    glView->touchBegin(1, at);
+    glView->touchEnd(1, at);
+    return true;
+}
+
+engine::Node* titled(engine::Node* root, const std::string& title) {
+    if (!root) return nullptr;
+    auto* button = dynamic_cast<engine::ControlButton*>(root);
+    if (button && button->getTitleForState(engine::kControlStateNormal) == title) return root;
+    if (root->getChildren())
+        for (engine::Object* o : root->getChildren()->objects())
+            if (engine::Node* hit = titled(static_cast<engine::Node*>(o), title)) return hit;
+    return nullptr;
+}
+
+engine::Node* named(engine::Node* root, const std::string& member) {
+    if (!root) return nullptr;
+    if (root->getLayoutMemberName() == member) return root;
+    if (root->getChildren())
+        for (engine::Object* o : root->getChildren()->objects())
+            if (engine::Node* hit = named(static_cast<engine::Node*>(o), member)) return hit;
+    return nullptr;
+}
+
+namespace {
+
+// The first button below root.
+engine::Node* firstButton(engine::Node* root) {
+    if (!root) return nullptr;
+    if (dynamic_cast<N_UI::ControlButton*>(root)) return root;
+    if (root->getChildren())
+        for (engine::Object* o : root->getChildren()->objects())
+            if (engine::Node* hit = firstButton(static_cast<engine::Node*>(o))) return hit;
+    return nullptr;
+}
+
+}  // namespace
+
+bool closeAsAPlayer(N_UI::BaseScene* host) {
+    bool closed = false;
+    for (int guard = 0; host->hasModalDlg() && guard < 16; ++guard) {
+        engine::Node* holder = host->getDialogHolder();
+        engine::Array* held = holder ? holder->getChildren() : nullptr;
+        engine::Node* top = held && held->count() > 0 ? dynamic_cast<engine::Node*>(held->lastObject()) : nullptr;
+        // The news window, the login's dialogs and the first visit's notes go by their buttons, so
+        // that what follows their closing (the login, the next dialog, the badges, the screen's
+        // touches) comes.
+        engine::Node* button = dynamic_cast<N_UI::WebWin*>(top) ? named(top, "closeBtn")
+                               : dynamic_cast<N_UI::LoginDlg*>(top) || dynamic_cast<N_UI::FirstDescriptionDlg*>(top)
+                                   ? firstButton(top)
+                                   : nullptr;
+        closed = true;
+        if (!top) {
+            host->removeModalDlg();
+            continue;
+        }
+        // One that does not take the tap yet (its opening runs) is tapped again on a later frame,
+        // for a second at most.
+        static engine::Node* tried = nullptr;
+        static int tries = 0;
+        tries = top == tried ? tries + 1 : 0;
+        tried = top;
+        if (button && tap(button) && !held->containsObject(top)) continue;
+        if (button && tries < 60) break;
+        host->removeModalDlg(top);
+    }
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene || !scene->getChildren()) return closed;
+    std::vector<ModalLayer*> windows;
+    for (engine::Object* o : scene->getChildren()->objects())
+        if (auto* w = dynamic_cast<ModalLayer*>(o)) windows.push_back(w);
+    for (ModalLayer* w : windows) w->menuCloseCallback(nullptr);
+    return closed || !windows.empty();
 }
 
 namespace {
@@ -466,7 +904,8 @@ void tapFirstCell(const char* list) {
 engine::Dictionary* harvest(const char* type, std::initializer_list<std::pair<const char*, const char*>> items) {
     engine::Array* list = engine::Array::create();
     for (const auto& item : items) {
-        engine::Dictionary* entry = row({{"item_type", std::string(type) == "4" ? "1" : "6"}, {"count", "3"}});
+        const std::string kind = type;
+        engine::Dictionary* entry = row({{"item_type", kind == "4" ? "1" : kind == "5" ? "9" : "6"}, {"count", "3"}});
         entry->setObject(engine::String::create(item.first), "item_id");
         entry->setObject(engine::String::create(item.second), "count");
         list->addObject(entry);
@@ -485,18 +924,47 @@ engine::Node* villageGet(engine::Dictionary* gathered) {
     return held(d);
 }
 
+// The age check as the shop opens it before a first purchase.
+engine::Node* ageDialog() {
+    N_UI::ScaleTwo scale;
+    auto* d = dynamic_cast<N_UI::AgeVerificationDlg*>(N_UI::loadCCB2(N_UI::AgeVerificationDlg::kLoaderInfo));
+    if (d) d->initialize(0);
+    return held(d);
+}
+
+// Its entry page, the player's taps on its OK and then on the picker's button titled picker.
+engine::Node* agePage(const Steps& steps, const char* picker) {
+    engine::Node* d = ageDialog();
+    if (!d) return nullptr;
+    steps.pass(1.0f);
+    if (!tap(titled(d, "OK"))) return nullptr;
+    steps.pass(1.0f);
+    if (picker && !tap(titled(d, picker))) return nullptr;
+    if (picker) steps.pass(1.0f);
+    return d;
+}
+
+engine::Node* loginDialogLoaded(int kind) {
+    N_UI::ScaleTwo scale;
+    auto* d = dynamic_cast<N_UI::LoginDlg*>(N_UI::loadCCB(N_UI::LoginDlg::kLoaderInfo));
+    if (!d) return nullptr;
+    d->initialize(kind);
+    d->load(answerOf("login"), nullptr);
+    return held(d);
+}
+
 }  // namespace
 
 std::vector<Dialog> dialogs() {
     using namespace N_UI;
     return {
-        {"AgeVerificationDlg",
-         [] {
-             ScaleTwo scale;
-             auto* d = dynamic_cast<AgeVerificationDlg*>(loadCCB2(AgeVerificationDlg::kLoaderInfo));
-             if (d) d->initialize(0);
-             return held(d);
-         }},
+        {"AgeVerificationDlg", ageDialog, "Shop"},
+        // Its entry page once its first OK is pressed, and each of its pickers opened there.
+        {"AgeVerificationDlg entry", ageDialog, "Shop", [](const Steps& steps) { return agePage(steps, nullptr); }},
+        {"AgeVerificationDlg year picker", ageDialog, "Shop",
+         [](const Steps& steps) { return agePage(steps, "年を選ぶ"); }},
+        {"AgeVerificationDlg month picker", ageDialog, "Shop",
+         [](const Steps& steps) { return agePage(steps, "月を選ぶ"); }},
         {"GachaProbabilityDlg",
          [] {
              ScaleTwo scale;
@@ -504,18 +972,16 @@ std::vector<Dialog> dialogs() {
              if (!d) return static_cast<engine::Node*>(nullptr);
              d->initialize(4);
              engine::Node* shown = held(d);
-             d->load(engine::Dictionary::create(), nullptr);
+             d->load(answerOf("gacha/droprate"), nullptr);
              return shown;
-         }},
-        {"LoginDlg",
-         [] {
-             ScaleTwo scale;
-             auto* d = dynamic_cast<LoginDlg*>(loadCCB(LoginDlg::kLoaderInfo));
-             if (!d) return static_cast<engine::Node*>(nullptr);
-             d->initialize(1);
-             d->load(engine::Dictionary::create(), nullptr);
-             return held(d);
-         }},
+         },
+         // The lottery's rates, asked for by its button and shown with the server's answer.
+         "GachaLayer", dialogByButton("提供割合")},
+        // The login's bonus and its helpers' log, as the home shows them after its login (open:
+        // as the home loads them with the login's answer).
+        {"LoginDlg", [] { return loginDialogLoaded(1); }, "MyPage", [](const Steps& steps) { return loginDialog(steps, 1); }},
+        {"LoginDlg of helpers", [] { return loginDialogLoaded(2); }, "MyPage",
+         [](const Steps& steps) { return loginDialog(steps, 2); }},
         {"MaterialDetaileLayer",
          [] {
              auto* d = dynamic_cast<MaterialDetaileLayer*>(loadCCB2(MaterialDetaileLayer::kLoaderInfo));
@@ -527,15 +993,15 @@ std::vector<Dialog> dialogs() {
              const engine::Size win = engine::Director::getInstance()->getWinSize();
              d->setPosition(engine::Point(win.width * 0.5f, (win.height - BaseScene::kHeaderHeight - 44) * 0.5f));
              return held(d);
-         }},
+         }, "MaterialLayer"},
         {"StaminaGetStoneDlg",
-         [] { return held(dynamic_cast<StaminaGetStoneDlg*>(loadCCB2(StaminaGetStoneDlg::kLoaderInfo))); }},
+         [] { return held(dynamic_cast<StaminaGetStoneDlg*>(loadCCB2(StaminaGetStoneDlg::kLoaderInfo))); }, "FliFliRewardLayer"},
         {"StaminaWarnDlg",
          [] {
              auto* d = dynamic_cast<StaminaWarnDlg*>(loadCCB2(StaminaWarnDlg::kLoaderInfo));
              if (d) d->initialize(1);
              return held(d);
-         }},
+         }, "StaminaRecoverLayer"},
         // The sub quest notice for a stage of an entered area, as the unit screens build it.
         {"SubQuestDlg",
          [] {
@@ -543,10 +1009,10 @@ std::vector<Dialog> dialogs() {
              SubQuestDlg::show(quest->getSubStageInfo(107), nullptr, nullptr);
              quest->release();
              return newestHeld();
-         }},
-        {"UnitWarnDlg", [] { return static_cast<engine::Node*>(rareUnitsWarning(5)); }},
+         }, "ReinforceScene"},
+        {"UnitWarnDlg", [] { return static_cast<engine::Node*>(rareUnitsWarning(5)); }, "ReinforceScene"},
         // More than a row of units takes the two-row layout.
-        {"UnitWarnDlg2", [] { return static_cast<engine::Node*>(rareUnitsWarning(6)); }},
+        {"UnitWarnDlg2", [] { return static_cast<engine::Node*>(rareUnitsWarning(6)); }, "ReinforceScene"},
         // The network's retry form, as a controller shows it: on its own layer over the scene.
         {"NetworkModalDlg",
          [] {
@@ -568,7 +1034,7 @@ std::vector<Dialog> dialogs() {
              auto* d = dynamic_cast<OrderDlg*>(loadCCB(OrderDlg::kLoaderInfo));
              if (d) d->initialize(OrderDlg::kTypePlayer, 0, 0);
              return held(d);
-         }},
+         }, "FriendListLayer"},
         // The sale's confirmation with three picked units and their prices, as the sale fills it.
         {"UnitCachingDlg",
          [] {
@@ -586,7 +1052,7 @@ std::vector<Dialog> dialogs() {
              ::UnitBox::destroyInstance();
              d->load(rows, nullptr);
              return shown;
-         }},
+         }, "UnitCaching"},
         // The accessory sale's confirmation, as the accessory list asks it.
         {"AccessorySaleDlg",
          [] {
@@ -594,14 +1060,14 @@ std::vector<Dialog> dialogs() {
              engine::Node* shown = held(d);
              if (d) d->showConfirmDlg("風の冠", "300", "5", "3");
              return shown;
-         }},
+         }, "AccessoryLayer"},
         // The first visit's note of the sub quests, as the quest area opens it.
         {"FirstDescriptionDlg",
          [] {
              auto* d = dynamic_cast<FirstDescriptionDlg*>(loadCCB2(FirstDescriptionDlg::kLoaderInfo));
              if (d) d->initialize(5);
              return held(d);
-         }},
+         }, "QuestArea"},
         // A unit's popup, as the unit box opens it for the tapped unit.
         {"UnitInfo",
          [] {
@@ -627,8 +1093,15 @@ std::vector<Dialog> dialogs() {
         {"VillageGetDlg",
          [] {
              return villageGet(harvest("1", {{"11", "3"}, {"12", "2"}, {"11", "1"}, {"12", "4"}, {"11", "2"}, {"12", "1"}}));
-         }},
-        {"VillageGetDlg of gold", [] { return villageGet(harvest("4", {{"0", "12000"}})); }},
+         }, "VillageScene"},
+        {"VillageGetDlg of gold", [] { return villageGet(harvest("4", {{"0", "12000"}})); }, "VillageScene"},
+        // Fewer materials (a row of them centred), and the mana of its spring.
+        {"VillageGetDlg of 2 materials", [] { return villageGet(harvest("2", {{"11", "2"}, {"12", "1"}})); },
+         "VillageScene"},
+        {"VillageGetDlg of 5 materials",
+         [] { return villageGet(harvest("3", {{"11", "1"}, {"12", "2"}, {"13", "1"}, {"14", "3"}, {"15", "1"}})); },
+         "VillageScene"},
+        {"VillageGetDlg of mana", [] { return villageGet(harvest("5", {{"0", "10"}})); }, "VillageScene"},
         // The level-up question and its answer for the first spring, at the village's dialog scale.
         {"VillageLvUpConfirmDlg",
          [] {
@@ -640,7 +1113,7 @@ std::vector<Dialog> dialogs() {
                           {"condition_name", "プレイヤーランク5"}, {"need_mana", "100"}}),
                      nullptr);
              return held(d);
-         }},
+         }, "VillageScene"},
         {"VillageLvUpCompleteDlg",
          [] {
              ScaleTwo scale;
@@ -649,7 +1122,7 @@ std::vector<Dialog> dialogs() {
              d->setShowStatus(0);
              d->load(row({{"village_type", "1"}, {"village_type_id", "1"}, {"level", "2"}}), nullptr);
              return held(d);
-         }},
+         }, "VillageScene"},
         // The plain message forms the screens show (at the dialogs' scale of two): one button,
         // two, with a title, the bright and the grey ones.
         {"ModalDlg",
@@ -690,20 +1163,52 @@ std::vector<Dialog> dialogs() {
              ScaleTwo scale;
              CloseModalDlg::show("スライム", "種族:スライム/所属:草原\n森に住む", nullptr, nullptr, nullptr, nullptr, false);
              return newestHeld();
-         }},
+         }, "UnitDetail"},
         {"EditModalDlg",
          [] {
              ScaleTwo scale;
              EditModalDlg::show("名前を入力してください\n(８文字まで)", nullptr, nullptr, "OK", "キャンセル", 8, nullptr);
              return newestHeld();
-         }},
+         }, "UnitDetail"},
+        // The stones held, paid and free, from the shop's button.
         {"StoneDetailDlg",
          [] {
              ScaleTwo scale;
              return held(dynamic_cast<StoneDetailDlg*>(loadCCB2(StoneDetailDlg::kLoaderInfo)));
-         }},
+         },
+         "Shop", dialogByButton("所持魔石")},
     };
 }
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>>& keptBase() {
+    static std::vector<std::pair<std::string, std::string>> kept;
+    return kept;
+}
+
+}  // namespace
+
+void keepUserBase() {
+    keptBase().clear();
+    User* user = User::getInstance();
+    if (engine::Dictionary* base = user->getUserBase())
+        for (const std::string& key : base->keys()) keptBase().emplace_back(key, RowValue::text(base, key));
+    User::destroyInstance();
+}
+
+void restoreUserBase() {
+    if (keptBase().empty()) return;
+    engine::Dictionary* base = engine::Dictionary::create();
+    for (const auto& [key, value] : keptBase()) base->setObject(engine::String::create(value), key);
+    User* user = User::getInstance();
+    user->setUserBase(base);
+    User::destroyInstance();
+    if (Player* player = Player::get()) player->setParams();
+    if (N_UI::BaseScene* host = N_UI::BaseScene::get()) host->updateHeader();
+}
+
+bool takesTouches(N_UI::DataLayer* screen) { return screen && screen->isTouchEnabled(); }
 
 void dropModels() {
     Player::dispose();
@@ -782,7 +1287,7 @@ const char* sampleRows() {
            "buffed_atk_spd, buffed_hp, favorite_flg, is_new, is_using, unit_nickname, friendship, accessory_uid) "
            "VALUES ('1', '1', '1', '0', '1', '100', '200', '101', '1.5', '201', '0', '0', '1', '', '0', 'a1'), "
            "('2', '2', '1', '0', '1', '100', '200', '102', '1.5', '202', '0', '0', '1', '', '0', ''), "
-           "('3', '1', '2', '0', '1', '100', '200', '103', '1.5', '203', '0', '0', '0', '', '0', ''), "
+           "('3', '1', '50', '0', '1', '100', '200', '103', '1.5', '203', '0', '0', '0', '', '0', ''), "
            "('4', '2', '3', '0', '1', '100', '200', '104', '1.5', '204', '0', '0', '0', '', '0', ''), "
            "('5', '1', '4', '0', '1', '100', '200', '105', '1.5', '205', '0', '0', '0', '', '0', ''), "
            "('6', '2', '5', '0', '1', '100', '200', '106', '1.5', '206', '0', '0', '0', '', '0', ''), "
@@ -791,7 +1296,8 @@ const char* sampleRows() {
            "unit_uid_5) VALUES ('1', '1', '1', '1', '2', '', '', ''), ('2', '0', '1', '', '', '', '', ''), "
            "('3', '0', '1', '', '', '', '', ''), ('4', '0', '1', '', '', '', '', ''), "
            "('5', '0', '1', '', '', '', '', ''), ('6', '0', '1', '', '', '', '', '');"
-           "DELETE FROM u_user_info; INSERT INTO u_user_info (key, unit_num, money) VALUES (1, '100', '1000');"
+           // The player's row, kept as it is where the server's user base is in it already.
+           "INSERT OR IGNORE INTO u_user_info (key) VALUES (1);"
            "INSERT INTO m_accessory (accessory_id, name, description, rarity, ability_id) VALUES "
            "(4, '炎の指輪', '攻撃力アップ', 1, ''), (5, '風の冠', '素早さアップ', 3, '');"
            "INSERT OR REPLACE INTO m_accessory_price (rarity, price) VALUES (1, 100), (3, 300);"
@@ -857,6 +1363,28 @@ const char* sampleRows() {
         "(4, 'information_banner_04.png', 0, 'https://info.example/4', 0, '2020-01-01 00:00:00', "
         "'2030-12-31 23:59:59', 4), "
         "(5, 'information_banner_05.png', 1, '0', 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59', 5);"
+        // The missions' orders (the mission list counts its achieved ones against them).
+        "INSERT INTO m_mission_order (order_id, name, description) VALUES (11, 'クエストを10回クリア', ''), "
+        "(21, 'モンスターを5回合成', ''), (31, '闘技場で3回勝利', ''), (41, 'フレンドを20人にする', ''), "
+        "(12, 'クエストを30回クリア', ''), (22, 'モンスターを10回合成', ''), (32, '闘技場で10回勝利', ''), "
+        "(42, 'フレンドを30人にする', '');"
+        // The slime's evolution into its king (the goblin and a slime as materials).
+        "INSERT INTO m_unit (unit_id, unit_type, name, description, rarity, race_id, cost, atk, hp, atk_max, hp_max, "
+        "max_level, max_skill_level, growth_pattern_id, growth_type_id, atk_type, atk_spd, atk_delay, ability_1, "
+        "ability_2, ability_3, skill_name, skill_description, leader_skill_id, rare_coin) VALUES (3, 1, "
+        "'キングスライム', 'desc 3', 4, 1, 9, 180, 360, 540, 720, 60, 10, 1, 1, 0, 1.5, 0.5, 0, 0, 0, 'Skill', "
+        "'Skill effect', 1, 0);"
+        "INSERT INTO m_unit_evo_materials (base_unit_id, evo_unit_id, unit_id_1, unit_id_2, unit_id_3, unit_id_4, "
+        "unit_id_5) VALUES (1, 3, 2, 1, 0, 0, 0);"
+        // The village's springs, the gold mine and the upgrades (the levels are the server's).
+        "INSERT INTO m_fountain (fountain_id, fountain_type, name, recovery_time, remarks) VALUES "
+        "(1, 1, '森の泉', 3600, '素材が湧く'), (2, 2, '山の泉', 3600, '素材が湧く'), (3, 3, '湖の泉', 7200, '素材が湧く'), "
+        "(4, 4, '金の鉱山', 3600, 'ゴールドが採れる'), (5, 5, '魔力の泉', 7200, 'マナが湧く');"
+        "INSERT INTO m_fountain_level (fountain_id, level, discription) VALUES (1, 1, '素材が1時間に1個'), "
+        "(1, 2, '素材が1時間に2個'), (2, 1, '素材が1時間に1個'), (3, 1, '素材が2時間に1個'), (4, 1, '1時間に100ゴールド'), "
+        "(5, 1, '2時間に10マナ');"
+        "INSERT INTO m_upgrade (upgrade_id, upgrade_type, name, remarks) VALUES (1, 1, '倉庫', 'コスト上限アップ'), "
+        "(2, 2, '訓練所', '回復速度アップ'), (3, 3, '城壁', 'タワーHPアップ');"
         "INSERT INTO m_gacha (gacha_id, description) VALUES (11, '魔石でモンスターを召喚'), "
         "(12, 'フレンドポイントで召喚');" +
         scrollingRows();
@@ -909,6 +1437,97 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers() {
         {"friend/friend_request_list",
          R"({"request_count":"5","friend_num":"5","friend_max":"50","list":)" + list(false) + "}"},
         {"gacha/list", R"({"paid":{"id":"11"},"free":{"id":"12"}})"},
+        // The paid lottery's rates by rarity, raised for a campaign.
+        {"gacha/droprate", R"({"droprate":{"5":"3","4":"12","3":"85"},"base_droprate":{"5":"1","4":"9","3":"90"}})"},
+        // The medals held and the offers for them: gold, a material and stones. (A unit offer's
+        // button outgrows its cell in the layout as it stands; none is offered until it fits.)
+        {"exchange/list",
+         R"({"coin":"120","item":[{"exchange_id":"3","item_type":"1","item_id":"0","value":"10000","price":"10",)"
+         R"("exchange_limit":"0","exchange_count":"0","close_date":"2027-01-31 23:59:59","view_order":"3"},)"
+         R"({"exchange_id":"4","item_type":"5","item_id":"12","value":"3","price":"5","exchange_limit":"0",)"
+         R"("exchange_count":"0","close_date":"2027-01-31 23:59:59","view_order":"4"},)"
+         R"({"exchange_id":"5","item_type":"2","item_id":"1","value":"1","price":"50","exchange_limit":"3",)"
+         R"("exchange_count":"1","close_date":"2027-01-31 23:59:59","view_order":"5"}]})"},
+        // The helpers offered for a quest: two friends and three other players.
+        {"quest/get_helperlist",
+         R"({"friend_list":[{"user_id":"301","name":"アキ","level":"9","point":"10","leader_unit_id":"1","cost":"5",)"
+         R"("leader_unit_level":"5","profile_comment":"いつもありがとう","favorite_flg":"1","unit_skill_level":"1",)"
+         R"("friendship":"0","accessory_id":"0","ability_1":"0","ability_2":"0","ability_3":"0",)"
+         R"("up_datetime":"2026-12-31 10:00:00"},{"user_id":"302","name":"ユウ","level":"100","point":"10",)"
+         R"("leader_unit_id":"2","cost":"6","leader_unit_level":"20","profile_comment":"よろしく","favorite_flg":"0",)"
+         R"("unit_skill_level":"3","friendship":"0","accessory_id":"0","ability_1":"0","ability_2":"0",)"
+         R"("ability_3":"0","up_datetime":"2026-12-31 09:30:00"}],"user_list":[{"user_id":"3001","name":"カイ",)"
+         R"("level":"45","point":"5","leader_unit_id":"2","cost":"6","leader_unit_level":"30","profile_comment":"がんばろう",)"
+         R"("unit_skill_level":"5","friendship":"0","accessory_id":"0","ability_1":"0","ability_2":"0",)"
+         R"("ability_3":"0","up_datetime":"2026-12-31 12:00:00"},{"user_id":"3002","name":"リン","level":"12",)"
+         R"("point":"5","leader_unit_id":"1","cost":"5","leader_unit_level":"8","profile_comment":"はじめました",)"
+         R"("unit_skill_level":"1","friendship":"0","accessory_id":"0","ability_1":"0","ability_2":"0",)"
+         R"("ability_3":"0","up_datetime":"2026-12-30 00:00:00"},{"user_id":"3003","name":"トワ","level":"30",)"
+         R"("point":"5","leader_unit_id":"3","cost":"9","leader_unit_level":"15","profile_comment":"",)"
+         R"("unit_skill_level":"2","friendship":"0","accessory_id":"0","ability_1":"0","ability_2":"0",)"
+         R"("ability_3":"0","up_datetime":"2026-12-31 11:59:59"}]})"},
+        // The player's own invitation code and how many have entered it.
+        {"invite", R"({"invite_count":"2","invite_code":"VSK4821"})"},
+        // The player the friend search finds by the id 4021.
+        {"friend/search",
+         R"({"user":{"user_id":"4021","name":"サクラ","level":"28","profile_comment":"フレンド募集中です",)"
+         R"("colosseum_point":"300","accessory_id":"0","ability_1":"0","ability_2":"0","ability_3":"0",)"
+         R"("last_login":"2026-12-31 11:00:00"},"leader_unit":{"unit_id":"2","level":"12","unit_skill_level":"2",)"
+         R"("friendship":"0","unit_nickname":""},"friend_num":"5","friend_max":"50","is_friend":"0"})"},
+        // The arena's overall ranking: the top eight and the player's place.
+        {"colosseum/ranking",
+         R"({"my_rank":"12","ranking":[)"
+         R"({"rank":"1","user_id":"3001","name":"カイ","level":"60","colosseum_point":"2400","colosseum_)"
+         R"(win":"40","colosseum_lose":"5","leader_unit_id":"1","leader_unit_level":"30"},{"rank":"2",)"
+         R"("user_id":"3002","name":"リン","level":"55","colosseum_point":"2250","colosseum_win":"37","c)"
+         R"(olosseum_lose":"6","leader_unit_id":"2","leader_unit_level":"29"},{"rank":"3","user_id":"3)"
+         R"(003","name":"ソウ","level":"50","colosseum_point":"2100","colosseum_win":"34","colosseum_los)"
+         R"(e":"7","leader_unit_id":"1","leader_unit_level":"28"},{"rank":"4","user_id":"3004","name":)"
+         R"("ミナ","level":"45","colosseum_point":"1950","colosseum_win":"31","colosseum_lose":"8","lead)"
+         R"(er_unit_id":"2","leader_unit_level":"27"},{"rank":"5","user_id":"3005","name":"ジン","level")"
+         R"(:"40","colosseum_point":"1800","colosseum_win":"28","colosseum_lose":"9","leader_unit_id":)"
+         R"("1","leader_unit_level":"26"},{"rank":"6","user_id":"3006","name":"レイ","level":"35","colos)"
+         R"(seum_point":"1650","colosseum_win":"25","colosseum_lose":"10","leader_unit_id":"2","leader)"
+         R"(_unit_level":"25"},{"rank":"7","user_id":"3007","name":"トワ","level":"30","colosseum_point")"
+         R"(:"1500","colosseum_win":"22","colosseum_lose":"11","leader_unit_id":"1","leader_unit_level)"
+         R"(":"24"},{"rank":"8","user_id":"3008","name":"サクラ","level":"25","colosseum_point":"1350","c)"
+         R"(olosseum_win":"19","colosseum_lose":"12","leader_unit_id":"2","leader_unit_level":"23"})"
+         R"(]})"},
+        // The village: five springs (the first two ready to harvest), the alchemist, three upgrades
+        // and the store.
+        {"village",
+         R"({"info_list":[{"village_type":"1","village_type_id":"1","level":"2","value":"1767200000"},)"
+         R"({"village_type":"1","village_type_id":"2","level":"1","value":"1767200000"},)"
+         R"({"village_type":"1","village_type_id":"3","level":"1","value":"1767300000"},)"
+         R"({"village_type":"1","village_type_id":"4","level":"1","value":"1767300000"},)"
+         R"({"village_type":"1","village_type_id":"5","level":"1","value":"1767300000"},)"
+         R"({"village_type":"2","village_type_id":"1","level":"2","value":""},)"
+         R"({"village_type":"3","village_type_id":"1","level":"1","value":""},)"
+         R"({"village_type":"3","village_type_id":"2","level":"1","value":""},)"
+         R"({"village_type":"3","village_type_id":"3","level":"1","value":""},)"
+         R"({"village_type":"4","village_type_id":"1","level":"1","value":"100"}]})"},
+        // The home's login: its bonus on the third day in a row and the twelfth in all, its
+        // helpers' log.
+        {"login",
+         R"({"bonus":{"campaign":[{"type":"20","campaign_id":"1","days":"3"},{"type":"21","campaign_id":"2",)"
+         R"("days":"12"}],"items":{"1":[{"item_type":"1","item_id":"0","num":"3000"}],"2":[{"item_type":"2",)"
+         R"("item_id":"1","num":"1"}]},"next":{"2":{"day":"15","items":[{"item_type":"2","item_id":"1"}]}}},)"
+         R"("helpers":{"friends":"3","persons":"4","friend_point":"240"}})"},
+        // The home's badges and its missions: one achieved, three under way.
+        {"badges",
+         R"({"badges":{"present":"6","friend_approval":"5","friend_new":"1"},"missions":{"cleared":"3","missions":[)"
+         R"({"mission_id":"1","order_id":"11","order_value":"10","user_value":"10","cleared":"1",)"
+         R"("subject":"クエストを10回クリア","description":"どのクエストでもよい",)"
+         R"("rewards":[{"item_type":"2","item_id":"1","value":"1"}]},)"
+         R"({"mission_id":"2","order_id":"21","order_value":"5","user_value":"3","cleared":"0",)"
+         R"("subject":"モンスターを5回合成","description":"強化合成をする",)"
+         R"("rewards":[{"item_type":"1","item_id":"0","value":"5000"}]},)"
+         R"({"mission_id":"3","order_id":"31","order_value":"3","user_value":"1","cleared":"0",)"
+         R"("subject":"闘技場で3回勝利","description":"闘技場のバトルに勝つ",)"
+         R"("rewards":[{"item_type":"2","item_id":"1","value":"2"}]},)"
+         R"({"mission_id":"4","order_id":"41","order_value":"20","user_value":"4","cleared":"0",)"
+         R"("subject":"フレンドを20人にする","description":"フレンドを増やす",)"
+         R"("rewards":[{"item_type":"2","item_id":"1","value":"3"}]}]}})"},
         {"shaking/entry", R"({"count":"1"})"},
         {"shaking/nearby", nearby},
         {"shaking/matching", R"({"status":"waiting"})"},

@@ -16,10 +16,21 @@ class Node;
 }  // namespace engine
 
 namespace N_UI {
+class BaseScene;
 class DataLayer;
 }  // namespace N_UI
 
 namespace shownscreens {
+
+// What the tool drawing the table lends an entry that brings its screen up as the game does.
+struct Steps {
+    // Lets s seconds of the app run, the answers coming in.
+    std::function<void(float)> pass;
+    // Lets the app run until done() holds (at most a minute of its time); false when it did not.
+    std::function<bool(const std::function<bool()>&)> until;
+    // The stand-in server's next answer to func is {"result":"OK","data": data}.
+    std::function<void(const std::string& func, const std::string& data)> answerNext;
+};
 
 struct Screen {
     const char* name;
@@ -38,6 +49,13 @@ struct Screen {
     // What the player does once it is up and settled before its list fills (the shake of the
     // nearby search); pass(s) lets s seconds run with the answers coming in.
     std::function<void(N_UI::DataLayer*, const std::function<void(float)>& pass)> play;
+    // How the game brings it up, when that is not the push of build's screen: from the screen
+    // below it (its opener, shown and settled first) by a tap where the opener draws its button or
+    // row, or by the opener's own call with the data it hands; the screen shown, null when none came.
+    std::function<N_UI::DataLayer*(const Steps&)> reach = nullptr;
+    // Whether it is up as a player looks at it (it takes touches once its counts, reveals and
+    // entrance timelines are over); null: once it has settled.
+    std::function<bool(N_UI::DataLayer*)> ready = nullptr;
 };
 
 std::vector<Screen> screens();
@@ -49,7 +67,21 @@ struct Dialog {
     std::function<engine::Node*()> open;
     // The screen entry it is opened over, pushed first (null: it is opened alone).
     const char* over = nullptr;
+    // As the game brings it up over that screen (a tap where the screen draws what opens it, the
+    // answer it waits for); the dialog shown, null when none came. Null: open() does.
+    std::function<engine::Node*(const Steps&)> reach = nullptr;
 };
+
+// A player's tap at the middle of node as it is drawn; false when it is not on the window.
+bool tap(engine::Node* node);
+// The first button below root (root itself included) titled title.
+engine::Node* titled(engine::Node* root, const std::string& title);
+// The first node below root (root itself included) that its layout names member, shown or not.
+engine::Node* named(engine::Node* root, const std::string& member);
+// Closes what a screen opened over itself as a player who has read it closes it: the news window
+// and the login's dialogs by their own buttons (what follows them then comes), any other by the
+// host; true when there was one.
+bool closeAsAPlayer(N_UI::BaseScene* host);
 
 // Every dialog class the host holds is here, but these, looked at elsewhere or never held by it:
 // WebWin and the first-visit notes of other screens are looked at as their screens open them
@@ -61,6 +93,17 @@ struct Dialog {
 // (QuestAreaItem) carry no button: it is opened here as that action opens it.
 std::vector<Dialog> dialogs();
 
+// The app's time at the start of each screen's picture (epoch seconds): an hour past the start.
+constexpr long long kEntryTime = 1767236400;
+// The stamp of the sample player's arena stamina: 80 minutes before, one point regained.
+constexpr long long kArenaStamp = kEntryTime - 4800;
+// Keeps the player's user base as the server gave it; gives it back (what a quest's answer or a
+// purchase changed in it goes).
+void keepUserBase();
+void restoreUserBase();
+// The screen takes touches (its counts and reveals are over).
+bool takesTouches(N_UI::DataLayer* screen);
+
 // Drops the models the table's screens read (before a stage and after it).
 void dropModels();
 // Drops the item readers the table's lists keep.
@@ -69,7 +112,9 @@ void releaseReaders();
 // help pages, quests, events, friends, arena titles, banners, lotteries), so each list shows cells
 // and most scroll.
 const char* sampleRows();
-// The server's answers ("data" of each function) giving the lists fed from it rows.
+// The server's answers ("data" of each function): what the stand-in server holds of the sample
+// world beside the player's header (the village, the login, the badges and missions, the friends,
+// the helpers, the lottery's rates, the medal offers, the ranking, the presents).
 std::vector<std::pair<std::string, std::string>> sampleAnswers();
 // SQL statements marking every guide done, for the screens as a returning player sees them (the
 // check looks at them with their guides up, as on a first visit).

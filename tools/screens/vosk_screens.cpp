@@ -1,8 +1,9 @@
 // A picture of every screen and dialog the host shows: the game's start as a returning player
-// against the stand-in server (as vosk_host --returning runs it), the table's sample rows and answers
-// given to the app and the server, then each screen of the host's table shown in the host's layer
-// area as the host shows it, left to settle, its dialogs closed, and drawn; then each dialog of the
-// table opened over its screen as the game opens it, and drawn.
+// against the stand-in server (as vosk_host --returning runs it, the server holding the sample
+// player), the table's sample rows given to the app, then each screen of the host's table opened
+// as the game opens it, left to settle, its dialogs closed, and drawn once it takes touches; then
+// each dialog of the table opened over its screen as the game opens it, and drawn. Each picture
+// starts from a new host scene on the home screen, the same whatever was drawn before it.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -24,11 +25,13 @@
 #include "UI/ModalLayer.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Clock.h"
 #include "engine/device/MissingFiles.h"
 #include "engine/device/UnusableFiles.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "server/SamplePlayer.h"
 #include "server/ScriptedAnswer.h"
 #include "server/StandinServer.h"
 #include "tools/InputFile.h"
@@ -41,12 +44,13 @@ const char* const kUsage =
        vosk_screens --help
 Draws every screen and every dialog the host shows (the table of them its tests check) as a
 returning player sees them once the tutorial and its guides are done, at the device's 640x960
-pixels: the game's start against the stand-in server as `vosk_host --returning` runs it, the
-table's sample rows and answers given to the app and its server, then each screen shown in the
-home screen's place as the host shows it (over the screen that opens it, when the table says so),
-with its header and footer, left to settle (its requests answered by the stand-in server), its
-dialogs closed; then each dialog, opened as the game opens it over the screen the table opens it
-on (the home screen when it names none).
+pixels: the game's start against the stand-in server as `vosk_host --returning` runs it (the
+server holding the sample player, the table's sample rows given to the app), then each screen
+opened as the game opens it (by its opener's tap or call, over the screen that opens it), with
+its header and footer, left to settle (its requests answered by the stand-in server), its dialogs
+closed as a player closes them, drawn once it takes touches; then each dialog, opened as the game
+opens it over the screen the table opens it on (the home screen when it names none). Each
+picture starts from the home screen afresh, so that it is the same drawn alone.
   OUT_DIR         where the pictures go: OUT_DIR/NAME.png per screen and per dialog, named by
                   its class or its entry in the table, spaces as '_' (MyPage.png,
                   UnitDetail.png, StaminaWarnDlg.png, ModalDlg_with_two_buttons.png, ...),
@@ -119,23 +123,6 @@ std::string indexPage(const std::vector<std::string>& screens, const std::vector
     return page.str();
 }
 
-// Closes what stands over the screens (the host's dialogs, a window over the whole scene) as a
-// player who has read it closes it; true when there was one.
-bool closeDialogs(N_UI::BaseScene* host) {
-    bool closed = false;
-    while (host->hasModalDlg()) {
-        host->removeModalDlg();
-        closed = true;
-    }
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || !scene->getChildren()) return closed;
-    std::vector<ModalLayer*> windows;
-    for (engine::Object* o : scene->getChildren()->objects())
-        if (auto* w = dynamic_cast<ModalLayer*>(o)) windows.push_back(w);
-    for (ModalLayer* w : windows) w->menuCloseCallback(nullptr);
-    return closed || !windows.empty();
-}
-
 // The tables' rows in the app's database in place of what the start loaded into those tables,
 // the models read afresh from them.
 bool giveSampleRows() {
@@ -161,6 +148,39 @@ public:
             std::vector<std::string>& written)
         : m_app(app), m_all(all), m_dir(dir), m_written(written) {}
 
+    // What each entry starts from, whatever was drawn before it: the sample rows afresh, the
+    // player's user base as the server gave it, the app's clock at one time, the home's tab lit,
+    // the bars taking touches.
+    // Each starts from a new host scene on the home screen, settled, as after the start.
+    bool begin() {
+        N_UI::BaseScene* host = atRest("the next entry");
+        if (!host || !giveSampleRows()) return false;
+        shownscreens::restoreUserBase();
+        m_app.setTime(shownscreens::kEntryTime);
+        N_UI::BaseScene::replaceScene(N_UI::BaseScene::kSceneHome, 0, true, true);
+        N_UI::DataLayer* home = nullptr;
+        for (int i = 0; i < kMostFrames && !home && !m_app.stopping(); ++i) {
+            m_app.frame();
+            N_UI::BaseScene* now = N_UI::BaseScene::get();
+            if (now && now != host && !now->getIsTransition()) home = now->_topLayer();
+        }
+        if (!home) {
+            std::fprintf(stderr, "vosk_screens: the home screen does not come back between two entries\n");
+            return false;
+        }
+        return settle(home, "the home between two entries", shownscreens::takesTouches);
+    }
+
+    // The start's home as a player finishes it: its news window closed by its close button, the
+    // login's dialogs by theirs, its badges in; the user base kept for each entry.
+    bool finishStart() {
+        N_UI::BaseScene* host = atRest("the start's home");
+        N_UI::DataLayer* home = host ? host->_topLayer() : nullptr;
+        if (!home || !settle(home, "the start's home", shownscreens::takesTouches)) return false;
+        shownscreens::keepUserBase();
+        return true;
+    }
+
     // The table's screen entry, shown as the table shows it (over its opener when it has one),
     // settled, what opened over it closed; null (said why) when it cannot be.
     N_UI::DataLayer* show(const shownscreens::Screen& s, bool onTop = false) {
@@ -171,38 +191,45 @@ public:
             if (!opener || !show(*opener)) return nullptr;
             return show(s, true);
         }
-        N_UI::DataLayer* screen = s.build();
-        if (!screen) {
-            std::fprintf(stderr, "vosk_screens: the layout of %s does not read\n", s.name);
-            return nullptr;
+        N_UI::DataLayer* screen = nullptr;
+        if (s.reach) {
+            screen = s.reach(steps());
+            if (!screen) {
+                std::fprintf(stderr, "vosk_screens: %s does not come up as the game brings it up\n", s.name);
+                return nullptr;
+            }
+        } else {
+            screen = s.build();
+            if (!screen) {
+                std::fprintf(stderr, "vosk_screens: the layout of %s does not read\n", s.name);
+                return nullptr;
+            }
+            if (s.prepare) s.prepare(screen);
+            const bool taken = onTop ? host->pushLayer(screen, s.header, s.footer)
+                                     : host->replaceAllLayers(screen, s.header, s.footer);
+            if (!taken) {
+                std::fprintf(stderr, "vosk_screens: the host does not take %s\n", s.name);
+                return nullptr;
+            }
         }
-        if (s.prepare) s.prepare(screen);
-        const bool taken = onTop ? host->pushLayer(screen, s.header, s.footer)
-                                 : host->replaceAllLayers(screen, s.header, s.footer);
-        if (!taken) {
-            std::fprintf(stderr, "vosk_screens: the host does not take %s\n", s.name);
-            return nullptr;
-        }
-        if (!settle(host, screen, s.name)) return nullptr;
+        if (!settle(screen, s.name, s.ready)) return nullptr;
         if (s.play) {
-            s.play(screen, [this](float seconds) {
-                for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) m_app.frame();
-            });
-            if (!settle(host, screen, s.name)) return nullptr;
+            s.play(screen, [this](float seconds) { pass(seconds); });
+            if (!settle(screen, s.name, s.ready)) return nullptr;
         }
         return screen;
     }
 
     bool drawScreen(const shownscreens::Screen& s) {
-        if (!show(s)) return false;
+        if (!begin() || !show(s)) return false;
         return draw(s.name, "screen");
     }
 
     // The dialog opened over its screen as the table opens it, left to settle, drawn, closed.
     bool drawDialog(const shownscreens::Dialog& d) {
         const shownscreens::Screen* under = entry(d.over ? d.over : "MyPage");
-        if (!under || !show(*under)) return false;
-        engine::Node* dialog = d.open();
+        if (!under || !begin() || !show(*under)) return false;
+        engine::Node* dialog = d.reach ? d.reach(steps()) : d.open();
         if (!dialog) {
             std::fprintf(stderr, "vosk_screens: %s does not open\n", d.name);
             return false;
@@ -231,6 +258,26 @@ public:
     }
 
 private:
+    void pass(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f) && !m_app.stopping(); ++i) m_app.frame();
+    }
+
+    shownscreens::Steps steps() {
+        shownscreens::Steps steps;
+        steps.pass = [this](float seconds) { pass(seconds); };
+        steps.until = [this](const std::function<bool()>& done) {
+            for (int i = 0; i < kMostFrames && !m_app.stopping(); ++i) {
+                if (done()) return true;
+                m_app.frame();
+            }
+            return done();
+        };
+        steps.answerNext = [this](const std::string& func, const std::string& data) {
+            m_app.server.script(func, standin::ScriptedAnswer::raw("{\"result\":\"OK\",\"data\":" + data + "}"));
+        };
+        return steps;
+    }
+
     const shownscreens::Screen* entry(const char* name) const {
         for (const shownscreens::Screen& e : m_all)
             if (name == std::string(e.name)) return &e;
@@ -241,27 +288,31 @@ private:
     // The host at rest between two screens: no dialog, no transition.
     N_UI::BaseScene* atRest(const char* name) {
         N_UI::BaseScene* host = N_UI::BaseScene::get();
-        if (!host) {
-            std::fprintf(stderr, "vosk_screens: the host's scene is gone before %s\n", name);
-            return nullptr;
+        for (int i = 0; i < kMostFrames && host && (host->getIsTransition() || shownscreens::closeAsAPlayer(host)); ++i) {
+            m_app.frame();
+            host = N_UI::BaseScene::get();
         }
-        closeDialogs(host);
-        for (int i = 0; i < kMostFrames && host->getIsTransition(); ++i) m_app.frame();
+        if (!host) std::fprintf(stderr, "vosk_screens: the host's scene is gone before %s\n", name);
         return host;
     }
 
-    bool settle(N_UI::BaseScene* host, N_UI::DataLayer* screen, const char* name) {
+    // Up, settled and ready for kSettledFrames frames in a row (the host may be a new one: the
+    // results come in a new host scene).
+    bool settle(N_UI::DataLayer* screen, const char* name, const std::function<bool(N_UI::DataLayer*)>& ready) {
         int quiet = 0;
         for (int i = 0; i < kMostFrames && quiet < kSettledFrames; ++i) {
             if (m_app.stopping()) return false;
             m_app.frame();
+            N_UI::BaseScene* host = N_UI::BaseScene::get();
+            if (!host) continue;
             // What a screen opens over itself as it starts (a notice, a guide) is closed, as a
             // player who has seen it closes it.
-            if (closeDialogs(host)) {
+            if (shownscreens::closeAsAPlayer(host)) {
                 quiet = 0;
                 continue;
             }
-            const bool on = host->_topLayer() == screen && StartupRun::settled(screen);
+            const bool on = !host->getIsTransition() && host->_topLayer() == screen &&
+                            StartupRun::settled(screen) && (!ready || ready(screen));
             quiet = on ? quiet + 1 : 0;
         }
         if (quiet < kSettledFrames) {
@@ -305,6 +356,7 @@ int drawAll(const StartupRun::Arrived& app, const std::set<std::string>& wanted,
     if (!giveSampleRows()) return 1;
     const std::vector<shownscreens::Screen> all = shownscreens::screens();
     Drawing drawing(app, all, dir, written);
+    if (!drawing.finishStart()) return 1;
     const auto chosen = [&wanted](const std::string& name) { return wanted.empty() || wanted.count(name) > 0; };
     std::vector<std::string> screens, dialogs;
     for (const shownscreens::Screen& s : all) {
@@ -392,10 +444,9 @@ int main(int argc, char** argv) {
     StartupRun::Options options;
     options.returning = true;
     options.program = "vosk_screens";
-    // The lists fed from the server get the table's answers.
+    // The server holds the sample player: the app learns it through its own requests.
     options.prepareServer = [](standin::StandinServer& server) {
-        for (const auto& [func, data] : shownscreens::sampleAnswers())
-            server.setStandingAnswer(func, standin::ScriptedAnswer::raw("{\"result\":\"OK\",\"data\":" + data + "}"));
+        standin::SamplePlayer::serve(server, shownscreens::kArenaStamp, shownscreens::sampleAnswers());
     };
     options.onArrival = [&](const StartupRun::Arrived& app) { return drawAll(app, wanted, dir, written); };
     int status = 1;

@@ -1,5 +1,6 @@
 #include "UI/Arena/ColosseumTop.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -150,15 +151,18 @@ void ColosseumTop::updateColosseumStamina() {
     User* user = User::getInstance();
     const int current = user->currentColosseumStamina();
     const long long stored = RowValue::intOf(user->getProperty("colosseum_stamina"));
-    const long long stamp = RowValue::intOf(user->getProperty("colosseum_stamina_updated_at"));
+    const std::string stamp = RowValue::textOf(user->getProperty("colosseum_stamina_updated_at"));
     User::destroyInstance();
     for (int i = 0; i < 3; ++i) ArenaParts::show(m_bpIcon[i], i < current);
     if (current >= 3) {
         ArenaParts::show(m_bpMoreTime, false);
         return;
     }
+    // As the player's model counts it, a missing stamp has no time gone by (not the epoch's
+    // decades), so the time left never runs below zero.
     const long long now = static_cast<long long>(Clock::now());
-    const long long left = (3 - stored) * 3600 - (now - stamp);
+    const long long elapsed = stamp.empty() ? 0 : now - std::atoll(stamp.c_str());
+    const long long left = (3 - stored) * 3600 - elapsed;
     char text[32];
     snprintf(text, sizeof text, "あと%02d:%02d", static_cast<int>((left / 60) % 60), static_cast<int>(left % 60));
     ArenaParts::setText(m_bpMoreTime, text);

@@ -9,18 +9,16 @@
 #include "engine/device/UserDefault.h"
 #include "engine/scene/Node.h"
 #include "engine/text/LabelProtocol.h"
+#include "model/RowValue.h"
 
 using namespace engine;
 
 namespace N_UI {
 
-std::string QuestResultRoad::text(Dictionary* d, const char* key) {
-    if (!d) return "";
-    auto* s = dynamic_cast<String*>(d->objectForKey(key));
-    return s ? s->getCString() : "";
-}
+// A number reads as its digits, as the controllers read the same answer.
+std::string QuestResultRoad::text(Dictionary* d, const char* key) { return d ? RowValue::text(d, key) : ""; }
 
-int QuestResultRoad::integer(Dictionary* d, const char* key) { return std::atoi(text(d, key).c_str()); }
+int QuestResultRoad::integer(Dictionary* d, const char* key) { return d ? RowValue::intOf(d, key) : 0; }
 
 Dictionary* QuestResultRoad::dict(Dictionary* d, const char* key) {
     return d ? dynamic_cast<Dictionary*>(d->objectForKey(key)) : nullptr;
@@ -32,8 +30,7 @@ Array* QuestResultRoad::array(Dictionary* d, const char* key) {
 
 std::string QuestResultRoad::textAt(Array* a, int i) {
     if (!a || i < 0 || i >= static_cast<int>(a->count())) return "";
-    auto* s = dynamic_cast<String*>(a->objectAtIndex(i));
-    return s ? s->getCString() : "";
+    return RowValue::textOf(a->objectAtIndex(i));
 }
 
 bool QuestResultRoad::isFriend(Dictionary* result) {

@@ -17,12 +17,13 @@ class DataLayer;
 
 class QuestResultRoad {
 public:
-    // Text under key ("" when the record or the key is missing, or the value is not text).
+    // Text under key, a number as its digits ("" when the record or the key is missing, or the
+    // value is neither text nor a number); integer() reads the same value as a number.
     static std::string text(engine::Dictionary* d, const char* key);
     static int integer(engine::Dictionary* d, const char* key);
     static engine::Dictionary* dict(engine::Dictionary* d, const char* key);
     static engine::Array* array(engine::Dictionary* d, const char* key);
-    // Entry i of an array as text ("" outside it).
+    // Entry i of an array as text, a number as its digits ("" outside it).
     static std::string textAt(engine::Array* a, int i);
 
     // Without "helper_data" the helper counts as a friend.

@@ -2,6 +2,8 @@
 // their timer at a fixed clock; the first visit's checkpoint and explanation; the buttons.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Classes/UI/Arena/ArenaFixture.h"
 #include "UI/Arena/ColosseumAchieveReward.h"
 #include "UI/Arena/ColosseumRank.h"
@@ -126,6 +128,7 @@ TEST_F(ArenaTopTest, StaminaMarksAndTimerTickEachSecondWhileInView) {
 }
 
 TEST_F(ArenaTopTest, StaminaCases) {
+    constexpr long long kNoStamp = std::numeric_limits<long long>::min();
     const struct {
         const char* stored;
         long long stampOffset;
@@ -137,10 +140,11 @@ TEST_F(ArenaTopTest, StaminaCases) {
         {"0", -7300, 2, "あと58:20"},     // two points regained, 3500 s to the third
         {"1", 4000, 1, "あと06:40"},      // a clock behind the stamp shows the stored point
         {"2", -40000, 3, nullptr},        // never more than three
+        {"1", kNoStamp, 1, "あと00:00"},   // no stamp: no time gone by, as the player's model counts it
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stored << " " << c.stampOffset);
-        user("150", c.stored, std::to_string(kNow + c.stampOffset));
+        user("150", c.stored, c.stampOffset == kNoStamp ? "" : std::to_string(kNow + c.stampOffset));
         ColosseumTop* s = open();
         ASSERT_NE(nullptr, s);
         clock.setSeconds(kNow);

@@ -1,0 +1,259 @@
+// Each screen of the host's table, opened as vosk_screens opens it (by its opener's tap or call,
+// over its opener, the sample player held by the stand-in server), shows in the members its
+// screen fills from data what the sample world holds: the results of the sample quest, won and
+// lost, the stones alike in the header and the stone detail, the arena's countdown, the login's
+// bonus and helpers' log, the missions, the medal offers, the rates, the helpers, the friends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ShownScreens.h"
+#include "UI/BaseScene.h"
+#include "app/BillingManager.h"
+#include "UI/DataLayer.h"
+#include "engine/base/Dictionary.h"
+#include "engine/scene/Node.h"
+#include "model/RowValue.h"
+#include "server/SamplePlayer.h"
+#include "services/JsonBridge.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+using shownscreens::Screen;
+
+// What a member shows: a text, a text holding what follows '~', or (kAny) some text.
+constexpr const char* kAny = "<any text>";
+
+struct Shows {
+    const char* member;
+    const char* text;
+};
+
+class ScreensShowTheirDataTest : public testsupport::ScreenFixture {
+protected:
+    void dropModels() override { shownscreens::dropModels(); }
+    void releaseReaders() override { shownscreens::releaseReaders(); }
+
+    void SetUp() override {
+        testsupport::ScreenFixture::SetUp();
+        // The shop's billing keeps the player's models: a fresh one for this test's.
+        BillingManager::destroyInstance();
+        sql(std::string(shownscreens::sampleRows()) + shownscreens::guidesDone());
+        setUser(sampleUser());
+        if (!m_server) startServer();
+        standin::SamplePlayer::serve(*m_server, shownscreens::kArenaStamp, shownscreens::sampleAnswers());
+        clock.setSeconds(shownscreens::kEntryTime);
+        host = enterHost(0, 0);
+        ASSERT_NE(host, nullptr);
+        ASSERT_TRUE(settled(host->_topLayer(), shownscreens::takesTouches)) << "the home settles";
+    }
+
+    void TearDown() override {
+        BillingManager::destroyInstance();
+        testsupport::ScreenFixture::TearDown();
+    }
+
+    // The sample player's user base, as the header's answer gives it.
+    static std::vector<std::pair<std::string, std::string>> sampleUser() {
+        std::vector<std::pair<std::string, std::string>> values;
+        auto* base = dynamic_cast<engine::Dictionary*>(
+            JsonBridge::JSONObjectWithString(standin::SamplePlayer::userBase(shownscreens::kArenaStamp)));
+        if (base)
+            for (const std::string& key : base->keys()) values.emplace_back(key, RowValue::text(base, key));
+        return values;
+    }
+
+    // As each picture starts: the sample rows and the player afresh, a new host on the home.
+    void freshStart() {
+        const std::string rows = std::string(shownscreens::sampleRows()) + shownscreens::guidesDone();
+        static const std::regex kInto(R"(INSERT\s+(?:OR\s+REPLACE\s+)?INTO\s+(\w+))", std::regex::icase);
+        std::set<std::string> tables;
+        for (std::sregex_iterator it(rows.begin(), rows.end(), kInto), end; it != end; ++it) tables.insert((*it)[1]);
+        std::string wipe;
+        for (const std::string& t : tables) wipe += "DELETE FROM " + t + ";";
+        sql(wipe + rows);
+        shownscreens::releaseReaders();
+        setUser(sampleUser());
+        host = enterHost(0, 0);
+        ASSERT_NE(host, nullptr);
+        ASSERT_TRUE(settled(host->_topLayer(), shownscreens::takesTouches)) << "the home settles";
+    }
+
+    shownscreens::Steps steps() {
+        shownscreens::Steps s;
+        s.pass = [this](float t) {
+            seconds(t);
+            waitIdle();
+        };
+        s.until = [this](const std::function<bool()>& done) { return waitFor(done); };
+        s.answerNext = [this](const std::string& func, const std::string& data) {
+            m_server->script(func, standin::ScriptedAnswer::raw("{\"result\":\"OK\",\"data\":" + data + "}"));
+        };
+        return s;
+    }
+
+    // Up and ready for a second in a row, what it opened over itself closed as a player closes it.
+    bool settled(N_UI::DataLayer* screen, const std::function<bool(N_UI::DataLayer*)>& ready) {
+        int quiet = 0;
+        for (int i = 0; i < 3600 && quiet < 60; ++i) {
+            frames(1);
+            waitIdle();
+            N_UI::BaseScene* now = N_UI::BaseScene::get();
+            if (!now || shownscreens::closeAsAPlayer(now)) {
+                quiet = 0;
+                continue;
+            }
+            const bool on = !now->getIsTransition() && now->_topLayer() == screen && (!ready || ready(screen));
+            quiet = on ? quiet + 1 : 0;
+        }
+        return quiet >= 60;
+    }
+
+    const Screen* entry(const std::string& name) {
+        const auto it = std::find_if(m_all.begin(), m_all.end(), [&](const Screen& s) { return name == s.name; });
+        return it == m_all.end() ? nullptr : &*it;
+    }
+
+    // The entry's screen as vosk_screens shows it: over its opener, as the game brings it up.
+    N_UI::DataLayer* show(const std::string& name) {
+        const Screen* s = entry(name);
+        if (!s) return nullptr;
+        if (s->opener && !show(s->opener)) return nullptr;
+        N_UI::DataLayer* screen = nullptr;
+        if (s->reach) {
+            screen = s->reach(steps());
+        } else {
+            screen = s->build();
+            if (!screen) return nullptr;
+            if (s->prepare) s->prepare(screen);
+            N_UI::BaseScene::get()->pushLayer(screen, s->header, s->footer);
+        }
+        return screen && settled(screen, s->ready) ? screen : nullptr;
+    }
+
+    engine::Node* open(const std::string& name) {
+        for (const shownscreens::Dialog& d : shownscreens::dialogs()) {
+            if (name != d.name) continue;
+            if (d.over && !show(d.over)) return nullptr;
+            engine::Node* dialog = d.reach ? d.reach(steps()) : d.open();
+            seconds(1.0f);
+            waitIdle();
+            return dialog;
+        }
+        return nullptr;
+    }
+
+    // The texts of the labels below root that their layout names member, in tree order.
+    static std::vector<std::string> textsOf(engine::Node* root, const std::string& member) {
+        std::vector<std::string> out;
+        if (!root) return out;
+        if (root->getLayoutMemberName() == member) out.push_back(testsupport::labelText(root));
+        if (root->getChildren())
+            for (engine::Object* o : root->getChildren()->objects())
+                for (const std::string& t : textsOf(static_cast<engine::Node*>(o), member)) out.push_back(t);
+        return out;
+    }
+
+    static void expectShows(engine::Node* root, const std::string& what, const std::vector<Shows>& shown) {
+        ASSERT_NE(root, nullptr) << what << " comes up";
+        for (const Shows& s : shown) {
+            std::string member = s.member;
+            engine::Node* in = root;
+            if (member.rfind("header.", 0) == 0) {
+                member = member.substr(7);
+                in = N_UI::BaseScene::get();
+            }
+            const std::vector<std::string> texts = textsOf(in, member);
+            ASSERT_FALSE(texts.empty()) << what << ": " << s.member;
+            // The first of the members so named that shows a text (a list's first row).
+            std::string text = texts.front();
+            for (const std::string& t : texts)
+                if (!t.empty() && t != "<none>") {
+                    text = t;
+                    break;
+                }
+            if (s.text[0] == '~')
+                EXPECT_NE(std::string::npos, text.find(s.text + 1)) << what << ": " << s.member << " shows " << text;
+            else if (std::string(s.text) == kAny)
+                EXPECT_TRUE(!text.empty() && text != "<none>") << what << ": " << s.member << " shows nothing";
+            else
+                EXPECT_EQ(s.text, text) << what << ": " << s.member;
+        }
+    }
+
+    N_UI::BaseScene* host = nullptr;
+    const std::vector<Screen> m_all = shownscreens::screens();
+};
+
+TEST_F(ScreensShowTheirDataTest, TheResultsOfTheSampleQuestShowItsAnswerWonAndLost) {
+    const struct {
+        const char* screen;
+        std::vector<Shows> shown;
+    } cases[] = {
+        {"PlayerExp", {{"stageName", "暗い洞窟"}, {"getExp", "60"}, {"getMoney", "300"}, {"getMana", "40"}}},
+        // Titled as won: the answer's "win" is read alike by the controller and the screen.
+        {"UnitExp", {{"title", "獲得経験値"}, {"stageName", "暗い洞窟"}, {"unitGetExp", "150"}, {"name0", "スライム"}}},
+        {"UnitExp of a lost quest", {{"title", "クエスト失敗"}, {"unitGetExp", "30"}, {"name1", "ゴブリン"}}},
+        {"ClearRewardLayer", {{"stageName", "暗い洞窟"}}},
+        {"FirstClearLayer", {{"stageName", "暗い洞窟"}, {"clearReward0", "ゴールドを1000獲得した！"}}},
+        {"FriendAppli", {{"helperName", "カイ"}, {"comment", "よろしく！"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        expectShows(show(c.screen), c.screen, c.shown);
+        freshStart();
+    }
+}
+
+TEST_F(ScreensShowTheirDataTest, EachScreenOpenedByItsOpenerShowsTheSampleWorld) {
+    const struct {
+        const char* screen;
+        std::vector<Shows> shown;
+    } cases[] = {
+        // The stones the header, the shop and the stone detail show are the server's.
+        {"Shop", {{"header.userMagicStone", "25"}}},
+        {"ColosseumTop", {{"result", "12勝5敗"}, {"titlePt", "450pt"}, {"bpMoreTime", kAny}}},
+        {"MissionInfoLayer", {{"head", "(3/8項目達成)"}, {"missionTitle", kAny}, {"advance", kAny}}},
+        // The helpers with their level, points, cost and comment.
+        {"HelperLayer", {{"name", kAny}, {"teamLevel", kAny}, {"soul", kAny}, {"friendPt", kAny}, {"comment", kAny}}},
+        {"CoinTradeLayer", {{"totalCoin", kAny}}},
+        {"FriendDetaileLayer", {{"friendName", kAny}, {"level", kAny}, {"unitName", kAny}}},
+        {"FriendSearchResultLayer", {{"friendName", "サクラ"}, {"comment", "フレンド募集中です"}, {"unitName", "ゴブリン"}}},
+        {"EvolutionScene", {{"lv", kAny}, {"afterHP", "360"}, {"needMoney", kAny}}},
+        {"RecipeCreateLayer", {{"needMana", kAny}, {"need1", kAny}, {"have1", kAny}}},
+        {"UnitDetail", {{"hp", kAny}, {"expMore", kAny}}},
+        {"FriendInviteToolLayer", {{"id", "VSK4821"}, {"count", "2人"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        expectShows(show(c.screen), c.screen, c.shown);
+        freshStart();
+    }
+}
+
+TEST_F(ScreensShowTheirDataTest, EachDialogOpenedByItsOpenerShowsTheSampleWorld) {
+    const struct {
+        const char* dialog;
+        std::vector<Shows> shown;
+    } cases[] = {
+        {"StoneDetailDlg", {{"buyStone", "10個"}, {"freeStone", "15個"}}},
+        {"GachaProbabilityDlg", {{"word", "★5 : 3％ → 1％\n★4 : 12％ → 9％\n★3 : 85％ → 90％\n"}}},
+        // The bonus of the days in a row and in all, the helpers' log with its points.
+        {"LoginDlg", {{"word", "~◆通算ログイン 12日目！"}, {"word", "~あと3日だよ。"}}},
+        {"LoginDlg of helpers", {{"word", "~4人の冒険者の助っ人をしました"}, {"word", "~現在240pt持っています"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        expectShows(open(c.dialog), c.dialog, c.shown);
+        while (N_UI::BaseScene::get() && N_UI::BaseScene::get()->hasModalDlg()) N_UI::BaseScene::get()->removeModalDlg();
+        freshStart();
+    }
+}
+
+}  // namespace
