@@ -114,7 +114,7 @@ TEST(ScreenPictures, EveryScreenAndDialogOfTheTableIsDrawnUnderItsNameAlikeInTwo
         if (n != "index.html" && testsupport::readFile(only + "/" + n) != testsupport::readFile(first + "/" + n))
             apart += " " + n;
     EXPECT_EQ("", apart) << "drawn alone these differ from the full run's";
-    EXPECT_EQ(7u, filesIn(only).size());
+    EXPECT_EQ(13u, filesIn(only).size()) << "six pictures, their drawn-node files and the page";
 
     // The page shows each picture under its name.
     const std::string page = testsupport::readFile(first + "/index.html");
