@@ -199,6 +199,9 @@ public:
                 return nullptr;
             }
         } else {
+            // A screen that replaces the others is built as the footer builds it, at the device's
+            // factor; one pushed over its opener at the factor its opener left in force.
+            if (!onTop) engine::Director::getInstance()->setContentScaleFactor(N_UI::BaseScene::deviceScaleFactor());
             screen = s.build();
             if (!screen) {
                 std::fprintf(stderr, "vosk_screens: the layout of %s does not read\n", s.name);
