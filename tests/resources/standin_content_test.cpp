@@ -2,6 +2,7 @@
 // "apps.cpk", and the battle's effects, the tips panel and the buttons' font read from it with
 // the names and sizes their callers expect.
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -23,8 +24,11 @@
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/BMFontConfiguration.h"
 #include "engine/text/LabelBMFont.h"
+#include "picture/DrawnNodes.h"
+#include "picture/ScenePicture.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -136,6 +140,68 @@ TEST_F(StandinContentTest, TheButtonsFontCarriesTheLatinLetters) {
         EXPECT_NE(nullptr, font->charFor(static_cast<unsigned char>(c))) << c;
 }
 
+namespace {
+
+// The width pango sets a text at in the picture layer's font, unhinted and unrounded as the
+// picture layer sets it, in pixels of the given size.
+double pangoWidth(const std::string& text, double pixels) {
+    PangoFontMap* map = pango_cairo_font_map_new();
+    PangoContext* context = pango_font_map_create_context(map);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context, FALSE);
+    PangoLayout* layout = pango_layout_new(context);
+    PangoFontDescription* desc = pango_font_description_from_string("Noto Sans CJK JP");
+    pango_font_description_set_absolute_size(desc, pixels * PANGO_SCALE);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    pango_layout_set_text(layout, text.c_str(), -1);
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout, nullptr, &logical);
+    g_object_unref(layout);
+    g_object_unref(context);
+    g_object_unref(map);
+    return static_cast<double>(logical.width) / PANGO_SCALE;
+}
+
+}  // namespace
+
+// A bitmap label measures its text as the picture draws it: as wide as pango sets it, within the
+// rounding of each advance to a pixel (a quarter point at factor 2; a CJK character's is exact),
+// and its drawn glyphs lie in the label's box.
+TEST_F(StandinContentTest, TheButtonsFontMeasuresATextAsThePictureDrawsIt) {
+    engine::Director::getInstance()->setContentScaleFactor(2);
+    const struct {
+        const char* text;
+        double within;  // points
+    } cases[] = {{"戻る", 0.01}, {"売却", 0.01}, {"スタミナ…★☆→", 0.01}, {"24/24", 1.25}, {"× 2", 0.5}, {"OK", 0.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::Scene* scene = engine::Scene::create();
+        engine::LabelBMFont* label = engine::LabelBMFont::create(c.text, "font_ui_rdy_label.fnt");
+        ASSERT_NE(nullptr, label);
+        label->setPosition(engine::Point(160, 240));
+        scene->addChild(label);
+        const engine::Size size = label->getContentSize();
+        EXPECT_NEAR(pangoWidth(c.text, 28) / 2, size.width, c.within);
+        picture::DrawnNodes drawn;
+        std::string error;
+        ASSERT_TRUE(picture::ScenePicture::draw(scene, picture::ScenePicture::Options(), nullptr, &drawn, &error)) << error;
+        const picture::DrawnNodes::Node* text = nullptr;
+        for (const picture::DrawnNodes::Node& n : drawn.nodes)
+            if (n.kind == "text") text = &n;
+        ASSERT_NE(nullptr, text);
+        EXPECT_FALSE(text->clipped);
+        EXPECT_GE(text->box.x0, 160 - size.width / 2);
+        EXPECT_LE(text->box.x1, 160 + size.width / 2);
+        EXPECT_GE(text->box.y0, 240 - size.height / 2);
+        EXPECT_LE(text->box.y1, 240 + size.height / 2);
+    }
+}
+
 // The screens run at content scale factor 2 (the device's 640 x 960 pixels), the battle at 1: the
 // screens' pictures, sheets and font measure their listed points at 2, the battle's at 1.
 TEST_F(StandinContentTest, TheScreensContentMeasuresItsPointsAtFactorTwoAndTheBattlesAtOne) {
@@ -150,7 +216,7 @@ TEST_F(StandinContentTest, TheScreensContentMeasuresItsPointsAtFactorTwoAndTheBa
     EXPECT_EQ(engine::Size(320, 81), frameSize("00_img_footer.png"));
     engine::LabelBMFont* ok = engine::LabelBMFont::create("OK", "font_ui_rdy_label.fnt");
     ASSERT_NE(nullptr, ok);
-    EXPECT_FLOAT_EQ(14, ok->getContentSize().height);
+    EXPECT_FLOAT_EQ(20.5f, ok->getContentSize().height) << "a 14-point line as the picture layer sets it";
 
     d->setContentScaleFactor(1);
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("gamelayer_obj_etc.plist");

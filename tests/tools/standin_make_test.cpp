@@ -242,9 +242,10 @@ TEST(StandinMake, ADensityLineSetsThePixelsAPointOfWhatFollowsIt) {
     EXPECT_EQ(engine::Size(30, 20), textures->addImage("two.png")->getContentSize());
     engine::LabelBMFont* two = engine::LabelBMFont::create("OK", "label2.fnt");
     ASSERT_NE(nullptr, two);
-    EXPECT_FLOAT_EQ(14, two->getContentSize().height);
+    // A 14-point line as pango sets it: 1.448 times its size, to a pixel.
+    EXPECT_FLOAT_EQ(20.5f, two->getContentSize().height);
     ASSERT_NE(nullptr, two->getConfiguration());
-    EXPECT_EQ(28, two->getConfiguration()->getLineHeight());
+    EXPECT_EQ(41, two->getConfiguration()->getLineHeight());
     EXPECT_EQ(engine::Size(16, 16), textures->addImage("p.plist.png")->getContentSizeInPixels());
 
     director->setContentScaleFactor(1);
@@ -254,8 +255,47 @@ TEST(StandinMake, ADensityLineSetsThePixelsAPointOfWhatFollowsIt) {
     EXPECT_EQ(engine::Size(32, 32), frames->spriteFrameByName("coin")->getRectInPixels().size);
     engine::LabelBMFont* one = engine::LabelBMFont::create("OK", "label1.fnt");
     ASSERT_NE(nullptr, one);
-    EXPECT_FLOAT_EQ(14, one->getContentSize().height);
-    // The same text is as wide in points at either density.
-    EXPECT_FLOAT_EQ(one->getContentSize().width, two->getContentSize().width);
+    EXPECT_FLOAT_EQ(20, one->getContentSize().height);
+    // The same text is as wide in points at either density, within each advance's rounding to a
+    // pixel (half a point a character at 1).
+    EXPECT_NEAR(one->getContentSize().width, two->getContentSize().width, 1.0);
+    EXPECT_GT(one->getContentSize().width, 15);
+    resetEngine();
+}
+
+// The font carries the characters the game's texts use, each as wide as pango sets it in the
+// picture layer's font (a CJK character one size wide, a Latin letter narrower), and the same bytes
+// every run.
+TEST(StandinMake, AFontCarriesTheTextsCharactersAtTheirDrawnAdvances) {
+    testsupport::TempDir dir, again;
+    const char* list = "density 2\nfont label 14\n";
+    const ProgramRun run = make(dir, list);
+    ASSERT_EQ(0, run.exitCode) << run.err;
+    ASSERT_EQ(0, make(again, list).exitCode);
+    for (const char* file : {"label.fnt", "label.png"})
+        EXPECT_EQ(testsupport::readFile(dir.path() + "out/" + file), testsupport::readFile(again.path() + "out/" + file))
+            << file;
+    resetEngine();
+    engine::FileUtils::getInstance()->setSearchPaths({dir.path() + "out/"});
+    engine::BMFontConfiguration* font = engine::BMFontConfiguration::create("label.fnt");
+    ASSERT_NE(nullptr, font);
+    const struct {
+        unsigned int cp;
+        int advance;  // pixels at 28 pixels a line
+    } cases[] = {{0x623B, 28} /* 戻 */, {0x308B, 28} /* る */, {0x30A2, 28} /* ア */, {0x3001, 28} /* 、 */,
+                 {0x00D7, 28} /* × */,  {0x2026, 28} /* … */, {0x2192, 28} /* → */, {0x2605, 28} /* ★ */,
+                 {0xFF21, 28} /* Ａ */, {0xFF71, 14} /* ｱ */, {'2', 16},            {'/', 11},
+                 {' ', 6},              {'A', 17},            {0x00A0, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cp);
+        const engine::BMFontChar* ch = font->charFor(c.cp);
+        ASSERT_NE(nullptr, ch);
+        EXPECT_EQ(c.advance, ch->xAdvance);
+        EXPECT_EQ(c.advance, ch->rect.size.width);
+        EXPECT_EQ(41, ch->rect.size.height);
+    }
+    EXPECT_EQ(nullptr, font->charFor(0x200B)) << "a zero-width space has no advance of its own";
+    EXPECT_EQ(nullptr, font->charFor(0x3099)) << "nor a combining mark";
+    EXPECT_EQ(32, font->getBase());
     resetEngine();
 }

@@ -9,7 +9,8 @@
 //   animations PATH                frame animations, one per following line:
 //     animation NAME DELAY FRAME...
 //   particle PATH [count=N] [duration=S] [life=S]   PATH and its texture beside it (PATH.png)
-//   font PATH SIZE                 PATH.fnt and PATH.png: printable ASCII, SIZE pixels high
+//   font PATH SIZE                 PATH.fnt and PATH.png: SIZE points high, the characters of the game's
+//                                  texts as wide as the picture layer sets them
 //   unit PATH FRAMES [IMAGE W H]   a unit animation of FRAMES frames at 30 per second over the
 //                                  picture IMAGE beside it (listed on its own), a body of W x H
 //                                  ("body.png", 16 x 16 when not given); an attack lunges, the
@@ -32,6 +33,7 @@
 #include "SsbaWriter.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +43,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -131,11 +134,15 @@ void paint(std::vector<unsigned char>& rgba, int stride, const Frame& fr) {
         }
 }
 
-// The frame's caption in white across its box, as large as fits (its font read once).
-void writeCaption(std::vector<unsigned char>& rgba, int stride, const Frame& fr) {
-    static PangoContext* context = nullptr;
-    static std::string family;
-    if (!context) {
+// The captions' font, read once: its family and a pango font map over that file alone.
+struct CaptionFont {
+    PangoFontMap* map = nullptr;
+    std::string family;
+};
+
+const CaptionFont& captionFont() {
+    static CaptionFont font;
+    if (!font.map) {
         FcConfig* config = FcConfigCreate();
         FcFontSet* set = nullptr;
         if (config && FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(kCaptionFont)))
@@ -146,28 +153,45 @@ void writeCaption(std::vector<unsigned char>& rgba, int stride, const Frame& fr)
             if (config) FcConfigDestroy(config);
             throw Fail{std::string("cannot read the captions' font file ") + kCaptionFont};
         }
-        family = reinterpret_cast<const char*>(name);
-        PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
-        context = pango_font_map_create_context(map);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        pango_cairo_context_set_font_options(context, options);
-        cairo_font_options_destroy(options);
+        font.family = reinterpret_cast<const char*>(name);
+        font.map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(font.map), config);
     }
+    return font;
+}
+
+// A context over the captions' font, unhinted as the picture layer sets texts; roundPositions
+// false as it lays them out.
+PangoContext* captionContext(bool roundPositions) {
+    PangoContext* context = pango_font_map_create_context(captionFont().map);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context, roundPositions);
+    return context;
+}
+
+void setFontSize(PangoLayout* layout, double pixels) {
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family(desc, captionFont().family.c_str());
+    pango_font_description_set_absolute_size(desc, pixels * PANGO_SCALE);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+}
+
+// The frame's caption in white across its box, as large as fits.
+void writeCaption(std::vector<unsigned char>& rgba, int stride, const Frame& fr) {
+    static PangoContext* context = captionContext(true);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fr.w, fr.h);
     cairo_t* cr = cairo_create(surface);
     PangoLayout* layout = pango_layout_new(context);
     pango_layout_set_text(layout, fr.caption.c_str(), -1);
     PangoRectangle logical{};
     for (double size = fr.h * 0.32; size >= 4 * fr.density; size -= fr.density) {
-        PangoFontDescription* desc = pango_font_description_new();
-        pango_font_description_set_family(desc, family.c_str());
-        pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
-        pango_layout_set_font_description(layout, desc);
-        pango_font_description_free(desc);
+        setFontSize(layout, size);
         pango_layout_get_extents(layout, nullptr, &logical);
         if (logical.width / PANGO_SCALE <= fr.w - 12 * fr.density) break;
     }
@@ -323,31 +347,90 @@ void writeParticle(const std::string& out, const std::string& path, const std::m
     writeText(out + "/" + path, t);
 }
 
-// SIZE points high at density pixels a point: every size and place in the file is in pixels.
+// The code points the game's texts draw from: printable ASCII, Latin-1, punctuation, arrows and
+// symbols, CJK punctuation and kana, the unified ideographs, half- and fullwidth forms.
+const std::pair<gunichar, gunichar> kFontRanges[] = {{0x20, 0x7E},     {0xA0, 0xFF},     {0x2000, 0x27BF},
+                                                     {0x3000, 0x30FF}, {0x4E00, 0x9FFF}, {0xFF00, 0xFFEF}};
+
+// Whether a character has an advance of its own in a text: no control, format, mark, line or
+// paragraph separator, unassigned or private code point (a label skips what the font lacks).
+bool standsAlone(gunichar c) {
+    switch (g_unichar_type(c)) {
+        case G_UNICODE_CONTROL:
+        case G_UNICODE_FORMAT:
+        case G_UNICODE_UNASSIGNED:
+        case G_UNICODE_PRIVATE_USE:
+        case G_UNICODE_SURROGATE:
+        case G_UNICODE_SPACING_MARK:
+        case G_UNICODE_ENCLOSING_MARK:
+        case G_UNICODE_NON_SPACING_MARK:
+        case G_UNICODE_LINE_SEPARATOR:
+        case G_UNICODE_PARAGRAPH_SEPARATOR:
+            return false;
+        default:
+            return true;
+    }
+}
+
+// SIZE points high at density pixels a point: every size and place in the file is in pixels. Each
+// character advances as far as the picture layer's pango sets it in the captions' font at that many
+// pixels, rounded to a pixel, and the line is as high as pango's. The glyphs share two boxes of the
+// page (one painted, one empty for the spaces): only their rectangles are read.
 void writeFont(const std::string& out, const std::string& path, int points, int density) {
-    const int size = points * density, cell = size, first = 32, last = 126, perRow = 16;
-    const int count = last - first + 1, rows = (count + perRow - 1) / perRow;
-    const int w = cell * perRow, h = cell * rows;
+    const int size = points * density;
+    PangoContext* context = captionContext(false);
+    PangoLayout* layout = pango_layout_new(context);
+    setFontSize(layout, size);
+    struct Glyph {
+        gunichar id;
+        int advance;
+        bool blank;
+    };
+    std::vector<Glyph> glyphs;
+    PangoRectangle logical{};
+    int widest = 1;
+    for (const auto& range : kFontRanges)
+        for (gunichar c = range.first; c <= range.second; ++c) {
+            if (!standsAlone(c)) continue;
+            char utf8[8] = {};
+            g_unichar_to_utf8(c, utf8);
+            pango_layout_set_text(layout, utf8, -1);
+            pango_layout_get_extents(layout, nullptr, &logical);
+            const int advance = static_cast<int>(std::lround(static_cast<double>(logical.width) / PANGO_SCALE));
+            glyphs.push_back(Glyph{c, advance, g_unichar_type(c) == G_UNICODE_SPACE_SEPARATOR});
+            widest = std::max(widest, advance);
+        }
+    pango_layout_set_text(layout, "A", -1);
+    pango_layout_get_extents(layout, nullptr, &logical);
+    const int lineHeight = std::max(1, static_cast<int>(std::lround(static_cast<double>(logical.height) / PANGO_SCALE)));
+    const int base = static_cast<int>(std::lround(static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE));
+    g_object_unref(layout);
+    g_object_unref(context);
+
+    const int w = widest * 2, h = lineHeight;
     std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4, 0);
-    std::ostringstream t;
     const std::string name = baseName(path);
-    t << "info face=\"" << name << "\" size=" << size << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=0,0\n";
-    t << "common lineHeight=" << size << " base=" << points * 4 / 5 * density << " scaleW=" << w << " scaleH=" << h << " pages=1 packed=0\n";
-    t << "page id=0 file=\"" << name << ".png\"\n";
-    t << "chars count=" << count << "\n";
-    for (int i = 0; i < count; ++i) {
-        Frame f;
-        f.name = name + std::to_string(i);
-        f.x = (i % perRow) * cell;
-        f.y = (i / perRow) * cell;
-        f.w = points * 3 / 5 * density;  // as wide in points at every density
-        f.h = cell;
-        if (i > 0) paint(rgba, w, f);  // the space stays empty
-        t << "char id=" << first + i << " x=" << f.x << " y=" << f.y << " width=" << f.w << " height=" << f.h
-          << " xoffset=0 yoffset=0 xadvance=" << f.w + density << " page=0 chnl=15\n";
+    Frame box;
+    box.name = name;
+    box.w = widest;
+    box.h = h;
+    paint(rgba, w, box);
+    std::string t;
+    t.reserve(glyphs.size() * 56 + 512);
+    t += "info face=\"" + name + "\" size=" + std::to_string(size) +
+         " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=0,0\n";
+    t += "common lineHeight=" + std::to_string(lineHeight) + " base=" + std::to_string(base) + " scaleW=" +
+         std::to_string(w) + " scaleH=" + std::to_string(h) + " pages=1 packed=0\n";
+    t += "page id=0 file=\"" + name + ".png\"\n";
+    t += "chars count=" + std::to_string(glyphs.size()) + "\n";
+    const std::string height = " height=" + std::to_string(h) + " xoffset=0 yoffset=0 xadvance=";
+    for (const Glyph& g : glyphs) {
+        const std::string advance = std::to_string(g.advance);
+        t += "char id=" + std::to_string(g.id) + (g.blank ? " x=" + std::to_string(widest) : std::string(" x=0")) +
+             " y=0 width=" + advance + height + advance + "\n";
     }
     writePng(out + "/" + path + ".png", w, h, rgba);
-    writeText(out + "/" + path + ".fnt", t.str());
+    writeText(out + "/" + path + ".fnt", t);
 }
 
 ssba::Animation unitAnimation(const std::string& path, int frames, const std::string& image, int w, int h) {
