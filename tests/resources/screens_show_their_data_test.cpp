@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -71,13 +70,8 @@ protected:
 
     // As each picture starts: the sample rows and the player afresh, a new host on the home.
     void freshStart() {
-        const std::string rows = std::string(shownscreens::sampleRows()) + shownscreens::guidesDone();
-        static const std::regex kInto(R"(INSERT\s+(?:OR\s+REPLACE\s+)?INTO\s+(\w+))", std::regex::icase);
-        std::set<std::string> tables;
-        for (std::sregex_iterator it(rows.begin(), rows.end(), kInto), end; it != end; ++it) tables.insert((*it)[1]);
-        std::string wipe;
-        for (const std::string& t : tables) wipe += "DELETE FROM " + t + ";";
-        sql(wipe + rows);
+        const shownscreens::SampleRowsInPlace sample = shownscreens::sampleRowsInPlace();
+        sql(sample.wipe + sample.rows);
         shownscreens::releaseReaders();
         setUser(sampleUser());
         host = enterHost(0, 0);

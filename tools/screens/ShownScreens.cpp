@@ -1,5 +1,6 @@
 #include "ShownScreens.h"
 
+#include <regex>
 #include <set>
 #include <string>
 
@@ -1394,6 +1395,16 @@ const char* sampleRows() {
 const char* guidesDone() {
     return "DELETE FROM u_parts_tutorial; INSERT INTO u_parts_tutorial (parts_tutorial_id, checkpoint) VALUES "
            "('1', '3'), ('2', '1'), ('3', '1'), ('4', '1');";
+}
+
+SampleRowsInPlace sampleRowsInPlace() {
+    SampleRowsInPlace in;
+    in.rows = std::string(sampleRows()) + guidesDone();
+    static const std::regex kInto(R"(INSERT\s+(?:OR\s+REPLACE\s+)?INTO\s+(\w+))", std::regex::icase);
+    std::set<std::string> tables;
+    for (std::sregex_iterator it(in.rows.begin(), in.rows.end(), kInto), end; it != end; ++it) tables.insert((*it)[1]);
+    for (const std::string& t : tables) in.wipe += "DELETE FROM " + t + ";";
+    return in;
 }
 
 std::vector<std::pair<std::string, std::string>> sampleAnswers() {

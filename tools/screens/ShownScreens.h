@@ -119,5 +119,11 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers();
 // SQL statements marking every guide done, for the screens as a returning player sees them (the
 // check looks at them with their guides up, as on a first visit).
 const char* guidesDone();
+// The sample rows with every guide done, and the statements emptying first each table they fill, so
+// that the rows stand in place of what the start loaded into those tables.
+struct SampleRowsInPlace {
+    std::string wipe, rows;
+};
+SampleRowsInPlace sampleRowsInPlace();
 
 }  // namespace shownscreens

@@ -10,7 +10,6 @@
 #include <exception>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -126,14 +125,9 @@ std::string indexPage(const std::vector<std::string>& screens, const std::vector
 // The tables' rows in the app's database in place of what the start loaded into those tables,
 // the models read afresh from them.
 bool giveSampleRows() {
-    const std::string rows = std::string(shownscreens::sampleRows()) + shownscreens::guidesDone();
-    static const std::regex kInto(R"(INSERT\s+(?:OR\s+REPLACE\s+)?INTO\s+(\w+))", std::regex::icase);
-    std::set<std::string> tables;
-    for (std::sregex_iterator it(rows.begin(), rows.end(), kInto), end; it != end; ++it) tables.insert((*it)[1]);
-    std::string wipe;
-    for (const std::string& t : tables) wipe += "DELETE FROM " + t + ";";
+    const shownscreens::SampleRowsInPlace sample = shownscreens::sampleRowsInPlace();
     DataManager* db = DataManager::getInstance();
-    if (db->remove(wipe.c_str()) != 0 || db->insert(rows.c_str()) != 0) {
+    if (db->remove(sample.wipe.c_str()) != 0 || db->insert(sample.rows.c_str()) != 0) {
         std::fprintf(stderr, "vosk_screens: the table's sample rows do not go into the app's database\n");
         return false;
     }
