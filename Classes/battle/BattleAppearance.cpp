@@ -52,15 +52,6 @@ void setRoundedText(engine::Node* parent, int tag, const std::string& text) {
     label->setString(text.c_str());
 }
 
-// The navigator's comment on a powerful enemy's arrival: it cuts off the stage's running comments.
-void sayBossAppeared(engine::Node* scene) {
-    auto* navi = dynamic_cast<BtNavi*>(scene->getChildByTag(kTagNavi));
-    if (!navi) return;
-    BattleNavi* model = BattleNavi::getInstance();
-    if (BattleNaviContainer* c = model->getData(kNaviBossAppeared)) navi->beginNavi(c->navi_comment.c_str(), kNaviRestart);
-    BattleNavi::destroyInstance();
-}
-
 }  // namespace
 
 void BattleMain::appearBoss(UnitData*) {
@@ -100,7 +91,8 @@ void BattleMain::callbackBeginApperBossAnimation(float) {
 void BattleMain::callbackFinishedAnimationAppearBoss(CCBAnimationLayer*, engine::Object* object) {
     if (auto* layer = dynamic_cast<engine::Node*>(object)) layer->removeFromParentAndCleanup(true);
     if (m_ui_layer) m_ui_layer->setDisUI(false);
-    sayBossAppeared(this);
+    // The navigator's comment on a powerful enemy's arrival cuts off the stage's running comments.
+    showNaviComment(kNaviBossAppeared, kNaviRestart);
     engine::NotificationCenter::getInstance()->postNotification("btnotificationbossappeared");
 }
 

@@ -62,14 +62,6 @@ void stableSort(std::vector<T>& v, Less less) {
     }
 }
 
-void showNavi(engine::Node* scene, int id) {
-    BattleNavi* model = BattleNavi::getInstance();
-    BattleNaviContainer* c = model->getData(id);
-    auto* navi = dynamic_cast<BtNavi*>(scene->getChildByTag(kTagNavi));
-    if (c && navi) navi->beginNavi(c->navi_comment.c_str(), 2);
-    BattleNavi::destroyInstance();
-}
-
 // The throwing angle of the i-th of n drops: 180 degrees, fanned out from the last one.
 float dropAngle(int i, int n) {
     const int d = n - 1 - i;
@@ -795,7 +787,7 @@ bool BattleMain::damageTower(engine::Node* tower, float damage, bool) {
     int side;
     if (tower == m_game_layer->getLhEnemyTower()) {
         side = kCtrlEnemy;
-        if (dm()->getEnemyTowerLeftHpRate() == 1) showNavi(this, 8);
+        if (dm()->getEnemyTowerLeftHpRate() == 1) showNaviComment(8, kNaviRestart);
         if (dm()->getEnemyTowerHp() > 0) {
             float rate;
             if (whole >= dm()->getEnemyTowerHp()) {
@@ -819,7 +811,7 @@ bool BattleMain::damageTower(engine::Node* tower, float damage, bool) {
     } else if (tower == m_game_layer->getLhTower()) {
         side = kCtrlPlayer;
         BattleUserData* user = dm()->getPlayerUserData();
-        if (dm()->getTowerLeftHpRate() == 1) showNavi(this, 7);
+        if (dm()->getTowerLeftHpRate() == 1) showNaviComment(7, kNaviRestart);
         if (dm()->getTowerHp() > 0) {
             float rate;
             if (whole >= dm()->getTowerHp()) {

@@ -477,11 +477,7 @@ void BattleMain::subUpdate(float dt) {
     const int level = user->getCurrentLv();
     if (level <= 1 && m_ui_layer && now - m_ui_layer->getLevelUpLastTime() > 30 && m_last_hint_level < level) {
         m_last_hint_level = level;
-        BattleNavi* model = BattleNavi::getInstance();
-        BattleNaviContainer* hint = model->getData(5);
-        auto* navi = dynamic_cast<BtNavi*>(getChildByTag(kTagNavi));
-        if (hint && navi) navi->beginNavi(hint->navi_comment.c_str(), 1);
-        BattleNavi::destroyInstance();
+        showNaviComment(5, kNaviQueue);
     }
 
     if (dm()->isPVP() && m_pvp_logic) m_pvp_logic->logicMain(dt);
@@ -556,11 +552,7 @@ void BattleMain::callbackTapCards(engine::Object* node) {
     if (record->corvaneTime == 0 && static_cast<float>(record->getCost(0)) > user->energy) return;
     if (record->isCooling()) return;
     if (m_game_layer->isPlayerUnitMax()) {
-        BattleNavi* model = BattleNavi::getInstance();
-        BattleNaviContainer* c = model->getData(1);
-        auto* navi = dynamic_cast<BtNavi*>(getChildByTag(kTagNavi));
-        if (c && navi) navi->beginNavi(c->navi_comment.c_str(), 2);
-        BattleNavi::destroyInstance();
+        showNaviComment(1, kNaviRestart);
     } else if (record->corvaneTime > 0 || user->useEnergy(record->getCost(0))) {
         record->respawnProgress = 0;
         UserControlManager::getInstance()->addCmd(kBattleCommandSummon, index, 0.0f, "");
@@ -863,6 +855,14 @@ float BattleMain::getLeftTime() const {
     if (!b || b->limit_time == 0) return FLT_MAX;
     const float left = b->limit_time - m_elapsed_time;
     return left > 0 ? left : 0.0f;
+}
+
+void BattleMain::showNaviComment(int naviId, int priority) {
+    BattleNavi* model = BattleNavi::getInstance();
+    BattleNaviContainer* c = model->getData(naviId);
+    auto* navi = dynamic_cast<BtNavi*>(getChildByTag(kTagNavi));
+    if (c && navi) navi->beginNavi(c->navi_comment.c_str(), priority);
+    BattleNavi::destroyInstance();
 }
 
 }  // namespace voskbattle

@@ -176,6 +176,8 @@ public:
     unsigned int getSkillQueueCount() const;
     // Boss and helper appearances.
     void appearBoss(UnitData* record);
+    // The navigator master's comment `naviId` in the navigator, at `priority` (EmBtNaviPriority).
+    void showNaviComment(int naviId, int priority);
     void callbackBeginApperBossAnimation(float dt = 0);
     void callbackFinishedAnimationAppearBoss(CCBAnimationLayer* layer, engine::Object* object);
     void appearAssistant(UnitData* record);

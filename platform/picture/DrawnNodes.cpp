@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/device/JsonReader.h"
+#include "picture/ReplacingFile.h"
 
 namespace picture {
 
@@ -221,40 +222,7 @@ bool DrawnNodes::parse(const std::string& text, DrawnNodes* out, std::string* er
 
 bool DrawnNodes::write(const std::string& path, std::string* error) const {
     if (path.empty()) return fail(error, "no path given for what is drawn");
-    const size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string temp = folder + "." + file + ".XXXXXX";
-    std::vector<char> buffer(temp.begin(), temp.end());
-    buffer.push_back('\0');
-    const int fd = mkstemp(buffer.data());
-    if (fd < 0) return fail(error, "cannot write " + path + ": " + std::strerror(errno));
-    temp = buffer.data();
-    // Read by others as any file made here would be (mkstemp makes it private).
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    const std::string text = json();
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    const bool written = done == text.size() && fsync(fd) == 0;
-    const int e = errno;
-    const bool closed = close(fd) == 0;
-    if (!written || !closed) {
-        unlink(temp.c_str());
-        return fail(error, "cannot write " + path + ": " + std::strerror(written ? errno : e));
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        const int re = errno;
-        unlink(temp.c_str());
-        return fail(error, "cannot write " + path + ": " + std::strerror(re));
-    }
-    return true;
+    return ReplacingFile::write(path, json(), "", error);
 }
 
 }  // namespace picture

@@ -37,6 +37,7 @@
 #include "engine/text/LabelBMFont.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/widgets/ScrollView.h"
+#include "picture/ReplacingFile.h"
 
 namespace picture {
 
@@ -177,9 +178,9 @@ cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) 
     return CAIRO_STATUS_SUCCESS;
 }
 
-cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
-    return std::fwrite(data, 1, length, static_cast<FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
-                                                                               : CAIRO_STATUS_WRITE_ERROR;
+cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
 }
 
 class Painter {
@@ -887,42 +888,12 @@ bool ScenePicture::write(Node* root, const std::string& path, const Options& opt
     if (path.empty()) return fail(error, "no picture path given");
     SurfacePtr surface = render(root, options, drawn, error);
     if (!surface) return false;
+    std::string png;
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), appendTo, &png);
+    if (status != CAIRO_STATUS_SUCCESS)
+        return fail(error, "cannot write the picture " + path + ": " + cairo_status_to_string(status));
     // Written beside the target and renamed over it: no half-written picture at the path.
-    const size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string temp = folder + "." + name + ".XXXXXX";
-    std::vector<char> buffer(temp.begin(), temp.end());
-    buffer.push_back('\0');
-    const int fd = mkstemp(buffer.data());
-    if (fd < 0) return fail(error, "cannot write the picture " + path + ": " + std::strerror(errno));
-    temp = buffer.data();
-    // A picture is read by others as any file made here would be (mkstemp makes it private).
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    FILE* file = fdopen(fd, "wb");
-    if (!file) {
-        const int e = errno;
-        close(fd);
-        unlink(temp.c_str());
-        return fail(error, "cannot write the picture " + path + ": " + std::strerror(e));
-    }
-    const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), writeToFile, file);
-    const bool flushed = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    const int e = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (status != CAIRO_STATUS_SUCCESS || !flushed || !closed) {
-        unlink(temp.c_str());
-        return fail(error, "cannot write the picture " + path + ": " +
-                               (status != CAIRO_STATUS_SUCCESS ? cairo_status_to_string(status) : std::strerror(e)));
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        const int re = errno;
-        unlink(temp.c_str());
-        return fail(error, "cannot write the picture " + path + ": " + std::strerror(re));
-    }
-    return true;
+    return ReplacingFile::write(path, png, "the picture ", error);
 }
 
 bool ScenePicture::draw(Node* root, const Options& options, Pixels* out, std::string* error) {
