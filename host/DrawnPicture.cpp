@@ -1,7 +1,10 @@
 #include "DrawnPicture.h"
 
+#include <set>
+
 #include "UI/BaseScene.h"
 #include "UI/ModalLayer.h"
+#include "battle/GameLayer.h"
 #include "engine/base/Array.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -18,6 +21,16 @@ bool shownIn(engine::Node* node, engine::Node* scene) {
         if (n == scene) return true;
     }
     return false;
+}
+
+// The battle's fields below node: each a world wider than the window that scrolls under it.
+void findWorlds(engine::Node* node, std::set<const engine::Node*>* worlds) {
+    if (dynamic_cast<voskbattle::GameLayer*>(node)) {
+        worlds->insert(node);
+        return;
+    }
+    if (engine::Array* kids = node->getChildren())
+        for (engine::Object* o : kids->objects()) findWorlds(static_cast<engine::Node*>(o), worlds);
 }
 
 }  // namespace
@@ -42,6 +55,7 @@ bool DrawnPicture::write(const std::string& dir, const std::string& stem, const 
     if (scene && scene->getChildren())
         for (engine::Object* o : scene->getChildren()->objects())
             if (auto* window = dynamic_cast<ModalLayer*>(o)) options.parts[window] = "dialog";
+    if (scene) findWorlds(scene, &options.worlds);
     if (!picture::ScenePicture::write(scene, dir + "/" + stem + ".png", options, &drawn, error)) return false;
     return drawn.write(dir + "/" + stem + ".json", error);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The picture of the running scene as the player sees it, and beside it what it draws as data:
 // DIR/STEM.png and DIR/STEM.json, the drawn nodes told apart by the part of the window they lie
-// in (the host's header, footer and dialogs, else the screen).
+// in (the host's header, footer and dialogs, else the screen) and the battle's field marked as a
+// world that scrolls under the window.
 #include <string>
 
 class DrawnPicture {

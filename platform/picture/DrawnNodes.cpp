@@ -134,6 +134,9 @@ std::string DrawnNodes::json() const {
         key(out, "in");
         quoted(out, n.in);
         out += ", ";
+        key(out, "world");
+        out += n.world ? "true" : "false";
+        out += ", ";
         key(out, "box");
         box(out, n.box);
         out += ", ";
@@ -193,7 +196,7 @@ bool DrawnNodes::parse(const std::string& text, DrawnNodes* out, std::string* er
         double opacity = 0;
         if (!readString(n, "kind", &node.kind, error) || !readString(n, "class", &node.className, error) ||
             !readString(n, "member", &node.member, error) || !readString(n, "in", &node.in, error) ||
-            !readBox(n, &node.box, error) || !readString(n, "texture", &node.texture, error) ||
+            !readBool(n, "world", &node.world, error) || !readBox(n, &node.box, error) || !readString(n, "texture", &node.texture, error) ||
             !readString(n, "text", &node.text, error) || !readBool(n, "clipped", &node.clipped, error) ||
             !readNumber(n, "opacity", &opacity, error))
             return false;

@@ -27,6 +27,9 @@ public:
         std::string member;
         // "screen", "dialog", "header" or "footer": the part of the window it is drawn in.
         std::string in = "screen";
+        // Drawn in a world wider than the window that scrolls and zooms under it (a battle's field):
+        // the window shows a part of it, so its edge may cut what lies there.
+        bool world = false;
         Box box;
         // Its picture's file (relative to the folder it was found in), or "".
         std::string texture;

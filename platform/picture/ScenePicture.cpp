@@ -200,6 +200,8 @@ public:
         const std::string outerPart = m_in;
         const auto part = m_options.parts.find(node);
         if (part != m_options.parts.end()) m_in = part->second;
+        const bool outerWorld = m_world;
+        if (m_options.worlds.count(node)) m_world = true;
         const size_t outerClips = m_clips.size();
         clipFor(node);
         // A scroll view's rows: what is drawn below it.
@@ -225,6 +227,7 @@ public:
         if (list) m_drawn->lists[listAt].count = m_drawn->nodes.size() - m_drawn->lists[listAt].first;
         m_clips.resize(outerClips);
         m_in = outerPart;
+        m_world = outerWorld;
         cairo_restore(m_cr);
     }
 
@@ -243,6 +246,7 @@ private:
         n.className = classNameOf(node);
         n.member = node->getLayoutMemberName();
         n.in = m_in;
+        n.world = m_world;
         n.box = shown;
         n.texture = texture;
         n.text = text;
@@ -791,6 +795,7 @@ private:
     DrawnNodes* m_drawn;
     // The part of the window being drawn, and the clips above the node being drawn.
     std::string m_in = "screen";
+    bool m_world = false;
     std::vector<Box> m_clips;
     cairo_matrix_t m_base;
     std::map<std::string, SurfacePtr> m_textures;

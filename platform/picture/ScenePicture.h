@@ -6,6 +6,7 @@
 // picture (named in the error); nothing partial is ever left at the output path.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
         // Nodes below which what is drawn lies in another part of the window than the screen
         // ("header", "footer", "dialog"): what the drawn nodes' "in" says.
         std::map<const engine::Node*, std::string> parts;
+        // Nodes below which what is drawn is a world wider than the window that scrolls under it
+        // (a battle's field): what the drawn nodes' "world" says.
+        std::set<const engine::Node*> worlds;
     };
 
     // Opaque pixels, row 0 at the top, each 0xRRGGBB (alpha dropped: the background is opaque).

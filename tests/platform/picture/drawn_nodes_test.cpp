@@ -189,7 +189,7 @@ TEST_F(DrawnNodesTest, BoxesAreCutByScrollViewsAndClippingNodesButNotAtTheWindow
     EXPECT_EQ(boxOf(d.nodes[1]), "[200, 300, 300, 400]");
 }
 
-TEST_F(DrawnNodesTest, NodesBelowAPartAreDrawnInIt) {
+TEST_F(DrawnNodesTest, NodesBelowAPartAreDrawnInItAndNodesBelowAWorldInTheWorld) {
     engine::Scene* scene = engine::Scene::create();
     engine::Node* header = engine::Node::create();
     header->addChild(engine::LayerColor::create(engine::Color4B(0, 255, 0, 255), 320, 60));
@@ -204,12 +204,18 @@ TEST_F(DrawnNodesTest, NodesBelowAPartAreDrawnInIt) {
     ScenePicture::Options options;
     options.parts[header] = "header";
     options.parts[dialog] = "dialog";
+    options.worlds.insert(inner);
     const DrawnNodes d = drawn(scene, options);
     ASSERT_EQ(d.nodes.size(), 4u);
     EXPECT_EQ(d.nodes[0].in, "screen");
     EXPECT_EQ(d.nodes[1].in, "header");
     EXPECT_EQ(d.nodes[2].in, "dialog");
     EXPECT_EQ(d.nodes[3].in, "screen");
+    // Only what lies below the world's node is in it, and the world ends with it.
+    EXPECT_FALSE(d.nodes[0].world);
+    EXPECT_FALSE(d.nodes[1].world);
+    EXPECT_TRUE(d.nodes[2].world);
+    EXPECT_FALSE(d.nodes[3].world);
 }
 
 TEST_F(DrawnNodesTest, TheJsonHasItsKeysInOrderAndNumbersToAHundredthAndReadsBackAsWritten) {
@@ -229,6 +235,7 @@ TEST_F(DrawnNodesTest, TheJsonHasItsKeysInOrderAndNumbersToAHundredthAndReadsBac
     n.className = "LabelTTF";
     n.member = "title";
     n.in = "dialog";
+    n.world = true;
     n.box = {1, 2.5, 30.004, -0.001};
     n.text = "二行\nの\\文";
     n.clipped = true;
@@ -243,9 +250,9 @@ TEST_F(DrawnNodesTest, TheJsonHasItsKeysInOrderAndNumbersToAHundredthAndReadsBac
     const std::string json = d.json();
     EXPECT_EQ(json,
               "{\"name\": \"Screen \\\"one\\\"\", \"kind\": \"dialog\", \"header\": true, \"footer\": false, \"nodes\": [\n"
-              "  {\"kind\": \"text\", \"class\": \"LabelTTF\", \"member\": \"title\", \"in\": \"dialog\", \"box\": [1, 2.5, "
+              "  {\"kind\": \"text\", \"class\": \"LabelTTF\", \"member\": \"title\", \"in\": \"dialog\", \"world\": true, \"box\": [1, 2.5, "
               "30, 0], \"texture\": \"\", \"text\": \"二行\\nの\\\\文\", \"clipped\": true, \"opacity\": 200},\n"
-              "  {\"kind\": \"picture\", \"class\": \"Sprite\", \"member\": \"\", \"in\": \"screen\", \"box\": [0, 0, 0, 0], "
+              "  {\"kind\": \"picture\", \"class\": \"Sprite\", \"member\": \"\", \"in\": \"screen\", \"world\": false, \"box\": [0, 0, 0, 0], "
               "\"texture\": \"/bg.png\", \"text\": \"\", \"clipped\": false, \"opacity\": 255}\n"
               "], \"lists\": [\n"
               "  {\"class\": \"TableView\", \"member\": \"list\", \"box\": [0, 81, 320, 400], \"first\": 1, \"count\": 1}\n"
@@ -265,6 +272,9 @@ TEST_F(DrawnNodesTest, TheJsonHasItsKeysInOrderAndNumbersToAHundredthAndReadsBac
         {"{\"name\": 1, \"kind\": \"screen\", \"header\": false, \"footer\": false, \"nodes\": []}", "no text \"name\""},
         {"{\"name\": \"a\", \"kind\": \"screen\", \"header\": false, \"footer\": false, \"nodes\": [{\"kind\": \"text\"}]}",
          "no text \"class\""},
+        {"{\"name\": \"a\", \"kind\": \"screen\", \"header\": false, \"footer\": false, \"nodes\": [{\"kind\": "
+         "\"text\", \"class\": \"A\", \"member\": \"\", \"in\": \"screen\", \"box\": [0, 0, 1, 1]}]}",
+         "no true or false \"world\""},
         {"{\"name\": \"a\", \"kind\": \"screen\", \"header\": false, \"footer\": false, \"nodes\": [], \"lists\": "
          "[{\"class\": \"A\", \"member\": \"\", \"box\": [0, 0, 1, 1], \"first\": 0, \"count\": 2}]}",
          "a list's rows beyond its nodes"},
