@@ -44,6 +44,23 @@ bool isBackground(const Node& n, const picture::DrawnNodes& d, const DrawnRules:
 
 double area(const Box& b) { return b.empty() ? 0 : b.width() * b.height(); }
 
+// The screen's class a picture's name gives: "MyPage", "008-BattleEnter", "010-BattleMain-fight".
+std::string screenClass(const std::string& name) {
+    size_t from = 0;
+    while (from < name.size() && name[from] >= '0' && name[from] <= '9') ++from;
+    from = from > 0 && from < name.size() && name[from] == '-' ? from + 1 : 0;
+    const size_t end = name.find('-', from);
+    return name.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+// Scenes that stand between two fades to black and draw nothing of their own but the loading
+// animation: the battle's entry (an empty layer that hands on to the battle on its first frame)
+// and its exit (which reports the result, then opens the next screen). Their black is the fades'.
+bool betweenFades(const picture::DrawnNodes& d) {
+    const std::string c = screenClass(d.name);
+    return c == "BattleEnter" || c == "BattleExit";
+}
+
 }  // namespace
 
 const char* DrawnRules::name(Rule rule) {
@@ -105,8 +122,9 @@ std::vector<DrawnRules::Finding> DrawnRules::check(const std::string& picture, c
         if (isText(a) && a.clipped) add(kTextCut, describe(a));
         if (a.kind == "picture" && a.texture.empty()) add(kSpriteWithoutTexture, describe(a));
         // Cut by the window's edge; what lies wholly past it (a page parked until a swipe brings
-        // it in) shows nothing.
-        if (!contains(w.window, a.box) && overlaps(w.window, a.box) && !isBackground(a, d, w))
+        // it in) shows nothing. A world wider than the window (the battle's field, with its towers,
+        // units and their bars) scrolls and zooms under it: the window's edge cuts it as it moves.
+        if (!a.world && !contains(w.window, a.box) && overlaps(w.window, a.box) && !isBackground(a, d, w))
             add(kPastTheWindow, describe(a));
         for (size_t j = 0; j < nodes.size(); ++j) {
             const Node& b = nodes[j];
@@ -150,7 +168,7 @@ std::vector<DrawnRules::Finding> DrawnRules::check(const std::string& picture, c
     const Box room = between(d, w);
     const int x0 = static_cast<int>(room.x0), y0 = static_cast<int>(room.y0);
     const int x1 = static_cast<int>(room.x1), y1 = static_cast<int>(room.y1);
-    if (!dialogOnly && x1 > x0 && y1 > y0) {
+    if (!dialogOnly && !betweenFades(d) && x1 > x0 && y1 > y0) {
         const int cols = x1 - x0;
         std::vector<char> covered(static_cast<size_t>(cols) * (y1 - y0), 0);
         for (const Node& n : nodes) {

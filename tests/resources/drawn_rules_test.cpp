@@ -1,6 +1,7 @@
 // The rules over what a picture draws, each on a small drawn state it holds or breaks: what is
 // found, in the words of the finding, and what passes (a title on its face, a cell's texts on its
-// cell, what a list lies on, a dialog's backdrop, a background past the window's edge).
+// cell, what a list lies on, a dialog's backdrop, a background or the battle's field past the
+// window's edge, the black of the battle's entry between two fades).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +25,14 @@ DrawnNodes::Node node(const char* kind, const char* member, DrawnNodes::Box box,
     return n;
 }
 
+// A node of the battle's field, the world that scrolls under the window.
+DrawnNodes::Node fieldNode(const char* kind, DrawnNodes::Box box) {
+    DrawnNodes::Node n = node(kind, "", box);
+    n.texture = "/battle/lh/sh/gamelayer_obj_etc.png";
+    n.world = true;
+    return n;
+}
+
 const DrawnNodes::Node kBackground = node("picture", "bg", {0, 0, 320, 480});
 
 struct Case {
@@ -32,6 +41,8 @@ struct Case {
     std::vector<DrawnNodes::List> lists;
     std::vector<std::string> found;
     const char* kind = "screen";
+    // The picture's name, as the road names it.
+    const char* picture = "";
 };
 
 const DrawnRules::Window kWindow{{0, 0, 320, 480}, {0, 414, 320, 480}, {0, 0, 320, 81}};
@@ -93,11 +104,30 @@ TEST(DrawnRules, EachRuleFindsWhatBreaksItAndPassesWhatLiesWhereItShould) {
           node("text", "parked", {330, 100, 355, 110})},
          {},
          {"P: drawn past the window's edge: LabelTTF off \"off\" (300, 10)-(340, 20)"}},
+        {"the battle's field scrolls under the window's edge, its HUD does not",
+         {kBackground, fieldNode("picture", {-300, 245, 1380, 334}), fieldNode("picture", {48, 329, 176, 489}),
+          fieldNode("gauge", {-14, 439, 46, 445}), node("picture", "ndLVSphere", {242, 130, 322, 210})},
+         {},
+         {"P: drawn past the window's edge: Sprite ndLVSphere (242, 130)-(322, 210)"}},
+        {"the battle's entry draws nothing between its two fades",
+         {},
+         {},
+         {},
+         "screen",
+         "008-BattleEnter"},
+        {"a title that draws nothing is bare",
+         {},
+         {},
+         {"P: no background between the bars: 106560 of the 106560 points of (0, 81)-(320, 414) bare, within (0, "
+          "81)-(320, 414)"},
+         "screen",
+         "002-StartScene"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DrawnNodes d;
         d.kind = c.kind;
+        d.name = c.picture;
         d.header = d.footer = true;
         d.nodes = c.nodes;
         d.lists = c.lists;
