@@ -568,6 +568,15 @@ std::vector<Screen> screens() {
                                  nextResult)),
              "UnitExp"),
         trans<CoinTradeLayer>("CoinTradeLayer"),
+        // The goods tab, from its tab button.
+        over(reached(trans<CoinTradeLayer>("CoinTradeLayer goods"),
+                     [](const Steps& steps) {
+                         N_UI::DataLayer* shown = topScreen();
+                         if (!tap(titled(shown, "アイテム"))) return static_cast<N_UI::DataLayer*>(nullptr);
+                         steps.pass(1.0f);
+                         return shown;
+                     }),
+             "CoinTradeLayer"),
         layer<ColosseumAchieveReward>("ColosseumAchieveReward"),
         layer<ColosseumRank>("ColosseumRank"),
         // The overall ranking, from the ranking's tab.
@@ -656,7 +665,10 @@ std::vector<Screen> screens() {
         trans<HelperLayer>("HelperLayer"),
         layer<MaterialLayer>("MaterialLayer"),
         layer<MaterialSelect>("MaterialSelect"),
-        layer<MissionDetaileLayer>("MissionDetaileLayer"),
+        // The first mission under way of the list (its second row, below the achieved one), tapped there.
+        over(reached(layer<MissionDetaileLayer>("MissionDetaileLayer"),
+                     [](const Steps& steps) { return cameOver(steps, [] { return tapCell("scrollView", 1); }); }),
+             "MissionInfoLayer"),
         // From the home's mission button, the badges' missions kept by the home.
         over(reached(with(layer<MissionInfoLayer>("MissionInfoLayer"), [](DataLayer* s) { s->load(missionList(), nullptr); }),
                      byButton("ミッション")),
@@ -1479,6 +1491,8 @@ const char* sampleRows() {
         "(5, 1, '2時間に10マナ');"
         "INSERT INTO m_upgrade (upgrade_id, upgrade_type, name, remarks) VALUES (1, 1, '倉庫', 'コスト上限アップ'), "
         "(2, 2, '訓練所', '回復速度アップ'), (3, 3, '城壁', 'タワーHPアップ');"
+        // The goods the medal exchange names by their master rows.
+        "INSERT INTO m_item (item_type, item_id, name, description) VALUES (1, 0, 'ゴールド', ''), (2, 1, '魔石', '');"
         "INSERT INTO m_gacha (gacha_id, description) VALUES (11, '魔石でモンスターを召喚'), "
         "(12, 'フレンドポイントで召喚');" +
         villageRows() + scrollingRows();
