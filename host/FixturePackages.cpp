@@ -1,5 +1,6 @@
 #include "FixturePackages.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -34,34 +35,39 @@ std::string noise(const std::string& name, size_t size) {
     return bytes;
 }
 
-// A stand-in unit animation of so many frames: one part that bobs.
-std::string animation(int frames) {
-    std::string text = "flags 8\nfps 30\nimage body.png\npart root -1 -1\npart body 0 0\n";
-    for (int i = 0; i < frames; ++i) text += "frame\nentry part=1 src=0,0,16,16 pos=0," + std::to_string(i % 4) + "\n";
-    ssba::Animation parsed;
-    if (!ssba::parseText(text, parsed, nullptr)) return "";
-    std::vector<unsigned char> bytes = ssba::encode(parsed);
-    return std::string(bytes.begin(), bytes.end());
+// A stand-in unit's three animations (attack 12, stay 30, walk 24 frames), as the stand-in
+// content's units: one part, a body of a unit's size (48 x 64) of the picture image, that bobs as
+// it stands and walks and leans forward by up to a quarter of the body as it attacks.
+void unitAnimations(standin::PackageBuilder::Entries& entries, const std::string& unit, const std::string& image) {
+    const int w = 48, h = 64;
+    const std::pair<const char*, int> kinds[] = {{"_01_02_stay", 30}, {"_01_03_walk", 24}, {"_01_01_attack", 12}};
+    for (const auto& [kind, frames] : kinds) {
+        const bool attack = std::string(kind) == "_01_01_attack";
+        std::string text = "flags 8\nfps 30\nimage " + image + "\npart root -1 -1\npart body 0 0\n";
+        for (int i = 0; i < frames; ++i) {
+            const int lean = attack ? w / 4 * std::min(i, frames - 1 - i) * 2 / std::max(1, frames - 1) : 0;
+            text += "frame\nentry part=1 src=0,0," + std::to_string(w) + "," + std::to_string(h) + " pos=" +
+                    std::to_string(lean) + "," + std::to_string(attack ? 0 : i % 4) + "\n";
+        }
+        ssba::Animation parsed;
+        std::string bytes;
+        if (ssba::parseText(text, parsed, nullptr)) {
+            const std::vector<unsigned char> encoded = ssba::encode(parsed);
+            bytes.assign(encoded.begin(), encoded.end());
+        }
+        entries.push_back({"battle/sss/unit_" + unit + kind + ".ssba", bytes});
+    }
 }
 
 // A tutorial's archive: a zip, as the binder reads it, holding its noise as one stored file; the
 // tutorial's own archive also holds the animations every battle character falls back to (a
-// returning player has it too).
+// returning player has it too), of neither side's look.
 std::string archiveBytes(const std::string& name, size_t size) {
     standin::PackageBuilder::Entries entries = {{"battle/etc/" + name + ".bin", noise(name, size)}};
-    if (name == "tuto") {
-        entries.push_back({"battle/sss/unit_9999_01_02_stay.ssba", animation(30)});
-        entries.push_back({"battle/sss/unit_9999_01_03_walk.ssba", animation(24)});
-        entries.push_back({"battle/sss/unit_9999_01_01_attack.ssba", animation(12)});
-    }
+    if (name == "tuto") unitAnimations(entries, "9999", "body_unit.png");
     // The home's stage plays the team's own: those of the screens' sample team (kinds 1 and 2).
     if (name == "home")
-        for (const char* kind : {"0001", "0002"}) {
-            const std::string stem = std::string("battle/sss/unit_") + kind;
-            entries.push_back({stem + "_01_02_stay.ssba", animation(30)});
-            entries.push_back({stem + "_01_03_walk.ssba", animation(24)});
-            entries.push_back({stem + "_01_01_attack.ssba", animation(12)});
-        }
+        for (const char* kind : {"0001", "0002"}) unitAnimations(entries, kind, "body_player.png");
     return standin::PackageBuilder::build(entries, "", false);
 }
 

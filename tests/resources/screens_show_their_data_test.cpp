@@ -2,10 +2,13 @@
 // over its opener, the sample player held by the stand-in server), shows in the members its
 // screen fills from data what the sample world holds: the results of the sample quest, won and
 // lost, the stones alike in the header and the stone detail, the arena's countdown, the login's
-// bonus and helpers' log, the missions, the medal offers, the rates, the helpers, the friends.
+// bonus and helpers' log, the missions and a mission's detail, the medal offers, the rates, the
+// helpers, the friends, the village's harvests and level-up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,8 +18,10 @@
 #include "UI/BaseScene.h"
 #include "app/BillingManager.h"
 #include "UI/DataLayer.h"
+#include "UI/Gacha/CoinTradeUnitItem.h"
 #include "engine/base/Dictionary.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/ControlButton.h"
 #include "model/RowValue.h"
 #include "server/SamplePlayer.h"
 #include "services/JsonBridge.h"
@@ -136,18 +141,23 @@ protected:
             if (name != d.name) continue;
             if (d.over && !show(d.over)) return nullptr;
             engine::Node* dialog = d.reach ? d.reach(steps()) : d.open();
-            seconds(1.0f);
+            // Looked at half a second on, as vosk_screens draws it (the harvest closes itself at a second).
+            seconds(0.5f);
             waitIdle();
             return dialog;
         }
         return nullptr;
     }
 
-    // The texts of the labels below root that their layout names member, in tree order.
+    // The texts of the labels (a button's: its title) below root that their layout names member,
+    // in tree order.
     static std::vector<std::string> textsOf(engine::Node* root, const std::string& member) {
         std::vector<std::string> out;
         if (!root) return out;
-        if (root->getLayoutMemberName() == member) out.push_back(testsupport::labelText(root));
+        if (root->getLayoutMemberName() == member) {
+            auto* button = dynamic_cast<engine::ControlButton*>(root);
+            out.push_back(button ? button->getTitleForState(engine::kControlStateNormal) : testsupport::labelText(root));
+        }
         if (root->getChildren())
             for (engine::Object* o : root->getChildren()->objects())
                 for (const std::string& t : textsOf(static_cast<engine::Node*>(o), member)) out.push_back(t);
@@ -216,7 +226,11 @@ TEST_F(ScreensShowTheirDataTest, EachScreenOpenedByItsOpenerShowsTheSampleWorld)
         {"MissionInfoLayer", {{"head", "(3/8項目達成)"}, {"missionTitle", kAny}, {"advance", kAny}}},
         // The helpers with their level, points, cost and comment.
         {"HelperLayer", {{"name", kAny}, {"teamLevel", kAny}, {"soul", kAny}, {"friendPt", kAny}, {"comment", kAny}}},
-        {"CoinTradeLayer", {{"totalCoin", kAny}}},
+        {"CoinTradeLayer", {{"totalCoin", "所持メダル：120枚"}, {"limitTradeTime", "!2027/01/31まで交換可能!"}}},
+        // The mission under way that its row opened, with its count and reward.
+        {"MissionDetaileLayer",
+         {{"missionTitle", "モンスターを5回合成"}, {"mission", "強化合成をする"}, {"advance", "3/5"},
+          {"itemName", "ゴールド × 5,000"}}},
         {"FriendDetaileLayer", {{"friendName", kAny}, {"level", kAny}, {"unitName", kAny}}},
         {"FriendSearchResultLayer", {{"friendName", "サクラ"}, {"comment", "フレンド募集中です"}, {"unitName", "ゴブリン"}}},
         {"EvolutionScene", {{"lv", kAny}, {"afterHP", "360"}, {"needMoney", kAny}}},
@@ -231,6 +245,35 @@ TEST_F(ScreensShowTheirDataTest, EachScreenOpenedByItsOpenerShowsTheSampleWorld)
     }
 }
 
+// The unit tab shows each unit offer by its unit's banner (the picture carries its name), with its
+// price and the exchanges left on its button, which is off for the offer beyond the medals held.
+TEST_F(ScreensShowTheirDataTest, TheMedalExchangeShowsEachUnitOfferByItsBannerAndPrice) {
+    N_UI::DataLayer* screen = show("CoinTradeLayer");
+    ASSERT_NE(screen, nullptr);
+    std::vector<N_UI::CoinTradeUnitItem*> cells;
+    std::function<void(engine::Node*)> find = [&](engine::Node* n) {
+        if (auto* cell = dynamic_cast<N_UI::CoinTradeUnitItem*>(n)) cells.push_back(cell);
+        if (n->getChildren())
+            for (engine::Object* o : n->getChildren()->objects()) find(static_cast<engine::Node*>(o));
+    };
+    find(screen);
+    const struct {
+        const char* banner;
+        const char* title;
+        bool on;
+    } offers[] = {{"banner_medal_0001.png", "100枚で交換する\n（あと1回まで）", true},
+                  {"banner_medal_0002.png", "300枚で交換する（無制限）", false}};
+    ASSERT_EQ(cells.size(), std::size(offers));
+    for (size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE(offers[i].banner);
+        EXPECT_EQ(offers[i].banner, cells[i]->getPictName());
+        auto* trade = dynamic_cast<engine::ControlButton*>(cells[i]->member("trade"));
+        ASSERT_NE(trade, nullptr);
+        EXPECT_EQ(offers[i].title, trade->getTitleForState(engine::kControlStateNormal));
+        EXPECT_EQ(offers[i].on, trade->isEnabled());
+    }
+}
+
 TEST_F(ScreensShowTheirDataTest, EachDialogOpenedByItsOpenerShowsTheSampleWorld) {
     const struct {
         const char* dialog;
@@ -241,6 +284,13 @@ TEST_F(ScreensShowTheirDataTest, EachDialogOpenedByItsOpenerShowsTheSampleWorld)
         // The bonus of the days in a row and in all, the helpers' log with its points.
         {"LoginDlg", {{"word", "~◆通算ログイン 12日目！"}, {"word", "~あと3日だよ。"}}},
         {"LoginDlg of helpers", {{"word", "~4人の冒険者の助っ人をしました"}, {"word", "~現在240pt持っています"}}},
+        // Each harvest names the spring tapped and shows what the server's answer gave.
+        {"VillageGetDlg", {{"dlgName", "森の泉から材料をゲット！！"}, {"count", "× 3"}, {"materialName", "鉄"}}},
+        {"VillageGetDlg of gold", {{"dlgName2", "金の鉱山からゴールドをゲット！！"}, {"getPoint", "× 12,000"}}},
+        {"VillageGetDlg of mana", {{"dlgName2", "魔力の泉からマナをゲット！！"}, {"getPoint", "× 10"}}},
+        // The level-up of the spring that was not ready, as the server's check and level-up answer.
+        {"VillageLvUpConfirmDlg", {{"titleLabel", "湖の泉 Lv.1 → Lv.2"}, {"upInfo", "素材が2時間に2個"}}},
+        {"VillageLvUpCompleteDlg", {{"comment", "湖の泉Lv\nがあがりました！"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog);

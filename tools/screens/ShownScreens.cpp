@@ -568,6 +568,15 @@ std::vector<Screen> screens() {
                                  nextResult)),
              "UnitExp"),
         trans<CoinTradeLayer>("CoinTradeLayer"),
+        // The goods tab, from its tab button.
+        over(reached(trans<CoinTradeLayer>("CoinTradeLayer goods"),
+                     [](const Steps& steps) {
+                         N_UI::DataLayer* shown = topScreen();
+                         if (!tap(titled(shown, "アイテム"))) return static_cast<N_UI::DataLayer*>(nullptr);
+                         steps.pass(1.0f);
+                         return shown;
+                     }),
+             "CoinTradeLayer"),
         layer<ColosseumAchieveReward>("ColosseumAchieveReward"),
         layer<ColosseumRank>("ColosseumRank"),
         // The overall ranking, from the ranking's tab.
@@ -656,7 +665,10 @@ std::vector<Screen> screens() {
         trans<HelperLayer>("HelperLayer"),
         layer<MaterialLayer>("MaterialLayer"),
         layer<MaterialSelect>("MaterialSelect"),
-        layer<MissionDetaileLayer>("MissionDetaileLayer"),
+        // The first mission under way of the list (its second row, below the achieved one), tapped there.
+        over(reached(layer<MissionDetaileLayer>("MissionDetaileLayer"),
+                     [](const Steps& steps) { return cameOver(steps, [] { return tapCell("scrollView", 1); }); }),
+             "MissionInfoLayer"),
         // From the home's mission button, the badges' missions kept by the home.
         over(reached(with(layer<MissionInfoLayer>("MissionInfoLayer"), [](DataLayer* s) { s->load(missionList(), nullptr); }),
                      byButton("ミッション")),
@@ -901,28 +913,94 @@ void tapFirstCell(const char* list) {
     glView->touchEnd(1, at);
 }
 
-// What a spring of type gave, as the village hands it to its dialog: each entry an item and its count.
-engine::Dictionary* harvest(const char* type, std::initializer_list<std::pair<const char*, const char*>> items) {
-    engine::Array* list = engine::Array::create();
-    for (const auto& item : items) {
-        const std::string kind = type;
-        engine::Dictionary* entry = row({{"item_type", kind == "4" ? "1" : kind == "5" ? "9" : "6"}, {"count", "3"}});
-        entry->setObject(engine::String::create(item.first), "item_id");
-        entry->setObject(engine::String::create(item.second), "count");
-        list->addObject(entry);
-    }
-    engine::Dictionary* d = engine::Dictionary::create();
-    d->setObject(engine::String::create(type), "fountain_type");
-    d->setObject(list, "harvest_list");
-    return d;
+// What spring gave (a spring of type: 1 to 3 materials, 4 gold, 5 mana) as the server answers its
+// harvest: each entry an item and its count, and the spring's next harvest (a local date-time).
+std::string harvestAnswer(const char* spring, const char* type,
+                          std::initializer_list<std::pair<const char*, const char*>> items) {
+    const std::string kind = type;
+    const char* itemType = kind == "4" ? "1" : kind == "5" ? "9" : "5";
+    std::string list;
+    for (const auto& item : items)
+        list += std::string(list.empty() ? "" : ",") + R"({"item_id":")" + item.first + R"(","item_type":")" + itemType +
+                R"(","count":")" + item.second + R"("})";
+    return std::string(R"({"fountain_type":")") + type + R"(","harvest_list":[)" + list +
+           R"(],"village_info":{"village_type":"1","village_type_id":")" + spring + R"(","value":"2026-01-01 14:00:00"}})";
 }
 
-engine::Node* villageGet(engine::Dictionary* gathered) {
+// The dialog as the village fills it with the harvest's answer.
+engine::Node* villageGet(const std::string& answer) {
     auto* d = dynamic_cast<N_UI::VillageGetDlg*>(N_UI::loadCCB2(N_UI::VillageGetDlg::kLoaderInfo));
     if (!d) return nullptr;
     d->setShowStatus(0);
-    d->load(gathered, nullptr);
+    d->load(dynamic_cast<engine::Dictionary*>(JsonBridge::JSONObjectWithString(answer)), nullptr);
     return held(d);
+}
+
+// A player's swipe across the window at height y, from x0 to x1, a move a frame.
+void swipe(const Steps& steps, float y, float x0, float x1) {
+    engine::GLView* glView = engine::Director::getInstance()->getOpenGLView();
+    const int moves = 15;
+    glView->touchBegin(1, engine::Point(x0, y));
+    for (int i = 1; i <= moves; ++i) {
+        steps.pass(1.0f / 60);
+        glView->touchMove(1, engine::Point(x0 + (x1 - x0) * i / moves, y));
+    }
+    glView->touchEnd(1, engine::Point(x1, y));
+    steps.pass(1.0f);
+}
+
+// The village's springs (its left end) brought in by the player's swipes to the right, then a tap
+// where the village draws spring n; false when the spring does not come into the window.
+bool tapSpring(const Steps& steps, int n) {
+    engine::Node* button = named(topScreen(), "btnFountain" + std::to_string(n));
+    if (!button || !button->getParent()) return false;
+    const float top = engine::Director::getInstance()->getWinSize().height;
+    for (int i = 0; i < 2; ++i) swipe(steps, top - 50, 10, 310);
+    const engine::Rect box = button->boundingBox();
+    const engine::Point at = button->getParent()->convertToWorldSpace(engine::Point(box.getMidX(), box.getMidY()));
+    if (at.x < box.size.width * 0.5f || at.x > engine::Director::getInstance()->getWinSize().width - box.size.width * 0.5f)
+        return false;
+    return tap(button);
+}
+
+// The harvest's dialog as the game brings it up: the server's answer for spring given, the spring
+// tapped, its effect played.
+std::function<engine::Node*(const Steps&)> harvestBy(int spring, std::string answer) {
+    return [spring, answer](const Steps& steps) {
+        steps.answerNext("fountain/harvest", answer);
+        return dialogCame(steps, [&] { return tapSpring(steps, spring); });
+    };
+}
+
+// A harvest's entry: the dialog filled with answer (open), or brought up by a tap on spring (reach).
+Dialog harvestEntry(const char* name, int spring, std::string answer) {
+    return {name, [answer] { return villageGet(answer); }, "VillageScene", harvestBy(spring, answer)};
+}
+
+// The level-up of the spring that is not ready (the lake's, level 1), as the server answers its
+// check and its level-up.
+constexpr int kRisingSpring = 3;
+const char* const kRisingCheck = R"({"user_grade":"1","target_grade":"2","check_status":{"can_level_up":"1",)"
+                                 R"("need_point":"100","bad_condition":[]}})";
+const char* const kRisingDone = R"({"grade":"2","village_point":"210"})";
+
+// The level-up question, as the village fills it with the check's answer.
+engine::Node* levelUpQuestion() {
+    N_UI::ScaleTwo scale;
+    auto* d = dynamic_cast<N_UI::VillageLvUpConfirmDlg*>(N_UI::loadCCB2(N_UI::VillageLvUpConfirmDlg::kLoaderInfo));
+    if (!d) return nullptr;
+    d->setShowStatus(0);
+    d->load(row({{"village_type", "1"}, {"village_type_id", "3"}, {"level", "1"}, {"next_level", "2"},
+                 {"is_condition_ok", "1"}, {"need_mana", "100"}, {"is_max_level", "0"}}),
+            nullptr);
+    return held(d);
+}
+
+// The level-up question as the game brings it up: a tap on the spring that is not ready, the
+// server's check answered.
+engine::Node* levelUpAsked(const Steps& steps) {
+    steps.answerNext("village/condition_check", kRisingCheck);
+    return dialogCame(steps, [&] { return tapSpring(steps, kRisingSpring); });
 }
 
 // The age check as the shop opens it before a first purchase.
@@ -1090,40 +1168,37 @@ std::vector<Dialog> dialogs() {
              return static_cast<engine::Node*>(d);
          },
          "QuestSpecialArea"},
-        // The village's harvest: materials from a spring (more than a row of them), gold from the mine.
-        {"VillageGetDlg",
-         [] {
-             return villageGet(harvest("1", {{"11", "3"}, {"12", "2"}, {"11", "1"}, {"12", "4"}, {"11", "2"}, {"12", "1"}}));
-         }, "VillageScene"},
-        {"VillageGetDlg of gold", [] { return villageGet(harvest("4", {{"0", "12000"}})); }, "VillageScene"},
+        // The village's harvests, each brought up by a tap on its spring (its left end swiped in):
+        // materials from the forest's spring (more than a row of them), gold from the mine.
+        harvestEntry("VillageGetDlg", 1,
+                     harvestAnswer("1", "1", {{"11", "3"}, {"12", "2"}, {"11", "1"}, {"12", "4"}, {"11", "2"}, {"12", "1"}})),
+        harvestEntry("VillageGetDlg of gold", 4, harvestAnswer("4", "4", {{"0", "12000"}})),
         // Fewer materials (a row of them centred), and the mana of its spring.
-        {"VillageGetDlg of 2 materials", [] { return villageGet(harvest("2", {{"11", "2"}, {"12", "1"}})); },
-         "VillageScene"},
-        {"VillageGetDlg of 5 materials",
-         [] { return villageGet(harvest("3", {{"11", "1"}, {"12", "2"}, {"13", "1"}, {"14", "3"}, {"15", "1"}})); },
-         "VillageScene"},
-        {"VillageGetDlg of mana", [] { return villageGet(harvest("5", {{"0", "10"}})); }, "VillageScene"},
-        // The level-up question and its answer for the first spring, at the village's dialog scale.
-        {"VillageLvUpConfirmDlg",
-         [] {
-             ScaleTwo scale;
-             auto* d = dynamic_cast<VillageLvUpConfirmDlg*>(loadCCB2(VillageLvUpConfirmDlg::kLoaderInfo));
-             if (!d) return static_cast<engine::Node*>(nullptr);
-             d->setShowStatus(0);
-             d->load(row({{"village_type", "1"}, {"village_type_id", "1"}, {"level", "1"}, {"next_level", "2"},
-                          {"condition_name", "プレイヤーランク5"}, {"need_mana", "100"}}),
-                     nullptr);
-             return held(d);
-         }, "VillageScene"},
+        harvestEntry("VillageGetDlg of 2 materials", 2, harvestAnswer("2", "2", {{"11", "2"}, {"12", "1"}})),
+        harvestEntry("VillageGetDlg of 5 materials", 1,
+                     harvestAnswer("1", "1", {{"11", "1"}, {"12", "2"}, {"13", "1"}, {"14", "3"}, {"15", "1"}})),
+        harvestEntry("VillageGetDlg of mana", 5, harvestAnswer("5", "5", {{"0", "10"}})),
+        // The level-up question for the spring that is not ready, from a tap on it, and its answer
+        // once its level-up is pressed (at the village's dialog scale).
+        {"VillageLvUpConfirmDlg", levelUpQuestion, "VillageScene", levelUpAsked},
         {"VillageLvUpCompleteDlg",
          [] {
              ScaleTwo scale;
              auto* d = dynamic_cast<VillageLvUpCompleteDlg*>(loadCCB2(VillageLvUpCompleteDlg::kLoaderInfo));
              if (!d) return static_cast<engine::Node*>(nullptr);
              d->setShowStatus(0);
-             d->load(row({{"village_type", "1"}, {"village_type_id", "1"}, {"level", "2"}}), nullptr);
+             const std::string id = std::to_string(kRisingSpring);
+             d->load(row({{"village_type", "1"}, {"village_type_id", id.c_str()}, {"level", "2"}}), nullptr);
              return held(d);
-         }, "VillageScene"},
+         },
+         "VillageScene",
+         [](const Steps& steps) -> engine::Node* {
+             engine::Node* question = levelUpAsked(steps);
+             if (!question) return nullptr;
+             steps.pass(1.0f);
+             steps.answerNext("village/levelup", kRisingDone);
+             return dialogCame(steps, [&] { return tap(titled(question, "レベルアップ")); });
+         }},
         // The plain message forms the screens show (at the dialogs' scale of two): one button,
         // two, with a title, the bright and the grey ones.
         {"ModalDlg",
@@ -1240,6 +1315,35 @@ void releaseReaders() {
 }
 
 namespace {
+
+// The village the server holds: five springs (all but the lake's ready to harvest: their next
+// harvests are local date-times, a day before the pictures' time and some hours after it), the
+// alchemist, three upgrades and the store (its value its capacity). The app keeps them as rows;
+// each picture starts from these rows, whatever a harvest or a level-up before it changed.
+struct Facility {
+    const char *type, *id, *level, *value;
+};
+const Facility kVillage[] = {{"1", "1", "2", "2025-12-31 00:00:00"}, {"1", "2", "1", "2025-12-31 00:00:00"},
+                             {"1", "3", "1", "2026-01-01 12:40:00"}, {"1", "4", "1", "2025-12-31 00:00:00"},
+                             {"1", "5", "1", "2025-12-31 00:00:00"}, {"2", "1", "2", ""},
+                             {"3", "1", "1", ""},                    {"3", "2", "1", ""},
+                             {"3", "3", "1", ""},                    {"4", "1", "1", "100"}};
+
+std::string villageAnswer() {
+    std::string list;
+    for (const Facility& f : kVillage)
+        list += std::string(list.empty() ? "" : ",") + R"({"village_type":")" + f.type + R"(","village_type_id":")" +
+                f.id + R"(","level":")" + f.level + R"(","value":")" + f.value + R"("})";
+    return R"({"info_list":[)" + list + "]}";
+}
+
+std::string villageRows() {
+    std::string rows;
+    for (const Facility& f : kVillage)
+        rows += std::string(rows.empty() ? "" : ", ") + "('" + f.type + "', '" + f.id + "', '" + f.level + "', '" +
+                f.value + "')";
+    return "INSERT INTO u_village (village_type, village_type_id, level, value) VALUES " + rows + ";";
+}
 
 // Rows enough for the unit grids, the help, recipe, accessory and present lists to scroll.
 std::string scrollingRows() {
@@ -1382,13 +1486,16 @@ const char* sampleRows() {
         "(1, 1, '森の泉', 3600, '素材が湧く'), (2, 2, '山の泉', 3600, '素材が湧く'), (3, 3, '湖の泉', 7200, '素材が湧く'), "
         "(4, 4, '金の鉱山', 3600, 'ゴールドが採れる'), (5, 5, '魔力の泉', 7200, 'マナが湧く');"
         "INSERT INTO m_fountain_level (fountain_id, level, discription) VALUES (1, 1, '素材が1時間に1個'), "
-        "(1, 2, '素材が1時間に2個'), (2, 1, '素材が1時間に1個'), (3, 1, '素材が2時間に1個'), (4, 1, '1時間に100ゴールド'), "
+        "(1, 2, '素材が1時間に2個'), (2, 1, '素材が1時間に1個'), (3, 1, '素材が2時間に1個'), (3, 2, '素材が2時間に2個'), "
+        "(4, 1, '1時間に100ゴールド'), "
         "(5, 1, '2時間に10マナ');"
         "INSERT INTO m_upgrade (upgrade_id, upgrade_type, name, remarks) VALUES (1, 1, '倉庫', 'コスト上限アップ'), "
         "(2, 2, '訓練所', '回復速度アップ'), (3, 3, '城壁', 'タワーHPアップ');"
+        // The goods the medal exchange names by their master rows.
+        "INSERT INTO m_item (item_type, item_id, name, description) VALUES (1, 0, 'ゴールド', ''), (2, 1, '魔石', '');"
         "INSERT INTO m_gacha (gacha_id, description) VALUES (11, '魔石でモンスターを召喚'), "
         "(12, 'フレンドポイントで召喚');" +
-        scrollingRows();
+        villageRows() + scrollingRows();
     return rows.c_str();
 }
 
@@ -1450,10 +1557,14 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers() {
         {"gacha/list", R"({"paid":{"id":"11"},"free":{"id":"12"}})"},
         // The paid lottery's rates by rarity, raised for a campaign.
         {"gacha/droprate", R"({"droprate":{"5":"3","4":"12","3":"85"},"base_droprate":{"5":"1","4":"9","3":"90"}})"},
-        // The medals held and the offers for them: gold, a material and stones. (A unit offer's
-        // button outgrows its cell in the layout as it stands; none is offered until it fits.)
+        // The medals held and the offers for them: two units (one within the medals held, one
+        // beyond them), gold, a material and stones.
         {"exchange/list",
-         R"({"coin":"120","item":[{"exchange_id":"3","item_type":"1","item_id":"0","value":"10000","price":"10",)"
+         R"({"coin":"120","item":[{"exchange_id":"1","item_type":"3","item_id":"1","value":"1","price":"100",)"
+         R"("exchange_limit":"1","exchange_count":"0","close_date":"2027-01-31 23:59:59","view_order":"1"},)"
+         R"({"exchange_id":"2","item_type":"3","item_id":"2","value":"1","price":"300","exchange_limit":"0",)"
+         R"("exchange_count":"0","close_date":"2027-01-31 23:59:59","view_order":"2"},)"
+         R"({"exchange_id":"3","item_type":"1","item_id":"0","value":"10000","price":"10",)"
          R"("exchange_limit":"0","exchange_count":"0","close_date":"2027-01-31 23:59:59","view_order":"3"},)"
          R"({"exchange_id":"4","item_type":"5","item_id":"12","value":"3","price":"5","exchange_limit":"0",)"
          R"("exchange_count":"0","close_date":"2027-01-31 23:59:59","view_order":"4"},)"
@@ -1504,19 +1615,7 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers() {
          R"(":"24"},{"rank":"8","user_id":"3008","name":"サクラ","level":"25","colosseum_point":"1350","c)"
          R"(olosseum_win":"19","colosseum_lose":"12","leader_unit_id":"2","leader_unit_level":"23"})"
          R"(]})"},
-        // The village: five springs (the first two ready to harvest), the alchemist, three upgrades
-        // and the store.
-        {"village",
-         R"({"info_list":[{"village_type":"1","village_type_id":"1","level":"2","value":"1767200000"},)"
-         R"({"village_type":"1","village_type_id":"2","level":"1","value":"1767200000"},)"
-         R"({"village_type":"1","village_type_id":"3","level":"1","value":"1767300000"},)"
-         R"({"village_type":"1","village_type_id":"4","level":"1","value":"1767300000"},)"
-         R"({"village_type":"1","village_type_id":"5","level":"1","value":"1767300000"},)"
-         R"({"village_type":"2","village_type_id":"1","level":"2","value":""},)"
-         R"({"village_type":"3","village_type_id":"1","level":"1","value":""},)"
-         R"({"village_type":"3","village_type_id":"2","level":"1","value":""},)"
-         R"({"village_type":"3","village_type_id":"3","level":"1","value":""},)"
-         R"({"village_type":"4","village_type_id":"1","level":"1","value":"100"}]})"},
+        {"village", villageAnswer()},
         // The home's login: its bonus on the third day in a row and the twelfth in all, its
         // helpers' log.
         {"login",
