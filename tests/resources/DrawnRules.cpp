@@ -1,6 +1,8 @@
 #include "DrawnRules.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 using Box = picture::DrawnNodes::Box;
@@ -61,6 +63,21 @@ bool betweenFades(const picture::DrawnNodes& d) {
     return c == "BattleEnter" || c == "BattleExit";
 }
 
+// Each node's layer in its part of the window: how many backdrops over the whole window (a
+// screen's background, a dialog's dim) are drawn up to it. What lies under a later backdrop is
+// dimmed or hidden behind it (a picker over the dialog that opened it, a result over the field).
+std::vector<int> layers(const std::vector<Node>& nodes, const DrawnRules::Window& w) {
+    std::vector<int> layer(nodes.size(), 0);
+    std::vector<std::pair<std::string, int>> count;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        auto at = std::find_if(count.begin(), count.end(), [&](const auto& c) { return c.first == nodes[i].in; });
+        if (at == count.end()) at = count.insert(count.end(), {nodes[i].in, 0});
+        if (isSurface(nodes[i]) && nodes[i].opacity > 0 && contains(nodes[i].box, w.window)) ++at->second;
+        layer[i] = at->second;
+    }
+    return layer;
+}
+
 }  // namespace
 
 const char* DrawnRules::name(Rule rule) {
@@ -112,6 +129,7 @@ std::vector<DrawnRules::Finding> DrawnRules::check(const std::string& picture, c
         out.push_back({rule, picture + ": " + name(rule) + ": " + what});
     };
     const std::vector<Node>& nodes = d.nodes;
+    const std::vector<int> layer = layers(nodes, w);
     // A dialog's picture is looked at for the dialog, over the screen below it (which its own
     // picture shows).
     const bool dialogOnly = d.kind == "dialog";
@@ -128,11 +146,21 @@ std::vector<DrawnRules::Finding> DrawnRules::check(const std::string& picture, c
             add(kPastTheWindow, describe(a));
         for (size_t j = 0; j < nodes.size(); ++j) {
             const Node& b = nodes[j];
-            if (i == j || a.in != b.in || !overlaps(a.box, b.box)) continue;
-            if (isText(a) && isText(b) && i < j) add(kTextsOverlap, describe(a) + " and " + describe(b));
+            if (i == j || a.in != b.in || layer[i] != layer[j] || !overlaps(a.box, b.box)) continue;
+            // A text under a plate drawn over it before the other (a filter over a row, a message
+            // window over the field) is dimmed or hidden behind it.
+            const auto under = [&] {
+                for (size_t k = i + 1; k < j; ++k)
+                    if (nodes[k].in == a.in && isSurface(nodes[k]) && nodes[k].opacity > 0 && contains(nodes[k].box, a.box))
+                        return true;
+                return false;
+            };
+            if (isText(a) && isText(b) && i < j && !under()) add(kTextsOverlap, describe(a) + " and " + describe(b));
             // A text lies on a picture when it lies inside its box (a title on its face, a cell's
-            // texts on its cell).
-            if (isPicture(a) && isText(b) && !contains(a.box, b.box)) add(kPictureOverText, describe(a) + " over " + describe(b));
+            // texts on its cell). Only a picture drawn after the text covers it: one drawn before
+            // is behind it (a field, a map's road, a panel the text stands on).
+            if (isPicture(a) && isText(b) && i > j && !contains(a.box, b.box))
+                add(kPictureOverText, describe(a) + " over " + describe(b));
         }
     }
 
@@ -144,25 +172,40 @@ std::vector<DrawnRules::Finding> DrawnRules::check(const std::string& picture, c
             for (size_t o = 0; o < nodes.size(); ++o) {
                 if (o >= list.first && o < end) continue;
                 const Node& other = nodes[o];
-                // What the whole list lies on is not outside it.
-                if (other.in != row.in || !overlaps(row.box, other.box) || contains(other.box, list.box)) continue;
+                // What the whole list lies on is not outside it, nor a plate drawn behind its rows
+                // inside its view (a picker's focus band).
+                if (other.in != row.in || layer[o] != layer[r] || !overlaps(row.box, other.box) ||
+                    contains(other.box, list.box) || (o < list.first && isSurface(other) && contains(list.box, other.box)))
+                    continue;
                 add(kRowOverOutside, describe(row) + " in list " + list.className +
                                          (list.member.empty() ? "" : " " + list.member) + " over " + describe(other));
             }
         }
     }
 
-    // A dialog's nodes lie on its panel: its largest picture short of a backdrop over the window.
+    // A dialog's nodes lie on its panel: its largest picture short of a backdrop over the window;
+    // a dialog with none lies on its frame over the whole window (a full-window window), if any.
     std::vector<const Node*> dialog;
     const Node* panel = nullptr;
+    const Node* fullFrame = nullptr;
     for (const Node& n : nodes) {
+        const bool frame = n.kind == "picture" || n.kind == "nine-slice";
+        if (n.in == "dialog" && frame && contains(n.box, w.window)) fullFrame = &n;
         if (n.in != "dialog" || (isSurface(n) && contains(n.box, w.window))) continue;
         dialog.push_back(&n);
-        if ((n.kind == "picture" || n.kind == "nine-slice") && (!panel || area(n.box) > area(panel->box))) panel = &n;
+        if (frame && (!panel || area(n.box) > area(panel->box))) panel = &n;
     }
+    if (!panel) panel = fullFrame;
     if (!dialog.empty() && !panel) add(kDialogOffPanel, "no panel under its " + std::to_string(dialog.size()) + " nodes");
-    for (const Node* n : dialog)
-        if (panel && n != panel && !contains(panel->box, n->box)) add(kDialogOffPanel, describe(*n) + " off " + describe(*panel));
+    for (const Node* n : dialog) {
+        if (!panel || n == panel || contains(panel->box, n->box)) continue;
+        // A picture centred on the panel's edge hangs on it (a close mark on its corner, a badge);
+        // a text lies wholly on it.
+        const double cx = (n->box.x0 + n->box.x1) / 2, cy = (n->box.y0 + n->box.y1) / 2;
+        if (!isText(*n) && cx >= panel->box.x0 && cx <= panel->box.x1 && cy >= panel->box.y0 && cy <= panel->box.y1)
+            continue;
+        add(kDialogOffPanel, describe(*n) + " off " + describe(*panel));
+    }
 
     // The screen's pictures and colours cover the window between the bars, point by point.
     const Box room = between(d, w);

@@ -1422,7 +1422,7 @@ const char* sampleRows() {
         "INSERT INTO m_quest_world (world_id, world_name) VALUES (1, '草原');"
         "INSERT INTO u_quest_world (world_id, world_clear) VALUES ('1', '0');"
         "INSERT INTO m_quest_area (area_id, world_id, area_name, description, position_x, position_y, icon_id) "
-        "VALUES (1, 1, 'はじまりの森', '森の入口', 160, 240, 1);"
+        "VALUES (1, 1, 'はじまりの森', '森の入口', 130, 150, 1);"
         "INSERT INTO u_quest_area (area_id, area_clear, progress) VALUES ('1', '0', '1');"
         "INSERT INTO m_quest_stage (stage_id, area_id, event_id, quest_type, sub_quest_type, stage_name, stamina, "
         "difficulty) VALUES (101, 1, 0, 1, 0, '森の小道', 3, 1), (102, 1, 0, 1, 0, '木漏れ日', 3, 1), "
