@@ -83,6 +83,22 @@ TEST(ScreenPictures, EveryScreenAndDialogOfTheTableIsDrawnUnderItsNameAlikeInTwo
     const std::string first = tmp.path() + "/one/pictures", second = tmp.path() + "/two/pictures";
     auto runA = std::async(std::launch::async, [&] { return ProgramRun::shell(screens() + " " + first); });
     auto runB = std::async(std::launch::async, [&] { return ProgramRun::shell(screens() + " " + second + "/"); });
+    // A picture does not hang on what was drawn before it: drawn alone or with others, it has the
+    // bytes of the full run's. The first picture of a run (the home's login at the entries' time
+    // before it), the unit the evolution's base picker leaves picked (the reinforcement and its
+    // dialogs, the material picker), the book's rows a quest's result adds, the arena's tab lit
+    // by the village before it, the results in a host scene of their own, a dialog the shop opens,
+    // the home's login dialogs, screens and dialogs each drawn apart once.
+    const std::vector<std::string> alone = {
+        "FliFliLayer,UnitBookLayer",
+        "ColosseumTeam,ColosseumTop,FriendAppli,HelperLayer,MaterialSelect,OpponentSelect,Option,OtherScene,"
+        "PlayerDetaileLayer,PlayerExp,ReinforceScene,StaminaRecoverLayer,StartConf,SupportLayer,TeamOrg2,"
+        "UnitExp_of_a_lost_quest,LoginDlg_of_helpers,SubQuestDlg,UnitWarnDlg,UnitWarnDlg2,OrderDlg,StoneDetailDlg"};
+    std::vector<std::future<ProgramRun>> aloneRuns;
+    for (size_t i = 0; i < alone.size(); ++i)
+        aloneRuns.push_back(std::async(std::launch::async, [&, i] {
+            return ProgramRun::shell(screens() + " --only '" + alone[i] + "' " + tmp.path() + "/only" + std::to_string(i));
+        }));
     const ProgramRun a = runA.get(), b = runB.get();
     ASSERT_EQ(0, a.exitCode) << a.err;
     ASSERT_EQ(0, b.exitCode) << b.err;
@@ -102,19 +118,19 @@ TEST(ScreenPictures, EveryScreenAndDialogOfTheTableIsDrawnUnderItsNameAlikeInTwo
     EXPECT_EQ(expected, filesIn(first));
     expectAlikePictures(first, second);
 
-    // A picture does not hang on what was drawn before it: drawn alone (or with others), it has
-    // the bytes of the full run's (the village's tab lit before the arena, the quest's results in
-    // a host scene of their own, a dialog the shop opens, the home's login dialogs).
-    const std::string only = tmp.path() + "/only";
-    const ProgramRun alone = ProgramRun::shell(screens() + " --only 'ColosseumTop,PlayerExp,UnitExp_of_a_lost_quest,"
-                                                           "StoneDetailDlg,LoginDlg_of_helpers,HelperLayer' " + only);
-    ASSERT_EQ(0, alone.exitCode) << alone.err;
-    std::string apart;
-    for (const std::string& n : filesIn(only))
-        if (n != "index.html" && testsupport::readFile(only + "/" + n) != testsupport::readFile(first + "/" + n))
-            apart += " " + n;
-    EXPECT_EQ("", apart) << "drawn alone these differ from the full run's";
-    EXPECT_EQ(13u, filesIn(only).size()) << "six pictures, their drawn-node files and the page";
+    for (size_t i = 0; i < alone.size(); ++i) {
+        SCOPED_TRACE("--only " + alone[i]);
+        const ProgramRun run = aloneRuns[i].get();
+        ASSERT_EQ(0, run.exitCode) << run.err;
+        const std::string only = tmp.path() + "/only" + std::to_string(i);
+        std::string apart;
+        for (const std::string& n : filesIn(only))
+            if (n != "index.html" && testsupport::readFile(only + "/" + n) != testsupport::readFile(first + "/" + n))
+                apart += " " + n;
+        EXPECT_EQ("", apart) << "drawn alone these differ from the full run's";
+        const size_t named = static_cast<size_t>(std::count(alone[i].begin(), alone[i].end(), ',')) + 1;
+        EXPECT_EQ(2 * named + 1, filesIn(only).size()) << "each picture, its drawn-node file and the page";
+    }
 
     // The page shows each picture under its name.
     const std::string page = testsupport::readFile(first + "/index.html");

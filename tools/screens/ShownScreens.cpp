@@ -1401,6 +1401,8 @@ const char* sampleRows() {
            "unit_uid_5) VALUES ('1', '1', '1', '1', '2', '', '', ''), ('2', '0', '1', '', '', '', '', ''), "
            "('3', '0', '1', '', '', '', '', ''), ('4', '0', '1', '', '', '', '', ''), "
            "('5', '0', '1', '', '', '', '', ''), ('6', '0', '1', '', '', '', '', '');"
+           // The book holds both kinds the box holds, at the highest level each reached.
+           "INSERT INTO u_collection (unit_id, level, is_new) VALUES ('1', '50', '0'), ('2', '9', '0');"
            // The player's row, kept as it is where the server's user base is in it already.
            "INSERT OR IGNORE INTO u_user_info (key) VALUES (1);"
            "INSERT INTO m_accessory (accessory_id, name, description, rarity, ability_id) VALUES "

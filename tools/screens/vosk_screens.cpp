@@ -30,6 +30,7 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "model/Model.h"
 #include "server/SamplePlayer.h"
 #include "server/ScriptedAnswer.h"
 #include "server/StandinServer.h"
@@ -162,6 +163,9 @@ public:
             std::fprintf(stderr, "vosk_screens: the home screen does not come back between two entries\n");
             return false;
         }
+        // What a player picked on the entry before (the evolution's base unit, kept by the unit
+        // box's model while any screen holds it) is not picked on this one.
+        for (Model* model : Model::pool()) model->setSelectedItem(nullptr);
         return settle(home, "the home between two entries", shownscreens::takesTouches);
     }
 
@@ -172,7 +176,9 @@ public:
         N_UI::DataLayer* home = host ? host->_topLayer() : nullptr;
         if (!home || !settle(home, "the start's home", shownscreens::takesTouches)) return false;
         shownscreens::keepUserBase();
-        return true;
+        // The home once at the entries' time, so that its login there (the time since the start's
+        // is past its interval) is behind the first entry as it is behind every other.
+        return begin();
     }
 
     // The table's screen entry, shown as the table shows it (over its opener when it has one),
