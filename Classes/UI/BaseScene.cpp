@@ -818,7 +818,12 @@ void BaseScene::completedAnimationSequenceNamed(const char* name) {
 }
 
 void BaseScene::bonusAnnounceCallback() {
-    replaceLayer(loadCCB2(MyPage::kLoaderInfo), true, true);
+    // Built at 2 as the footer builds a screen, whatever factor the screen shown keeps.
+    engine::Director* director = engine::Director::getInstance();
+    director->setContentScaleFactor(2);
+    DataLayer* home = loadCCB2(MyPage::kLoaderInfo);
+    director->setContentScaleFactor(m_scaleFactor);
+    replaceLayer(home, true, true);
     changeButton(kSceneHome);
 }
 

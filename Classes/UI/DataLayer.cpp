@@ -36,7 +36,10 @@ void DataLayer::onEnter() {
     setKeypadEnabled(true);
 }
 
-void DataLayer::onExit() { NetworkLayer::onExit(); }
+void DataLayer::onExit() {
+    m_leftStage = true;
+    NetworkLayer::onExit();
+}
 
 // ---- transitions -------------------------------------------------------------------------------
 
@@ -107,6 +110,9 @@ void DataLayer::shield(bool on) {
 }
 
 void DataLayer::setScaleFactor(float factor) const {
+    // A handler that replaced its own screen ("set it back to 1" after building the next one at
+    // 2) runs on after an exit that ended at once: the next screen has entered with its own factor.
+    if (m_leftStage && !isRunning()) return;
     if (BaseScene* scene = host("setScaleFactor")) scene->setScaleFactor(factor);
 }
 

@@ -56,6 +56,7 @@ public:
     const std::vector<std::string>& getLoadedAtlas() const { return m_loadedSheets; }
     // The back key is off while shielded.
     void shield(bool on);
+    // Ignored once the layer has left the stage: the screen that shows now keeps its factor.
     void setScaleFactor(float factor) const;
     void pushLayer(DataLayer* layer, bool header, bool footer);
     void popLayer(bool header, bool footer);
@@ -85,6 +86,7 @@ private:
     std::string m_layoutFile;
     bool m_header = false;
     bool m_footer = false;
+    bool m_leftStage = false;
 };
 
 }  // namespace N_UI

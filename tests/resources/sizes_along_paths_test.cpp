@@ -1,6 +1,8 @@
 // A screen's pictures and texts keep the sizes they have when it is entered from home, whatever
 // screens the player went through before it: every order of two footer presses, and the roads
-// through the shop to the team pages, the village's harvest and the accessory sale. Each road
+// through the shop to the team pages, the village's harvest and the accessory sale, and the
+// tutorial's team panel after its organisation (a screen that replaces itself at once and then sets
+// its factor back, which must not reach the screen that has entered). Each road
 // starts from a fresh host on the home screen; the footer buttons and the screens' buttons are
 // tapped where they are drawn. What is compared is each shown picture's and text's size in points
 // (a text only where both roads show the same text) and the factor a bitmap text was laid out
@@ -19,9 +21,13 @@
 #include "UI/DataLayer.h"
 #include "UI/Item.h"
 #include "UI/ItemScrollView.h"
+#include "UI/ItemView.h"
 #include "UI/LoadAnim.h"
+#include "UI/LoaderInfo.h"
 #include "UI/MyPage/MyPage.h"
 #include "UI/Parts/QZScrollView.h"
+#include "UI/Tutorial/TutoTeamLayer.h"
+#include "UI/Tutorial/TutoTeamOrgLayer.h"
 #include "UI/Unit/Accessory/AccessoryLayer.h"
 #include "UI/Unit/Accessory/AccessoryListItem.h"
 #include "UI/Unit/Accessory/AccessorySaleDlg.h"
@@ -32,14 +38,17 @@
 #include "UI/Village/VillageView.h"
 #include "app/BillingManager.h"
 #include "engine/base/Array.h"
+#include "engine/base/String.h"
 #include "engine/device/FileUtils.h"
 #include "engine/draw/Scale9Sprite.h"
 #include "engine/draw/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/text/LabelBMFont.h"
 #include "engine/text/LabelProtocol.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/widgets/ControlButton.h"
+#include "model/Tutorial.h"
 #include "support/ScreenFixture.h"
 #include "support/TestSupport.h"
 
@@ -216,6 +225,59 @@ protected:
         };
     }
 
+    // The tutorial's team panel in mode, built as its opener builds it (at the device's factor)
+    // and put in place of the home.
+    Step tutorialTeam(int mode) {
+        return [this, mode] {
+            // At the team's checkpoint: the drawn king slime and four initial units.
+            sql("DELETE FROM m_tutorial_unit; DELETE FROM m_tutorial_quest_stage;"
+                "INSERT INTO m_tutorial_unit (tutorial_id, grant_type, unit_id) VALUES "
+                "(1, 'initial', 1), (1, 'initial', 2), (1, 'initial', 1), (1, 'initial', 2);"
+                "INSERT INTO m_tutorial_quest_stage (tutorial_id, tutorial_stage_id, stage_name, unit_exp) VALUES "
+                "(1, 3, '試練3', 10);");
+            Tutorial* tutorial = Tutorial::getInstance();
+            for (const auto& [key, value] : {std::pair<const char*, const char*>{"tutorial_id", "1"},
+                                             {"checkpoint", "6"}, {"unit_id", "3"}})
+                tutorial->setProperty(key, engine::String::create(value));
+            tutorial->save();
+            Tutorial::destroyInstance();
+            BaseScene* host = BaseScene::get();
+            ASSERT_NE(nullptr, host);
+            director()->setContentScaleFactor(BaseScene::deviceScaleFactor());
+            N_UI::DataLayer* team = N_UI::loadCCB2(N_UI::TutoTeamLayer::kLoaderInfo);
+            ASSERT_NE(nullptr, team);
+            team->initialize(mode);
+            host->replaceAllLayers(team, true, true);
+            settleHost();
+            ASSERT_NE(nullptr, dynamic_cast<N_UI::TutoTeamLayer*>(top())) << "the team panel is up";
+        };
+    }
+
+    // A touch on the panel, the organisation's guide, its one unit and its return button: back on
+    // the panel in mode 1.
+    Step throughTheOrganisation() {
+        return [this] {
+            const engine::Point middle(160, 240);
+            tap(middle);
+            ASSERT_TRUE(waitFor([this] { return dynamic_cast<N_UI::TutoTeamOrgLayer*>(top()) != nullptr; }))
+                << "the organisation is up";
+            settleHost();
+            auto* org = static_cast<N_UI::TutoTeamOrgLayer*>(top());
+            tap(middle);
+            N_UI::ItemView* list = org->itemView();
+            ASSERT_TRUE(list && list->isTouchEnabled() && list->numItem() > 0)
+                << "the guide has passed to the list";
+            tap(list->getItem(0));
+            ASSERT_TRUE(org->returnButton() && org->returnButton()->isTouchEnabled()) << "the unit is in its slot";
+            tap(org->returnButton());
+            ASSERT_TRUE(waitFor([this] {
+                auto* team = dynamic_cast<N_UI::TutoTeamLayer*>(top());
+                return team && team->getMode() == 1;
+            })) << "the panel is back in mode 1";
+            settleHost();
+        };
+    }
+
     static std::string textsOf(engine::Node* node) {
         if (!node) return "";
         std::string out;
@@ -312,6 +374,14 @@ TEST_F(SizesAlongPathsTest, TheShopOnTheWayChangesNoSizeOfTheTeamTheHarvestOrThe
         ASSERT_FALSE(HasFatalFailure()) << "home > shop > " << r.road;
         expectAsFromHome(std::string("home > shop > ") + r.road, got, want);
     }
+}
+
+TEST_F(SizesAlongPathsTest, TheTutorialTeamAfterItsOrganisationHasTheSizesItIsBuiltWith) {
+    const Survey want = walk({tutorialTeam(1)});
+    ASSERT_FALSE(HasFatalFailure()) << "the panel in mode 1";
+    const Survey got = walk({tutorialTeam(0), throughTheOrganisation()});
+    ASSERT_FALSE(HasFatalFailure()) << "the panel > the organisation > the panel";
+    expectAsFromHome("the tutorial team > its organisation > the tutorial team", got, want);
 }
 
 }  // namespace

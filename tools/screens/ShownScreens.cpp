@@ -527,8 +527,14 @@ Screen whenTouched(Screen s) {
 void homeLoggingIn() {
     engine::UserDefault::getInstance()->setIntegerForKey(MypageController::kLastPostLoginTimeKey, 0);
     N_UI::BaseScene* host = N_UI::BaseScene::get();
-    if (N_UI::DataLayer* home = N_UI::loadCCB2(N_UI::MyPage::kLoaderInfo))
-        if (host) host->replaceAllLayers(home, true, true);
+    // Built as the footer builds a screen, at the device's factor, not at the 1 the home shown
+    // now keeps for its unit stage.
+    engine::Director* director = engine::Director::getInstance();
+    const float shown = director->getContentScaleFactor();
+    director->setContentScaleFactor(N_UI::BaseScene::deviceScaleFactor());
+    N_UI::DataLayer* home = N_UI::loadCCB2(N_UI::MyPage::kLoaderInfo);
+    director->setContentScaleFactor(shown);
+    if (home && host) host->replaceAllLayers(home, true, true);
 }
 
 // The login's dialog of kind (1 its bonus, 2 its helpers' log) as the home opens it after its login.
