@@ -114,10 +114,17 @@ TEST_F(LabelsTest, DeviceFontPathsResolveThroughTheFontFolder) {
 TEST_F(LabelsTest, BitmapFontLabelsUseTheFontsMetrics) {
     LabelBMFont* l = LabelBMFont::create("10", "dmg_numbers.fnt");
     ASSERT_NE(l, nullptr);
-    // "1" advances 16, then "0" 22 with kerning -2.
+    // "1" advances 16, then "0" 22 with kerning -2: the zero's cell starts at 14.
     EXPECT_EQ(l->getContentSize(), Size(36, 36));
+    ASSERT_EQ(l->getPlaces().size(), 2u);
+    EXPECT_EQ(l->getPlaces()[1].codePoint, 48u);
+    EXPECT_FLOAT_EQ(l->getPlaces()[1].x, 14);
+    EXPECT_FLOAT_EQ(l->getPlaces()[1].advance, 22);
     l->setString("0\n00");
     EXPECT_EQ(l->getContentSize(), Size(44, 72));
+    ASSERT_EQ(l->getPlaces().size(), 3u);
+    EXPECT_EQ(l->getPlaces()[2].line, 1u);
+    EXPECT_FLOAT_EQ(l->getPlaces()[2].x, 22);
     l->setString("0x0");  // 'x' is not in the font
     EXPECT_EQ(l->getContentSize(), Size(44, 36));
     EXPECT_EQ(l->missingCharacters(), 1u);
@@ -126,6 +133,7 @@ TEST_F(LabelsTest, BitmapFontLabelsUseTheFontsMetrics) {
     director()->setContentScaleFactor(2);
     l->setString("00");
     EXPECT_EQ(l->getContentSize(), Size(22, 18));
+    EXPECT_FLOAT_EQ(l->getPlaces()[1].x, 11);  // in points at the factor
     director()->setContentScaleFactor(1);
     BMFontConfiguration* c = l->getConfiguration();
     EXPECT_EQ(c->getAtlasName(), dir.path() + "dmg_numbers.png");
