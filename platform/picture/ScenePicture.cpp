@@ -709,6 +709,17 @@ private:
         if (drawSprite(sprite, sprite->getQuad(), t, &clip)) record(progress, "gauge", shownBox, fileOf(sprite->getTexture()));
     }
 
+    // A layout in the font at that many device pixels.
+    PangoLayout* newLayout(double pixels) const {
+        PangoLayout* layout = pango_layout_new(m_font.context());
+        PangoFontDescription* desc = pango_font_description_new();
+        pango_font_description_set_family(desc, m_font.family().c_str());
+        pango_font_description_set_absolute_size(desc, pixels * PANGO_SCALE);
+        pango_layout_set_font_description(layout, desc);
+        pango_font_description_free(desc);
+        return layout;
+    }
+
     // Lays the text out in the node's box: top left origin, y down, device pixels.
     void showText(Node* node, const engine::AffineTransform& t, const std::string& text, double fontSize,
                   const Size& box, bool wrap, int hAlign, int vAlign, bool cut = false) {
@@ -716,12 +727,7 @@ private:
         colorOf(node, rgba);
         if (text.empty() || fontSize <= 0 || rgba[3] <= 0) return;
         const double k = m_options.scale;
-        PangoLayout* layout = pango_layout_new(m_font.context());
-        PangoFontDescription* desc = pango_font_description_new();
-        pango_font_description_set_family(desc, m_font.family().c_str());
-        pango_font_description_set_absolute_size(desc, fontSize * k * PANGO_SCALE);
-        pango_layout_set_font_description(layout, desc);
-        pango_font_description_free(desc);
+        PangoLayout* layout = newLayout(fontSize * k);
         gchar* valid = g_utf8_make_valid(text.c_str(), static_cast<gssize>(text.size()));
         pango_layout_set_text(layout, valid, -1);
         g_free(valid);
@@ -778,15 +784,68 @@ private:
                  boxed && dims.height > 0);
     }
 
+    // Each character the font has, in the cell the engine laid it out in (centred in it), on its
+    // line of the font's line height (the font's line centred in it); lines aligned as the label says.
     void drawBitmapLabel(engine::LabelBMFont* label, const engine::AffineTransform& t) {
         engine::BMFontConfiguration* config = label->getConfiguration();
-        if (!config) return;
+        const std::vector<engine::LabelBMFont::Place>& places = label->getPlaces();
+        double rgba[4];
+        colorOf(label, rgba);
+        if (!config || places.empty() || rgba[3] <= 0) return;
         // The font's pixels in points, at the factor the label was laid out at.
-        const double scale = label->getLayoutScale();
+        const double scale = label->getLayoutScale() > 0 ? label->getLayoutScale() : 1;
         double size = std::abs(config->getFontSize());
         if (size == 0) size = config->getLineHeight();
-        showText(label, t, label->getString(), size / (scale > 0 ? scale : 1), label->getContentSize(), false,
-                 label->getAlignment(), 1);
+        const double k = m_options.scale, lineHeight = config->getLineHeight() / scale;
+        const Size box = label->getContentSize();
+        std::vector<double> widths;
+        for (const engine::LabelBMFont::Place& p : places) {
+            if (widths.size() <= p.line) widths.resize(p.line + 1, 0);
+            widths[p.line] = std::max(widths[p.line], static_cast<double>(p.x + p.advance));
+        }
+        const int align = label->getAlignment();
+        PangoLayout* layout = newLayout(size / scale * k);
+        useSpace(t);
+        cairo_translate(m_cr, 0, box.height);
+        cairo_scale(m_cr, 1 / k, -1 / k);
+        cairo_set_source_rgba(m_cr, rgba[0], rgba[1], rgba[2], rgba[3]);
+        // The glyphs' extent in device pixels from the box's top left, y down.
+        Box ink{1e300, 1e300, -1e300, -1e300};
+        // What it draws: the characters shown, a line feed between lines.
+        std::string drawn;
+        unsigned int line = 0;
+        for (const engine::LabelBMFont::Place& p : places) {
+            char utf8[8] = {};
+            const int length = g_unichar_to_utf8(p.codePoint, utf8);
+            drawn.append(p.line - line, '\n');
+            line = p.line;
+            drawn.append(utf8, static_cast<size_t>(length));
+            pango_layout_set_text(layout, utf8, length);
+            PangoRectangle inked, logical;
+            pango_layout_get_extents(layout, &inked, &logical);
+            const double spare = box.width - widths[p.line];
+            const double start = align == 1 ? spare / 2 : align == 2 ? spare : 0;
+            const double x = (start + p.x + p.advance / 2.0) * k - static_cast<double>(logical.width) / PANGO_SCALE / 2;
+            const double y = (p.line + 0.5) * lineHeight * k - static_cast<double>(logical.height) / PANGO_SCALE / 2;
+            if (inked.width > 0 && inked.height > 0) {
+                const double ix = x + static_cast<double>(inked.x) / PANGO_SCALE;
+                const double iy = y + static_cast<double>(inked.y) / PANGO_SCALE;
+                ink = Box{std::min(ink.x0, ix), std::min(ink.y0, iy),
+                          std::max(ink.x1, ix + static_cast<double>(inked.width) / PANGO_SCALE),
+                          std::max(ink.y1, iy + static_cast<double>(inked.height) / PANGO_SCALE)};
+            }
+            cairo_move_to(m_cr, x, y);
+            pango_cairo_update_layout(m_cr, layout);
+            pango_cairo_show_layout(m_cr, layout);
+        }
+        cairo_new_path(m_cr);
+        g_object_unref(layout);
+        if (ink.x1 < ink.x0) return;
+        // In the node's space (points, y up), and whether it fits the box.
+        const Box glyphs{ink.x0 / k, box.height - ink.y1 / k, ink.x1 / k, box.height - ink.y0 / k};
+        const bool fits = glyphs.x0 >= -kFitSlack && glyphs.y0 >= -kFitSlack && glyphs.x1 <= box.width + kFitSlack &&
+                          glyphs.y1 <= box.height + kFitSlack;
+        record(label, "text", boxUnder(t, glyphs.x0, glyphs.y0, glyphs.x1, glyphs.y1), std::string(), drawn, !fits);
     }
 
     cairo_t* m_cr;

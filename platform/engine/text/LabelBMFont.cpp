@@ -72,6 +72,7 @@ void LabelBMFont::setWidth(float width) {
 
 void LabelBMFont::updateLayout() {
     m_missing = 0;
+    m_places.clear();
     if (!m_config) {
         setContentSize(Size());
         return;
@@ -96,12 +97,15 @@ void LabelBMFont::updateLayout() {
             ++m_missing;
             continue;
         }
-        const float step = static_cast<float>(c->xAdvance + (prev ? m_config->kerning(prev, cp) : 0));
+        const float kern = static_cast<float>(prev ? m_config->kerning(prev, cp) : 0);
+        const float step = static_cast<float>(c->xAdvance) + kern;
         if (widthPx > 0 && x > 0 && x + step > widthPx) {
             longest = std::max(longest, x);
             x = 0;
             ++lines;
         }
+        m_places.push_back(Place{cp, (x + kern) / scale, static_cast<float>(c->xAdvance) / scale,
+                                 static_cast<unsigned int>(lines - 1)});
         x += step;
         prev = cp;
         any = true;

@@ -3,6 +3,7 @@
 // characters' advances and kerning, and lines are the font's line height apart (pixels divided by
 // the content scale factor in force). Characters the font lacks are skipped.
 #include <string>
+#include <vector>
 
 #include "engine/text/LabelProtocol.h"
 #include "engine/text/LabelTTF.h"
@@ -36,6 +37,14 @@ public:
     float getLayoutScale() const { return m_layoutScale; }
     // Characters of the text that the font could not show.
     unsigned int missingCharacters() const { return m_missing; }
+    // A character the font shows, where the layout puts it: its cell from x (points from the
+    // label's left, before the alignment of its line) as wide as its advance, on a line (0 the top).
+    struct Place {
+        unsigned int codePoint;
+        float x, advance;
+        unsigned int line;
+    };
+    const std::vector<Place>& getPlaces() const { return m_places; }
     // One draw for all its glyphs (none for an empty text).
     void draw() override;
 
@@ -47,6 +56,7 @@ private:
     BMFontConfiguration* m_config = nullptr;
     unsigned int m_missing = 0;
     float m_layoutScale = 1;
+    std::vector<Place> m_places;
 };
 
 }  // namespace engine

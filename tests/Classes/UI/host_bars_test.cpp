@@ -1,6 +1,7 @@
 // The host scene's header and footer: player values, the stamina countdown, badges, the lock.
 #include "UI/ControlButton.h"
 #include "UI/GaugeSprite.h"
+#include "engine/device/FileUtils.h"
 #include "engine/device/UserDefault.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Touch.h"
@@ -86,6 +87,48 @@ TEST_F(HostBarsTest, StaminaCountdown) {
         director()->reset();
         Player::dispose();
     }
+}
+
+// Where the bars' values are drawn: the stamina, its caption and its time side by side over the
+// stamina gauge, inside the header; the lottery badge on the summon button, inside the window when
+// wide too.
+TEST_F(HostBarsTest, TheStaminaRowAndTheBadgeLieInsideTheirBars) {
+    // The stand-in pictures and fonts, so that each node has its drawn size, at the device's factor.
+    engine::FileUtils::getInstance()->addSearchPath(testsupport::builtPath("resources/standin/"));
+    director()->setContentScaleFactor(BaseScene::deviceScaleFactor());
+    player(900, 999, 5, 60, 2000);
+    BaseScene* host = enter(0, 0);
+    const auto box = [&](const char* name) {
+        engine::Node* n = host->member(name);
+        EXPECT_NE(nullptr, n) << name;
+        if (!n) return engine::Rect();
+        return engine::rectApplyAffineTransform(engine::Rect(engine::Point(), n->getContentSize()),
+                                                n->nodeToWorldTransform());
+    };
+    const auto inside = [](const engine::Rect& outer, const engine::Rect& inner) {
+        return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+               inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+    };
+    ASSERT_EQ("900/999", text(host, "stamina"));
+    ASSERT_TRUE(shown(host, "staminaMoreTime"));
+    const engine::Rect header = box("header"), gauge = box("staminaImage");
+    const char* const row[] = {"stamina", "staminaMoreTimeLabel", "staminaMoreTime"};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(row[i]);
+        const engine::Rect r = box(row[i]);
+        EXPECT_TRUE(inside(header, r));
+        EXPECT_GE(r.getMinY(), gauge.getMaxY()) << "above the gauge";
+        EXPECT_LE(r.getMinX(), gauge.getMaxX());
+        if (i > 0) {
+            EXPECT_GE(r.getMinX(), box(row[i - 1]).getMaxX()) << "right of " << row[i - 1];
+        }
+    }
+    EXPECT_TRUE(host->isBadgeWide());
+    const engine::Rect badge = box("gachaBadge");
+    EXPECT_TRUE(inside(engine::Rect(0, 0, 320, 480), badge));
+    EXPECT_TRUE(inside(box("footer"), badge));
+    EXPECT_TRUE(badge.intersectsRect(box("btn5")));
+    EXPECT_TRUE(inside(badge, box("gachaBadgeCount")));
 }
 
 TEST_F(HostBarsTest, CountdownRefreshesOncePerSecond) {

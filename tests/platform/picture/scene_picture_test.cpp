@@ -394,8 +394,9 @@ TEST_F(ScenePictureTest, TwoPicturesOfOneTreeAreTheSameBytes) {
 }  // namespace
 
 // The engine sizes a TrueType label's lines as the picture layer's font lays them out, so that a
-// label's box holds its glyphs: one line is the font's ascent plus its descent.
-TEST(ScenePictureFont, ALineIsAsHighAsTheEngineMeasuresIt) {
+// label's box holds its glyphs: one line is the font's ascent plus its descent, and as wide as the
+// font's advances (kerning may only narrow what the font draws, by a few hundredths).
+TEST(ScenePictureFont, ALineIsAsHighAndAsWideAsTheEngineMeasuresIt) {
     FcConfig* config = FcConfigCreate();
     ASSERT_TRUE(FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(ScenePicture::kDefaultFontFile)))
         << ScenePicture::kDefaultFontFile;
@@ -410,21 +411,49 @@ TEST(ScenePictureFont, ALineIsAsHighAsTheEngineMeasuresIt) {
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     pango_cairo_context_set_font_options(context, options);
     cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context, FALSE);
+    const auto extents = [&](const std::string& text, double size) {
+        PangoLayout* layout = pango_layout_new(context);
+        PangoFontDescription* desc = pango_font_description_new();
+        pango_font_description_set_family(desc, reinterpret_cast<const char*>(family));
+        pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
+        pango_layout_set_font_description(layout, desc);
+        pango_font_description_free(desc);
+        pango_layout_set_text(layout, text.c_str(), -1);
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, nullptr, &logical);
+        g_object_unref(layout);
+        return logical;
+    };
+    // Numbers, signs and Latin letters of the game's texts, between its Japanese.
+    struct Width {
+        const char* text;
+        bool kerned;
+    } widths[] = {
+        {"1060", false},       {"8,800", false},      {"所持メダル：120枚", false}, {"× 12,000", false},
+        {"40勝5敗", false},    {"2400pt", true},      {"No.13", true},              {"あと1940", false},
+        {"HP 200/201", false}, {"ｱｲｳ", false},        {"Ünïcode ©", true},          {"“—”‘’•€™−", false},
+        {"SBLv.MAX", true},    {"QUEST CLEAR", true}, {"VSK4821", true},            {"Loading...!?", true},
+        {"abcdefghijklmnopqrstuvwxyz", true},               {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", true},
+        {" \"#$%&'()*+-/;<=>@[\\]^_`{|}~", true},
+    };
+    for (const Width& w : widths) {
+        for (const double size : {10.0, 12.0, 18.0}) {
+            SCOPED_TRACE(std::to_string(size) + " " + w.text);
+            const double drawn = static_cast<double>(extents(w.text, size).width) / PANGO_SCALE;
+            const double measured = engine::TextMetrics::measure(w.text, static_cast<float>(size)).width;
+            if (!w.kerned) {
+                EXPECT_NEAR(measured, drawn, 0.01);
+            }
+            EXPECT_GE(measured, drawn - 0.01);
+            EXPECT_LE(measured, drawn * 1.04);
+        }
+    }
     for (const double size : {8.0, 10.0, 12.0, 14.0, 16.5, 20.0, 28.0}) {
         for (const char* text : {"あ", "gjy", "クエスト\n村"}) {
             SCOPED_TRACE(std::to_string(size) + " " + text);
-            PangoLayout* layout = pango_layout_new(context);
-            PangoFontDescription* desc = pango_font_description_new();
-            pango_font_description_set_family(desc, reinterpret_cast<const char*>(family));
-            pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
-            pango_layout_set_font_description(layout, desc);
-            pango_font_description_free(desc);
-            pango_layout_set_text(layout, text, -1);
-            PangoRectangle logical;
-            pango_layout_get_extents(layout, nullptr, &logical);
-            EXPECT_NEAR(static_cast<double>(logical.height) / PANGO_SCALE,
+            EXPECT_NEAR(static_cast<double>(extents(text, size).height) / PANGO_SCALE,
                         engine::TextMetrics::measure(text, static_cast<float>(size)).height, 0.01);
-            g_object_unref(layout);
         }
     }
     g_object_unref(context);

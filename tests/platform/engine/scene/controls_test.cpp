@@ -128,7 +128,8 @@ TEST_F(ControlsTest, PerStateTitlesColoursLabelsAndBackgrounds) {
     EXPECT_EQ(pressed->getContentSize(), Size(100, 40));  // preferred size
     // Without a preferred size the background follows the title plus margins.
     ControlButton* fit = ControlButton::create(LabelTTF::create("abcd", "f", 20), Scale9Sprite::create("btn.png"));
-    EXPECT_EQ(fit->getContentSize(), Size(40 + 48, TextMetrics::lineHeight(20) + 24));
+    EXPECT_EQ(fit->getContentSize(),
+              Size(TextMetrics::measure("abcd", 20).width + 48, TextMetrics::lineHeight(20) + 24));
     EXPECT_EQ(ControlButton::create(Node::create(), nullptr), nullptr);
 }
 

@@ -49,20 +49,24 @@ TEST_F(LabelsTest, TrueTypeMetricModel) {
         Size expected;
     } cases[] = {
         {"あ", 20, 0, Size(20, 1)},
-        {"abc", 20, 0, Size(30, 1)},
-        {"Lv.99 あいう", 10, 0, Size(60, 1)},
+        {"abc", 20, 0, Size(33.82f, 1)},  // the font's advances: 0.563, 0.618, 0.510 of an em
+        {"Lv.99 あいう", 10, 0, Size(56.76f, 1)},
+        {"1060", 10, 0, Size(22.2f, 1)},  // a digit is 0.555 of an em
+        {"×5", 10, 0, Size(15.55f, 1)},  // a Latin-1 sign as wide as a kana
         {"ab\nあいうえ", 10, 0, Size(40, 2)},
         {"あいうえおか", 10, 25, Size(20, 3)},  // wraps before the character that would cross
         {"", 10, 0, Size(0, 0)},
         {"ｱｲｳ", 10, 0, Size(15, 1)},  // half-width katakana
-        {"\xEF\xBB\xBF" "a", 10, 0, Size(5, 1)},  // a leading BOM counts for nothing
-        {"\xff\xfe", 10, 0, Size(10, 1)},  // invalid bytes are narrow characters
+        {"ĀŁ", 10, 0, Size(10, 1)},  // other narrow characters: half an em
+        {"\xEF\xBB\xBF" "a", 10, 0, Size(5.63f, 1)},  // a leading BOM counts for nothing
+        {"\xff\xfe", 10, 0, Size(11.41f, 1)},  // an invalid byte is the Latin-1 character of its value
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         // expected.height counts lines.
-        EXPECT_EQ(TextMetrics::measure(c.text, c.size, c.maxWidth),
-                  Size(c.expected.width, TextMetrics::lineHeight(c.size) * c.expected.height));
+        const Size measured = TextMetrics::measure(c.text, c.size, c.maxWidth);
+        EXPECT_NEAR(measured.width, c.expected.width, 0.001);
+        EXPECT_FLOAT_EQ(measured.height, TextMetrics::lineHeight(c.size) * c.expected.height);
     }
     // A line is as high as the picture layer's font lays one out: its ascent plus its descent.
     EXPECT_FLOAT_EQ(TextMetrics::lineHeight(10), 14.48f);
@@ -110,10 +114,17 @@ TEST_F(LabelsTest, DeviceFontPathsResolveThroughTheFontFolder) {
 TEST_F(LabelsTest, BitmapFontLabelsUseTheFontsMetrics) {
     LabelBMFont* l = LabelBMFont::create("10", "dmg_numbers.fnt");
     ASSERT_NE(l, nullptr);
-    // "1" advances 16, then "0" 22 with kerning -2.
+    // "1" advances 16, then "0" 22 with kerning -2: the zero's cell starts at 14.
     EXPECT_EQ(l->getContentSize(), Size(36, 36));
+    ASSERT_EQ(l->getPlaces().size(), 2u);
+    EXPECT_EQ(l->getPlaces()[1].codePoint, 48u);
+    EXPECT_FLOAT_EQ(l->getPlaces()[1].x, 14);
+    EXPECT_FLOAT_EQ(l->getPlaces()[1].advance, 22);
     l->setString("0\n00");
     EXPECT_EQ(l->getContentSize(), Size(44, 72));
+    ASSERT_EQ(l->getPlaces().size(), 3u);
+    EXPECT_EQ(l->getPlaces()[2].line, 1u);
+    EXPECT_FLOAT_EQ(l->getPlaces()[2].x, 22);
     l->setString("0x0");  // 'x' is not in the font
     EXPECT_EQ(l->getContentSize(), Size(44, 36));
     EXPECT_EQ(l->missingCharacters(), 1u);
@@ -122,6 +133,7 @@ TEST_F(LabelsTest, BitmapFontLabelsUseTheFontsMetrics) {
     director()->setContentScaleFactor(2);
     l->setString("00");
     EXPECT_EQ(l->getContentSize(), Size(22, 18));
+    EXPECT_FLOAT_EQ(l->getPlaces()[1].x, 11);  // in points at the factor
     director()->setContentScaleFactor(1);
     BMFontConfiguration* c = l->getConfiguration();
     EXPECT_EQ(c->getAtlasName(), dir.path() + "dmg_numbers.png");
