@@ -184,18 +184,13 @@ void TutoTeamOrgLayer::itemPressed(int) {
 void TutoTeamOrgLayer::prevPressed(engine::Object*, unsigned int) {
     BaseScene* host = BaseScene::get();
     if (!host || host->getIsTransition()) return;
-    // Built at 2 as the panel's first visit builds this screen, so that the panel's values are laid
-    // out at their size; this screen runs at 1 (its entrance sets 1 again).
-    setScaleFactor(2);
     DataLayer* team = loadCCB2(TutoTeamLayer::kLoaderInfo);
     if (!team) {
-        setScaleFactor(1);
         engine::log("TutoTeamOrgLayer: TutoTeamLayer.ccbi could not be read");
         return;
     }
     team->initialize(1);
     host->replaceLayer(team, true, true);
-    setScaleFactor(1);
 }
 
 }  // namespace N_UI
