@@ -150,20 +150,32 @@ bool QuestAreaItem::addRewardPicture(Node* holder, int itemType, const std::stri
         UnitMaster* units = UnitMaster::getInstance();
         Dictionary* unit = units ? units->getUnitItem(itemId.c_str()) : nullptr;
         const Point centre(24.5f, 24.5f);
-        if (Sprite* s = Sprite::create(fmt("unit_thumb_%04d_01.png", std::atoi(itemId.c_str())))) {
-            s->setPosition(centre);
-            box->addChild(s);
-        }
+        // The unit's thumbnail and race frame are drawn for a larger cell: shrink them to the
+        // frame box, and the type icon with them, so nothing spills over the row's texts.
+        const float boxWidth = bg ? bg->getContentSize().width : 0.0f;
+        float iconScale = 1.0f;
+        auto fitToBox = [&](Sprite* s) {
+            const float w = s->getContentSize().width;
+            if (boxWidth > 0.0f && w > 0.0f) {
+                s->setScale(boxWidth / w);
+                iconScale = boxWidth / w;
+            }
+        };
+        Sprite* thumb = Sprite::create(fmt("unit_thumb_%04d_01.png", std::atoi(itemId.c_str())));
         const std::string race = unit ? RowValue::text(unit, "race_id") : "";
         Sprite* frame = frameSprite(race.empty() ? std::string("00_frm_thumb_non.png")
                                                  : fmt("00_frm_thumb_%02d.png", std::atoi(race.c_str())));
-        if (frame) {
-            frame->setPosition(centre);
-            box->addChild(frame);
-        }
+        for (Sprite* s : {frame, thumb})
+            if (s) fitToBox(s);
+        for (Sprite* s : {thumb, frame})
+            if (s) {
+                s->setPosition(centre);
+                box->addChild(s);
+            }
         const std::string type = unit ? RowValue::text(unit, "unit_type") : "";
         if (!type.empty()) {
             if (Sprite* icon = frameSprite(fmt("00_frm_thumb_type_%02d.png", std::atoi(type.c_str())))) {
+                icon->setScale(iconScale);
                 icon->setPosition(Point(7.84f, 41.65f));
                 box->addChild(icon);
             }
@@ -182,6 +194,7 @@ bool QuestAreaItem::addRewardPicture(Node* holder, int itemType, const std::stri
             if (row) cell->load(row, nullptr);
             cell->setNameClear();
             cell->setCountClear();
+            cell->setPosition(Point(0.0f, 0.0f));  // centred on its holder like the other rewards
             holder->addChild(cell);
         }
         MaterialMaster::destroyInstance();
@@ -195,6 +208,7 @@ bool QuestAreaItem::addRewardPicture(Node* holder, int itemType, const std::stri
             Dictionary* info = accessories ? accessories->getAccessoryInfo(itemId) : nullptr;
             if (info) item->setRarity(RowValue::intOf(info, "rarity"));
             Accessory::destroyInstance();
+            item->setPosition(Point(0.0f, 0.0f));
             holder->addChild(item);
         }
         return true;

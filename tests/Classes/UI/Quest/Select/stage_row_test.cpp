@@ -192,6 +192,29 @@ TEST_F(StageRowTest, RewardsKeepTheirHolders) {
     engine::Node* box = static_cast<engine::Node*>(unit->member("itemPict0")->getChildren()->objectAtIndex(0));
     EXPECT_EQ(box->getChildrenCount(), 2u);  // race frame and type icon (no thumbnail picture on disk)
 
+    // A unit reward with its thumbnail: the thumbnail and race frame are shrunk to the frame box
+    // (a larger thumbnail would cover the row's texts), the type icon with them.
+    picture("unit_thumb_0056_01.png", 64, 64);
+    kind(56, "Big", 3, 1, 2);
+    stage(13, 1, 1);
+    reward(13, 3, 56);
+    QuestAreaItem* big = load(rowOf(13, 1, 1, 5));
+    ASSERT_NE(big, nullptr);
+    ASSERT_EQ(big->member("itemPict0")->getChildrenCount(), 1u);
+    engine::Node* frameBox = static_cast<engine::Node*>(big->member("itemPict0")->getChildren()->objectAtIndex(0));
+    ASSERT_EQ(frameBox->getChildrenCount(), 3u);
+    const engine::Size boxSize = frameBox->getContentSize();
+    for (int i = 0; i < 2; ++i) {  // thumbnail, race frame
+        SCOPED_TRACE(i);
+        const engine::Rect r = static_cast<engine::Node*>(frameBox->getChildren()->objectAtIndex(i))->getBoundingBox();
+        EXPECT_FLOAT_EQ(r.getMidX(), 24.5f);
+        EXPECT_FLOAT_EQ(r.getMidY(), 24.5f);
+        EXPECT_FLOAT_EQ(r.size.width, boxSize.width);
+        EXPECT_FLOAT_EQ(r.size.height, boxSize.height);
+    }
+    EXPECT_FLOAT_EQ(static_cast<engine::Node*>(frameBox->getChildren()->objectAtIndex(2))->getScale(),
+                    boxSize.width / 64.0f);
+
     // A recipe material: the material cell, without its name and count.
     sql("INSERT INTO m_recipe_material (recipe_material_id, name, rarity, race_id, description) "
         "VALUES (7, '銀の粉', 3, 1, '');");
