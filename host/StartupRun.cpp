@@ -28,6 +28,7 @@
 #include "UI/DataLayer.h"
 #include "UI/DlScene.h"
 #include "UI/Start/PolicyLayer.h"
+#include "UI/Tutorial/TutorialStory.h"
 #include "StartScene.h"
 #include "app/AppEntryPoints.h"
 #include "app/GameApp.h"
@@ -235,10 +236,13 @@ private:
 };
 
 // The screen shown is settled: no scene or layer on its way in, no request under way, no loading
-// animation. A download screen is never counted settled: its bar follows the asset host's pace,
-// not the frames.
+// animation, no story text still typing. A download screen is never counted settled: its bar
+// follows the asset host's pace, not the frames.
 bool screenSettled(engine::Node* screen) {
     if (!screen || dynamic_cast<N_UI::DlScene*>(screen)) return false;
+    // A story page is read once its text has typed out and its forward arrow shows.
+    if (auto* story = dynamic_cast<N_UI::TutorialStory*>(screen))
+        if (!story->isStarted() || !story->arrow() || !story->arrow()->isVisible()) return false;
     if (dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance()->getRunningScene())) return false;
     return ScreenRoad::atRest();
 }

@@ -16,6 +16,7 @@
 
 #include "ShownScreens.h"
 #include "host/HostOutput.h"
+#include "picture/DrawnNodes.h"
 #include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 #include "support/ZipContents.h"
@@ -219,7 +220,7 @@ TEST(ScreenPictures, TheQuestsBattleIsDrawnAtItsStartMidFightAndResultAlikeInTwo
 }
 
 // The tutorial's battles are drawn at each wait of their scripts for the player, before the
-// road answers it, and each at its result.
+// road answers it, and each at its result; its stories once their text has typed out.
 TEST(ScreenPictures, TheTutorialsBattlesAreDrawnAtEachStepThatWaitsForThePlayer) {
     testsupport::TempDir tmp;
     const ProgramRun run = ProgramRun::shell(hostoutput::host() + " --tutorial --pictures " + tmp.path() + "/p 2>/dev/null");
@@ -250,6 +251,19 @@ TEST(ScreenPictures, TheTutorialsBattlesAreDrawnAtEachStepThatWaitsForThePlayer)
         EXPECT_EQ(3, std::count_if(files.begin(), files.end(),
                                    [end](const std::string& n) { return n.find(end) != std::string::npos; }))
             << end;
+    // Each story is drawn once its first page has typed out: its forward arrow shows in the corner.
+    int stories = 0;
+    for (const std::string& n : files) {
+        if (n.find("-TutorialStory.json") == std::string::npos) continue;
+        ++stories;
+        picture::DrawnNodes drawn;
+        std::string why;
+        ASSERT_TRUE(picture::DrawnNodes::parse(testsupport::readFile(tmp.path() + "/p/" + n), &drawn, &why)) << n << why;
+        EXPECT_TRUE(std::any_of(drawn.nodes.begin(), drawn.nodes.end(), [](const picture::DrawnNodes::Node& d) {
+            return d.kind == "picture" && d.box.x1 == 320 && d.box.y0 >= 0 && d.box.y1 < 40;
+        })) << n << ": drawn before its text had typed out";
+    }
+    EXPECT_EQ(4, stories);
 }
 
 TEST(ScreenPictures, AFolderThatCannotTakeThePicturesIsRefusedAndNothingIsWritten) {

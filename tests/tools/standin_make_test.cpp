@@ -99,7 +99,7 @@ TEST(StandinMake, EachKindReadsBackThroughTheEngine) {
     resetEngine();
 }
 
-TEST(StandinMake, AFramesCaptionIsWrittenAcrossItsBoxAndAUnitTakesItsBody) {
+TEST(StandinMake, ACaptionIsWrittenAcrossItsFrameOrPictureAndAUnitTakesItsBody) {
     testsupport::TempDir plain, captioned;
     const char* units = "image sss/body_unit.png 48 64\nunit sss/unit_0001_01_02_stay.ssba 30 body_unit.png 48 64\n";
     ASSERT_EQ(0, make(plain, std::string("sheet s\n  frame home 64 50\n") + units).exitCode);
@@ -118,6 +118,11 @@ TEST(StandinMake, AFramesCaptionIsWrittenAcrossItsBoxAndAUnitTakesItsBody) {
     ASSERT_EQ(0, make(redCaptioned, "sheet s\n  frame home 64 50 FF0000 ホーム\n").exitCode);
     EXPECT_NE(testsupport::readFile(red.path() + "out/s.png"), testsupport::readFile(redCaptioned.path() + "out/s.png"));
     EXPECT_NE(testsupport::readFile(plain.path() + "out/s.png"), testsupport::readFile(redCaptioned.path() + "out/s.png"));
+    // A picture takes a caption after its colour.
+    testsupport::TempDir skip, skipCaptioned;
+    ASSERT_EQ(0, make(skip, "image b.png 60 20 8C7A4A\n").exitCode);
+    ASSERT_EQ(0, make(skipCaptioned, "image b.png 60 20 8C7A4A SKIP\n").exitCode);
+    EXPECT_NE(testsupport::readFile(skip.path() + "out/b.png"), testsupport::readFile(skipCaptioned.path() + "out/b.png"));
     // The animation draws the body it names.
     const std::string unit = testsupport::readFile(captioned.path() + "out/sss/unit_0001_01_02_stay.ssba");
     EXPECT_NE(std::string::npos, unit.find("body_unit.png"));

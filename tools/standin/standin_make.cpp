@@ -4,7 +4,7 @@
 // The list is line-oriented; '#' starts a comment, indentation is free:
 //   sheet PATH                     PATH.plist and PATH.png, one frame per following line:
 //     frame NAME W H [COLOUR] [CAPTION]   CAPTION (one word) written across the frame's box
-//   image PATH W H [COLOUR]        a plain picture
+//   image PATH W H [COLOUR [CAPTION]]   a plain picture, CAPTION (one word) written across it
 //                                  (COLOUR RRGGBB or RRGGBBAA in hex; else one of the name's own)
 //   animations PATH                frame animations, one per following line:
 //     animation NAME DELAY FRAME...
@@ -296,6 +296,7 @@ void writeImage(const std::string& out, const std::string& path, Frame f) {
     std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4, 0);
     f.name = baseName(path);
     paint(rgba, w, f);
+    if (!f.caption.empty()) writeCaption(rgba, w, f);
     writePng(out + "/" + path, w, h, rgba);
 }
 
@@ -567,11 +568,13 @@ void run(const std::string& list, const std::string& out) {
         } else if (kind == "animations" && w.size() == 2) {
             open = Animations;
             openPath = w[1];
-        } else if (kind == "image" && (w.size() == 4 || w.size() == 5)) {
+        } else if (kind == "image" && w.size() >= 4 && w.size() <= 6) {
             Frame f;
             f.w = pixels(w[2], where, density);
             f.h = pixels(w[3], where, density);
-            if (w.size() == 5) colour(w[4], where, f);
+            f.density = density;
+            if (w.size() >= 5) colour(w[4], where, f);
+            if (w.size() == 6) f.caption = w[5];
             writes.push_back([&out, path = w[1], f] { writeImage(out, path, f); });
         } else if (kind == "unit" && (w.size() == 3 || w.size() == 6)) {
             if (density != 1)
