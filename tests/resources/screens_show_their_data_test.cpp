@@ -234,6 +234,10 @@ TEST_F(ScreensShowTheirDataTest, EachScreenOpenedByItsOpenerShowsTheSampleWorld)
         {"FriendDetaileLayer", {{"friendName", kAny}, {"level", kAny}, {"unitName", kAny}}},
         {"FriendSearchResultLayer", {{"friendName", "サクラ"}, {"comment", "フレンド募集中です"}, {"unitName", "ゴブリン"}}},
         {"EvolutionScene", {{"lv", kAny}, {"afterHP", "360"}, {"needMoney", kAny}}},
+        // The base picked in its picker and three materials in theirs: the level they lead to, the
+        // experience and the gold, the first material in the first slot.
+        {"ReinforceScene with its base",
+         {{"lv", "1"}, {"afterLv", "2"}, {"getExp", "130"}, {"needMoney", "300"}, {"level", "Lv.MAX"}}},
         {"RecipeCreateLayer", {{"needMana", kAny}, {"need1", kAny}, {"have1", kAny}}},
         {"UnitDetail", {{"hp", kAny}, {"expMore", kAny}}},
         {"FriendInviteToolLayer", {{"id", "VSK4821"}, {"count", "2人"}}},
@@ -291,6 +295,11 @@ TEST_F(ScreensShowTheirDataTest, EachDialogOpenedByItsOpenerShowsTheSampleWorld)
         // The level-up of the spring that was not ready, as the server's check and level-up answer.
         {"VillageLvUpConfirmDlg", {{"titleLabel", "湖の泉 Lv.1 → Lv.2"}, {"upInfo", "素材が2時間に2個"}}},
         {"VillageLvUpCompleteDlg", {{"comment", "湖の泉Lv\nがあがりました！"}}},
+        // The rare units the player chose: the reinforcement's materials, the sale's units.
+        {"UnitWarnDlg", {{"comment", "~強化をしてよろしいですか"}, {"level", "Lv.MAX"}}},
+        {"UnitWarnDlg2", {{"comment", "~売却をしてよろしいですか"}, {"level", "Lv.MAX"}}},
+        // The stage the reinforcement's answer opened.
+        {"SubQuestDlg", {{"areaName", "エリア名：はじまりの森"}, {"questName", "クエスト名：迷子の子猫"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog);

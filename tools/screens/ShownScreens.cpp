@@ -19,6 +19,7 @@
 #include "UI/Village/VillageLvUpCompleteDlg.h"
 #include "UI/Village/VillageLvUpConfirmDlg.h"
 #include "UI/Item.h"
+#include "UI/ItemTableView.h"
 #include "UI/Quest/QuestStageDetailDlg.h"
 #include "UI/Unit/UnitInfo.h"
 #include "engine/device/GLView.h"
@@ -28,6 +29,7 @@
 #include "UI/Quest/SubQuestDlg.h"
 #include "UI/Unit/UnitWarnDlg.h"
 #include "controller/QuestController.h"
+#include "controller/ReinforcementController.h"
 #include "UI/NetworkLayer.h"
 #include "engine/base/Value.h"
 #include "engine/device/GLView.h"
@@ -555,6 +557,65 @@ engine::Node* loginDialog(const Steps& steps, int kind) {
     return seen >= kind ? shown : nullptr;
 }
 
+// The top screen once its transition is over and its entrance has played (a replaced screen's
+// successor).
+N_UI::DataLayer* settledTop(const Steps& steps) {
+    const bool up = steps.until([] {
+        N_UI::BaseScene* host = N_UI::BaseScene::get();
+        return host && !host->getIsTransition() && topScreen();
+    });
+    if (!up) return nullptr;
+    steps.pass(1.0f);
+    return topScreen();
+}
+
+// The units picked in the top screen's grid.
+int pickedUnits() {
+    auto* grid = dynamic_cast<N_UI::ItemTableView*>(named(topScreen(), "scrollView"));
+    return grid ? static_cast<int>(grid->getSelectedUnits().size()) : 0;
+}
+
+// The player's taps on the grid's cells, where they are drawn, until count units are picked (the
+// grid refuses the base, the units in a team and the favourites).
+bool pickUnits(const Steps& steps, int count) {
+    for (int i = 0; i < 40 && pickedUnits() < count; ++i) {
+        if (!tapCell("scrollView", i)) return false;
+        steps.pass(0.5f);
+    }
+    return pickedUnits() == count;
+}
+
+// The materials picked for the reinforcement.
+constexpr int kMaterials = 3;
+
+// The reinforcement as a player readies it from the base picker: the first unit the picker
+// offers tapped as the base, its first material slot tapped, kMaterials units picked in the
+// material picker (all of the sample box's kinds are rare), its OK pressed.
+N_UI::DataLayer* reinforcementWithBase(const Steps& steps) {
+    N_UI::DataLayer* picker = topScreen();
+    if (!byCell("scrollView")(steps) || !settledTop(steps)) return nullptr;
+    if (!cameOver(steps, [] { return tapCell("itemView", 0); }) || !settledTop(steps)) return nullptr;
+    if (!pickUnits(steps, kMaterials)) return nullptr;
+    N_UI::DataLayer* shown = cameOver(steps, [] { return tap(titled(topScreen(), "OK")); });
+    return shown && shown != picker ? shown : nullptr;
+}
+
+// The server's answer to the reinforcement of the chosen base: a level more, and the sub quest
+// of the sample area (stage 107) opened by it.
+std::string enhanceAnswer() {
+    ReinforcementController reinforcement;
+    engine::Dictionary* base = reinforcement.getSelectedBaseItem();
+    if (!base) return "{}";
+    const std::string level = RowValue::text(base, "level");
+    const std::string after = std::to_string(std::atoi(level.c_str()) + 1);
+    const std::string skill = RowValue::text(base, "unit_skill_level");
+    return R"({"success_status":"2","unit_id":")" + RowValue::text(base, "unit_id") + R"(","unit_uid":")" +
+           RowValue::text(base, "unit_uid") + R"(","before_level":")" + level + R"(","after_level":")" + after +
+           R"(","before_exp":")" + RowValue::text(base, "exp") + R"(","after_exp":"150","after_atk":"120",)"
+           R"("after_hp":"220","before_unit_skill_level":")" + skill + R"(","after_unit_skill_level":")" + skill +
+           R"(","after_money":"8500","unlock_stage_ids":["107"]})";
+}
+
 }  // namespace
 
 std::vector<Screen> screens() {
@@ -567,6 +628,11 @@ std::vector<Screen> screens() {
         over(reached(with(layer<BaseSelect>("BaseSelect for the evolution"),
                           [](DataLayer* s) { s->setType(BaseSelect::kTypeEvolution); }),
                      [](const Steps& steps) { return cameOver(steps, [] { return tap(tagged(topScreen(), 3)); }); }),
+             "UnitLayer"),
+        // From the unit menu's reinforcement button.
+        over(reached(with(layer<BaseSelect>("BaseSelect for the reinforcement"),
+                          [](DataLayer* s) { s->setType(BaseSelect::kTypeReinforce); }),
+                     [](const Steps& steps) { return cameOver(steps, [] { return tap(tagged(topScreen(), 2)); }); }),
              "UnitLayer"),
         // The results of the sample quest, won, each from the one before by the player's tap.
         over(whenTouched(reached(with(layer<ClearRewardLayer>("ClearRewardLayer"),
@@ -715,6 +781,9 @@ std::vector<Screen> screens() {
         over(reached(layer<RecipeCreateLayer>("RecipeCreateLayer"), byCell("scrollView")), "RecipeLayer"),
         layer<RecipeLayer>("RecipeLayer"),
         layer<ReinforceScene>("ReinforceScene"),
+        // Its base picked there, its materials picked in the material picker.
+        over(reached(layer<ReinforceScene>("ReinforceScene with its base"), reinforcementWithBase),
+             "BaseSelect for the reinforcement"),
         layer<Shop>("Shop"),
         // Loaded and filled at the shop's scale, as the shop opens it.
         [] {
@@ -881,18 +950,19 @@ engine::Node* newestHeld() {
     return held && held->count() > 0 ? dynamic_cast<engine::Node*>(held->lastObject()) : nullptr;
 }
 
-// The warning before rare units are used up, as the reinforcement asks it, with count units.
-engine::Node* rareUnitsWarning(int count) {
+const char* const kReinforceWarning = "素材に★3以上のレアモンスターが含まれています。\n強化をしてよろしいですか？";
+const char* const kSaleWarning = "★3以上のレアモンスターが含まれています。\n売却をしてよろしいですか？";
+
+// The warning before rare units are used up, with count units and comment, as the reinforcement
+// and the sale ask it.
+engine::Node* rareUnitsWarning(int count, const char* comment) {
     engine::Array* units = engine::Array::create();
     for (int i = 0; i < count; ++i) {
         engine::Dictionary* unit = row({{"unit_id", i % 2 ? "2" : "1"}, {"rarity", i % 2 ? "4" : "3"}, {"level", "5"}});
         unit->setObject(engine::String::create(std::to_string(i + 1)), "unit_uid");
         units->addObject(unit);
     }
-    engine::Dictionary* dict = row({{"title", "警告"},
-                                    {"comment", "素材に★3以上のレアモンスターが含まれています。\n強化をしてよろしいですか？"},
-                                    {"btn_ok", "はい"},
-                                    {"btn_cancel", "いいえ"}});
+    engine::Dictionary* dict = row({{"title", "警告"}, {"comment", comment}, {"btn_ok", "はい"}, {"btn_cancel", "いいえ"}});
     dict->setObject(units, "units");
     return N_UI::UnitWarnDlg::show(dict, nullptr, nullptr);
 }
@@ -1087,17 +1157,34 @@ std::vector<Dialog> dialogs() {
              if (d) d->initialize(1);
              return held(d);
          }, "StaminaRecoverLayer"},
-        // The sub quest notice for a stage of an entered area, as the unit screens build it.
+        // The sub quest notice for a stage of an entered area, as the reinforcement shows it once
+        // its answer has opened the stage: the base and materials chosen, the reinforcement pressed,
+        // the warning of its rare materials confirmed, its animation played to its end.
         {"SubQuestDlg",
          [] {
              auto* quest = new QuestController();
              SubQuestDlg::show(quest->getSubStageInfo(107), nullptr, nullptr);
              quest->release();
              return newestHeld();
-         }, "ReinforceScene"},
-        {"UnitWarnDlg", [] { return static_cast<engine::Node*>(rareUnitsWarning(5)); }, "ReinforceScene"},
-        // More than a row of units takes the two-row layout.
-        {"UnitWarnDlg2", [] { return static_cast<engine::Node*>(rareUnitsWarning(6)); }, "ReinforceScene"},
+         },
+         "ReinforceScene with its base",
+         [](const Steps& steps) -> engine::Node* {
+             steps.answerNext("enhance", enhanceAnswer());
+             engine::Node* warning = dialogCame(steps, [] { return tap(named(topScreen(), "okBtn")); });
+             if (!warning) return nullptr;
+             steps.pass(1.0f);
+             return dialogCame(steps, [&] { return tap(titled(warning, "はい")); });
+         }},
+        // The warning of the rare materials, as the reinforcement asks it once pressed with them.
+        {"UnitWarnDlg", [] { return rareUnitsWarning(kMaterials, kReinforceWarning); }, "ReinforceScene with its base",
+         [](const Steps& steps) { return dialogCame(steps, [] { return tap(named(topScreen(), "okBtn")); }); }},
+        // More than a row of units takes the two-row layout: the sale of six rare units (the
+        // reinforcement takes five at most), picked in its grid, its sell button pressed.
+        {"UnitWarnDlg2", [] { return rareUnitsWarning(6, kSaleWarning); }, "UnitCaching",
+         [](const Steps& steps) -> engine::Node* {
+             if (!pickUnits(steps, 6)) return nullptr;
+             return dialogCame(steps, [] { return tap(titled(topScreen(), "売却")); });
+         }},
         // The network's retry form, as a controller shows it: on its own layer over the scene.
         {"NetworkModalDlg",
          [] {
@@ -1387,6 +1474,8 @@ const char* sampleRows() {
     static const std::string rows = std::string("INSERT INTO m_user_levelup_param (level, exp, stamina, battle_cost_rate) VALUES (1, 0, 20, 1), (2, 100, 21, 1), (3, 1000, 22, 1), (4, 3000, 23, 1), (5, 6000, 24, 1);"
            "INSERT INTO m_unit_leader_skill (leader_skill_id, name, description) VALUES (1, 'LS', 'LS effect');"
            "INSERT INTO m_unit_growth_level_pattern (pattern, level, exp) VALUES (1, 2, 100), (1, 3, 200);"
+           // What a material of each rarity gives the base it is consumed for.
+           "INSERT INTO m_unit_mix_material_base (rarity, exp) VALUES (3, 30), (4, 40);"
            "INSERT INTO m_unit (unit_id, unit_type, name, description, rarity, race_id, cost, atk, hp, atk_max, "
            "hp_max, max_level, max_skill_level, growth_pattern_id, growth_type_id, atk_type, atk_spd, atk_delay, "
            "ability_1, ability_2, ability_3, skill_name, skill_description, leader_skill_id, rare_coin) VALUES "

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -27,6 +28,7 @@
 #include "engine/base/Clock.h"
 #include "engine/device/MissingFiles.h"
 #include "engine/device/UnusableFiles.h"
+#include "engine/device/UserDefault.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -78,6 +80,8 @@ constexpr int kMostFrames = 3600;
 constexpr int kSettledFrames = 90;
 // Frames a dialog is given past its opening before it is drawn.
 constexpr int kDialogFrames = 30;
+// The settings key of the key the server gives the session.
+constexpr const char* kSessionKey = "PrivateKey";
 
 std::string htmlText(const std::string& text) {
     std::string out;
@@ -144,12 +148,12 @@ public:
         : m_app(app), m_all(all), m_dir(dir), m_written(written) {}
 
     // What each entry starts from, whatever was drawn before it: the sample rows afresh, the
-    // player's user base as the server gave it, the app's clock at one time, the home's tab lit,
-    // the bars taking touches.
+    // player's user base as the server gave it, the app's settings as the start left them, the
+    // app's clock at one time, the home's tab lit, the bars taking touches.
     // Each starts from a new host scene on the home screen, settled, as after the start.
     bool begin() {
         N_UI::BaseScene* host = atRest("the next entry");
-        if (!host || !giveSampleRows()) return false;
+        if (!host || !giveSampleRows() || !restoreSettings()) return false;
         shownscreens::restoreUserBase();
         m_app.setTime(shownscreens::kEntryTime);
         N_UI::BaseScene::replaceScene(N_UI::BaseScene::kSceneHome, 0, true, true);
@@ -178,7 +182,9 @@ public:
         shownscreens::keepUserBase();
         // The home once at the entries' time, so that its login there (the time since the start's
         // is past its interval) is behind the first entry as it is behind every other.
-        return begin();
+        if (!begin()) return false;
+        keepSettings();
+        return true;
     }
 
     // The table's screen entry, shown as the table shows it (over its opener when it has one),
@@ -346,10 +352,45 @@ private:
         return true;
     }
 
+    // The app's settings as the entries start from them (the first visits' notes each screen
+    // shows once, a list's order a player chose): kept once the start is over, put back before
+    // each entry.
+    void keepSettings() {
+        std::ifstream in(engine::UserDefault::getXMLFilePath(), std::ios::binary);
+        m_settingsKept = true;
+        m_settingsThere = static_cast<bool>(in);
+        m_settings.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    bool restoreSettings() {
+        if (!m_settingsKept) return true;
+        // The session's key follows the server, which each answer may renew: it stays.
+        const std::string sessionKey = engine::UserDefault::getInstance()->getStringForKey(kSessionKey);
+        const std::string path = engine::UserDefault::getXMLFilePath();
+        if (m_settingsThere) {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << m_settings;
+            if (!out.flush()) {
+                std::fprintf(stderr, "vosk_screens: cannot put the app's settings back in %s\n",
+                             InputFile::pathText(path).c_str());
+                return false;
+            }
+        } else {
+            std::remove(path.c_str());
+        }
+        // Read afresh from the file by the next use.
+        engine::UserDefault::purgeSharedUserDefault();
+        if (!sessionKey.empty()) engine::UserDefault::getInstance()->setStringForKey(kSessionKey, sessionKey);
+        return true;
+    }
+
     const StartupRun::Arrived& m_app;
     const std::vector<shownscreens::Screen>& m_all;
     const std::string m_dir;
     std::vector<std::string>& m_written;
+    bool m_settingsKept = false;
+    bool m_settingsThere = false;
+    std::string m_settings;
 };
 
 // Each chosen screen and dialog drawn, then the page; 0 when every one was.
