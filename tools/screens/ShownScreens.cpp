@@ -138,6 +138,10 @@
 #include "model/Accessory.h"
 #include "model/Collection.h"
 #include "model/PartsTutorial.h"
+#include "FixturePackages.h"
+#include "controller/TutorialController.h"
+#include "server/TutorialDesk.h"
+#include "services/DataManager.h"
 #include "model/UnitAbility.h"
 #include "model/UserLevelMaster.h"
 #include "model/Campaign.h"
@@ -555,6 +559,71 @@ engine::Node* loginDialog(const Steps& steps, int kind) {
     return seen >= kind ? shown : nullptr;
 }
 
+
+// ---- the opening tutorial's screens, as its player at a checkpoint sees them ----
+
+// The tutorial's player at checkpoint, as the tutorial's first screen finds them: the tutorial's
+// masters in the app's database (the sample rows put other units and levels there), the stand-in
+// server's tutorial progress for that checkpoint handed to the model as the tutorial's controller
+// hands it, and the tutorial's simulated player written for the header.
+void atTutorialCheckpoint(int checkpoint) {
+    DataManager::getInstance()->insert(FixturePackages::tutorialMasterRows().c_str());
+    Tutorial* tutorial = Tutorial::getInstance();
+    standin::TutorialDesk desk;
+    desk.open(checkpoint, FixturePackages::kDrawnUnit, RowValue::text(tutorial->getProperties(), "username"));
+    standin::ScriptedAnswer answer;
+    desk.answer("tutorial/continue", "{}", answer);
+    auto* reply = dynamic_cast<engine::Dictionary*>(JsonBridge::JSONObjectWithString(answer.body));
+    if (auto* record = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("data")) : nullptr) {
+        tutorial->setProperties(record);
+        tutorial->save();
+    }
+    Tutorial::destroyInstance();
+    auto* controller = new TutorialController();
+    controller->updateUserData(false, true);
+    controller->release();
+}
+
+// The tutorial's stage as its masters hold it (its result screens hand it on).
+engine::Dictionary* tutorialStage(const char* stage) {
+    Tutorial* tutorial = Tutorial::getInstance();
+    engine::Dictionary* row = tutorial->getQuestStageMaster(stage);
+    Tutorial::destroyInstance();
+    return row;
+}
+
+// A tutorial screen opened at checkpoint, then given what its opener gives it.
+Screen atCheckpoint(Screen s, int checkpoint, std::function<void(N_UI::DataLayer*)> opener = nullptr) {
+    s.prepare = [checkpoint, opener](N_UI::DataLayer* screen) {
+        atTutorialCheckpoint(checkpoint);
+        if (opener) opener(screen);
+    };
+    return s;
+}
+
+// The first result of tutorial battle 3, as the battle's exit opens it: a new host scene on the
+// home's layer 2 (the host readies its first screen to run its entrance).
+N_UI::DataLayer* tutorialResult(const Steps& steps) {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    if (!host) return nullptr;
+    atTutorialCheckpoint(4);
+    N_UI::BaseScene::replaceScene(N_UI::BaseScene::kSceneHome, 2, true, false);
+    N_UI::DataLayer* shown = nullptr;
+    steps.until([&] {
+        N_UI::BaseScene* now = N_UI::BaseScene::get();
+        if (now && now != host && !now->getIsTransition() && now->_topLayer()) shown = now->_topLayer();
+        return shown != nullptr;
+    });
+    return shown;
+}
+
+// Opened with the bars its opener shows it with.
+Screen withBars(Screen s, bool header, bool footer) {
+    s.header = header;
+    s.footer = footer;
+    return s;
+}
+
 }  // namespace
 
 std::vector<Screen> screens() {
@@ -739,22 +808,54 @@ std::vector<Screen> screens() {
                  team->setObject(engine::String::create("0"), "leaderIndex");
                  s->load(team, nullptr);
              }),
-        layer<TutoBaseSelectLayer>("TutoBaseSelectLayer"),
-        layer<TutoClearRewardLayer>("TutoClearRewardLayer"),
-        layer<TutoFirstClearLayer>("TutoFirstClearLayer"),
+        // The reinforcement lesson at checkpoint 4: the team's first unit to reinforce, the
+        // tutorial's material unit; each screen of it handed the selection's own dictionary.
+        atCheckpoint(layer<TutoBaseSelectLayer>("TutoBaseSelectLayer"), 4),
+        // After tutorial battle 3, its stage as the results hand it on, header shown, footer hidden.
+        over(whenTouched(reached(withBars(atCheckpoint(layer<TutoClearRewardLayer>("TutoClearRewardLayer"), 4,
+                                                       [](N_UI::DataLayer* s) {
+                                                           s->load(tutorialStage("3"), nullptr);
+                                                           s->initialize(3);
+                                                       }),
+                                          true, false),
+                                 nextResult)),
+             "TutoUnitExpLayer"),
+        atCheckpoint(layer<TutoFirstClearLayer>("TutoFirstClearLayer"), 4,
+                     [](N_UI::DataLayer* s) { s->load(tutorialStage("3"), nullptr); }),
         layer<TutoGachaLayer>("TutoGachaLayer"),
         layer<TutoGachaListScene>("TutoGachaListScene"),
-        layer<TutoGetUnit>("TutoGetUnit"),
-        layer<TutoHelperLayer>("TutoHelperLayer"),
-        layer<TutoMaterialSelectLayer>("TutoMaterialSelectLayer"),
-        layer<TutoPlayerExpLayer>("TutoPlayerExpLayer"),
-        layer<TutoQuestAreaLayer>("TutoQuestAreaLayer"),
-        layer<TutoReinforceScene>("TutoReinforceScene"),
-        layer<TutoStartConfLayer>("TutoStartConfLayer"),
-        layer<TutoTeamLayer>("TutoTeamLayer"),
-        layer<TutoTeamOrgLayer>("TutoTeamOrgLayer"),
-        layer<TutoUnitExpLayer>("TutoUnitExpLayer"),
-        layer<TutoUnitInfo>("TutoUnitInfo"),
+        // The friend-point draw of checkpoint 3, as the tutorial builds it.
+        atCheckpoint(layer<TutoGetUnit>("TutoGetUnit"), 3,
+                     [](N_UI::DataLayer* s) {
+                         auto* controller = new TutorialController();
+                         s->load(controller->makeDataFriendGacha(), nullptr);
+                         controller->release();
+                     }),
+        atCheckpoint(layer<TutoHelperLayer>("TutoHelperLayer"), 4),
+        atCheckpoint(layer<TutoMaterialSelectLayer>("TutoMaterialSelectLayer"), 4,
+                     [](N_UI::DataLayer* s) { s->load(TutoBaseSelectLayer::buildDictionary(), nullptr); }),
+        whenTouched(reached(withBars(atCheckpoint(layer<TutoPlayerExpLayer>("TutoPlayerExpLayer"), 4,
+                                                  [](N_UI::DataLayer* s) { s->setShowTrans(false); }),
+                                     true, false),
+                            tutorialResult)),
+        atCheckpoint(layer<TutoQuestAreaLayer>("TutoQuestAreaLayer"), 4),
+        atCheckpoint(layer<TutoReinforceScene>("TutoReinforceScene"), 4,
+                     [](N_UI::DataLayer* s) { s->load(TutoBaseSelectLayer::buildDictionary(), nullptr); }),
+        atCheckpoint(layer<TutoStartConfLayer>("TutoStartConfLayer"), 4, [](N_UI::DataLayer* s) { s->initialize(3); }),
+        // The team at checkpoint 6, the drawn unit with it, as the unit menu opens it.
+        atCheckpoint(layer<TutoTeamLayer>("TutoTeamLayer"), 6, [](N_UI::DataLayer* s) { s->initialize(0); }),
+        atCheckpoint(layer<TutoTeamOrgLayer>("TutoTeamOrgLayer"), 6,
+                     [](N_UI::DataLayer* s) { s->load(engine::Dictionary::create(), nullptr); }),
+        over(whenTouched(reached(withBars(atCheckpoint(layer<TutoUnitExpLayer>("TutoUnitExpLayer"), 4,
+                                                       [](N_UI::DataLayer* s) {
+                                                           s->load(tutorialStage("3"), nullptr);
+                                                           s->initialize(3);
+                                                       }),
+                                          true, false),
+                                 nextResult)),
+             "TutoPlayerExpLayer"),
+        atCheckpoint(layer<TutoUnitInfo>("TutoUnitInfo"), 4,
+                     [](N_UI::DataLayer* s) { s->load(TutoBaseSelectLayer::buildDictionary(), nullptr); }),
         layer<TutoUnitScene>("TutoUnitScene"),
         layer<UnitBookLayer>("UnitBookLayer"),
         layer<N_UI::UnitBox>("UnitBox"),
@@ -1288,6 +1389,35 @@ void restoreUserBase() {
     User::destroyInstance();
     if (Player* player = Player::get()) player->setParams();
     if (N_UI::BaseScene* host = N_UI::BaseScene::get()) host->updateHeader();
+}
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>>& keptTutorial() {
+    static std::vector<std::pair<std::string, std::string>> kept;
+    return kept;
+}
+
+}  // namespace
+
+void keepTutorial() {
+    keptTutorial().clear();
+    Tutorial* tutorial = Tutorial::getInstance();
+    if (engine::Dictionary* progress = tutorial->getProperties())
+        for (const std::string& key : progress->keys())
+            keptTutorial().emplace_back(key, RowValue::text(progress, key));
+    Tutorial::destroyInstance();
+}
+
+void restoreTutorial() {
+    Tutorial* tutorial = Tutorial::getInstance();
+    if (engine::Dictionary* progress = tutorial->getProperties())
+        for (const std::string& key : progress->keys()) tutorial->removeProperty(key);
+    for (const auto& [key, value] : keptTutorial()) tutorial->setProperty(key, engine::String::create(value));
+    // The row as kept, none when none was (the model writes no row for no progress).
+    DataManager::getInstance()->remove("DELETE FROM u_tutorial_info;");
+    tutorial->save();
+    Tutorial::destroyInstance();
 }
 
 bool takesTouches(N_UI::DataLayer* screen) { return screen && screen->isTouchEnabled(); }

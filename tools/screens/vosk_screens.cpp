@@ -151,6 +151,7 @@ public:
         N_UI::BaseScene* host = atRest("the next entry");
         if (!host || !giveSampleRows()) return false;
         shownscreens::restoreUserBase();
+        shownscreens::restoreTutorial();
         m_app.setTime(shownscreens::kEntryTime);
         N_UI::BaseScene::replaceScene(N_UI::BaseScene::kSceneHome, 0, true, true);
         N_UI::DataLayer* home = nullptr;
@@ -176,6 +177,7 @@ public:
         N_UI::DataLayer* home = host ? host->_topLayer() : nullptr;
         if (!home || !settle(home, "the start's home", shownscreens::takesTouches)) return false;
         shownscreens::keepUserBase();
+        shownscreens::keepTutorial();
         // The home once at the entries' time, so that its login there (the time since the start's
         // is past its interval) is behind the first entry as it is behind every other.
         return begin();
