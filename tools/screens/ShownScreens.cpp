@@ -19,6 +19,7 @@
 #include "UI/Village/VillageLvUpCompleteDlg.h"
 #include "UI/Village/VillageLvUpConfirmDlg.h"
 #include "UI/Item.h"
+#include "UI/ItemView.h"
 #include "UI/Quest/QuestStageDetailDlg.h"
 #include "UI/Unit/UnitInfo.h"
 #include "engine/device/GLView.h"
@@ -617,6 +618,56 @@ N_UI::DataLayer* tutorialResult(const Steps& steps) {
     return shown;
 }
 
+// A tap at the middle of the window, as a player taps a guide on.
+void tapTheWindow(const Steps& steps) {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Point at(win.width * 0.5f, win.height * 0.5f);
+    engine::GLView* glView = engine::Director::getInstance()->getOpenGLView();
+    glView->touchBegin(1, at);
+    glView->touchEnd(1, at);
+    steps.pass(1.0f);
+}
+
+// The reinforcement, from the base selection: its first unit tapped.
+N_UI::DataLayer* baseTapped(const Steps& steps) {
+    return cameOver(steps, [] {
+        auto* select = dynamic_cast<N_UI::TutoBaseSelectLayer*>(topScreen());
+        N_UI::ItemView* list = select ? select->itemView() : nullptr;
+        return list && list->numItem() > 0 && tap(list->getItem(0));
+    });
+}
+
+// The material selection, from the reinforcement: its guide tapped on, then its material slot.
+N_UI::DataLayer* slotTapped(const Steps& steps) {
+    return cameOver(steps, [&] {
+        auto* reinforce = dynamic_cast<N_UI::TutoReinforceScene*>(topScreen());
+        for (int taps = 0; reinforce && reinforce->isTouchEnabled() && taps < 5; ++taps) tapTheWindow(steps);
+        N_UI::ItemView* slots = reinforce ? reinforce->slots() : nullptr;
+        return slots && slots->numItem() > 0 && tap(slots->getItem(0));
+    });
+}
+
+// The departure, from the helper choice: its guide tapped on twice, then the helper.
+N_UI::DataLayer* helperTapped(const Steps& steps) {
+    return cameOver(steps, [&] {
+        auto* helper = dynamic_cast<N_UI::TutoHelperLayer*>(topScreen());
+        for (int taps = 0; helper && helper->touchCount() < 2 && taps < 5; ++taps) tapTheWindow(steps);
+        N_UI::ItemView* list = helper ? helper->itemView() : nullptr;
+        return list && list->numItem() > 0 && tap(list->getItem(0));
+    });
+}
+
+// The screen of class T that comes once the player has tapped the one shown on (a tap a second,
+// until it comes): a result screen's next, a guide's screen.
+template <class T>
+N_UI::DataLayer* tappedOnTo(const Steps& steps) {
+    for (int taps = 0; taps < 10; ++taps) {
+        if (auto* shown = dynamic_cast<T*>(topScreen())) return shown;
+        tapTheWindow(steps);
+    }
+    return dynamic_cast<T*>(topScreen());
+}
+
 // Opened with the bars its opener shows it with.
 Screen withBars(Screen s, bool header, bool footer) {
     s.header = header;
@@ -818,7 +869,7 @@ std::vector<Screen> screens() {
                                                            s->initialize(3);
                                                        }),
                                           true, false),
-                                 nextResult)),
+                                 tappedOnTo<N_UI::TutoClearRewardLayer>)),
              "TutoUnitExpLayer"),
         atCheckpoint(layer<TutoFirstClearLayer>("TutoFirstClearLayer"), 4,
                      [](N_UI::DataLayer* s) { s->load(tutorialStage("3"), nullptr); }),
@@ -832,27 +883,37 @@ std::vector<Screen> screens() {
                          controller->release();
                      }),
         atCheckpoint(layer<TutoHelperLayer>("TutoHelperLayer"), 4),
-        atCheckpoint(layer<TutoMaterialSelectLayer>("TutoMaterialSelectLayer"), 4,
-                     [](N_UI::DataLayer* s) { s->load(TutoBaseSelectLayer::buildDictionary(), nullptr); }),
+        over(reached(atCheckpoint(layer<TutoMaterialSelectLayer>("TutoMaterialSelectLayer"), 4,
+                                  [](N_UI::DataLayer* s) { s->load(TutoBaseSelectLayer::buildDictionary(), nullptr); }),
+                     slotTapped),
+             "TutoReinforceScene"),
         whenTouched(reached(withBars(atCheckpoint(layer<TutoPlayerExpLayer>("TutoPlayerExpLayer"), 4,
                                                   [](N_UI::DataLayer* s) { s->setShowTrans(false); }),
                                      true, false),
                             tutorialResult)),
         atCheckpoint(layer<TutoQuestAreaLayer>("TutoQuestAreaLayer"), 4),
-        atCheckpoint(layer<TutoReinforceScene>("TutoReinforceScene"), 4,
-                     [](N_UI::DataLayer* s) { s->load(TutoBaseSelectLayer::buildDictionary(), nullptr); }),
-        atCheckpoint(layer<TutoStartConfLayer>("TutoStartConfLayer"), 4, [](N_UI::DataLayer* s) { s->initialize(3); }),
+        over(reached(atCheckpoint(layer<TutoReinforceScene>("TutoReinforceScene"), 4,
+                                  [](N_UI::DataLayer* s) { s->load(TutoBaseSelectLayer::buildDictionary(), nullptr); }),
+                     baseTapped),
+             "TutoBaseSelectLayer"),
+        // Its helper the one the helper choice hands it.
+        over(reached(atCheckpoint(layer<TutoStartConfLayer>("TutoStartConfLayer"), 4,
+                                  [](N_UI::DataLayer* s) { s->initialize(3); }),
+                     helperTapped),
+             "TutoHelperLayer"),
         // The team at checkpoint 6, the drawn unit with it, as the unit menu opens it.
         atCheckpoint(layer<TutoTeamLayer>("TutoTeamLayer"), 6, [](N_UI::DataLayer* s) { s->initialize(0); }),
-        atCheckpoint(layer<TutoTeamOrgLayer>("TutoTeamOrgLayer"), 6,
-                     [](N_UI::DataLayer* s) { s->load(engine::Dictionary::create(), nullptr); }),
+        over(reached(atCheckpoint(layer<TutoTeamOrgLayer>("TutoTeamOrgLayer"), 6,
+                                  [](N_UI::DataLayer* s) { s->load(engine::Dictionary::create(), nullptr); }),
+                     tappedOnTo<N_UI::TutoTeamOrgLayer>),
+             "TutoTeamLayer"),
         over(whenTouched(reached(withBars(atCheckpoint(layer<TutoUnitExpLayer>("TutoUnitExpLayer"), 4,
                                                        [](N_UI::DataLayer* s) {
                                                            s->load(tutorialStage("3"), nullptr);
                                                            s->initialize(3);
                                                        }),
                                           true, false),
-                                 nextResult)),
+                                 tappedOnTo<N_UI::TutoUnitExpLayer>)),
              "TutoPlayerExpLayer"),
         atCheckpoint(layer<TutoUnitInfo>("TutoUnitInfo"), 4,
                      [](N_UI::DataLayer* s) { s->load(TutoBaseSelectLayer::buildDictionary(), nullptr); }),
