@@ -873,8 +873,16 @@ std::vector<Screen> screens() {
              "TutoUnitExpLayer"),
         atCheckpoint(layer<TutoFirstClearLayer>("TutoFirstClearLayer"), 4,
                      [](N_UI::DataLayer* s) { s->load(tutorialStage("3"), nullptr); }),
-        layer<TutoGachaLayer>("TutoGachaLayer"),
-        layer<TutoGachaListScene>("TutoGachaListScene"),
+        // The free rare draw of checkpoint 5, from its button on the lottery list.
+        over(reached(atCheckpoint(layer<TutoGachaLayer>("TutoGachaLayer"), 5),
+                     [](const Steps& steps) {
+                         return cameOver(steps, [] {
+                             auto* list = dynamic_cast<N_UI::TutoGachaListScene*>(topScreen());
+                             return list && tap(list->member("pBtn"));
+                         });
+                     }),
+             "TutoGachaListScene"),
+        atCheckpoint(layer<TutoGachaListScene>("TutoGachaListScene"), 5),
         // The friend-point draw of checkpoint 3, as the tutorial builds it.
         atCheckpoint(layer<TutoGetUnit>("TutoGetUnit"), 3,
                      [](N_UI::DataLayer* s) {
@@ -917,7 +925,8 @@ std::vector<Screen> screens() {
              "TutoPlayerExpLayer"),
         atCheckpoint(layer<TutoUnitInfo>("TutoUnitInfo"), 4,
                      [](N_UI::DataLayer* s) { s->load(TutoBaseSelectLayer::buildDictionary(), nullptr); }),
-        layer<TutoUnitScene>("TutoUnitScene"),
+        // The unit menu after the rare draw, its team lesson (mode 0) as the draw's reveal opens it.
+        atCheckpoint(layer<TutoUnitScene>("TutoUnitScene"), 6, [](N_UI::DataLayer* s) { s->initialize(0); }),
         layer<UnitBookLayer>("UnitBookLayer"),
         layer<N_UI::UnitBox>("UnitBox"),
         layer<UnitCaching>("UnitCaching"),
