@@ -43,9 +43,10 @@ const char* const kUsage =
     R"usage(usage: vosk_screens [--only NAME[,NAME...]] OUT_DIR
        vosk_screens --help
 Draws every screen and every dialog the host shows (the table of them its tests check) as a
-returning player sees them once the tutorial and its guides are done, at the device's 640x960
-pixels: the game's start against the stand-in server as `vosk_host --returning` runs it (the
-server holding the sample player, the table's sample rows given to the app), then each screen
+returning player sees them once the tutorial and its guides are done (the tutorial's own screens
+as its player sees them at the checkpoint each belongs to), at the device's 640x960 pixels: the
+game's start against the stand-in server as `vosk_host --returning` runs it (the server holding
+the sample player, the table's sample rows given to the app), then each screen
 opened as the game opens it (by its opener's tap or call, over the screen that opens it), with
 its header and footer, left to settle (its requests answered by the stand-in server), its dialogs
 closed as a player closes them, drawn once it takes touches; then each dialog, opened as the game
