@@ -101,8 +101,8 @@ Row stageRow(const char* id, const char* drop) {
 // The opening tutorial's masters: six lent units (the battle scripts' six cards), four initial units (the
 // drawn unit makes the team screen's five), a material, three stages (the third drops a unit), one helper,
 // the enemies, the player's levels and the rare draw's unit.
-bool tutorialMasters(const std::string& path, const std::string& key, std::string& error) {
-    const std::pair<const char*, std::vector<Row>> tables[] = {
+std::vector<std::pair<std::string, std::vector<Row>>> tutorialTables() {
+    std::vector<std::pair<std::string, std::vector<Row>>> tables = {
         {"m_unit",
          {unitRow("101", "2", "1", "10"), unitRow("102", "3", "2", "12"), unitRow("103", "2", "3", "10"),
           unitRow("104", "2", "1", "12"), unitRow("105", "3", "2", "14"), unitRow("106", "3", "3", "16"),
@@ -152,39 +152,57 @@ bool tutorialMasters(const std::string& path, const std::string& key, std::strin
            {"atk", "1200"}, {"move_spd", "20"}, {"lv", "5"}, {"atk_spd", "2.0"}, {"atk_range", "80"},
            {"unit_size", "2"}}}},
     };
-    for (const auto& t : tables)
-        if (!FixtureDatabase::insertRows(path, key, t.first, t.second, &error)) return false;
+    std::vector<Row> costs, appearances;
     for (const char* s : {"1", "2", "3"}) {
-        if (!FixtureDatabase::insertRows(path, key, "m_tutorial_battle_cost_lv",
-                                         {{{"stage_id", s}, {"level", "1"}, {"cost", "0"}, {"recovery_per_sec", "20"},
-                                           {"capacity", "100"}}},
-                                         &error) ||
-            !FixtureDatabase::insertRows(path, key, "m_tutorial_battle_stage_appear_time",
-                                         {{{"stage_id", s}, {"battle_seq", "1"}, {"seq", "1"}, {"spawn_time", "3"},
-                                           {"enemy_unit_id", "1"}}},
-                                         &error))
-            return false;
+        costs.push_back({{"stage_id", s}, {"level", "1"}, {"cost", "0"}, {"recovery_per_sec", "20"}, {"capacity", "100"}});
+        appearances.push_back(
+            {{"stage_id", s}, {"battle_seq", "1"}, {"seq", "1"}, {"spawn_time", "3"}, {"enemy_unit_id", "1"}});
     }
     // The boss comes once the player's units have worn the enemy tower down to nine tenths, which
     // they first do after the script's all-cards summon, so its entrance leads the script on.
-    if (!FixtureDatabase::insertRows(path, key, "m_tutorial_battle_stage_appear_time",
-                                     {{{"stage_id", "2"}, {"battle_seq", "1"}, {"seq", "2"}, {"spawn_time", "0"},
-                                       {"enemy_unit_id", "2"}, {"cond_spawn_type", "2"}, {"cond_spawn_param", "0.9"}}},
-                                     &error))
-        return false;
+    appearances.push_back({{"stage_id", "2"}, {"battle_seq", "1"}, {"seq", "2"}, {"spawn_time", "0"},
+                           {"enemy_unit_id", "2"}, {"cond_spawn_type", "2"}, {"cond_spawn_param", "0.9"}});
     // The third stage: a second energy level that pays for the heavy unit, and the golem some
     // seconds after the slime, reaching the units once the script has locked the cards.
-    return FixtureDatabase::insertRows(path, key, "m_tutorial_battle_cost_lv",
-                                       {{{"stage_id", "3"}, {"level", "2"}, {"cost", "50"}, {"recovery_per_sec", "25"},
-                                         {"capacity", "150"}}},
-                                       &error) &&
-           FixtureDatabase::insertRows(path, key, "m_tutorial_battle_stage_appear_time",
-                                       {{{"stage_id", "3"}, {"battle_seq", "1"}, {"seq", "2"}, {"spawn_time", "12"},
-                                         {"enemy_unit_id", "3"}}},
-                                       &error);
+    costs.push_back({{"stage_id", "3"}, {"level", "2"}, {"cost", "50"}, {"recovery_per_sec", "25"}, {"capacity", "150"}});
+    appearances.push_back(
+        {{"stage_id", "3"}, {"battle_seq", "1"}, {"seq", "2"}, {"spawn_time", "12"}, {"enemy_unit_id", "3"}});
+    tables.emplace_back("m_tutorial_battle_cost_lv", costs);
+    tables.emplace_back("m_tutorial_battle_stage_appear_time", appearances);
+    return tables;
+}
+
+bool tutorialMasters(const std::string& path, const std::string& key, std::string& error) {
+    for (const auto& t : tutorialTables())
+        if (!FixtureDatabase::insertRows(path, key, t.first, t.second, &error)) return false;
+    return true;
+}
+
+// A SQL text literal of text.
+std::string literal(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("''") : std::string(1, c);
+    return out + "'";
 }
 
 }  // namespace
+
+std::string FixturePackages::tutorialMasterRows() {
+    std::string sql;
+    for (const auto& [table, rows] : tutorialTables()) {
+        for (const Row& row : rows) {
+            std::string columns, values, same;
+            for (const auto& [column, value] : row) {
+                columns += (columns.empty() ? "" : ", ") + column;
+                values += (values.empty() ? "" : ", ") + literal(value);
+                same += (same.empty() ? "" : " AND ") + column + " = " + literal(value);
+            }
+            sql += "DELETE FROM " + table + " WHERE " + same + ";INSERT OR REPLACE INTO " + table + " (" + columns +
+                   ") VALUES (" + values + ");";
+        }
+    }
+    return sql;
+}
 
 bool FixturePackages::build(const std::string& dir, const std::string& password, const std::string& databaseKey,
                             std::vector<Package>& out, std::string& error, Masters masters,

@@ -24,6 +24,11 @@ public:
     // What the master database holds beyond the schema's empty tables.
     enum class Masters { kNone, kTutorial, kQuestRoad };
 
+    // The tutorial's masters (its units, levels, stages, helper and enemies, as the master database
+    // holds them) as SQL statements that put them into a database holding other rows: each row
+    // replaces the row of its key, or the same row, so that giving them twice leaves them once.
+    static std::string tutorialMasterRows();
+
     // Builds every package, using dir (ending in "/") for the database files; false with error
     // set when one cannot be made. moreMasterRows (SQL) goes into the master database after masters.
     static bool build(const std::string& dir, const std::string& password, const std::string& databaseKey,

@@ -90,13 +90,16 @@ TEST(ScreenPictures, EveryScreenAndDialogOfTheTableIsDrawnUnderItsNameAlikeInTwo
     // dialogs, the material picker), the book's rows a quest's result adds, the arena's tab lit
     // by the village before it, the results in a host scene of their own, a dialog the shop opens,
     // the home's login dialogs, the first-visit note of the sale under its dialogs, screens and
-    // dialogs each drawn apart once.
+    // dialogs each drawn apart once, the tutorial's screens at their checkpoints and the returning
+    // player's screen after them.
     const std::vector<std::string> alone = {
         "FliFliLayer,UnitBookLayer",
         "ColosseumTeam,ColosseumTop,FriendAppli,HelperLayer,MaterialSelect,OpponentSelect,Option,OtherScene,"
         "PlayerDetaileLayer,PlayerExp,ReinforceScene,ReinforceScene_with_its_base,StaminaRecoverLayer,StartConf,"
         "SupportLayer,TeamOrg2,UnitExp_of_a_lost_quest,LoginDlg_of_helpers,SubQuestDlg,UnitWarnDlg,UnitWarnDlg2,"
-        "UnitCachingDlg,OrderDlg,StoneDetailDlg"};
+        "UnitCachingDlg,OrderDlg,StoneDetailDlg",
+        // The tutorial's checkpoints, each given back before the next picture.
+        "TutoClearRewardLayer,TutoTeamOrgLayer,UnitBookLayer"};
     std::vector<std::future<ProgramRun>> aloneRuns;
     for (size_t i = 0; i < alone.size(); ++i)
         aloneRuns.push_back(std::async(std::launch::async, [&, i] {

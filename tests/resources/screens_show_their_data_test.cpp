@@ -23,6 +23,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/ControlButton.h"
 #include "model/RowValue.h"
+#include "model/Tutorial.h"
 #include "server/SamplePlayer.h"
 #include "services/JsonBridge.h"
 #include "support/ScreenFixture.h"
@@ -56,6 +57,7 @@ protected:
         host = enterHost(0, 0);
         ASSERT_NE(host, nullptr);
         ASSERT_TRUE(settled(host->_topLayer(), shownscreens::takesTouches)) << "the home settles";
+        shownscreens::keepTutorial();
     }
 
     void TearDown() override {
@@ -79,6 +81,7 @@ protected:
         sql(sample.wipe + sample.rows);
         shownscreens::releaseReaders();
         setUser(sampleUser());
+        shownscreens::restoreTutorial();
         host = enterHost(0, 0);
         ASSERT_NE(host, nullptr);
         ASSERT_TRUE(settled(host->_topLayer(), shownscreens::takesTouches)) << "the home settles";
@@ -212,6 +215,42 @@ TEST_F(ScreensShowTheirDataTest, TheResultsOfTheSampleQuestShowItsAnswerWonAndLo
         SCOPED_TRACE(c.screen);
         expectShows(show(c.screen), c.screen, c.shown);
         freshStart();
+    }
+}
+
+// The tutorial's screens show what its masters hold for its player at their checkpoint: the
+// results of tutorial battle 3, the team with the drawn unit, the helper, the units to pick; and
+// the player is back to a finished tutorial once each is drawn.
+TEST_F(ScreensShowTheirDataTest, TheTutorialsScreensShowTheTutorialsData) {
+    const struct {
+        const char* screen;
+        std::vector<Shows> shown;
+    } cases[] = {
+        {"TutoPlayerExpLayer",
+         {{"stageName", "試練3"}, {"getMorny", "300"}, {"getMana", "40"}, {"getExp", "25"}, {"afterRank", "2"},
+          {"word0", "スタミナ上限UP!"}, {"before0", "20"}, {"after0", "22"}, {"header.level", "2"},
+          {"header.userMoney", "300"}}},
+        {"TutoUnitExpLayer", {{"stageName", "試練3"}, {"unitGetExp", "40"}, {"name0", "ユニット202"}, {"afterLevel0", "2"}}},
+        {"TutoClearRewardLayer", {{"stageName", "試練3"}}},
+        {"TutoFirstClearLayer", {{"stageName", "試練3"}}},
+        {"TutoQuestAreaLayer", {{"stageName", "試練3"}, {"needStamina", "-3"}}},
+        {"TutoHelperLayer", {{"soul", "20"}}},
+        // The helper the choice handed on fills the sixth slot.
+        {"TutoStartConfLayer", {{"name", "試練3"}, {"enagy0", "14"}, {"enagy5", "20"}, {"friendSkill", "剛力"}}},
+        {"TutoBaseSelectLayer", {{"energy", "14"}, {"level", "Lv.1"}}},
+        {"TutoReinforceScene", {{"hp", "900"}, {"attack", "120"}, {"expMore", "29"}}},
+        {"TutoMaterialSelectLayer", {{"energy", "14"}}},
+        {"TutoUnitInfo", {{"name", "ユニット202"}, {"hp", "900"}, {"needSoul", "14"}}},
+        {"TutoTeamLayer", {{"skillName", "剛力"}, {"energy", "14"}, {"hp", "900"}}},
+        {"TutoTeamOrgLayer", {{"energy", "14"}, {"numUnit", "5/100"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        expectShows(show(c.screen), c.screen, c.shown);
+        freshStart();
+        Tutorial* tutorial = Tutorial::getInstance();
+        EXPECT_TRUE(tutorial->isFinished()) << "the tutorial's checkpoint is left behind";
+        Tutorial::destroyInstance();
     }
 }
 

@@ -106,6 +106,7 @@ protected:
         setUser({{"user_id", "1"}});
         host = enterHost();
         ASSERT_NE(host, nullptr);
+        shownscreens::keepTutorial();
         engine::Node* header = host->member("header");
         engine::Node* footer = host->member("footer");
         ASSERT_TRUE(host->getLayerArea() && header && footer);
@@ -174,6 +175,8 @@ private:
                 if (N_UI::DataLayer* top = host->_topLayer()) top->removeFromParentAndCleanup(true);
                 host->_popLayer();
             }
+            // A tutorial screen's checkpoint is not the next screen's.
+            shownscreens::restoreTutorial();
             waitIdle();
             engine::AutoreleasePool::current()->drain();
         }

@@ -20,6 +20,7 @@
 #include "UI/Village/VillageLvUpConfirmDlg.h"
 #include "UI/Item.h"
 #include "UI/ItemTableView.h"
+#include "UI/ItemView.h"
 #include "UI/Quest/QuestStageDetailDlg.h"
 #include "UI/Unit/UnitInfo.h"
 #include "engine/device/GLView.h"
@@ -140,6 +141,10 @@
 #include "model/Accessory.h"
 #include "model/Collection.h"
 #include "model/PartsTutorial.h"
+#include "FixturePackages.h"
+#include "controller/TutorialController.h"
+#include "server/TutorialDesk.h"
+#include "services/DataManager.h"
 #include "model/UnitAbility.h"
 #include "model/UserLevelMaster.h"
 #include "model/Campaign.h"
@@ -616,6 +621,120 @@ std::string enhanceAnswer() {
            R"(","after_money":"8500","unlock_stage_ids":["107"]})";
 }
 
+// ---- the opening tutorial's screens, as its player at a checkpoint sees them ----
+
+// The tutorial's player at checkpoint, as the tutorial's first screen finds them: the tutorial's
+// masters in the app's database (the sample rows put other units and levels there), the stand-in
+// server's tutorial progress for that checkpoint handed to the model as the tutorial's controller
+// hands it, and the tutorial's simulated player written for the header.
+void atTutorialCheckpoint(int checkpoint) {
+    DataManager::getInstance()->insert(FixturePackages::tutorialMasterRows().c_str());
+    Tutorial* tutorial = Tutorial::getInstance();
+    standin::TutorialDesk desk;
+    desk.open(checkpoint, FixturePackages::kDrawnUnit, RowValue::text(tutorial->getProperties(), "username"));
+    standin::ScriptedAnswer answer;
+    desk.answer("tutorial/continue", "{}", answer);
+    auto* reply = dynamic_cast<engine::Dictionary*>(JsonBridge::JSONObjectWithString(answer.body));
+    if (auto* record = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("data")) : nullptr) {
+        tutorial->setProperties(record);
+        tutorial->save();
+    }
+    Tutorial::destroyInstance();
+    auto* controller = new TutorialController();
+    controller->updateUserData(false, true);
+    controller->release();
+}
+
+// The tutorial's stage as its masters hold it (its result screens hand it on).
+engine::Dictionary* tutorialStage(const char* stage) {
+    Tutorial* tutorial = Tutorial::getInstance();
+    engine::Dictionary* row = tutorial->getQuestStageMaster(stage);
+    Tutorial::destroyInstance();
+    return row;
+}
+
+// A tutorial screen opened at checkpoint, then given what its opener gives it.
+Screen atCheckpoint(Screen s, int checkpoint, std::function<void(N_UI::DataLayer*)> opener = nullptr) {
+    s.prepare = [checkpoint, opener](N_UI::DataLayer* screen) {
+        atTutorialCheckpoint(checkpoint);
+        if (opener) opener(screen);
+    };
+    return s;
+}
+
+// The first result of tutorial battle 3, as the battle's exit opens it: a new host scene on the
+// home's layer 2 (the host readies its first screen to run its entrance).
+N_UI::DataLayer* tutorialResult(const Steps& steps) {
+    N_UI::BaseScene* host = N_UI::BaseScene::get();
+    if (!host) return nullptr;
+    atTutorialCheckpoint(4);
+    N_UI::BaseScene::replaceScene(N_UI::BaseScene::kSceneHome, 2, true, false);
+    N_UI::DataLayer* shown = nullptr;
+    steps.until([&] {
+        N_UI::BaseScene* now = N_UI::BaseScene::get();
+        if (now && now != host && !now->getIsTransition() && now->_topLayer()) shown = now->_topLayer();
+        return shown != nullptr;
+    });
+    return shown;
+}
+
+// A tap at the middle of the window, as a player taps a guide on.
+void tapTheWindow(const Steps& steps) {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Point at(win.width * 0.5f, win.height * 0.5f);
+    engine::GLView* glView = engine::Director::getInstance()->getOpenGLView();
+    glView->touchBegin(1, at);
+    glView->touchEnd(1, at);
+    steps.pass(1.0f);
+}
+
+// The reinforcement, from the base selection: its first unit tapped.
+N_UI::DataLayer* baseTapped(const Steps& steps) {
+    return cameOver(steps, [] {
+        auto* select = dynamic_cast<N_UI::TutoBaseSelectLayer*>(topScreen());
+        N_UI::ItemView* list = select ? select->itemView() : nullptr;
+        return list && list->numItem() > 0 && tap(list->getItem(0));
+    });
+}
+
+// The material selection, from the reinforcement: its guide tapped on, then its material slot.
+N_UI::DataLayer* slotTapped(const Steps& steps) {
+    return cameOver(steps, [&] {
+        auto* reinforce = dynamic_cast<N_UI::TutoReinforceScene*>(topScreen());
+        for (int taps = 0; reinforce && reinforce->isTouchEnabled() && taps < 5; ++taps) tapTheWindow(steps);
+        N_UI::ItemView* slots = reinforce ? reinforce->slots() : nullptr;
+        return slots && slots->numItem() > 0 && tap(slots->getItem(0));
+    });
+}
+
+// The departure, from the helper choice: its guide tapped on twice, then the helper.
+N_UI::DataLayer* helperTapped(const Steps& steps) {
+    return cameOver(steps, [&] {
+        auto* helper = dynamic_cast<N_UI::TutoHelperLayer*>(topScreen());
+        for (int taps = 0; helper && helper->touchCount() < 2 && taps < 5; ++taps) tapTheWindow(steps);
+        N_UI::ItemView* list = helper ? helper->itemView() : nullptr;
+        return list && list->numItem() > 0 && tap(list->getItem(0));
+    });
+}
+
+// The screen of class T that comes once the player has tapped the one shown on (a tap a second,
+// until it comes): a result screen's next, a guide's screen.
+template <class T>
+N_UI::DataLayer* tappedOnTo(const Steps& steps) {
+    for (int taps = 0; taps < 10; ++taps) {
+        if (auto* shown = dynamic_cast<T*>(topScreen())) return shown;
+        tapTheWindow(steps);
+    }
+    return dynamic_cast<T*>(topScreen());
+}
+
+// Opened with the bars its opener shows it with.
+Screen withBars(Screen s, bool header, bool footer) {
+    s.header = header;
+    s.footer = footer;
+    return s;
+}
+
 }  // namespace
 
 std::vector<Screen> screens() {
@@ -808,23 +927,74 @@ std::vector<Screen> screens() {
                  team->setObject(engine::String::create("0"), "leaderIndex");
                  s->load(team, nullptr);
              }),
-        layer<TutoBaseSelectLayer>("TutoBaseSelectLayer"),
-        layer<TutoClearRewardLayer>("TutoClearRewardLayer"),
-        layer<TutoFirstClearLayer>("TutoFirstClearLayer"),
-        layer<TutoGachaLayer>("TutoGachaLayer"),
-        layer<TutoGachaListScene>("TutoGachaListScene"),
-        layer<TutoGetUnit>("TutoGetUnit"),
-        layer<TutoHelperLayer>("TutoHelperLayer"),
-        layer<TutoMaterialSelectLayer>("TutoMaterialSelectLayer"),
-        layer<TutoPlayerExpLayer>("TutoPlayerExpLayer"),
-        layer<TutoQuestAreaLayer>("TutoQuestAreaLayer"),
-        layer<TutoReinforceScene>("TutoReinforceScene"),
-        layer<TutoStartConfLayer>("TutoStartConfLayer"),
-        layer<TutoTeamLayer>("TutoTeamLayer"),
-        layer<TutoTeamOrgLayer>("TutoTeamOrgLayer"),
-        layer<TutoUnitExpLayer>("TutoUnitExpLayer"),
-        layer<TutoUnitInfo>("TutoUnitInfo"),
-        layer<TutoUnitScene>("TutoUnitScene"),
+        // The reinforcement lesson at checkpoint 4: the team's first unit to reinforce, the
+        // tutorial's material unit; each screen of it handed the selection's own dictionary.
+        atCheckpoint(layer<TutoBaseSelectLayer>("TutoBaseSelectLayer"), 4),
+        // After tutorial battle 3, its stage as the results hand it on, header shown, footer hidden.
+        over(whenTouched(reached(withBars(atCheckpoint(layer<TutoClearRewardLayer>("TutoClearRewardLayer"), 4,
+                                                       [](N_UI::DataLayer* s) {
+                                                           s->load(tutorialStage("3"), nullptr);
+                                                           s->initialize(3);
+                                                       }),
+                                          true, false),
+                                 tappedOnTo<N_UI::TutoClearRewardLayer>)),
+             "TutoUnitExpLayer"),
+        atCheckpoint(layer<TutoFirstClearLayer>("TutoFirstClearLayer"), 4,
+                     [](N_UI::DataLayer* s) { s->load(tutorialStage("3"), nullptr); }),
+        // The free rare draw of checkpoint 5, from its button on the lottery list.
+        over(reached(atCheckpoint(layer<TutoGachaLayer>("TutoGachaLayer"), 5),
+                     [](const Steps& steps) {
+                         return cameOver(steps, [] {
+                             auto* list = dynamic_cast<N_UI::TutoGachaListScene*>(topScreen());
+                             return list && tap(list->member("pBtn"));
+                         });
+                     }),
+             "TutoGachaListScene"),
+        atCheckpoint(layer<TutoGachaListScene>("TutoGachaListScene"), 5),
+        // The friend-point draw of checkpoint 3, as the tutorial builds it.
+        atCheckpoint(layer<TutoGetUnit>("TutoGetUnit"), 3,
+                     [](N_UI::DataLayer* s) {
+                         auto* controller = new TutorialController();
+                         s->load(controller->makeDataFriendGacha(), nullptr);
+                         controller->release();
+                     }),
+        atCheckpoint(layer<TutoHelperLayer>("TutoHelperLayer"), 4),
+        over(reached(atCheckpoint(layer<TutoMaterialSelectLayer>("TutoMaterialSelectLayer"), 4,
+                                  [](N_UI::DataLayer* s) { s->load(TutoBaseSelectLayer::buildDictionary(), nullptr); }),
+                     slotTapped),
+             "TutoReinforceScene"),
+        whenTouched(reached(withBars(atCheckpoint(layer<TutoPlayerExpLayer>("TutoPlayerExpLayer"), 4,
+                                                  [](N_UI::DataLayer* s) { s->setShowTrans(false); }),
+                                     true, false),
+                            tutorialResult)),
+        atCheckpoint(layer<TutoQuestAreaLayer>("TutoQuestAreaLayer"), 4),
+        over(reached(atCheckpoint(layer<TutoReinforceScene>("TutoReinforceScene"), 4,
+                                  [](N_UI::DataLayer* s) { s->load(TutoBaseSelectLayer::buildDictionary(), nullptr); }),
+                     baseTapped),
+             "TutoBaseSelectLayer"),
+        // Its helper the one the helper choice hands it.
+        over(reached(atCheckpoint(layer<TutoStartConfLayer>("TutoStartConfLayer"), 4,
+                                  [](N_UI::DataLayer* s) { s->initialize(3); }),
+                     helperTapped),
+             "TutoHelperLayer"),
+        // The team at checkpoint 6, the drawn unit with it, as the unit menu opens it.
+        atCheckpoint(layer<TutoTeamLayer>("TutoTeamLayer"), 6, [](N_UI::DataLayer* s) { s->initialize(0); }),
+        over(reached(atCheckpoint(layer<TutoTeamOrgLayer>("TutoTeamOrgLayer"), 6,
+                                  [](N_UI::DataLayer* s) { s->load(engine::Dictionary::create(), nullptr); }),
+                     tappedOnTo<N_UI::TutoTeamOrgLayer>),
+             "TutoTeamLayer"),
+        over(whenTouched(reached(withBars(atCheckpoint(layer<TutoUnitExpLayer>("TutoUnitExpLayer"), 4,
+                                                       [](N_UI::DataLayer* s) {
+                                                           s->load(tutorialStage("3"), nullptr);
+                                                           s->initialize(3);
+                                                       }),
+                                          true, false),
+                                 tappedOnTo<N_UI::TutoUnitExpLayer>)),
+             "TutoPlayerExpLayer"),
+        atCheckpoint(layer<TutoUnitInfo>("TutoUnitInfo"), 4,
+                     [](N_UI::DataLayer* s) { s->load(TutoBaseSelectLayer::buildDictionary(), nullptr); }),
+        // The unit menu after the rare draw, its team lesson (mode 0) as the draw's reveal opens it.
+        atCheckpoint(layer<TutoUnitScene>("TutoUnitScene"), 6, [](N_UI::DataLayer* s) { s->initialize(0); }),
         layer<UnitBookLayer>("UnitBookLayer"),
         layer<N_UI::UnitBox>("UnitBox"),
         layer<UnitCaching>("UnitCaching"),
@@ -1375,6 +1545,35 @@ void restoreUserBase() {
     User::destroyInstance();
     if (Player* player = Player::get()) player->setParams();
     if (N_UI::BaseScene* host = N_UI::BaseScene::get()) host->updateHeader();
+}
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>>& keptTutorial() {
+    static std::vector<std::pair<std::string, std::string>> kept;
+    return kept;
+}
+
+}  // namespace
+
+void keepTutorial() {
+    keptTutorial().clear();
+    Tutorial* tutorial = Tutorial::getInstance();
+    if (engine::Dictionary* progress = tutorial->getProperties())
+        for (const std::string& key : progress->keys())
+            keptTutorial().emplace_back(key, RowValue::text(progress, key));
+    Tutorial::destroyInstance();
+}
+
+void restoreTutorial() {
+    Tutorial* tutorial = Tutorial::getInstance();
+    if (engine::Dictionary* progress = tutorial->getProperties())
+        for (const std::string& key : progress->keys()) tutorial->removeProperty(key);
+    for (const auto& [key, value] : keptTutorial()) tutorial->setProperty(key, engine::String::create(value));
+    // The row as kept, none when none was (the model writes no row for no progress).
+    DataManager::getInstance()->remove("DELETE FROM u_tutorial_info;");
+    tutorial->save();
+    Tutorial::destroyInstance();
 }
 
 bool takesTouches(N_UI::DataLayer* screen) { return screen && screen->isTouchEnabled(); }

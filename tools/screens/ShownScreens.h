@@ -101,6 +101,10 @@ constexpr long long kArenaStamp = kEntryTime - 4800;
 // purchase changed in it goes).
 void keepUserBase();
 void restoreUserBase();
+// Keeps the player's tutorial progress as the start left it (a returning player's: finished);
+// gives it back, whatever checkpoint a tutorial screen's entry put the player at.
+void keepTutorial();
+void restoreTutorial();
 // The screen takes touches (its counts and reveals are over).
 bool takesTouches(N_UI::DataLayer* screen);
 

@@ -45,9 +45,10 @@ const char* const kUsage =
     R"usage(usage: vosk_screens [--only NAME[,NAME...]] OUT_DIR
        vosk_screens --help
 Draws every screen and every dialog the host shows (the table of them its tests check) as a
-returning player sees them once the tutorial and its guides are done, at the device's 640x960
-pixels: the game's start against the stand-in server as `vosk_host --returning` runs it (the
-server holding the sample player, the table's sample rows given to the app), then each screen
+returning player sees them once the tutorial and its guides are done (the tutorial's own screens
+as its player sees them at the checkpoint each belongs to), at the device's 640x960 pixels: the
+game's start against the stand-in server as `vosk_host --returning` runs it (the server holding
+the sample player, the table's sample rows given to the app), then each screen
 opened as the game opens it (by its opener's tap or call, over the screen that opens it), with
 its header and footer, left to settle (its requests answered by the stand-in server), its dialogs
 closed as a player closes them, drawn once it takes touches; then each dialog, opened as the game
@@ -155,6 +156,7 @@ public:
         N_UI::BaseScene* host = atRest("the next entry");
         if (!host || !giveSampleRows() || !restoreSettings()) return false;
         shownscreens::restoreUserBase();
+        shownscreens::restoreTutorial();
         m_app.setTime(shownscreens::kEntryTime);
         N_UI::BaseScene::replaceScene(N_UI::BaseScene::kSceneHome, 0, true, true);
         N_UI::DataLayer* home = nullptr;
@@ -180,6 +182,7 @@ public:
         N_UI::DataLayer* home = host ? host->_topLayer() : nullptr;
         if (!home || !settle(home, "the start's home", shownscreens::takesTouches)) return false;
         shownscreens::keepUserBase();
+        shownscreens::keepTutorial();
         // The home once at the entries' time, so that its login there (the time since the start's
         // is past its interval) is behind the first entry as it is behind every other.
         if (!begin()) return false;
