@@ -113,6 +113,38 @@ protected:
         bars = {engine::Rect(0, 0, win.width, win.height), showntree::worldBox(header, kSame),
                 showntree::worldBox(footer, kSame)};
         ASSERT_GT(bars.header.origin.y, bars.footer.getMaxY()) << "the header above the footer";
+        learnTheFriends();
+    }
+
+    // The app learns the player's friends as in the game, by its own request: the arena's ranking
+    // button asks for the friend list before it opens the ranking.
+    void learnTheFriends() {
+        const std::vector<Screen> all = screens();
+        const auto rank = std::find_if(all.begin(), all.end(), [](const Screen& e) { return std::string(e.name) == "ColosseumRank"; });
+        ASSERT_TRUE(rank != all.end() && rank->opener && rank->reach);
+        const auto top = std::find_if(all.begin(), all.end(), [&](const Screen& e) { return std::string(e.name) == rank->opener; });
+        ASSERT_NE(top, all.end());
+        const int base = host->layerCount();
+        N_UI::DataLayer* opener = top->build();
+        ASSERT_NE(opener, nullptr);
+        ASSERT_TRUE(host->pushLayer(opener, top->header, top->footer));
+        waitIdle();
+        while (engine::Node* dialog = topDialog()) closeDialog(dialog);
+        waitIdle();
+        shownscreens::Steps steps;
+        steps.pass = [this](float t) {
+            seconds(t);
+            waitIdle();
+        };
+        steps.until = [this](const std::function<bool()>& done) { return waitFor(done); };
+        ASSERT_NE(rank->reach(steps), nullptr) << "the ranking comes up from the arena's ranking button";
+        waitIdle();
+        while (host->layerCount() > base) {
+            if (N_UI::DataLayer* shown = host->_topLayer()) shown->removeFromParentAndCleanup(true);
+            host->_popLayer();
+        }
+        waitIdle();
+        engine::AutoreleasePool::current()->drain();
     }
 
     // Every rule over the whole table (the pass takes a few seconds: the rules share it).

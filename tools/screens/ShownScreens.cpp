@@ -578,7 +578,8 @@ std::vector<Screen> screens() {
                      }),
              "CoinTradeLayer"),
         layer<ColosseumAchieveReward>("ColosseumAchieveReward"),
-        layer<ColosseumRank>("ColosseumRank"),
+        // The friends' ranking, from the arena's ranking button (its friend list asked first).
+        over(reached(layer<ColosseumRank>("ColosseumRank"), byButton("ランキング")), "ColosseumTop"),
         // The overall ranking, from the ranking's tab.
         over(reached(layer<ColosseumRank>("ColosseumRank overall"),
                      [](const Steps& steps) {
@@ -1446,15 +1447,7 @@ const char* sampleRows() {
         "(5, '風の試練', 0, 2, 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59');"
         "INSERT INTO u_quest_event (event_id, event_clear) VALUES ('1', '0'), ('2', '0'), ('3', '0'), ('4', '1'), "
         "('5', '0');"
-        // Five friends (the arena's friend ranking reads them), five arena titles, five banners, both
-        // lotteries.
-        "INSERT INTO u_friend (friend_user_id, new_flg, user_name, user_level, unit_level, colosseum_point, "
-        "colosseum_win, colosseum_lose, minutes, unit_id, favorite_flg) VALUES "
-        "('301', '0', 'アキ', '9', '5', '1200', '12', '3', '30', '1', '0'), "
-        "('302', '0', 'ユウ', '100', '20', '900', '8', '8', '2000', '2', '1'), "
-        "('303', '1', 'ハル', '35', '12', '600', '4', '9', '5', '1', '0'), "
-        "('304', '0', 'ナツ', '50', '30', '300', '1', '1', '90', '2', '0'), "
-        "('305', '0', 'フユ', '7', '3', '0', '0', '0', '600', '1', '0');"
+        // Five arena titles, five banners, both lotteries.
         "INSERT INTO m_colosseum_title (title_id, name, colosseum_point, reward_item_type, reward_item_id, "
         "reward_item_num) VALUES (1, '見習い', 0, 0, 0, 0), (2, '戦士', 100, 1, 0, 500), (3, '勇者', 300, 2, 1, 5), "
         "(4, '英雄', 600, 3, 1, 1), (5, '覇者', 1000, 2, 3, 10);"
@@ -1522,10 +1515,13 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers() {
         const char* points;
         const char* minutes;
         const char* unit;
+        const char *unitLevel, *win, *lose, *newFlag, *favourite;
     };
-    const Person players[] = {{"301", "アキ", "9", "1200", "30", "1"},  {"302", "ユウ", "100", "900", "2000", "2"},
-                              {"303", "ハル", "35", "600", "5", "1"},   {"304", "ナツ", "50", "300", "90", "2"},
-                              {"305", "フユ", "7", "0", "600", "1"}};
+    const Person players[] = {{"301", "アキ", "9", "1200", "30", "1", "5", "12", "3", "0", "0"},
+                              {"302", "ユウ", "100", "900", "2000", "2", "20", "8", "8", "0", "1"},
+                              {"303", "ハル", "35", "600", "5", "1", "12", "4", "9", "1", "0"},
+                              {"304", "ナツ", "50", "300", "90", "2", "30", "1", "1", "0", "0"},
+                              {"305", "フユ", "7", "0", "600", "1", "3", "0", "0", "0", "0"}};
     // The friend list's rows carry the new and favourite marks; the request lists' rows do not.
     const auto list = [&players](bool friendRows) {
         std::string out;
@@ -1533,10 +1529,12 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers() {
             out += out.empty() ? "[" : ",";
             out += std::string(R"({"friend_user_id":")") + p.id + R"(","user_name":")" + p.name +
                    R"(","user_level":")" + p.level + R"(","profile_comment":"","colosseum_point":")" + p.points +
-                   R"(","colosseum_win":"3","colosseum_lose":"1","minutes":")" + p.minutes + R"(","unit_id":")" +
-                   p.unit + R"(","unit_level":"5","unit_nickname":"","unit_skill_level":"1","friendship":"0",)" +
+                   R"(","colosseum_win":")" + p.win + R"(","colosseum_lose":")" + p.lose + R"(","minutes":")" +
+                   p.minutes + R"(","unit_id":")" + p.unit + R"(","unit_level":")" + p.unitLevel +
+                   R"(","unit_nickname":"","unit_skill_level":"1","friendship":"0",)" +
                    R"("hp":"900","atk":"500","accessory_id":"","ability_1":"0","ability_2":"0","ability_3":"0")";
-            if (friendRows) out += R"(,"new_flg":"0","favorite_flg":"0")";
+            if (friendRows)
+                out += std::string(R"(,"new_flg":")") + p.newFlag + R"(","favorite_flg":")" + p.favourite + "\"";
             out += "}";
         }
         return out + "]";

@@ -109,8 +109,8 @@ void dropModels();
 // Drops the item readers the table's lists keep.
 void releaseReaders();
 // SQL statements giving the lists rows (units, decks, accessories, recipes and their materials,
-// help pages, quests, events, friends, arena titles, banners, lotteries), so each list shows cells
-// and most scroll.
+// help pages, quests, events, arena titles, banners, lotteries), so each list shows cells and most
+// scroll.
 const char* sampleRows();
 // The server's answers ("data" of each function): what the stand-in server holds of the sample
 // world beside the player's header (the village, the login, the badges and missions, the friends,
