@@ -48,10 +48,11 @@ protected:
         testsupport::ScreenFixture::SetUp();
         // The shop's billing keeps the player's models: a fresh one for this test's.
         BillingManager::destroyInstance();
-        sql(std::string(shownscreens::sampleRows()) + shownscreens::guidesDone());
-        setUser(sampleUser());
+        sql(shownscreens::sampleRows());
         if (!m_server) startServer();
         standin::SamplePlayer::serve(*m_server, shownscreens::kArenaStamp, shownscreens::sampleAnswers());
+        ASSERT_TRUE(shownscreens::loadThePlayer(steps())) << "the player's rows load from the server";
+        setUser(sampleUser());
         clock.setSeconds(shownscreens::kEntryTime);
         host = enterHost(0, 0);
         ASSERT_NE(host, nullptr);
@@ -73,11 +74,12 @@ protected:
         return values;
     }
 
-    // As each picture starts: the sample rows and the player afresh, a new host on the home.
+    // As each picture starts: the sample rows and the player's rows afresh, a new host on the home.
     void freshStart() {
         const shownscreens::SampleRowsInPlace sample = shownscreens::sampleRowsInPlace();
         sql(sample.wipe + sample.rows);
         shownscreens::releaseReaders();
+        ASSERT_TRUE(shownscreens::loadThePlayer(steps())) << "the player's rows load from the server";
         setUser(sampleUser());
         host = enterHost(0, 0);
         ASSERT_NE(host, nullptr);

@@ -103,6 +103,9 @@ protected:
         testsupport::ScreenFixture::SetUp();
         sql(shownscreens::sampleRows());
         for (const auto& [func, data] : shownscreens::sampleAnswers()) serveData(func, data);
+        // No guide seen: each screen is looked at with its guides up, as on a first visit.
+        serveData("partstutorial", R"({"list":[]})");
+        ASSERT_TRUE(shownscreens::loadThePlayer(appSteps())) << "the player's rows load from the server";
         setUser({{"user_id", "1"}});
         host = enterHost();
         ASSERT_NE(host, nullptr);
@@ -114,6 +117,17 @@ protected:
                 showntree::worldBox(footer, kSame)};
         ASSERT_GT(bars.header.origin.y, bars.footer.getMaxY()) << "the header above the footer";
         learnTheFriends();
+    }
+
+    // The app's time passing, the answers coming in.
+    shownscreens::Steps appSteps() {
+        shownscreens::Steps steps;
+        steps.pass = [this](float t) {
+            seconds(t);
+            waitIdle();
+        };
+        steps.until = [this](const std::function<bool()>& done) { return waitFor(done); };
+        return steps;
     }
 
     // The app learns the player's friends as in the game, by its own request: the arena's ranking

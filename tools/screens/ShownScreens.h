@@ -108,19 +108,23 @@ bool takesTouches(N_UI::DataLayer* screen);
 void dropModels();
 // Drops the item readers the table's lists keep.
 void releaseReaders();
-// SQL statements giving the lists rows (units, decks, accessories, recipes and their materials,
-// help pages, quests, events, arena titles, banners, lotteries), so each list shows cells and most
-// scroll.
+// SQL statements giving the lists the master rows they read (units, accessories, recipes and
+// their materials, help pages, quests, events, arena titles, banners, lotteries, springs), as the
+// master database holds them, and the player's entered events (only the special quests' button
+// asks for them); so each list shows cells and most scroll. The player's own rows come from the
+// stand-in server (loadThePlayer).
 const char* sampleRows();
 // The server's answers ("data" of each function): what the stand-in server holds of the sample
-// world beside the player's header (the village, the login, the badges and missions, the friends,
-// the helpers, the lottery's rates, the medal offers, the ranking, the presents).
+// world beside the player's header (the units, decks, accessories and materials, the village, the
+// quests opened, the guides seen, the login, the badges and missions, the friends, the helpers,
+// the lottery's rates, the medal offers, the ranking, the presents).
 std::vector<std::pair<std::string, std::string>> sampleAnswers();
-// SQL statements marking every guide done, for the screens as a returning player sees them (the
-// check looks at them with their guides up, as on a first visit).
-const char* guidesDone();
-// The sample rows with every guide done, and the statements emptying first each table they fill, so
-// that the rows stand in place of what the start loaded into those tables.
+// The player's own rows as the start loads them after its login: each start-up controller asks
+// the server for its list, one after another, and stores the answer (what a picture before changed
+// goes); false when one does not answer. steps.until lets the app run.
+bool loadThePlayer(const Steps& steps);
+// The sample rows, and the statements emptying first each table they fill, so that the rows stand
+// in place of what the start loaded into those tables.
 struct SampleRowsInPlace {
     std::string wipe, rows;
 };
