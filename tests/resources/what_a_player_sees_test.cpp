@@ -116,7 +116,7 @@ protected:
         bars = {engine::Rect(0, 0, win.width, win.height), showntree::worldBox(header, kSame),
                 showntree::worldBox(footer, kSame)};
         ASSERT_GT(bars.header.origin.y, bars.footer.getMaxY()) << "the header above the footer";
-        learnTheFriends();
+        learnOnTheWay();
     }
 
     // The app's time passing, the answers coming in.
@@ -130,13 +130,20 @@ protected:
         return steps;
     }
 
-    // The app learns the player's friends as in the game, by its own request: the arena's ranking
-    // button asks for the friend list before it opens the ranking.
-    void learnTheFriends() {
+    // The app learns as in the game, by its own requests: the events by the map's event button,
+    // the player's friends by the arena's ranking button (it asks for the friend list before it
+    // opens the ranking).
+    void learnOnTheWay() {
+        learnOnTheWayTo("QuestSpecial");
+        learnOnTheWayTo("ColosseumRank");
+    }
+
+    // The entry's screen brought up from its opener as the game brings it up, then both gone.
+    void learnOnTheWayTo(const char* name) {
         const std::vector<Screen> all = screens();
-        const auto rank = std::find_if(all.begin(), all.end(), [](const Screen& e) { return std::string(e.name) == "ColosseumRank"; });
-        ASSERT_TRUE(rank != all.end() && rank->opener && rank->reach);
-        const auto top = std::find_if(all.begin(), all.end(), [&](const Screen& e) { return std::string(e.name) == rank->opener; });
+        const auto shown = std::find_if(all.begin(), all.end(), [&](const Screen& e) { return std::string(e.name) == name; });
+        ASSERT_TRUE(shown != all.end() && shown->opener && shown->reach) << name;
+        const auto top = std::find_if(all.begin(), all.end(), [&](const Screen& e) { return std::string(e.name) == shown->opener; });
         ASSERT_NE(top, all.end());
         const int base = host->layerCount();
         N_UI::DataLayer* opener = top->build();
@@ -145,16 +152,10 @@ protected:
         waitIdle();
         while (engine::Node* dialog = topDialog()) closeDialog(dialog);
         waitIdle();
-        shownscreens::Steps steps;
-        steps.pass = [this](float t) {
-            seconds(t);
-            waitIdle();
-        };
-        steps.until = [this](const std::function<bool()>& done) { return waitFor(done); };
-        ASSERT_NE(rank->reach(steps), nullptr) << "the ranking comes up from the arena's ranking button";
+        ASSERT_NE(shown->reach(appSteps()), nullptr) << name << " comes up from its opener as the game brings it up";
         waitIdle();
         while (host->layerCount() > base) {
-            if (N_UI::DataLayer* shown = host->_topLayer()) shown->removeFromParentAndCleanup(true);
+            if (N_UI::DataLayer* layer = host->_topLayer()) layer->removeFromParentAndCleanup(true);
             host->_popLayer();
         }
         waitIdle();

@@ -697,9 +697,10 @@ std::vector<Screen> screens() {
                   }),
              "QuestMap"),
         layer<QuestMap>("QuestMap"),
-        withoutHeader(layer<QuestSpecial>("QuestSpecial")),
+        // From the map's event button, the events asked for.
+        over(reached(withoutHeader(layer<QuestSpecial>("QuestSpecial")), byButton("イベント")), "QuestMap"),
         // The event row the special list hands on for its first banner.
-        with(trans<QuestSpecialArea>("QuestSpecialArea"),
+        over(with(trans<QuestSpecialArea>("QuestSpecialArea"),
              [](DataLayer* s) {
                  QuestEvent* events = QuestEvent::getInstance();
                  ModelContainer* list = events ? events->getList() : nullptr;
@@ -707,6 +708,7 @@ std::vector<Screen> screens() {
                  s->load(dynamic_cast<engine::Dictionary*>(first), nullptr);
                  QuestEvent::destroyInstance();
              }),
+             "QuestSpecial"),
         layer<RecLayer>("RecLayer"),
         // The first recipe of the list, tapped there.
         over(reached(layer<RecipeCreateLayer>("RecipeCreateLayer"), byCell("scrollView")), "RecipeLayer"),
@@ -1473,10 +1475,10 @@ const char* sampleRows() {
         "(3, '月曜の迷宮', 2, 1, 1, '2020-01-01 00:00:00', '2030-12-31 23:59:59'), "
         "(4, '金の洞窟', 1, 1, 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59'), "
         "(5, '風の試練', 0, 2, 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59');"
-        // The events the player may enter: the game asks for them on the special quests' button,
-        // which the pictures do not press.
-        "INSERT INTO u_quest_event (event_id, event_clear) VALUES ('1', '0'), ('2', '0'), ('3', '0'), ('4', '1'), "
-        "('5', '0');"
+        // The event quests' current runs (the days' quests run through each day).
+        "INSERT INTO m_quest_event_timetable (event_id, start_datetime, end_datetime) VALUES "
+        "(1, '2025-12-25 00:00:00', '2026-01-07 23:59:59'), (2, '2025-12-25 00:00:00', '2026-01-01 20:00:00'), "
+        "(5, '2025-12-25 00:00:00', '2026-01-01 03:40:00');"
         // Five arena titles, five banners, both lotteries.
         "INSERT INTO m_colosseum_title (title_id, name, colosseum_point, reward_item_type, reward_item_id, "
         "reward_item_num) VALUES (1, '見習い', 0, 0, 0, 0), (2, '戦士', 100, 1, 0, 500), (3, '勇者', 300, 2, 1, 5), "
@@ -1677,6 +1679,10 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers() {
         {"unit", unitAnswer()},
         {"deck/get", deckAnswer()},
         {"quest", questsOpened()},
+        // The events the player may enter (the gold cave's cleared), asked for by the event buttons.
+        {"quest/event",
+         R"({"event":[{"event_id":"1","event_clear":"0"},{"event_id":"2","event_clear":"0"},)"
+         R"({"event_id":"3","event_clear":"0"},{"event_id":"4","event_clear":"1"},{"event_id":"5","event_clear":"0"}]})"},
         // The home's login: its bonus on the third day in a row and the twelfth in all, its
         // helpers' log.
         {"login",

@@ -110,13 +110,13 @@ void dropModels();
 void releaseReaders();
 // SQL statements giving the lists the master rows they read (units, accessories, recipes and
 // their materials, help pages, quests, events, arena titles, banners, lotteries, springs), as the
-// master database holds them, and the player's entered events (only the special quests' button
-// asks for them); so each list shows cells and most scroll. The player's own rows come from the
-// stand-in server (loadThePlayer).
+// master database holds them, and the player's property row; so each list shows cells and most
+// scroll. The player's own rows come from the stand-in server (loadThePlayer, and the requests of
+// the screens on the way, as the events of the map's event button).
 const char* sampleRows();
 // The server's answers ("data" of each function): what the stand-in server holds of the sample
 // world beside the player's header (the units, decks, accessories and materials, the village, the
-// quests opened, the guides seen, the login, the badges and missions, the friends, the helpers,
+// quests and events opened, the guides seen, the login, the badges and missions, the friends, the helpers,
 // the lottery's rates, the medal offers, the ranking, the presents).
 std::vector<std::pair<std::string, std::string>> sampleAnswers();
 // The player's own rows as the start loads them after its login: each start-up controller asks
