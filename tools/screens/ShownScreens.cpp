@@ -154,7 +154,6 @@
 #include "java/JavaVM.h"
 #include "sensors/MotionSensor.h"
 #include "model/QuestStage.h"
-#include "model/RowValue.h"
 #include "model/QuestWorld.h"
 #include "model/StaminaFruit.h"
 #include "model/Tutorial.h"
@@ -1259,34 +1258,6 @@ std::vector<Dialog> dialogs() {
          },
          "Shop", dialogByButton("所持魔石")},
     };
-}
-
-namespace {
-
-std::vector<std::pair<std::string, std::string>>& keptBase() {
-    static std::vector<std::pair<std::string, std::string>> kept;
-    return kept;
-}
-
-}  // namespace
-
-void keepUserBase() {
-    keptBase().clear();
-    User* user = User::getInstance();
-    if (engine::Dictionary* base = user->getUserBase())
-        for (const std::string& key : base->keys()) keptBase().emplace_back(key, RowValue::text(base, key));
-    User::destroyInstance();
-}
-
-void restoreUserBase() {
-    if (keptBase().empty()) return;
-    engine::Dictionary* base = engine::Dictionary::create();
-    for (const auto& [key, value] : keptBase()) base->setObject(engine::String::create(value), key);
-    User* user = User::getInstance();
-    user->setUserBase(base);
-    User::destroyInstance();
-    if (Player* player = Player::get()) player->setParams();
-    if (N_UI::BaseScene* host = N_UI::BaseScene::get()) host->updateHeader();
 }
 
 bool takesTouches(N_UI::DataLayer* screen) { return screen && screen->isTouchEnabled(); }

@@ -97,10 +97,6 @@ std::vector<Dialog> dialogs();
 constexpr long long kEntryTime = 1767236400;
 // The stamp of the sample player's arena stamina: 80 minutes before, one point regained.
 constexpr long long kArenaStamp = kEntryTime - 4800;
-// Keeps the player's user base as the server gave it; gives it back (what a quest's answer or a
-// purchase changed in it goes).
-void keepUserBase();
-void restoreUserBase();
 // The screen takes touches (its counts and reveals are over).
 bool takesTouches(N_UI::DataLayer* screen);
 

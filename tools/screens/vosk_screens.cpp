@@ -144,8 +144,9 @@ public:
         : m_app(app), m_all(all), m_dir(dir), m_written(written) {}
 
     // What each entry starts from, whatever was drawn before it: the sample rows afresh, the
-    // player's own rows loaded from the server as the start loads them, the player's user base as
-    // the server gave it, the app's clock at one time, the home's tab lit, the bars taking touches.
+    // player's own rows and user base loaded from the server as the start loads them (what a
+    // quest's answer or a purchase changed goes), the app's clock at one time, the home's tab lit,
+    // the bars taking touches.
     // Each starts from a new host scene on the home screen, settled, as after the start.
     bool begin() {
         N_UI::BaseScene* host = atRest("the next entry");
@@ -154,7 +155,6 @@ public:
             std::fprintf(stderr, "vosk_screens: the player's data does not load from the stand-in server\n");
             return false;
         }
-        shownscreens::restoreUserBase();
         m_app.setTime(shownscreens::kEntryTime);
         N_UI::BaseScene::replaceScene(N_UI::BaseScene::kSceneHome, 0, true, true);
         N_UI::DataLayer* home = nullptr;
@@ -171,13 +171,11 @@ public:
     }
 
     // The start's home as a player finishes it: its news window closed by its close button, the
-    // login's dialogs by theirs, its badges in; the user base kept for each entry.
+    // login's dialogs by theirs, its badges in.
     bool finishStart() {
         N_UI::BaseScene* host = atRest("the start's home");
         N_UI::DataLayer* home = host ? host->_topLayer() : nullptr;
-        if (!home || !settle(home, "the start's home", shownscreens::takesTouches)) return false;
-        shownscreens::keepUserBase();
-        return true;
+        return home && settle(home, "the start's home", shownscreens::takesTouches);
     }
 
     // The table's screen entry, shown as the table shows it (over its opener when it has one),
