@@ -1076,7 +1076,9 @@ std::vector<Dialog> dialogs() {
              const engine::Size win = engine::Director::getInstance()->getWinSize();
              d->setPosition(engine::Point(win.width * 0.5f, (win.height - BaseScene::kHeaderHeight - 44) * 0.5f));
              return held(d);
-         }, "MaterialLayer"},
+         },
+         // The first material of the box, tapped there.
+         "MaterialLayer", [](const Steps& steps) { return dialogCame(steps, [] { return tapCell("scrollView", 0); }); }},
         {"StaminaGetStoneDlg",
          [] { return held(dynamic_cast<StaminaGetStoneDlg*>(loadCCB2(StaminaGetStoneDlg::kLoaderInfo))); }, "FliFliRewardLayer"},
         {"StaminaWarnDlg",
@@ -1422,7 +1424,7 @@ const char* sampleRows() {
            "INSERT INTO m_recipe (recipe_id, need_mana, accessory_id, level, restriction_status, start_datetime, "
            "end_datetime, sort) VALUES (1, 100, 4, 1, 0, '', '', 2), (2, 1500, 5, 1, 0, '', '', 1);"
            "INSERT INTO m_recipe_material (recipe_material_id, name, rarity, race_id, description) VALUES "
-           "(11, '鉄', 1, 0, ''), (12, '銀', 2, 0, '');"
+           "(11, '鉄', 1, 0, '村の泉で採れる'), (12, '銀', 2, 0, '山の泉で採れる');"
            "INSERT INTO m_recipe_composition (recipe_id, recipe_material_id, need_num) VALUES "
            "(1, 11, 3), (1, 12, 2), (2, 12, 1);"
            "INSERT INTO m_help_title (category_id, title) VALUES (1, '遊び方'), (2, 'バトル');"
