@@ -1649,6 +1649,12 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers() {
         {"partstutorial", kGuidesSeen},
         {"accessory/index", kAccessoryAnswer},
         {"village", villageAnswer()},
+        // The kinds met so far (the slime and the goblin; the king slime not yet), each with the
+        // highest level it was had at.
+        {"collection",
+         R"({"unit_num":"100","collection_count":"2","collection":[{"unit_id":"1","max_level":"50","ability_1":"0",)"
+         R"("ability_2":"0","ability_3":"0","loved_flg":"0"},{"unit_id":"2","max_level":"6","ability_1":"0",)"
+         R"("ability_2":"0","ability_3":"0","loved_flg":"0"}]})"},
         {"unit", unitAnswer()},
         {"deck/get", deckAnswer()},
         {"quest", questsOpened()},
