@@ -3,12 +3,14 @@
 // screen fills from data what the sample world holds: the results of the sample quest, won and
 // lost, the stones alike in the header and the stone detail, the arena's countdown, the login's
 // bonus and helpers' log, the missions and a mission's detail, the medal offers, the rates, the
-// helpers, the friends, the village's harvests and level-up.
+// helpers, the friends, the units, materials and events, the village's harvests and level-up; the
+// player's own rows come by the start's requests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -49,10 +51,11 @@ protected:
         testsupport::ScreenFixture::SetUp();
         // The shop's billing keeps the player's models: a fresh one for this test's.
         BillingManager::destroyInstance();
-        sql(std::string(shownscreens::sampleRows()) + shownscreens::guidesDone());
-        setUser(sampleUser());
+        sql(shownscreens::sampleRows());
         if (!m_server) startServer();
         standin::SamplePlayer::serve(*m_server, shownscreens::kArenaStamp, shownscreens::sampleAnswers());
+        ASSERT_TRUE(shownscreens::loadThePlayer(steps())) << "the player's rows load from the server";
+        setUser(sampleUser());
         clock.setSeconds(shownscreens::kEntryTime);
         host = enterHost(0, 0);
         ASSERT_NE(host, nullptr);
@@ -75,11 +78,12 @@ protected:
         return values;
     }
 
-    // As each picture starts: the sample rows and the player afresh, a new host on the home.
+    // As each picture starts: the sample rows and the player's rows afresh, a new host on the home.
     void freshStart() {
         const shownscreens::SampleRowsInPlace sample = shownscreens::sampleRowsInPlace();
         sql(sample.wipe + sample.rows);
         shownscreens::releaseReaders();
+        ASSERT_TRUE(shownscreens::loadThePlayer(steps())) << "the player's rows load from the server";
         setUser(sampleUser());
         shownscreens::restoreTutorial();
         host = enterHost(0, 0);
@@ -280,12 +284,37 @@ TEST_F(ScreensShowTheirDataTest, EachScreenOpenedByItsOpenerShowsTheSampleWorld)
         {"RecipeCreateLayer", {{"needMana", kAny}, {"need1", kAny}, {"have1", kAny}}},
         {"UnitDetail", {{"hp", kAny}, {"expMore", kAny}}},
         {"FriendInviteToolLayer", {{"id", "VSK4821"}, {"count", "2人"}}},
+        // The units, the materials and the events, as the server's lists gave them.
+        {"UnitBox", {{"numUnit", "25/100"}}},
+        {"MaterialLayer", {{"materialName", "鉄"}, {"count", "× 10"}}},
+        {"QuestSpecial", {{"questName", "イベントクエスト"}, {"limitTime", "~分"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
         expectShows(show(c.screen), c.screen, c.shown);
         freshStart();
     }
+}
+
+// The player's own rows are the server's, asked for by the start's loads as after a login; the
+// sample rows give master rows only, beside the player's property row.
+TEST_F(ScreensShowTheirDataTest, ThePlayersOwnRowsComeByTheStartsRequestsAndTheSampleRowsAreMasterRows) {
+    static const std::regex kInto(R"(INTO\s+(\w+))", std::regex::icase);
+    const std::string rows = shownscreens::sampleRowsInPlace().rows;
+    std::set<std::string> tables;
+    for (std::sregex_iterator it(rows.begin(), rows.end(), kInto), end; it != end; ++it) tables.insert((*it)[1]);
+    ASSERT_FALSE(tables.empty());
+    for (const std::string& t : tables) EXPECT_TRUE(t.rfind("m_", 0) == 0 || t == "u_user_info") << t;
+
+    m_server->clearRequests();
+    freshStart();
+    std::vector<std::string> asked;
+    for (const standin::ReceivedRequest& r : m_server->requests())
+        if (!r.func.empty()) asked.push_back(r.func);
+    const std::vector<std::string> loads = {"partstutorial", "accessory/index", "village", "collection",
+                                            "unit",          "mypage/get_header", "deck/get", "quest"};
+    ASSERT_GE(asked.size(), loads.size());
+    EXPECT_EQ(loads, std::vector<std::string>(asked.begin(), asked.begin() + static_cast<long>(loads.size())));
 }
 
 // The unit tab shows each unit offer by its unit's banner (the picture carries its name), with its

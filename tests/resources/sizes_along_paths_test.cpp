@@ -104,7 +104,10 @@ protected:
         // The shop's store keeps the user it was set up with: each test starts it afresh.
         BillingManager::destroyInstance();
         sql(shownscreens::sampleRows());
-        sql(shownscreens::guidesDone());
+        for (const auto& [func, data] : shownscreens::sampleAnswers()) serveData(func, data);
+        shownscreens::Steps steps;
+        steps.until = [this](const std::function<bool()>& done) { return waitFor(done); };
+        ASSERT_TRUE(shownscreens::loadThePlayer(steps)) << "the player's rows load from the server";
         // A village of five springs, each ready to harvest.
         sql("INSERT OR REPLACE INTO m_fountain (fountain_id, fountain_type, name, recovery_time, remarks) VALUES "
             "(1, 1, '赤の泉', 600, '赤'), (2, 2, '青の泉', 600, '青'), (3, 3, '緑の泉', 600, '緑'), "
@@ -112,7 +115,6 @@ protected:
             "DELETE FROM u_village; INSERT INTO u_village (village_type, village_type_id, level, value) VALUES "
             "('1', '1', '1', ''), ('1', '2', '1', ''), ('1', '3', '1', ''), ('1', '4', '1', ''), ('1', '5', '1', ''), "
             "('2', '1', '1', ''), ('3', '1', '1', ''), ('3', '2', '1', ''), ('3', '3', '1', ''), ('4', '1', '2', '300');");
-        for (const auto& [func, data] : shownscreens::sampleAnswers()) serveData(func, data);
         serveData("login", R"({"helpers":{"friends":"0","persons":"0"}})");
         serveData("badges", R"({"badges":{},"missions":{"missions":[]}})");
         serveData("fountain/harvest", R"({"fountain_type":"1","harvest_list":[{"item_id":"11","item_type":"5","count":"3"},)"

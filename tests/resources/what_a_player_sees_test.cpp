@@ -103,6 +103,9 @@ protected:
         testsupport::ScreenFixture::SetUp();
         sql(shownscreens::sampleRows());
         for (const auto& [func, data] : shownscreens::sampleAnswers()) serveData(func, data);
+        // No guide seen: each screen is looked at with its guides up, as on a first visit.
+        serveData("partstutorial", R"({"list":[]})");
+        ASSERT_TRUE(shownscreens::loadThePlayer(appSteps())) << "the player's rows load from the server";
         setUser({{"user_id", "1"}});
         host = enterHost();
         ASSERT_NE(host, nullptr);
@@ -114,6 +117,50 @@ protected:
         bars = {engine::Rect(0, 0, win.width, win.height), showntree::worldBox(header, kSame),
                 showntree::worldBox(footer, kSame)};
         ASSERT_GT(bars.header.origin.y, bars.footer.getMaxY()) << "the header above the footer";
+        learnOnTheWay();
+    }
+
+    // The app's time passing, the answers coming in.
+    shownscreens::Steps appSteps() {
+        shownscreens::Steps steps;
+        steps.pass = [this](float t) {
+            seconds(t);
+            waitIdle();
+        };
+        steps.until = [this](const std::function<bool()>& done) { return waitFor(done); };
+        return steps;
+    }
+
+    // The app learns as in the game, by its own requests: the events by the map's event button,
+    // the player's friends by the arena's ranking button (it asks for the friend list before it
+    // opens the ranking).
+    void learnOnTheWay() {
+        learnOnTheWayTo("QuestSpecial");
+        learnOnTheWayTo("ColosseumRank");
+    }
+
+    // The entry's screen brought up from its opener as the game brings it up, then both gone.
+    void learnOnTheWayTo(const char* name) {
+        const std::vector<Screen> all = screens();
+        const auto shown = std::find_if(all.begin(), all.end(), [&](const Screen& e) { return std::string(e.name) == name; });
+        ASSERT_TRUE(shown != all.end() && shown->opener && shown->reach) << name;
+        const auto top = std::find_if(all.begin(), all.end(), [&](const Screen& e) { return std::string(e.name) == shown->opener; });
+        ASSERT_NE(top, all.end());
+        const int base = host->layerCount();
+        N_UI::DataLayer* opener = top->build();
+        ASSERT_NE(opener, nullptr);
+        ASSERT_TRUE(host->pushLayer(opener, top->header, top->footer));
+        waitIdle();
+        while (engine::Node* dialog = topDialog()) closeDialog(dialog);
+        waitIdle();
+        ASSERT_NE(shown->reach(appSteps()), nullptr) << name << " comes up from its opener as the game brings it up";
+        waitIdle();
+        while (host->layerCount() > base) {
+            if (N_UI::DataLayer* layer = host->_topLayer()) layer->removeFromParentAndCleanup(true);
+            host->_popLayer();
+        }
+        waitIdle();
+        engine::AutoreleasePool::current()->drain();
     }
 
     // Every rule over the whole table (the pass takes a few seconds: the rules share it).

@@ -1,8 +1,9 @@
 #pragma once
 // The one sample player the stand-in server holds for the pictures of the screens: the header's
 // user base (its stones split into paid and free ones as the shop's ledger holds them, its arena
-// stamina and stamp), and the answers of the functions the screens ask (given by the caller), so
-// that the app learns all of it through its own requests.
+// stamina and stamp), and the answers of the functions the start's loads and the screens ask
+// (given by the caller: the units, teams, village, quests and the like), so that the app learns
+// all of it through its own requests.
 #include <string>
 #include <utility>
 #include <vector>

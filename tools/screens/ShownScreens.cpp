@@ -47,6 +47,8 @@
 #include "engine/base/String.h"
 #include "engine/device/UserDefault.h"
 #include "controller/MypageController.h"
+#include "services/ControllerBase.h"
+#include "services/GameUtil.h"
 #include "services/JsonBridge.h"
 #include "engine/scene/Director.h"
 #include "UI/Arena/ColosseumRank.h"
@@ -769,7 +771,8 @@ std::vector<Screen> screens() {
                      }),
              "CoinTradeLayer"),
         layer<ColosseumAchieveReward>("ColosseumAchieveReward"),
-        layer<ColosseumRank>("ColosseumRank"),
+        // The friends' ranking, from the arena's ranking button (its friend list asked first).
+        over(reached(layer<ColosseumRank>("ColosseumRank"), byButton("ランキング")), "ColosseumTop"),
         // The overall ranking, from the ranking's tab.
         over(reached(layer<ColosseumRank>("ColosseumRank overall"),
                      [](const Steps& steps) {
@@ -885,9 +888,10 @@ std::vector<Screen> screens() {
                   }),
              "QuestMap"),
         layer<QuestMap>("QuestMap"),
-        withoutHeader(layer<QuestSpecial>("QuestSpecial")),
+        // From the map's event button, the events asked for.
+        over(reached(withoutHeader(layer<QuestSpecial>("QuestSpecial")), byButton("イベント")), "QuestMap"),
         // The event row the special list hands on for its first banner.
-        with(trans<QuestSpecialArea>("QuestSpecialArea"),
+        over(with(trans<QuestSpecialArea>("QuestSpecialArea"),
              [](DataLayer* s) {
                  QuestEvent* events = QuestEvent::getInstance();
                  ModelContainer* list = events ? events->getList() : nullptr;
@@ -895,6 +899,7 @@ std::vector<Screen> screens() {
                  s->load(dynamic_cast<engine::Dictionary*>(first), nullptr);
                  QuestEvent::destroyInstance();
              }),
+             "QuestSpecial"),
         layer<RecLayer>("RecLayer"),
         // The first recipe of the list, tapped there.
         over(reached(layer<RecipeCreateLayer>("RecipeCreateLayer"), byCell("scrollView")), "RecipeLayer"),
@@ -1318,7 +1323,9 @@ std::vector<Dialog> dialogs() {
              const engine::Size win = engine::Director::getInstance()->getWinSize();
              d->setPosition(engine::Point(win.width * 0.5f, (win.height - BaseScene::kHeaderHeight - 44) * 0.5f));
              return held(d);
-         }, "MaterialLayer"},
+         },
+         // The first material of the box, tapped there.
+         "MaterialLayer", [](const Steps& steps) { return dialogCame(steps, [] { return tapCell("scrollView", 0); }); }},
         {"StaminaGetStoneDlg",
          [] { return held(dynamic_cast<StaminaGetStoneDlg*>(loadCCB2(StaminaGetStoneDlg::kLoaderInfo))); }, "FliFliRewardLayer"},
         {"StaminaWarnDlg",
@@ -1521,34 +1528,6 @@ std::vector<Dialog> dialogs() {
 
 namespace {
 
-std::vector<std::pair<std::string, std::string>>& keptBase() {
-    static std::vector<std::pair<std::string, std::string>> kept;
-    return kept;
-}
-
-}  // namespace
-
-void keepUserBase() {
-    keptBase().clear();
-    User* user = User::getInstance();
-    if (engine::Dictionary* base = user->getUserBase())
-        for (const std::string& key : base->keys()) keptBase().emplace_back(key, RowValue::text(base, key));
-    User::destroyInstance();
-}
-
-void restoreUserBase() {
-    if (keptBase().empty()) return;
-    engine::Dictionary* base = engine::Dictionary::create();
-    for (const auto& [key, value] : keptBase()) base->setObject(engine::String::create(value), key);
-    User* user = User::getInstance();
-    user->setUserBase(base);
-    User::destroyInstance();
-    if (Player* player = Player::get()) player->setParams();
-    if (N_UI::BaseScene* host = N_UI::BaseScene::get()) host->updateHeader();
-}
-
-namespace {
-
 std::vector<std::pair<std::string, std::string>>& keptTutorial() {
     static std::vector<std::pair<std::string, std::string>> kept;
     return kept;
@@ -1610,8 +1589,7 @@ namespace {
 
 // The village the server holds: five springs (all but the lake's ready to harvest: their next
 // harvests are local date-times, a day before the pictures' time and some hours after it), the
-// alchemist, three upgrades and the store (its value its capacity). The app keeps them as rows;
-// each picture starts from these rows, whatever a harvest or a level-up before it changed.
+// alchemist, three upgrades and the store (its value its capacity).
 struct Facility {
     const char *type, *id, *level, *value;
 };
@@ -1629,25 +1607,80 @@ std::string villageAnswer() {
     return R"({"info_list":[)" + list + "]}";
 }
 
-std::string villageRows() {
-    std::string rows;
-    for (const Facility& f : kVillage)
-        rows += std::string(rows.empty() ? "" : ", ") + "('" + f.type + "', '" + f.id + "', '" + f.level + "', '" +
-                f.value + "')";
-    return "INSERT INTO u_village (village_type, village_type_id, level, value) VALUES " + rows + ";";
+// The player's units as the server lists them: the team's slime (wearing the ring) and goblin,
+// five more of other levels, and enough for the unit grids to scroll. The app works out their
+// status with abilities itself.
+std::string unitAnswer() {
+    constexpr int kUnits = 25;
+    const int firstLevels[] = {1, 1, 50, 3, 4, 5, 6};
+    std::string list;
+    for (int uid = 1; uid <= kUnits; ++uid) {
+        const std::string n = std::to_string(uid);
+        const bool first = uid <= 7;
+        const std::string level = std::to_string(first ? firstLevels[uid - 1] : uid % 9 + 1);
+        const std::string atk = first ? std::to_string(100 + uid) : "1" + n;
+        const std::string hp = first ? std::to_string(200 + uid) : "2" + n;
+        list += std::string(list.empty() ? "" : ",") + R"({"unit_uid":")" + n + R"(","unit_id":")" +
+                (uid % 2 ? "1" : "2") + R"(","level":")" + level +
+                R"(","exp":"0","unit_skill_level":"1","atk":")" + atk + R"(","hp":")" + hp +
+                R"(","favorite_flg":"0","is_new":"0","is_using":")" +
+                (uid <= 2 ? "1" : "0") + R"(","unit_nickname":"","friendship":"0","accessory_uid":")" +
+                (uid == 1 ? "a1" : "") + R"("})";
+    }
+    return R"({"unit_count":")" + std::to_string(kUnits) + R"(","unit":[)" + list + "]}";
 }
 
-// Rows enough for the unit grids, the help, recipe, accessory and present lists to scroll.
-std::string scrollingRows() {
-    std::string sql = "INSERT INTO u_unitbox (unit_uid, unit_id, level, exp, unit_skill_level, atk, hp, buffed_atk, "
-                      "buffed_atk_spd, buffed_hp, favorite_flg, is_new, is_using, unit_nickname, friendship, "
-                      "accessory_uid) VALUES ";
-    for (int i = 8; i <= 25; ++i) {
-        const std::string n = std::to_string(i);
-        sql += (i > 8 ? ", ('" : "('") + n + "', '" + (i % 2 ? "1" : "2") + "', '" + std::to_string(i % 9 + 1) +
-               "', '0', '1', '100', '200', '1" + n + "', '1.5', '2" + n + "', '0', '0', '0', '', '0', '')";
+// The six teams: the first, the active one, of the slime (its leader) and the goblin; the others empty.
+std::string deckAnswer() {
+    std::string list;
+    for (int deck = 1; deck <= 6; ++deck) {
+        const bool first = deck == 1;
+        list += std::string(list.empty() ? "" : ",") + R"({"deck_id":")" + std::to_string(deck) + R"(","active":")" +
+                (first ? "1" : "0") + R"(","leader_pos":"1","unit_uid_1":)" + (first ? R"("1")" : "null") +
+                R"(,"unit_uid_2":)" + (first ? R"("2")" : "null") +
+                R"(,"unit_uid_3":null,"unit_uid_4":null,"unit_uid_5":null})";
     }
-    sql += ";INSERT INTO m_help_title (category_id, title) VALUES (3, 'ユニット'), (4, 'フレンド'), (5, '闘技場'), "
+    return "[" + list + "]";
+}
+
+// The accessories (the ring worn by the slime) and the materials held.
+const char* const kAccessoryAnswer =
+    R"({"accessories":[{"accessory_uid":"a1","accessory_id":"4","unit_uid":"1","unit_id":"1"},)"
+    R"({"accessory_uid":"a2","accessory_id":"5","unit_uid":"","unit_id":""},)"
+    R"({"accessory_uid":"a3","accessory_id":"4","unit_uid":"","unit_id":""},)"
+    R"({"accessory_uid":"a4","accessory_id":"5","unit_uid":"","unit_id":""},)"
+    R"({"accessory_uid":"a5","accessory_id":"4","unit_uid":"","unit_id":""},)"
+    R"({"accessory_uid":"a6","accessory_id":"5","unit_uid":"","unit_id":""}],)"
+    R"("materials":[{"recipe_material_id":"11","num":"10"},{"recipe_material_id":"12","num":"5"},)"
+    R"({"recipe_material_id":"13","num":"1"},{"recipe_material_id":"14","num":"7"},)"
+    R"({"recipe_material_id":"15","num":"20"},{"recipe_material_id":"16","num":"3"},)"
+    R"({"recipe_material_id":"17","num":"2"},{"recipe_material_id":"18","num":"9"}]})";
+
+// The quests opened: the meadow, its forest (its opening story seen) with its first four stages
+// cleared, and the fire trial's stages, its first two cleared.
+std::string questsOpened() {
+    std::string stages;
+    const auto stage = [&stages](int id, const char* area, bool cleared) {
+        stages += std::string(stages.empty() ? "" : ",") + R"({"stage_id":")" + std::to_string(id) +
+                  R"(","area_id":")" + area + R"(","stage_clear":")" + (cleared ? "1" : "0") +
+                  R"(","timeattack_star":"0","timeattack_record":""})";
+    };
+    for (int id = 101; id <= 108; ++id) stage(id, "1", id <= 104);
+    for (int id = 201; id <= 206; ++id) stage(id, "0", id <= 202);
+    return R"({"quest_world_data":[{"world_id":"1","world_clear":"0"}],)"
+           R"("quest_area_data":[{"area_id":"1","area_clear":"0","progress":"1"}],"quest_stage_data":[)" +
+           stages + "]}";
+}
+
+// Every guide seen, as a returning player has seen them.
+const char* const kGuidesSeen =
+    R"({"list":[{"parts_tutorial_id":"1","checkpoint":"3"},{"parts_tutorial_id":"2","checkpoint":"1"},)"
+    R"({"parts_tutorial_id":"3","checkpoint":"1"},{"parts_tutorial_id":"4","checkpoint":"1"}]})";
+
+// Rows enough for the help, recipe and material lists to scroll.
+std::string scrollingRows() {
+    std::string sql;
+    sql += "INSERT INTO m_help_title (category_id, title) VALUES (3, 'ユニット'), (4, 'フレンド'), (5, '闘技場'), "
            "(6, '村'), (7, 'ショップ');"
            "INSERT INTO m_help (id, category_id, title, text) VALUES (4, 1, 'スタミナ', 'text'), "
            "(5, 1, 'ランク', 'text'), (6, 1, '魔石', 'text'), (7, 1, '召喚', 'text'), (8, 1, '合成', 'text'), "
@@ -1655,15 +1688,11 @@ std::string scrollingRows() {
            "INSERT INTO m_recipe_material (recipe_material_id, name, rarity, race_id, description) VALUES "
            "(13, '金', 3, 0, ''), (14, '水晶', 2, 0, ''), (15, '羽根', 1, 0, ''), (16, '牙', 2, 0, ''), "
            "(17, '鱗', 3, 0, ''), (18, '骨', 1, 0, '');"
-           "INSERT INTO u_recipe_material (recipe_material_id, num) VALUES ('13', '1'), ('14', '7'), ('15', '20'), "
-           "('16', '3'), ('17', '2'), ('18', '9');"
            "INSERT INTO m_recipe (recipe_id, need_mana, accessory_id, level, restriction_status, start_datetime, "
            "end_datetime, sort) VALUES (3, 200, 4, 1, 0, '', '', 3), (4, 300, 5, 1, 0, '', '', 4), "
            "(5, 400, 4, 1, 0, '', '', 5), (6, 500, 5, 1, 0, '', '', 6);"
            "INSERT INTO m_recipe_composition (recipe_id, recipe_material_id, need_num) VALUES (3, 13, 1), "
-           "(4, 14, 2), (5, 15, 3), (6, 16, 1);"
-           "INSERT INTO u_accessory (accessory_uid, accessory_id, unit_uid, unit_id) VALUES ('a3', '4', '', ''), "
-           "('a4', '5', '', ''), ('a5', '4', '', ''), ('a6', '5', '', '');";
+           "(4, 14, 2), (5, 15, 3), (6, 16, 1);";
     return sql;
 }
 
@@ -1682,44 +1711,24 @@ const char* sampleRows() {
            "'Skill effect', 1, 0), "
            "(2, 1, 'ゴブリン', 'desc 2', 4, 2, 6, 100, 200, 300, 400, 50, 10, 1, 1, 0, 1.5, 0.5, 0, 0, 0, 'Skill', "
            "'Skill effect', 1, 0);"
-           "INSERT INTO u_unitbox (unit_uid, unit_id, level, exp, unit_skill_level, atk, hp, buffed_atk, "
-           "buffed_atk_spd, buffed_hp, favorite_flg, is_new, is_using, unit_nickname, friendship, accessory_uid) "
-           "VALUES ('1', '1', '1', '0', '1', '100', '200', '101', '1.5', '201', '0', '0', '1', '', '0', 'a1'), "
-           "('2', '2', '1', '0', '1', '100', '200', '102', '1.5', '202', '0', '0', '1', '', '0', ''), "
-           "('3', '1', '50', '0', '1', '100', '200', '103', '1.5', '203', '0', '0', '0', '', '0', ''), "
-           "('4', '2', '3', '0', '1', '100', '200', '104', '1.5', '204', '0', '0', '0', '', '0', ''), "
-           "('5', '1', '4', '0', '1', '100', '200', '105', '1.5', '205', '0', '0', '0', '', '0', ''), "
-           "('6', '2', '5', '0', '1', '100', '200', '106', '1.5', '206', '0', '0', '0', '', '0', ''), "
-           "('7', '1', '6', '0', '1', '100', '200', '107', '1.5', '207', '0', '0', '0', '', '0', '');"
-           "INSERT INTO u_deck (deck_id, active, leader_pos, unit_uid_1, unit_uid_2, unit_uid_3, unit_uid_4, "
-           "unit_uid_5) VALUES ('1', '1', '1', '1', '2', '', '', ''), ('2', '0', '1', '', '', '', '', ''), "
-           "('3', '0', '1', '', '', '', '', ''), ('4', '0', '1', '', '', '', '', ''), "
-           "('5', '0', '1', '', '', '', '', ''), ('6', '0', '1', '', '', '', '', '');"
-           // The book holds both kinds the box holds, at the highest level each reached.
-           "INSERT INTO u_collection (unit_id, level, is_new) VALUES ('1', '50', '0'), ('2', '9', '0');"
            // The player's row, kept as it is where the server's user base is in it already.
            "INSERT OR IGNORE INTO u_user_info (key) VALUES (1);"
            "INSERT INTO m_accessory (accessory_id, name, description, rarity, ability_id) VALUES "
            "(4, '炎の指輪', '攻撃力アップ', 1, ''), (5, '風の冠', '素早さアップ', 3, '');"
            "INSERT OR REPLACE INTO m_accessory_price (rarity, price) VALUES (1, 100), (3, 300);"
-           "INSERT INTO u_accessory (accessory_uid, accessory_id, unit_uid, unit_id) VALUES "
-           "('a1', '4', '1', '1'), ('a2', '5', '', '');"
            "INSERT INTO m_recipe (recipe_id, need_mana, accessory_id, level, restriction_status, start_datetime, "
            "end_datetime, sort) VALUES (1, 100, 4, 1, 0, '', '', 2), (2, 1500, 5, 1, 0, '', '', 1);"
            "INSERT INTO m_recipe_material (recipe_material_id, name, rarity, race_id, description) VALUES "
-           "(11, '鉄', 1, 0, ''), (12, '銀', 2, 0, '');"
+           "(11, '鉄', 1, 0, '村の泉で採れる'), (12, '銀', 2, 0, '山の泉で採れる');"
            "INSERT INTO m_recipe_composition (recipe_id, recipe_material_id, need_num) VALUES "
            "(1, 11, 3), (1, 12, 2), (2, 12, 1);"
-           "INSERT INTO u_recipe_material (recipe_material_id, num) VALUES ('11', '10'), ('12', '5');"
            "INSERT INTO m_help_title (category_id, title) VALUES (1, '遊び方'), (2, 'バトル');"
            "INSERT INTO m_help (id, category_id, title, text) VALUES (1, 1, 'はじめに', 'text'), "
            "(2, 1, 'クエスト', 'text'), (3, 2, 'スキル', 'text');") +
         // One world with one area of six stages and two sub quests; four events, the first with six stages.
         "INSERT INTO m_quest_world (world_id, world_name) VALUES (1, '草原');"
-        "INSERT INTO u_quest_world (world_id, world_clear) VALUES ('1', '0');"
         "INSERT INTO m_quest_area (area_id, world_id, area_name, description, position_x, position_y, icon_id) "
         "VALUES (1, 1, 'はじまりの森', '森の入口', 130, 150, 1);"
-        "INSERT INTO u_quest_area (area_id, area_clear, progress) VALUES ('1', '0', '1');"
         "INSERT INTO m_quest_stage (stage_id, area_id, event_id, quest_type, sub_quest_type, stage_name, stamina, "
         "difficulty) VALUES (101, 1, 0, 1, 0, '森の小道', 3, 1), (102, 1, 0, 1, 0, '木漏れ日', 3, 1), "
         "(103, 1, 0, 1, 0, '泉のほとり', 4, 2), (104, 1, 0, 1, 0, '古い橋', 4, 2), (105, 1, 0, 1, 0, '暗い洞窟', 5, 3), "
@@ -1727,12 +1736,6 @@ const char* sampleRows() {
         "(201, 0, 1, 3, 0, '火の試練 初級', 5, 1), (202, 0, 1, 3, 0, '火の試練 中級', 10, 2), "
         "(203, 0, 1, 3, 0, '火の試練 上級', 15, 3), (204, 0, 1, 3, 0, '火の試練 超級', 20, 4), "
         "(205, 0, 1, 3, 0, '火の試練 極', 25, 5), (206, 0, 1, 3, 0, '火の試練 神', 30, 5);"
-        "INSERT INTO u_quest_stage (stage_id, area_id, stage_clear, timeattack_star, timeattack_record) VALUES "
-        "('101', '1', '1', '0', ''), ('102', '1', '1', '0', ''), ('103', '1', '1', '0', ''), "
-        "('104', '1', '1', '0', ''), ('105', '1', '0', '0', ''), ('106', '1', '0', '0', ''), "
-        "('107', '1', '0', '0', ''), ('108', '1', '0', '0', ''), ('201', '0', '1', '0', ''), "
-        "('202', '0', '1', '0', ''), ('203', '0', '0', '0', ''), ('204', '0', '0', '0', ''), "
-        "('205', '0', '0', '0', ''), ('206', '0', '0', '0', '');"
         "INSERT INTO m_quest_event_type (event_type, name) VALUES (1, '曜日クエスト'), (2, 'イベントクエスト');"
         "INSERT INTO m_quest_event (event_id, event_name, sort_order, event_type, daily_type, start_datetime, "
         "end_datetime) VALUES (1, '火の試練', 4, 2, 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59'), "
@@ -1740,17 +1743,11 @@ const char* sampleRows() {
         "(3, '月曜の迷宮', 2, 1, 1, '2020-01-01 00:00:00', '2030-12-31 23:59:59'), "
         "(4, '金の洞窟', 1, 1, 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59'), "
         "(5, '風の試練', 0, 2, 0, '2020-01-01 00:00:00', '2030-12-31 23:59:59');"
-        "INSERT INTO u_quest_event (event_id, event_clear) VALUES ('1', '0'), ('2', '0'), ('3', '0'), ('4', '1'), "
-        "('5', '0');"
-        // Five friends (the arena's friend ranking reads them), five arena titles, five banners, both
-        // lotteries.
-        "INSERT INTO u_friend (friend_user_id, new_flg, user_name, user_level, unit_level, colosseum_point, "
-        "colosseum_win, colosseum_lose, minutes, unit_id, favorite_flg) VALUES "
-        "('301', '0', 'アキ', '9', '5', '1200', '12', '3', '30', '1', '0'), "
-        "('302', '0', 'ユウ', '100', '20', '900', '8', '8', '2000', '2', '1'), "
-        "('303', '1', 'ハル', '35', '12', '600', '4', '9', '5', '1', '0'), "
-        "('304', '0', 'ナツ', '50', '30', '300', '1', '1', '90', '2', '0'), "
-        "('305', '0', 'フユ', '7', '3', '0', '0', '0', '600', '1', '0');"
+        // The event quests' current runs (the days' quests run through each day).
+        "INSERT INTO m_quest_event_timetable (event_id, start_datetime, end_datetime) VALUES "
+        "(1, '2025-12-25 00:00:00', '2026-01-07 23:59:59'), (2, '2025-12-25 00:00:00', '2026-01-01 20:00:00'), "
+        "(5, '2025-12-25 00:00:00', '2026-01-01 03:40:00');"
+        // Five arena titles, five banners, both lotteries.
         "INSERT INTO m_colosseum_title (title_id, name, colosseum_point, reward_item_type, reward_item_id, "
         "reward_item_num) VALUES (1, '見習い', 0, 0, 0, 0), (2, '戦士', 100, 1, 0, 500), (3, '勇者', 300, 2, 1, 5), "
         "(4, '英雄', 600, 3, 1, 1), (5, '覇者', 1000, 2, 3, 10);"
@@ -1791,18 +1788,45 @@ const char* sampleRows() {
         "INSERT INTO m_item (item_type, item_id, name, description) VALUES (1, 0, 'ゴールド', ''), (2, 1, '魔石', '');"
         "INSERT INTO m_gacha (gacha_id, description) VALUES (11, '魔石でモンスターを召喚'), "
         "(12, 'フレンドポイントで召喚');" +
-        villageRows() + scrollingRows();
+        scrollingRows();
     return rows.c_str();
 }
 
-const char* guidesDone() {
-    return "DELETE FROM u_parts_tutorial; INSERT INTO u_parts_tutorial (parts_tutorial_id, checkpoint) VALUES "
-           "('1', '3'), ('2', '1'), ('3', '1'), ('4', '1');";
+namespace {
+
+// The listener of the start-up controllers' loads.
+class PlayerLoad : public engine::Object {
+public:
+    ~PlayerLoad() override { engine::safeRelease(m_controller); }
+    // Asks the index-th start-up controller for its list; false when it does not ask.
+    bool start(int index) {
+        engine::safeRelease(m_controller);
+        m_loaded = false;
+        m_controller = GameUtil::getController(index, 2);
+        return m_controller && m_controller->load(this, callfuncO_selector(PlayerLoad::loaded));
+    }
+    bool isLoaded() const { return m_loaded; }
+
+private:
+    void loaded(engine::Object*) { m_loaded = true; }
+
+    ControllerBase* m_controller = nullptr;
+    bool m_loaded = false;
+};
+
+}  // namespace
+
+bool loadThePlayer(const Steps& steps) {
+    // From the last to the first, as the start loads them.
+    PlayerLoad load;
+    for (int index = GameUtil::getControllerMaxIndex(2); index >= 0; --index)
+        if (!load.start(index) || !steps.until([&load] { return load.isLoaded(); })) return false;
+    return true;
 }
 
 SampleRowsInPlace sampleRowsInPlace() {
     SampleRowsInPlace in;
-    in.rows = std::string(sampleRows()) + guidesDone();
+    in.rows = sampleRows();
     static const std::regex kInto(R"(INSERT\s+(?:OR\s+REPLACE\s+)?INTO\s+(\w+))", std::regex::icase);
     std::set<std::string> tables;
     for (std::sregex_iterator it(in.rows.begin(), in.rows.end(), kInto), end; it != end; ++it) tables.insert((*it)[1]);
@@ -1818,10 +1842,13 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers() {
         const char* points;
         const char* minutes;
         const char* unit;
+        const char *unitLevel, *win, *lose, *newFlag, *favourite;
     };
-    const Person players[] = {{"301", "アキ", "9", "1200", "30", "1"},  {"302", "ユウ", "100", "900", "2000", "2"},
-                              {"303", "ハル", "35", "600", "5", "1"},   {"304", "ナツ", "50", "300", "90", "2"},
-                              {"305", "フユ", "7", "0", "600", "1"}};
+    const Person players[] = {{"301", "アキ", "9", "1200", "30", "1", "5", "12", "3", "0", "0"},
+                              {"302", "ユウ", "100", "900", "2000", "2", "20", "8", "8", "0", "1"},
+                              {"303", "ハル", "35", "600", "5", "1", "12", "4", "9", "1", "0"},
+                              {"304", "ナツ", "50", "300", "90", "2", "30", "1", "1", "0", "0"},
+                              {"305", "フユ", "7", "0", "600", "1", "3", "0", "0", "0", "0"}};
     // The friend list's rows carry the new and favourite marks; the request lists' rows do not.
     const auto list = [&players](bool friendRows) {
         std::string out;
@@ -1829,10 +1856,12 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers() {
             out += out.empty() ? "[" : ",";
             out += std::string(R"({"friend_user_id":")") + p.id + R"(","user_name":")" + p.name +
                    R"(","user_level":")" + p.level + R"(","profile_comment":"","colosseum_point":")" + p.points +
-                   R"(","colosseum_win":"3","colosseum_lose":"1","minutes":")" + p.minutes + R"(","unit_id":")" +
-                   p.unit + R"(","unit_level":"5","unit_nickname":"","unit_skill_level":"1","friendship":"0",)" +
+                   R"(","colosseum_win":")" + p.win + R"(","colosseum_lose":")" + p.lose + R"(","minutes":")" +
+                   p.minutes + R"(","unit_id":")" + p.unit + R"(","unit_level":")" + p.unitLevel +
+                   R"(","unit_nickname":"","unit_skill_level":"1","friendship":"0",)" +
                    R"("hp":"900","atk":"500","accessory_id":"","ability_1":"0","ability_2":"0","ability_3":"0")";
-            if (friendRows) out += R"(,"new_flg":"0","favorite_flg":"0")";
+            if (friendRows)
+                out += std::string(R"(,"new_flg":")") + p.newFlag + R"(","favorite_flg":")" + p.favourite + "\"";
             out += "}";
         }
         return out + "]";
@@ -1911,7 +1940,23 @@ std::vector<std::pair<std::string, std::string>> sampleAnswers() {
          R"(":"24"},{"rank":"8","user_id":"3008","name":"サクラ","level":"25","colosseum_point":"1350","c)"
          R"(olosseum_win":"19","colosseum_lose":"12","leader_unit_id":"2","leader_unit_level":"23"})"
          R"(]})"},
+        // What the start loads after its login, each by its controller's request.
+        {"partstutorial", kGuidesSeen},
+        {"accessory/index", kAccessoryAnswer},
         {"village", villageAnswer()},
+        // The kinds met so far (the slime and the goblin; the king slime not yet), each with the
+        // highest level it was had at.
+        {"collection",
+         R"({"unit_num":"100","collection_count":"2","collection":[{"unit_id":"1","max_level":"50","ability_1":"0",)"
+         R"("ability_2":"0","ability_3":"0","loved_flg":"0"},{"unit_id":"2","max_level":"6","ability_1":"0",)"
+         R"("ability_2":"0","ability_3":"0","loved_flg":"0"}]})"},
+        {"unit", unitAnswer()},
+        {"deck/get", deckAnswer()},
+        {"quest", questsOpened()},
+        // The events the player may enter (the gold cave's cleared), asked for by the event buttons.
+        {"quest/event",
+         R"({"event":[{"event_id":"1","event_clear":"0"},{"event_id":"2","event_clear":"0"},)"
+         R"({"event_id":"3","event_clear":"0"},{"event_id":"4","event_clear":"1"},{"event_id":"5","event_clear":"0"}]})"},
         // The home's login: its bonus on the third day in a row and the twelfth in all, its
         // helpers' log.
         {"login",

@@ -97,10 +97,6 @@ std::vector<Dialog> dialogs();
 constexpr long long kEntryTime = 1767236400;
 // The stamp of the sample player's arena stamina: 80 minutes before, one point regained.
 constexpr long long kArenaStamp = kEntryTime - 4800;
-// Keeps the player's user base as the server gave it; gives it back (what a quest's answer or a
-// purchase changed in it goes).
-void keepUserBase();
-void restoreUserBase();
 // Keeps the player's tutorial progress as the start left it (a returning player's: finished);
 // gives it back, whatever checkpoint a tutorial screen's entry put the player at.
 void keepTutorial();
@@ -112,19 +108,23 @@ bool takesTouches(N_UI::DataLayer* screen);
 void dropModels();
 // Drops the item readers the table's lists keep.
 void releaseReaders();
-// SQL statements giving the lists rows (units, decks, accessories, recipes and their materials,
-// help pages, quests, events, friends, arena titles, banners, lotteries), so each list shows cells
-// and most scroll.
+// SQL statements giving the lists the master rows they read (units, accessories, recipes and
+// their materials, help pages, quests, events, arena titles, banners, lotteries, springs), as the
+// master database holds them, and the player's property row; so each list shows cells and most
+// scroll. The player's own rows come from the stand-in server (loadThePlayer, and the requests of
+// the screens on the way, as the events of the map's event button).
 const char* sampleRows();
 // The server's answers ("data" of each function): what the stand-in server holds of the sample
-// world beside the player's header (the village, the login, the badges and missions, the friends,
-// the helpers, the lottery's rates, the medal offers, the ranking, the presents).
+// world beside the player's header (the units, decks, accessories and materials, the village, the
+// quests and events opened, the guides seen, the login, the badges and missions, the friends, the helpers,
+// the lottery's rates, the medal offers, the ranking, the presents).
 std::vector<std::pair<std::string, std::string>> sampleAnswers();
-// SQL statements marking every guide done, for the screens as a returning player sees them (the
-// check looks at them with their guides up, as on a first visit).
-const char* guidesDone();
-// The sample rows with every guide done, and the statements emptying first each table they fill, so
-// that the rows stand in place of what the start loaded into those tables.
+// The player's own rows as the start loads them after its login: each start-up controller asks
+// the server for its list, one after another, and stores the answer (what a picture before changed
+// goes); false when one does not answer. steps.until lets the app run.
+bool loadThePlayer(const Steps& steps);
+// The sample rows, and the statements emptying first each table they fill, so that the rows stand
+// in place of what the start loaded into those tables.
 struct SampleRowsInPlace {
     std::string wipe, rows;
 };

@@ -1,9 +1,10 @@
 // A picture of every screen and dialog the host shows: the game's start as a returning player
 // against the stand-in server (as vosk_host --returning runs it, the server holding the sample
-// player), the table's sample rows given to the app, then each screen of the host's table opened
-// as the game opens it, left to settle, its dialogs closed, and drawn once it takes touches; then
-// each dialog of the table opened over its screen as the game opens it, and drawn. Each picture
-// starts from a new host scene on the home screen, the same whatever was drawn before it.
+// player, whose own rows the app loads by its requests as the start does), the table's master
+// rows given to the app, then each screen of the host's table opened as the game opens it, left
+// to settle, its dialogs closed, and drawn once it takes touches; then each dialog of the table
+// opened over its screen as the game opens it, and drawn. Each picture starts from a new host
+// scene on the home screen, the player's rows loaded afresh, the same whatever was drawn before.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -48,7 +49,7 @@ Draws every screen and every dialog the host shows (the table of them its tests 
 returning player sees them once the tutorial and its guides are done (the tutorial's own screens
 as its player sees them at the checkpoint each belongs to), at the device's 640x960 pixels: the
 game's start against the stand-in server as `vosk_host --returning` runs it (the server holding
-the sample player, the table's sample rows given to the app), then each screen
+the sample player, the table's master rows given to the app), then each screen
 opened as the game opens it (by its opener's tap or call, over the screen that opens it), with
 its header and footer, left to settle (its requests answered by the stand-in server), its dialogs
 closed as a player closes them, drawn once it takes touches; then each dialog, opened as the game
@@ -149,13 +150,17 @@ public:
         : m_app(app), m_all(all), m_dir(dir), m_written(written) {}
 
     // What each entry starts from, whatever was drawn before it: the sample rows afresh, the
-    // player's user base as the server gave it, the app's settings as the start left them, the
+    // player's own rows and user base loaded from the server as the start loads them (what a
+    // quest's answer or a purchase changed goes), the app's settings as the start left them, the
     // app's clock at one time, the home's tab lit, the bars taking touches.
     // Each starts from a new host scene on the home screen, settled, as after the start.
     bool begin() {
         N_UI::BaseScene* host = atRest("the next entry");
         if (!host || !giveSampleRows() || !restoreSettings()) return false;
-        shownscreens::restoreUserBase();
+        if (!shownscreens::loadThePlayer(steps())) {
+            std::fprintf(stderr, "vosk_screens: the player's data does not load from the stand-in server\n");
+            return false;
+        }
         shownscreens::restoreTutorial();
         m_app.setTime(shownscreens::kEntryTime);
         N_UI::BaseScene::replaceScene(N_UI::BaseScene::kSceneHome, 0, true, true);
@@ -176,12 +181,11 @@ public:
     }
 
     // The start's home as a player finishes it: its news window closed by its close button, the
-    // login's dialogs by theirs, its badges in; the user base kept for each entry.
+    // login's dialogs by theirs, its badges in.
     bool finishStart() {
         N_UI::BaseScene* host = atRest("the start's home");
         N_UI::DataLayer* home = host ? host->_topLayer() : nullptr;
         if (!home || !settle(home, "the start's home", shownscreens::takesTouches)) return false;
-        shownscreens::keepUserBase();
         shownscreens::keepTutorial();
         // The home once at the entries' time, so that its login there (the time since the start's
         // is past its interval) is behind the first entry as it is behind every other.
