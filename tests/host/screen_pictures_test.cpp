@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -66,6 +68,16 @@ void expectAlikePictures(const std::string& a, const std::string& b) {
     }
     EXPECT_EQ("", apart) << "the two runs drew these apart";
     EXPECT_EQ("", sizes) << "pictures not a 640x960 PNG";
+}
+
+// The text a picture's drawn nodes show for a header member, or "(not drawn)".
+std::string headerText(const std::string& json, const std::string& member) {
+    picture::DrawnNodes drawn;
+    std::string why;
+    if (!picture::DrawnNodes::parse(testsupport::readFile(json), &drawn, &why)) return "(unreadable: " + why + ")";
+    for (const picture::DrawnNodes::Node& n : drawn.nodes)
+        if (n.in == "header" && n.member == member) return n.text;
+    return "(not drawn)";
 }
 
 }  // namespace
@@ -222,6 +234,21 @@ TEST(ScreenPictures, TheQuestsBattleIsDrawnAtItsStartMidFightAndResultAlikeInTwo
     hostoutput::expectInOrder(a.out, {"scene BattleMain", "-BattleMain-start.png", "-BattleMain-fight.png",
                                       "-BattleMain-result.png", "the battle is won after", "scene BattleExit"});
     expectAlikePictures(first, second);
+    // The header as the player sees it on the home screen and after the battle: the stamina the
+    // stand-in account holds below its maximum (5 spent on the quest, the cap raised by the rank
+    // gained), the time to its next point (5 minutes a point) counted down beside it.
+    const std::pair<const char*, const char*> headers[] = {{"-MyPage.json", "30/40"}, {"-PlayerExp.json", "25/42"}};
+    for (const auto& [screen, stamina] : headers) {
+        SCOPED_TRACE(screen);
+        std::string json;
+        for (const std::string& n : filesIn(first))
+            if (json.empty() && n.size() > std::strlen(screen) && n.compare(n.size() - std::strlen(screen), std::string::npos, screen) == 0)
+                json = first + "/" + n;
+        ASSERT_FALSE(json.empty());
+        EXPECT_EQ(stamina, headerText(json, "stamina"));
+        const std::string countdown = headerText(json, "staminaMoreTime");
+        EXPECT_TRUE(std::regex_match(countdown, std::regex("0[0-4]:[0-5][0-9]"))) << countdown;
+    }
 }
 
 // The tutorial's battles are drawn at each wait of their scripts for the player, before the

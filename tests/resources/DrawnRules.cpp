@@ -90,6 +90,7 @@ const char* DrawnRules::name(Rule rule) {
         case kNoBackground: return "no background between the bars";
         case kSpriteWithoutTexture: return "sprite without a texture drawn";
         case kPastTheWindow: return "drawn past the window's edge";
+        case kGaugeWithoutFrame: return "gauge without the frame it fills";
         case kRuleCount: break;
     }
     return "?";
@@ -144,6 +145,17 @@ std::vector<DrawnRules::Finding> DrawnRules::check(const std::string& picture, c
         // units and their bars) scrolls and zooms under it: the window's edge cuts it as it moves.
         if (!a.world && !contains(w.window, a.box) && overlaps(w.window, a.box) && !isBackground(a, d, w))
             add(kPastTheWindow, describe(a));
+        // A bar gauge fills a frame drawn under it at its full size, from the frame's start: its fill
+        // alone (a sliver at a low value, nothing at 0) does not read as a gauge.
+        if (a.className == "GaugeSprite") {
+            bool framed = false;
+            for (size_t k = 0; k < i && !framed; ++k) {
+                const Node& f = nodes[k];
+                framed = f.in == a.in && (f.kind == "picture" || f.kind == "nine-slice") && contains(f.box, a.box) &&
+                         f.box.x0 + kSlack >= a.box.x0 && f.box.y0 + kSlack >= a.box.y0 && f.box.y1 <= a.box.y1 + kSlack;
+            }
+            if (!framed) add(kGaugeWithoutFrame, describe(a));
+        }
         for (size_t j = 0; j < nodes.size(); ++j) {
             const Node& b = nodes[j];
             if (i == j || a.in != b.in || layer[i] != layer[j] || !overlaps(a.box, b.box)) continue;

@@ -18,6 +18,7 @@ public:
         kNoBackground,
         kSpriteWithoutTexture,
         kPastTheWindow,
+        kGaugeWithoutFrame,
         kRuleCount
     };
     // The rule's name, as its findings give it.

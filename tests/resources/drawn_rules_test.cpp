@@ -1,7 +1,7 @@
 // The rules over what a picture draws, each on a small drawn state it holds or breaks: what is
 // found, in the words of the finding, and what passes (a title on its face, a cell's texts on its
 // cell, what a list lies on, a dialog's backdrop, a background or the battle's field past the
-// window's edge, the black of the battle's entry between two fades).
+// window's edge, the black of the battle's entry between two fades, a gauge on its frame).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +22,14 @@ DrawnNodes::Node node(const char* kind, const char* member, DrawnNodes::Box box,
     n.box = box;
     if (n.kind == "text") n.text = member;
     if (n.kind == "picture") n.texture = "/p.png";
+    return n;
+}
+
+// A bar gauge's fill as the picture records it.
+DrawnNodes::Node gauge(const char* member, DrawnNodes::Box box, const char* in = "screen") {
+    DrawnNodes::Node n = node("nine-slice", member, box, in);
+    n.className = "GaugeSprite";
+    n.texture = "/00_gage_exp.png";
     return n;
 }
 
@@ -135,6 +143,14 @@ TEST(DrawnRules, EachRuleFindsWhatBreaksItAndPassesWhatLiesWhereItShould) {
           fieldNode("gauge", {-14, 439, 46, 445}), node("picture", "ndLVSphere", {242, 130, 322, 210})},
          {},
          {"P: drawn past the window's edge: Sprite ndLVSphere (242, 130)-(322, 210)"}},
+        {"a gauge's fill on the frame it fills, one alone, one on a panel taller than it, one under its frame",
+         {kBackground, node("nine-slice", "track", {20, 430, 140, 438}, "header"), gauge("expImage", {20, 430, 28, 438}, "header"),
+          gauge("alone", {80, 266, 88, 274}), node("picture", "panel", {10, 200, 310, 300}), gauge("onPanel", {60, 250, 70, 258}),
+          gauge("under", {60, 150, 70, 158}), node("nine-slice", "late", {60, 150, 200, 158})},
+         {},
+         {"P: gauge without the frame it fills: GaugeSprite alone (80, 266)-(88, 274)",
+          "P: gauge without the frame it fills: GaugeSprite onPanel (60, 250)-(70, 258)",
+          "P: gauge without the frame it fills: GaugeSprite under (60, 150)-(70, 158)"}},
         {"the battle's entry draws nothing between its two fades",
          {},
          {},

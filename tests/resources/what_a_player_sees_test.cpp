@@ -680,7 +680,8 @@ TEST_F(WhatThePicturesDrawTest, EveryPictureSaysWhatItDrawsAndHoldsEachRule) {
     // the window's rule looks only at what the edge cuts.
     for (DrawnRules::Rule rule : {DrawnRules::kTextsOverlap, DrawnRules::kTextCut, DrawnRules::kPictureOverText,
                                   DrawnRules::kRowOverOutside, DrawnRules::kDialogOffPanel, DrawnRules::kNoBackground,
-                                  DrawnRules::kSpriteWithoutTexture, DrawnRules::kPastTheWindow}) {
+                                  DrawnRules::kSpriteWithoutTexture, DrawnRules::kPastTheWindow,
+                                  DrawnRules::kGaugeWithoutFrame}) {
         SCOPED_TRACE(DrawnRules::name(rule));
         expectOnlyKnown(rule);
     }
