@@ -284,6 +284,8 @@ TEST_F(ScreensShowTheirDataTest, EachScreenOpenedByItsOpenerShowsTheSampleWorld)
         {"RecipeCreateLayer", {{"needMana", kAny}, {"need1", kAny}, {"have1", kAny}}},
         {"UnitDetail", {{"hp", kAny}, {"expMore", kAny}}},
         {"FriendInviteToolLayer", {{"id", "VSK4821"}, {"count", "2人"}}},
+        // The tool's message with the code in it, under the title of the button pressed.
+        {"FriendInviteLayer", {{"viewTitle", "Facebookで招待"}, {"word", "一緒に冒険しよう！\n招待コード「VSK4821」を入力すると魔石がもらえるよ。"}}},
         // The units, the materials and the events, as the server's lists gave them.
         {"UnitBox", {{"numUnit", "25/100"}}},
         {"MaterialLayer", {{"materialName", "鉄"}, {"count", "× 10"}}},

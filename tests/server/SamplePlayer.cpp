@@ -12,7 +12,7 @@ std::string SamplePlayer::userBase(long long arenaStamp) {
            R"("money":"8800","village_point":"310","magic_stone_num":")" + stones +
            R"(","pay_magic_stone_num":")" + std::to_string(kPaidStones) + R"(","free_magic_stone_num":")" +
            std::to_string(kFreeStones) +
-           R"(","stamina":"24","max_stamina":"24","stamina_plus_time":"5","stamina_updated_at":"1767000000",)"
+           R"(","stamina":"24","max_stamina":"24","stamina_plus_time":"5","stamina_all_recovery_time":"1767000000",)"
            R"("friend_point":"240","unit_num":"100","invite_code":"VSK4821","invited":"0",)"
            R"("colosseum_point":"450","colosseum_win":"12","colosseum_lose":"5","colosseum_stamina":")" +
            kArenaStamina + R"(","colosseum_stamina_updated_at":")" + std::to_string(arenaStamp) +

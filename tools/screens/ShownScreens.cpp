@@ -817,7 +817,8 @@ std::vector<Screen> screens() {
         // The first friend of the list, tapped there.
         over(reached(layer<FriendDetaileLayer>("FriendDetaileLayer"), byCell("scrollView")), "FriendListLayer"),
         layer<FriendIdInputLayer>("FriendIdInputLayer"),
-        layer<FriendInviteLayer>("FriendInviteLayer"),
+        // The invitation text of the tool's Facebook button, as its press hands it on.
+        over(reached(layer<FriendInviteLayer>("FriendInviteLayer"), byButton("Facebookで招待")), "FriendInviteToolLayer"),
         layer<FriendInviteToolLayer>("FriendInviteToolLayer"),
         layer<FriendListLayer>("FriendListLayer"),
         layer<FriendScene>("FriendScene"),
@@ -1702,15 +1703,16 @@ const char* sampleRows() {
     static const std::string rows = std::string("INSERT INTO m_user_levelup_param (level, exp, stamina, battle_cost_rate) VALUES (1, 0, 20, 1), (2, 100, 21, 1), (3, 1000, 22, 1), (4, 3000, 23, 1), (5, 6000, 24, 1);"
            "INSERT INTO m_unit_leader_skill (leader_skill_id, name, description) VALUES (1, 'LS', 'LS effect');"
            "INSERT INTO m_unit_growth_level_pattern (pattern, level, exp) VALUES (1, 2, 100), (1, 3, 200);"
-           // What a material of each rarity gives the base it is consumed for.
+           // What a material of each rarity gives the base it is consumed for; the units' medals
+           // when sold after them.
            "INSERT INTO m_unit_mix_material_base (rarity, exp) VALUES (3, 30), (4, 40);"
            "INSERT INTO m_unit (unit_id, unit_type, name, description, rarity, race_id, cost, atk, hp, atk_max, "
            "hp_max, max_level, max_skill_level, growth_pattern_id, growth_type_id, atk_type, atk_spd, atk_delay, "
            "ability_1, ability_2, ability_3, skill_name, skill_description, leader_skill_id, rare_coin) VALUES "
            "(1, 1, 'スライム', 'desc 1', 3, 1, 5, 100, 200, 300, 400, 50, 10, 1, 1, 0, 1.5, 0.5, 0, 0, 0, 'Skill', "
-           "'Skill effect', 1, 0), "
+           "'Skill effect', 1, 1), "
            "(2, 1, 'ゴブリン', 'desc 2', 4, 2, 6, 100, 200, 300, 400, 50, 10, 1, 1, 0, 1.5, 0.5, 0, 0, 0, 'Skill', "
-           "'Skill effect', 1, 0);"
+           "'Skill effect', 1, 2);"
            // The player's row, kept as it is where the server's user base is in it already.
            "INSERT OR IGNORE INTO u_user_info (key) VALUES (1);"
            "INSERT INTO m_accessory (accessory_id, name, description, rarity, ability_id) VALUES "
@@ -1784,6 +1786,10 @@ const char* sampleRows() {
         "(5, 1, '2時間に10マナ');"
         "INSERT INTO m_upgrade (upgrade_id, upgrade_type, name, remarks) VALUES (1, 1, '倉庫', 'コスト上限アップ'), "
         "(2, 2, '訓練所', '回復速度アップ'), (3, 3, '城壁', 'タワーHPアップ');"
+        // The invitation message the tool composes for every channel.
+        "INSERT INTO m_friend_invite_message (invite_message_id, message, invite_type, device_type, start_datetime, "
+        "end_datetime) VALUES (1, '一緒に冒険しよう！¥n招待コード「$$_ID_$$」を入力すると魔石がもらえるよ。', 0, 0, "
+        "'2020-01-01 00:00:00', '2030-12-31 23:59:59');"
         // The goods the medal exchange names by their master rows.
         "INSERT INTO m_item (item_type, item_id, name, description) VALUES (1, 0, 'ゴールド', ''), (2, 1, '魔石', '');"
         "INSERT INTO m_gacha (gacha_id, description) VALUES (11, '魔石でモンスターを召喚'), "
