@@ -739,6 +739,20 @@ Screen withBars(Screen s, bool header, bool footer) {
 
 }  // namespace
 
+// A result of tutorial battle 3, its stage as the results hand it on, header shown, footer
+// hidden, tapped on to from the result before it.
+template <class T>
+Screen battleThreeResult(const char* name, const char* before) {
+    return over(whenTouched(reached(withBars(atCheckpoint(layer<T>(name), 4,
+                                                          [](N_UI::DataLayer* s) {
+                                                              s->load(tutorialStage("3"), nullptr);
+                                                              s->initialize(3);
+                                                          }),
+                                             true, false),
+                                    tappedOnTo<T>)),
+                before);
+}
+
 std::vector<Screen> screens() {
     using namespace N_UI;
     return {
@@ -937,14 +951,7 @@ std::vector<Screen> screens() {
         // tutorial's material unit; each screen of it handed the selection's own dictionary.
         atCheckpoint(layer<TutoBaseSelectLayer>("TutoBaseSelectLayer"), 4),
         // After tutorial battle 3, its stage as the results hand it on, header shown, footer hidden.
-        over(whenTouched(reached(withBars(atCheckpoint(layer<TutoClearRewardLayer>("TutoClearRewardLayer"), 4,
-                                                       [](N_UI::DataLayer* s) {
-                                                           s->load(tutorialStage("3"), nullptr);
-                                                           s->initialize(3);
-                                                       }),
-                                          true, false),
-                                 tappedOnTo<N_UI::TutoClearRewardLayer>)),
-             "TutoUnitExpLayer"),
+        battleThreeResult<TutoClearRewardLayer>("TutoClearRewardLayer", "TutoUnitExpLayer"),
         atCheckpoint(layer<TutoFirstClearLayer>("TutoFirstClearLayer"), 4,
                      [](N_UI::DataLayer* s) { s->load(tutorialStage("3"), nullptr); }),
         // The free rare draw of checkpoint 5, from its button on the lottery list.
@@ -989,14 +996,7 @@ std::vector<Screen> screens() {
                                   [](N_UI::DataLayer* s) { s->load(engine::Dictionary::create(), nullptr); }),
                      tappedOnTo<N_UI::TutoTeamOrgLayer>),
              "TutoTeamLayer"),
-        over(whenTouched(reached(withBars(atCheckpoint(layer<TutoUnitExpLayer>("TutoUnitExpLayer"), 4,
-                                                       [](N_UI::DataLayer* s) {
-                                                           s->load(tutorialStage("3"), nullptr);
-                                                           s->initialize(3);
-                                                       }),
-                                          true, false),
-                                 tappedOnTo<N_UI::TutoUnitExpLayer>)),
-             "TutoPlayerExpLayer"),
+        battleThreeResult<TutoUnitExpLayer>("TutoUnitExpLayer", "TutoPlayerExpLayer"),
         atCheckpoint(layer<TutoUnitInfo>("TutoUnitInfo"), 4,
                      [](N_UI::DataLayer* s) { s->load(TutoBaseSelectLayer::buildDictionary(), nullptr); }),
         // The unit menu after the rare draw, its team lesson (mode 0) as the draw's reveal opens it.
