@@ -42,6 +42,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/String.h"
+#include "engine/base/TestPoint.h"
 #include "engine/device/Application.h"
 #include "engine/device/FileUtils.h"
 #include "engine/device/HostLoop.h"
@@ -251,6 +252,7 @@ bool screenSettled(engine::Node* screen) {
 // lands on the frame after the one that sent it, however long the machine takes to answer.
 void awaitAnswers(const std::function<bool()>& giveUp) {
     engine::HttpClient* http = engine::HttpClient::getInstance();
+    if (http->arrivedResponseCount() < http->pendingRequestCount()) engine::TestPoint::reach("host awaits answers", "");
     while (http->arrivedResponseCount() < http->pendingRequestCount() && !giveUp())
         std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
@@ -273,10 +275,7 @@ void stopApp(engine::HostLoop& loop, const std::function<bool()>& giveUp) {
     if (engine::Application* app = engine::Application::sharedApplication()) app->applicationDidEnterBackground();
     engine::Director* director = engine::Director::getInstance();
     director->end();
-    for (int frame = 0; frame < 3; ++frame) {
-        awaitAnswers(giveUp);
-        loop.stepFrames(1);
-    }
+    loop.stepFrames(3);
     awaitAnswers(giveUp);
     engine::HttpClient::destroyInstance();
     GameApp::destroyInstance();
@@ -478,6 +477,11 @@ int StartupRun::run(const Options& options) {
         };
         FrameClockGuard clockGuard(&frameClock);
         engine::HostLoop loop(&frameClock);
+        // Every frame waits for the answers under way, a touch's own frame too: a request a touch
+        // sends between two frames would otherwise land on that frame or a later one as the machine
+        // keeps pace, and all that moves by frames from then on (a unit's bob) with it.
+        std::function<bool()> giveUp = [] { return g_stopSignal != 0; };
+        loop.setBeforeFrame([&giveUp] { awaitAnswers(giveUp); });
         engine::Director* director = engine::Director::getInstance();
         JNI_OnLoad(vm, nullptr);
         nativeInit(640, 960);
@@ -552,8 +556,8 @@ int StartupRun::run(const Options& options) {
         bool afterLoginTimeDownload = false;
         auto start = std::chrono::steady_clock::now();
         auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+        giveUp = [&] { return g_stopSignal != 0 || elapsed() >= options.timeoutSeconds; };
         while (!g_stopSignal && elapsed() < options.timeoutSeconds) {
-            awaitAnswers([&] { return g_stopSignal != 0 || elapsed() >= options.timeoutSeconds; });
             loop.stepFrames(1);
             std::string name;
             engine::Node* screen = visibleScreen(name);
@@ -590,7 +594,7 @@ int StartupRun::run(const Options& options) {
                 stopped = true;
                 trace.poll();
                 trace.note("stop the app after save " + std::to_string(options.stopAfterSave));
-                stopApp(loop, [&] { return g_stopSignal != 0 || elapsed() >= options.timeoutSeconds; });
+                stopApp(loop, giveUp);
                 trace.note("start the app again");
                 files->setWritablePath(device);
                 JNI_OnLoad(vm, nullptr);
@@ -665,11 +669,10 @@ int StartupRun::run(const Options& options) {
         } else if (options.onArrival) {
             if (shown == expected) {
                 nextFixedHour();
+                // What the caller goes on with is not bound by the road's time.
+                giveUp = [] { return g_stopSignal != 0; };
                 const StartupRun::Arrived arrived{
-                    [&] {
-                        awaitAnswers([&] { return g_stopSignal != 0; });
-                        loop.stepFrames(1);
-                    },
+                    [&] { loop.stepFrames(1); },
                     server, [] { return g_stopSignal != 0; },
                     [&](long long epochSecond) {
                         frameClock.setSeconds(static_cast<time_t>(epochSecond));

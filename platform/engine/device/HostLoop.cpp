@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Clock.h"
+#include "engine/base/TestPoint.h"
 #include "engine/scene/Director.h"
 #include "engine/device/GLView.h"
 #include "engine/scene/KeypadDispatcher.h"
@@ -14,6 +15,7 @@ HostLoop::HostLoop(ManualClock* clock, float frameTime)
 
 void HostLoop::frame() {
     if (m_beforeFrame) m_beforeFrame();
+    TestPoint::reach("frame steps", "");
     if (m_clock) m_clock->advanceMicros(static_cast<int64_t>(std::llround(m_frameTime * 1e6)));
     Director::getInstance()->mainLoop(m_frameTime);
     ++m_frames;
