@@ -324,6 +324,16 @@ std::function<N_UI::DataLayer*(const Steps&)> byButton(std::string title) {
     return [title](const Steps& steps) { return cameOver(steps, [&] { return tap(titled(topScreen(), title)); }); };
 }
 
+// The same screen with the tab titled so tapped: its page changes in place.
+std::function<N_UI::DataLayer*(const Steps&)> byTab(std::string title) {
+    return [title](const Steps& steps) {
+        N_UI::DataLayer* shown = topScreen();
+        if (!tap(titled(shown, title))) return static_cast<N_UI::DataLayer*>(nullptr);
+        steps.pass(1.0f);
+        return shown;
+    };
+}
+
 // The sample quest's answers, won and lost: the fifth stage of the forest with the sample team
 // (units 1 and 2), its figures after the battle those the server holds for the player.
 std::string questAnswer(bool won) {
@@ -777,24 +787,14 @@ std::vector<Screen> screens() {
         trans<CoinTradeLayer>("CoinTradeLayer"),
         // The goods tab, from its tab button.
         over(reached(trans<CoinTradeLayer>("CoinTradeLayer goods"),
-                     [](const Steps& steps) {
-                         N_UI::DataLayer* shown = topScreen();
-                         if (!tap(titled(shown, "アイテム"))) return static_cast<N_UI::DataLayer*>(nullptr);
-                         steps.pass(1.0f);
-                         return shown;
-                     }),
+                     byTab("アイテム")),
              "CoinTradeLayer"),
         layer<ColosseumAchieveReward>("ColosseumAchieveReward"),
         // The friends' ranking, from the arena's ranking button (its friend list asked first).
         over(reached(layer<ColosseumRank>("ColosseumRank"), byButton("ランキング")), "ColosseumTop"),
         // The overall ranking, from the ranking's tab.
         over(reached(layer<ColosseumRank>("ColosseumRank overall"),
-                     [](const Steps& steps) {
-                         N_UI::DataLayer* shown = topScreen();
-                         if (!tap(titled(shown, "全体"))) return static_cast<N_UI::DataLayer*>(nullptr);
-                         steps.pass(1.0f);
-                         return shown;
-                     }),
+                     byTab("全体")),
              "ColosseumRank"),
         // The battle's confirmation for the first opponent, pushed over the list as its row's tap
         // pushes it.
