@@ -397,6 +397,17 @@ private:
     bool m_answered = false;
 };
 
+// The top screen of the host scene that replaces host, once its transition is over.
+N_UI::DataLayer* nextHostScreen(const Steps& steps, N_UI::BaseScene* host) {
+    N_UI::DataLayer* shown = nullptr;
+    steps.until([&] {
+        N_UI::BaseScene* now = N_UI::BaseScene::get();
+        if (now && now != host && !now->getIsTransition() && now->_topLayer()) shown = now->_topLayer();
+        return shown != nullptr;
+    });
+    return shown;
+}
+
 // The quest's result as the game brings it: the stand-in server answers the report with the
 // sample answer, the exit hands it on; the first result screen of the new host.
 N_UI::DataLayer* questResult(const Steps& steps, bool won) {
@@ -407,13 +418,7 @@ N_UI::DataLayer* questResult(const Steps& steps, bool won) {
     exit->autorelease();
     host->addChild(exit);
     if (!exit->report()) return nullptr;
-    N_UI::DataLayer* shown = nullptr;
-    steps.until([&] {
-        N_UI::BaseScene* now = N_UI::BaseScene::get();
-        if (now && now != host && !now->getIsTransition() && now->_topLayer()) shown = now->_topLayer();
-        return shown != nullptr;
-    });
-    return shown;
+    return nextHostScreen(steps, host);
 }
 
 // The result screen that follows the one shown once the player has tapped it on (a tap a
@@ -681,13 +686,7 @@ N_UI::DataLayer* tutorialResult(const Steps& steps) {
     if (!host) return nullptr;
     atTutorialCheckpoint(4);
     N_UI::BaseScene::replaceScene(N_UI::BaseScene::kSceneHome, 2, true, false);
-    N_UI::DataLayer* shown = nullptr;
-    steps.until([&] {
-        N_UI::BaseScene* now = N_UI::BaseScene::get();
-        if (now && now != host && !now->getIsTransition() && now->_topLayer()) shown = now->_topLayer();
-        return shown != nullptr;
-    });
-    return shown;
+    return nextHostScreen(steps, host);
 }
 
 // A tap at the middle of the window, as a player taps a guide on.
