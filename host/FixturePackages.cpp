@@ -10,6 +10,7 @@
 #include "server/PackageBuilder.h"
 #include "server/QuestDesk.h"
 #include "services/N_QZ.h"
+#include "services/StringUtil.h"
 
 namespace {
 
@@ -179,11 +180,7 @@ bool tutorialMasters(const std::string& path, const std::string& key, std::strin
 }
 
 // A SQL text literal of text.
-std::string literal(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("''") : std::string(1, c);
-    return out + "'";
-}
+std::string literal(const std::string& text) { return "'" + StringUtil::replaceSql(text) + "'"; }
 
 }  // namespace
 

@@ -57,6 +57,12 @@ struct P {
 // Glyphs this far (points) past their box still fit it: less than a device pixel's antialiasing.
 constexpr double kFitSlack = 0.5;
 
+// Glyphs of extent glyphs (points) fit a box of size box drawn from its origin.
+bool fitsIn(const Box& glyphs, const Size& box) {
+    return glyphs.x0 >= -kFitSlack && glyphs.y0 >= -kFitSlack && glyphs.x1 <= box.width + kFitSlack &&
+           glyphs.y1 <= box.height + kFitSlack;
+}
+
 Box intersect(const Box& a, const Box& b) {
     return Box{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
@@ -751,8 +757,7 @@ private:
             const double ix = x + static_cast<double>(ink.x) / PANGO_SCALE, iy = y + static_cast<double>(ink.y) / PANGO_SCALE;
             Box glyphs{ix / k, box.height - (iy + static_cast<double>(ink.height) / PANGO_SCALE) / k,
                        (ix + static_cast<double>(ink.width) / PANGO_SCALE) / k, box.height - iy / k};
-            const bool fits = glyphs.x0 >= -kFitSlack && glyphs.y0 >= -kFitSlack &&
-                              glyphs.x1 <= box.width + kFitSlack && glyphs.y1 <= box.height + kFitSlack;
+            const bool fits = fitsIn(glyphs, box);
             if (cut) glyphs = intersect(glyphs, Box{0, 0, box.width, box.height});
             if (!glyphs.empty()) record(node, "text", boxUnder(t, glyphs.x0, glyphs.y0, glyphs.x1, glyphs.y1), std::string(), text, !fits);
         }
@@ -843,9 +848,8 @@ private:
         if (ink.x1 < ink.x0) return;
         // In the node's space (points, y up), and whether it fits the box.
         const Box glyphs{ink.x0 / k, box.height - ink.y1 / k, ink.x1 / k, box.height - ink.y0 / k};
-        const bool fits = glyphs.x0 >= -kFitSlack && glyphs.y0 >= -kFitSlack && glyphs.x1 <= box.width + kFitSlack &&
-                          glyphs.y1 <= box.height + kFitSlack;
-        record(label, "text", boxUnder(t, glyphs.x0, glyphs.y0, glyphs.x1, glyphs.y1), std::string(), drawn, !fits);
+        record(label, "text", boxUnder(t, glyphs.x0, glyphs.y0, glyphs.x1, glyphs.y1), std::string(), drawn,
+               !fitsIn(glyphs, box));
     }
 
     cairo_t* m_cr;

@@ -421,18 +421,23 @@ N_UI::DataLayer* questResult(const Steps& steps, bool won) {
     return nextHostScreen(steps, host);
 }
 
+// A tap at the middle of the window, as a player taps a guide or a result on.
+void tapTheWindow(const Steps& steps) {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Point at(win.width * 0.5f, win.height * 0.5f);
+    engine::GLView* glView = engine::Director::getInstance()->getOpenGLView();
+    glView->touchBegin(1, at);
+    glView->touchEnd(1, at);
+    steps.pass(1.0f);
+}
+
 // The result screen that follows the one shown once the player has tapped it on (a tap a
 // second, each page of it read, until the next comes).
 N_UI::DataLayer* nextResult(const Steps& steps) {
     N_UI::DataLayer* below = topScreen();
     N_UI::DataLayer* shown = nullptr;
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    const engine::Point at(win.width * 0.5f, win.height * 0.5f);
     for (int taps = 0; below && !shown && taps < 10; ++taps) {
-        engine::GLView* glView = engine::Director::getInstance()->getOpenGLView();
-        glView->touchBegin(1, at);
-        glView->touchEnd(1, at);
-        steps.pass(1.0f);
+        tapTheWindow(steps);
         N_UI::DataLayer* top = topScreen();
         if (top && top != below) shown = top;
     }
@@ -687,16 +692,6 @@ N_UI::DataLayer* tutorialResult(const Steps& steps) {
     atTutorialCheckpoint(4);
     N_UI::BaseScene::replaceScene(N_UI::BaseScene::kSceneHome, 2, true, false);
     return nextHostScreen(steps, host);
-}
-
-// A tap at the middle of the window, as a player taps a guide on.
-void tapTheWindow(const Steps& steps) {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    const engine::Point at(win.width * 0.5f, win.height * 0.5f);
-    engine::GLView* glView = engine::Director::getInstance()->getOpenGLView();
-    glView->touchBegin(1, at);
-    glView->touchEnd(1, at);
-    steps.pass(1.0f);
 }
 
 // The reinforcement, from the base selection: its first unit tapped.
